@@ -1,0 +1,11 @@
+// Edit mode: placing, moving and removing pieces with the mouse, and Clear.
+#pragma once
+
+#include "app/app_state.h"
+
+extern int pickOrigin;   // anchor cell the held piece was lifted from; -1 from the palette
+
+void EditPress(DialogHandle dialog);      // pointer already stored in view coordinates
+void EditDrop(DialogHandle dialog);
+void EditDragTick(DialogHandle dialog);   // TIMER_EDITDRAG
+void ClearBoard(DialogHandle dialog);     // 1024 in Edit

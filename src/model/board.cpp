@@ -1,0 +1,50 @@
+// Constant tables of the board and the shared work board.
+#include "model/board.h"
+
+const std::array<int, LAYOUT_CELLS> cellToMailbox = {
+    5, 6, 7, 8, 10, 11, 12, 13, 15, 16, 17, 18, 20, 21, 22, 23, 25, 26, 27, 28,
+};
+
+const std::array<int, MAILBOX_CELLS> mailboxToCell = {
+    99, 99, 99, 99, 99,  // wall row
+    0,  1,  2,  3,  99,  // row 1
+    4,  5,  6,  7,  99,  // row 2
+    8,  9,  10, 11, 99,  // row 3
+    12, 13, 14, 15, 99,  // row 4
+    16, 17, 18, 19, 99,  // row 5
+    99, 99, 99, 99, 99,  // wall row
+};
+
+const LayoutGrid CLASSIC_LAYOUT = {
+    20, 40, 41, 20,  // A1-A2 vertical, big piece at B1, D1-D2 vertical
+    21, 42, 43, 21,
+    20, 30, 31, 20,  // A3-A4 vertical, horizontal B3-C3, D3-D4 vertical
+    21, 10, 10, 21,  // small pieces B4, C4
+    10, 0,  0,  10,  // small pieces A5, D5; B5 and C5 empty
+};
+
+const char *const SQUARE_NAMES[LAYOUT_CELLS] = {
+    "A1", "B1", "C1", "D1", "A2", "B2", "C2", "D2", "A3", "B3",
+    "C3", "D3", "A4", "B4", "C4", "D4", "A5", "B5", "C5", "D5",
+};
+
+const char *const KIND_SYMBOLS[5] = {".", "*", "|", "-", "@"};
+
+MailboxBoard EmptyMailboxBoard() {
+    MailboxBoard board;
+    board.fill(Wall);
+    for (int m : cellToMailbox) board[m] = Empty;
+    return board;
+}
+
+MailboxBoard workBoard = EmptyMailboxBoard();
+
+void LayoutToMailbox(const LayoutGrid &layout, MailboxBoard &board) {
+    for (int i = 0; i < LAYOUT_CELLS; ++i) board[cellToMailbox[i]] = layout[i];
+}
+
+const char *SquareNameOfMailbox(int mailboxIndex) {
+    if (mailboxIndex < 0 || mailboxIndex >= MAILBOX_CELLS) return "";
+    int cell = mailboxToCell[mailboxIndex];
+    return cell < LAYOUT_CELLS ? SQUARE_NAMES[cell] : "";
+}

@@ -1,0 +1,77 @@
+// The board in its two forms: the 20-cell LayoutGrid the editor and the view use, and the
+// 35-cell MailboxBoard with a wall border that the move rules work on.
+#pragma once
+
+#include <array>
+
+// The integer in one board cell. A piece's top-left cell (its anchor) holds 10, 20, 30 or 40.
+enum CellCode : int {
+    Empty = 0,
+    Small = 10,
+    VerticalTop = 20,
+    VerticalBottom = 21,
+    HorizontalLeft = 30,
+    HorizontalRight = 31,
+    BigTopLeft = 40,
+    BigTopRight = 41,
+    BigBottomLeft = 42,
+    BigBottomRight = 43,
+    Wall = 99,
+};
+
+// Kind of a piece cell: its code divided by 10.
+enum PieceKind : int {
+    SmallPiece = 1,
+    VerticalPiece = 2,
+    HorizontalPiece = 3,
+    BigPiece = 4,
+};
+
+constexpr int BOARD_COLUMNS = 4;
+constexpr int BOARD_ROWS = 5;
+constexpr int LAYOUT_CELLS = BOARD_COLUMNS * BOARD_ROWS;  // 20
+constexpr int MAILBOX_COLUMNS = 5;                        // four playing columns and a wall column
+constexpr int MAILBOX_CELLS = 35;                         // 7 rows of 5
+
+// Neighbour steps on a MailboxBoard.
+constexpr int STEP_UP = -5;
+constexpr int STEP_DOWN = 5;
+constexpr int STEP_LEFT = -1;
+constexpr int STEP_RIGHT = 1;
+
+// The big piece's anchor on "B4" solves the puzzle.
+constexpr int GOAL_CELL = 13;
+constexpr int GOAL_MAILBOX = 21;
+
+// 20 cells, row-major: cell 4 x row + column.
+using LayoutGrid = std::array<int, LAYOUT_CELLS>;
+// 7 rows of 5 with a wall border; playing cell (r, c) at 5 x (r + 1) + c.
+using MailboxBoard = std::array<int, MAILBOX_CELLS>;
+
+extern const std::array<int, LAYOUT_CELLS> cellToMailbox;    // LayoutGrid index -> MailboxBoard index
+extern const std::array<int, MAILBOX_CELLS> mailboxToCell;   // MailboxBoard index -> LayoutGrid index, 99 on walls
+extern const LayoutGrid CLASSIC_LAYOUT;                      // the layout every start begins with
+extern const char *const SQUARE_NAMES[LAYOUT_CELLS];         // "A1" .. "D5" in LayoutGrid order
+extern const char *const KIND_SYMBOLS[5];                    // ".", "*", "|", "-", "@" by code / 10
+
+// The one board that the solver and play move pieces on. Its walls are set at load time and
+// never written; its playing cells are rewritten from a layout or a node before each use.
+extern MailboxBoard workBoard;
+
+// A MailboxBoard holding Wall everywhere but the 20 playing cells, which are Empty.
+MailboxBoard EmptyMailboxBoard();
+
+// Writes the layout's 20 codes into the playing cells of board; walls stay.
+void LayoutToMailbox(const LayoutGrid &layout, MailboxBoard &board);
+
+// Name of the square at a MailboxBoard index; "" for a wall index (so 0 names no square).
+const char *SquareNameOfMailbox(int mailboxIndex);
+
+// 1 when the big piece's anchor stands on the goal.
+inline int LayoutIsSolved(const LayoutGrid &layout) { return layout[GOAL_CELL] == BigTopLeft; }
+inline int BoardIsSolved(const MailboxBoard &board) { return board[GOAL_MAILBOX] == BigTopLeft; }
+
+// 1 for the anchor codes 10, 20, 30, 40.
+inline int IsAnchorCode(int code) {
+    return code == Small || code == VerticalTop || code == HorizontalLeft || code == BigTopLeft;
+}

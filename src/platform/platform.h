@@ -1,0 +1,230 @@
+// The services the program needs of its platform: a modal dialog built from a template table,
+// its controls, timers, the pointer, drawing into off-screen surfaces, message boxes, the
+// clipboard, files and settings, threads and time. Plain functions on opaque handles; the
+// implementation (src/platform/qt) is the only code that knows the toolkit.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// ---- Handles -------------------------------------------------------------------------------
+
+struct PlatformDialog;    // the one dialog window
+struct PlatformSurface;   // an off-screen 32-bit image (the back buffer)
+struct PlatformBitmap;    // a loaded bitmap (the skin, the icon)
+struct PlatformFont;      // a font
+struct PlatformPaint;     // the paint context handed to a paint message
+
+using DialogHandle = PlatformDialog *;
+using SurfaceHandle = PlatformSurface *;
+using BitmapHandle = PlatformBitmap *;
+using FontHandle = PlatformFont *;
+using PaintHandle = PlatformPaint *;
+
+struct Rect {
+    int left, top, right, bottom;
+};
+
+struct Point {
+    int x, y;
+};
+
+// 0x00BBGGRR, as the program's colour constants are written.
+using Color = std::uint32_t;
+constexpr Color MakeColor(int r, int g, int b) {
+    return static_cast<Color>(r) | (static_cast<Color>(g) << 8) | (static_cast<Color>(b) << 16);
+}
+
+// ---- Messages delivered to the dialog procedure ----------------------------------------------
+
+enum : unsigned {
+    MSG_INITDIALOG = 0x0110,       // once, before the window is shown
+    MSG_CLOSE = 0x0010,            // the caption's close button, Alt+F4, the system menu
+    MSG_PAINT = 0x000F,            // wParam: PaintHandle (cast); copy the back buffer only
+    MSG_CTLCOLORSTATIC = 0x0138,   // wParam: control id; a TRUE result with a colour (below)
+    MSG_COMMAND = 0x0111,          // wParam: control id (low word); Enter/Esc give 1 and 2
+    MSG_TIMER = 0x0113,            // wParam: timer id
+    MSG_MOUSEMOVE = 0x0200,        // lParam: client x (low word), y (high word), unsigned
+    MSG_LBUTTONDOWN = 0x0201,
+    MSG_LBUTTONUP = 0x0202,
+    MSG_APP = 0x8000,              // first private message
+};
+
+using DialogProc = std::intptr_t (*)(DialogHandle dialog, unsigned message, std::uintptr_t wParam,
+                                     std::intptr_t lParam);
+
+inline std::intptr_t PackPoint(int x, int y) {
+    return static_cast<std::intptr_t>((static_cast<std::uint32_t>(y & 0xFFFF) << 16) |
+                                      static_cast<std::uint32_t>(x & 0xFFFF));
+}
+inline int PointX(std::intptr_t lParam) { return static_cast<int>(lParam & 0xFFFF); }
+inline int PointY(std::intptr_t lParam) { return static_cast<int>((lParam >> 16) & 0xFFFF); }
+
+// ---- Dialog template -------------------------------------------------------------------------
+
+enum ControlKind : int {
+    GroupBox,
+    PushLikeRadio,   // auto radio button drawn as a push button
+    RadioButton,     // auto radio button
+    PushButton,
+    Static,
+    StaticRight,     // static with right-aligned text
+    ReportEdit,      // multi-line, read-only, both scroll bars, border
+    CheckBox,        // auto check box
+};
+
+enum : unsigned {
+    STYLE_GROUP = 1u,      // starts a group of radio buttons
+    STYLE_TABSTOP = 2u,
+};
+
+struct ControlTemplate {
+    int id;
+    ControlKind kind;
+    const char *caption;   // ANSI text
+    int x, y, width, height;   // dialog units
+    unsigned style;
+};
+
+struct DialogTemplate {
+    const char *title;
+    const char *fontFace;
+    int fontPoints;
+    int width, height;          // dialog units
+    const ControlTemplate *controls;
+    int controlCount;
+};
+
+// Dialog units to pixels with fixed base units: x * 7 / 4, y * 13 / 8, rounded to nearest.
+inline int DialogUnitsToPixelsX(int x) { return (x * 7 * 2 + 4) / 8; }
+inline int DialogUnitsToPixelsY(int y) { return (y * 13 * 2 + 8) / 16; }
+
+// ---- Start and the modal dialog ----------------------------------------------------------------
+
+// Opens the connection to the window system. 0 when no display can be opened.
+int PlatformStart(int argc, char **argv);
+
+// Builds the dialog from the template, delivers MSG_INITDIALOG, shows it centred on the screen
+// (fixed size, caption, system menu, minimize box) unless it ended during start-up, and runs
+// until EndDialog. Returns the dialog's result.
+int RunModalDialog(const DialogTemplate &dialogTemplate, DialogProc proc);
+
+// Ends the dialog; RunModalDialog returns `result`.
+void EndDialog(DialogHandle dialog, int result);
+
+void SetWindowCaption(DialogHandle dialog, const char *ansiText);
+void SetWindowIcon(DialogHandle dialog, BitmapHandle icon);
+
+// ---- Controls ----------------------------------------------------------------------------------
+
+// Any thread: calls from another thread are carried out on the dialog's thread and return
+// when done. Text is ANSI bytes: ASCII and Shift-JIS.
+void SetControlText(DialogHandle dialog, int id, const char *ansiText);
+void EnableControl(DialogHandle dialog, int id, int enable);
+int IsControlEnabled(DialogHandle dialog, int id);
+void SetCheck(DialogHandle dialog, int id, int checked);
+int GetCheck(DialogHandle dialog, int id);
+void SetControlFont(DialogHandle dialog, int id, FontHandle font);
+// Text colour of a static control (the blue hint line); background stays the dialog's.
+void SetStaticColor(DialogHandle dialog, int id, Color textColor);
+
+// Rectangles in screen coordinates (the window's including its frame and caption).
+Rect GetWindowRectangle(DialogHandle dialog);
+Rect GetClientRectangle(DialogHandle dialog);   // left = top = 0
+Rect GetControlRectangle(DialogHandle dialog, int id);
+
+// ---- Timers --------------------------------------------------------------------------------------
+
+// Any thread. A running timer with the same id is restarted. Delivers MSG_TIMER with the id.
+void StartTimer(DialogHandle dialog, int id, int milliseconds);
+void StopTimer(DialogHandle dialog, int id);
+
+// ---- Pointer -------------------------------------------------------------------------------------
+
+// Confines the pointer to a screen rectangle (right and bottom exclusive); null releases it.
+// Where the window system cannot confine, positions delivered are clamped and the pointer is put
+// back inside.
+void ConfinePointer(const Rect *screenRect);
+// Places the pointer at a screen position; a pointer-move message follows.
+void PlacePointer(int screenX, int screenY);
+
+// ---- Drawing ----------------------------------------------------------------------------------
+
+SurfaceHandle CreateSurface(int width, int height);
+void DeleteSurface(SurfaceHandle surface);
+
+// A bitmap from a BMP file; null if it cannot be loaded.
+BitmapHandle LoadBitmapFile(const char *path);
+// A bitmap built into the program (103 the skin, 102 the icon); null if unknown.
+BitmapHandle LoadBitmapResource(int resourceId);
+void DeleteBitmap(BitmapHandle bitmap);
+int BitmapWidth(BitmapHandle bitmap);
+int BitmapHeight(BitmapHandle bitmap);
+
+// The system's button-face colour.
+Color ButtonFaceColor();
+
+// Solid fill, clipped to the surface.
+void FillRectangle(SurfaceHandle surface, int x, int y, int width, int height, Color color);
+// Copies a width x height block from bitmap (sx, sy) to surface (dx, dy), clipped to both.
+void CopyBlock(SurfaceHandle surface, int dx, int dy, int width, int height, BitmapHandle bitmap,
+               int sx, int sy);
+
+// Font by face name ("MS UI Gothic", "FixedSys", "Arial" are mapped to this system's faces).
+// height: pixel height of the character cell, 0 for the face's default size.
+FontHandle CreateFontHandle(const char *faceName, int height, int weight, int fixedPitch);
+void DeleteFontHandle(FontHandle font);
+// One character, top-left of its cell at (x, y), on a transparent background.
+void DrawCharacter(SurfaceHandle surface, int x, int y, char character, FontHandle font, Color color);
+
+// Marks a client rectangle for repaint without erasing; UpdateNow paints it before returning.
+void InvalidateRectangle(DialogHandle dialog, const Rect &clientRect);
+void UpdateNow(DialogHandle dialog);
+// During MSG_PAINT: copies the whole surface to the client point (x, y).
+void PaintSurface(PaintHandle paint, SurfaceHandle surface, int x, int y);
+
+// ---- Message boxes and the clipboard ------------------------------------------------------
+
+enum : int { BOX_NO_ICON = 0, BOX_INFORMATION = 1 };
+
+// Owned by the dialog (may be null), OK button only; returns when closed.
+void ShowMessageBox(DialogHandle owner, const char *ansiText, const char *ansiTitle, int icon);
+
+// Puts ANSI text on the clipboard, CR LF turned into the platform's "\n". 1 on success.
+int SetClipboardText(const char *ansiText);
+
+// ---- Files and settings ----------------------------------------------------------------------
+
+// Folder of the running executable, without a trailing separator. 0 if it does not fit.
+int GetExecutableFolder(char *buffer, int size);
+int FileExists(const char *path);
+// $XDG_CONFIG_HOME or ~/.config, created if absent. 0 if it does not fit or cannot be had.
+int GetAppDataFolder(char *buffer, int size);
+// Creates one folder; an existing folder or any failure is ignored. 1 if it exists afterwards.
+int CreateFolder(const char *path);
+// Reads key of [section] into buffer (at most size - 1 bytes, zero-terminated); the default when
+// the file, the section or the key is missing. Returns the number of bytes copied.
+int ReadIniString(const char *path, const char *section, const char *key, const char *defaultValue,
+                  char *buffer, int size);
+// Writes key of [section], keeping every other section and key; atomic. 1 on success.
+int WriteIniString(const char *path, const char *section, const char *key, const char *value);
+
+// ---- Memory, threads and time -----------------------------------------------------------------
+
+// The solver's large blocks come from here, so that tests can make a request fail.
+void *AllocateMemory(std::size_t bytes);
+void FreeMemory(void *block);
+
+// Starts routine on a new thread. 1 on success.
+int StartThread(void (*routine)());
+// Waits until the thread started last has ended, while the dialog's thread keeps carrying out
+// the calls the thread makes into the window (and other messages). Returns at once if none runs.
+void WaitForThreadServing();
+// From another thread: delivers message to the dialog procedure on the dialog's thread and
+// returns its result once the handler has returned. On the dialog's thread: calls it directly.
+std::intptr_t SendToDialog(DialogHandle dialog, unsigned message, std::uintptr_t wParam,
+                           std::intptr_t lParam);
+
+std::uint64_t ClockMilliseconds();
+// Blocks the calling thread; no messages are handled meanwhile.
+void SleepMilliseconds(int milliseconds);

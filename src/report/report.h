@@ -1,0 +1,18 @@
+// The text report of a layout, its rules and its solution or failure. Lines end in "\r\n".
+#pragma once
+
+#include <string>
+
+#include "model/board.h"
+#include "model/rules.h"
+#include "model/search_node.h"
+
+enum ReportKind : int {
+    REPORT_PLAYER = 1,   // the player's own game: "Yourself: %d Steps."
+    REPORT_SOLVER = 2,   // a solver result: "Optimal: %d Steps."
+};
+
+// result: a SolveResult. steps: the header's count. The path runs from first along next to goal
+// in nodePool; it is read only when result is Solved.
+std::string ComposeReport(int kind, const LayoutGrid &layout, const RuleFlags &rules, int result,
+                          int steps, NodeRef first, NodeRef goal);

@@ -1,0 +1,145 @@
+// The four move primitives, the push rule and the moved-cell log.
+#include "solver/moves.h"
+
+RuleFlags activeRules = {1, 0};
+std::uint8_t movedFrom[MOVE_LOG_SIZE];
+std::uint8_t movedTo[MOVE_LOG_SIZE];
+int movedCount = 0;
+
+namespace {
+
+struct Run {
+    int leading;   // leading cell of the run
+    int length;    // 1 or 2
+};
+
+// Anchor of the piece owning the cell at `index` with code `code`.
+int AnchorOf(int code, int index) {
+    switch (code) {
+        case VerticalBottom: return index - 5;
+        case HorizontalRight: return index - 1;
+        case BigTopRight: return index - 1;
+        case BigBottomLeft: return index - 5;
+        case BigBottomRight: return index - 6;
+        default: return index;
+    }
+}
+
+// The runs of a whole-piece move of the piece with anchor code `code` at `a` by `step`, in the
+// order in which they are tested and performed. Returns their number (0 for a non-piece code).
+int PieceRuns(int code, int a, int step, Run runs[2]) {
+    switch (code) {
+        case Small:
+            runs[0] = {a, 1};
+            return 1;
+        case VerticalTop:
+            if (step == STEP_UP) { runs[0] = {a, 2}; return 1; }
+            if (step == STEP_DOWN) { runs[0] = {a + 5, 2}; return 1; }
+            runs[0] = {a, 1};
+            runs[1] = {a + 5, 1};
+            return 2;
+        case HorizontalLeft:
+            if (step == STEP_LEFT) { runs[0] = {a, 2}; return 1; }
+            if (step == STEP_RIGHT) { runs[0] = {a + 1, 2}; return 1; }
+            runs[0] = {a, 1};
+            runs[1] = {a + 1, 1};
+            return 2;
+        case BigTopLeft:
+            switch (step) {
+                case STEP_UP: runs[0] = {a, 2}; runs[1] = {a + 1, 2}; break;
+                case STEP_DOWN: runs[0] = {a + 5, 2}; runs[1] = {a + 6, 2}; break;
+                case STEP_LEFT: runs[0] = {a, 2}; runs[1] = {a + 5, 2}; break;
+                default: runs[0] = {a + 1, 2}; runs[1] = {a + 6, 2}; break;
+            }
+            return 2;
+        default:
+            return 0;
+    }
+}
+
+// 1 when a cell with `code` can stand directly in front of a run moving by `step` in a
+// consistent board: it must lie on the edge of its piece that faces the run.
+int FacesRun(int code, int step) {
+    switch (step) {
+        case STEP_UP:    // bottom edge
+            return code == Small || code == VerticalBottom || code == HorizontalLeft ||
+                   code == HorizontalRight || code == BigBottomLeft || code == BigBottomRight;
+        case STEP_DOWN:  // top edge
+            return code == Small || code == VerticalTop || code == HorizontalLeft ||
+                   code == HorizontalRight || code == BigTopLeft || code == BigTopRight;
+        case STEP_LEFT:  // right edge
+            return code == Small || code == VerticalTop || code == VerticalBottom ||
+                   code == HorizontalRight || code == BigTopRight || code == BigBottomRight;
+        default:         // left edge
+            return code == Small || code == VerticalTop || code == VerticalBottom ||
+                   code == HorizontalLeft || code == BigTopLeft || code == BigBottomLeft;
+    }
+}
+
+int MoveRun(int index, int length, int step, int perform) {
+    int front = workBoard[index + step];
+    int canMove;
+    if (front == Empty) {
+        canMove = 1;
+    } else if (!activeRules.pushOthers || !FacesRun(front, step)) {
+        canMove = 0;   // a wall, or pushing is off
+    } else {
+        int anchor = AnchorOf(front, index + step);
+        Run runs[2];
+        int count = PieceRuns(workBoard[anchor], anchor, step, runs);
+        if (!perform) {
+            canMove = 1;
+            for (int r = 0; r < count && canMove; ++r)
+                canMove = MoveRun(runs[r].leading, runs[r].length, step, 0);
+        } else if (count == 1) {
+            canMove = MoveRun(runs[0].leading, runs[0].length, step, 1);
+        } else {
+            for (int r = 0; r < count; ++r) MoveRun(runs[r].leading, runs[r].length, step, 1);
+            canMove = 1;   // the preceding test guarantees success
+        }
+    }
+    if (canMove && perform) RecordCellMove(index, length, step);
+    return canMove;
+}
+
+}  // namespace
+
+int MoveUp(int index, int length, int perform) { return MoveRun(index, length, STEP_UP, perform); }
+int MoveDown(int index, int length, int perform) { return MoveRun(index, length, STEP_DOWN, perform); }
+int MoveLeft(int index, int length, int perform) { return MoveRun(index, length, STEP_LEFT, perform); }
+int MoveRight(int index, int length, int perform) { return MoveRun(index, length, STEP_RIGHT, perform); }
+
+void RecordCellMove(int index, int length, int step) {
+    movedFrom[movedCount] = static_cast<std::uint8_t>(index);
+    movedTo[movedCount] = static_cast<std::uint8_t>(index + step);
+    ++movedCount;
+    workBoard[index + step] = workBoard[index];
+    int vacated = index;
+    if (length == 2) {
+        movedFrom[movedCount] = static_cast<std::uint8_t>(index - step);
+        movedTo[movedCount] = static_cast<std::uint8_t>(index);
+        ++movedCount;
+        workBoard[index] = workBoard[index - step];
+        vacated = index - step;
+    }
+    workBoard[vacated] = Empty;
+}
+
+void UndoCellMoves(int savedCount) {
+    while (movedCount > savedCount) {
+        --movedCount;
+        workBoard[movedFrom[movedCount]] = workBoard[movedTo[movedCount]];
+        workBoard[movedTo[movedCount]] = Empty;
+    }
+}
+
+int MovePiece(int code, int anchor, int step, int perform) {
+    Run runs[2];
+    int count = PieceRuns(code, anchor, step, runs);
+    if (count == 0) return 0;
+    for (int r = 0; r < count; ++r)
+        if (!MoveRun(runs[r].leading, runs[r].length, step, 0)) return 0;
+    if (perform)
+        for (int r = 0; r < count; ++r) MoveRun(runs[r].leading, runs[r].length, step, 1);
+    return 1;
+}
