@@ -48,7 +48,7 @@ extern int language;                  // 0 English, otherwise Japanese
 extern int continuousMovement;        // rule 1 ("Rule1"): 0 No, otherwise Yes
 extern int pushOthers;                // rule 2 ("Rule2"): 0 No, otherwise Yes
 extern int stepCount;                 // Play: steps made; Solution/AutoPlay: step on show
-extern int solutionLength;            // steps of the solution on show (999: none found)
+extern int solutionLength;            // steps of the solution on show; the solver's variable (solver/solver.h)
 extern int lastResult;                // SolveResult of the last run; Solved also after a won game
 extern int pointerX, pointerY;        // pointer in view coordinates (see the drag for Play)
 extern int redrawPending;             // the pointer moved during an Edit-mode drag

@@ -1,0 +1,30 @@
+// Test seams of the platform layer and a way to run the dialog without its modal loop. Used by
+// the GUI tests only; nothing in the program's logic calls these.
+#pragma once
+
+#include <string>
+
+#include "platform/platform.h"
+
+// Message boxes go to handler instead of the screen (null: real boxes again).
+using MessageBoxHandler = void (*)(const char *ansiText, const char *ansiTitle, int icon);
+void SetMessageBoxHandler(MessageBoxHandler handler);
+
+// AllocateMemory fails from the (count + 1)-th request on; -1: never fails.
+void FailAllocationsAfter(int count);
+
+// Builds the dialog, delivers MSG_INITDIALOG and shows it, without a modal loop.
+DialogHandle OpenDialogForTest(const DialogTemplate &dialogTemplate, DialogProc proc);
+// 1 once EndDialog has been called for the dialog.
+int DialogHasEnded(DialogHandle dialog);
+// A real close request, as the caption's close button makes.
+void RequestCloseForTest(DialogHandle dialog);
+// Destroys the dialog's window (after it ended).
+void DestroyDialogForTest(DialogHandle dialog);
+// Handles pending events for about `milliseconds` (timers and cross-thread calls included).
+void ProcessEventsForTest(int milliseconds);
+// Text of a control as the user sees it, in UTF-8.
+std::string ControlTextUtf8(DialogHandle dialog, int id);
+std::string WindowCaptionUtf8(DialogHandle dialog);
+// The clipboard's text.
+std::string ClipboardTextForTest();

@@ -1,0 +1,34 @@
+// The solver: successor generation, the visited-position store inside the node pool, the
+// level-by-level breadth-first search and the reconstruction of the solution path.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+
+#include "model/board.h"
+#include "model/rules.h"
+#include "model/search_node.h"
+
+enum SolveResult : int {
+    Overflow = 0,     // the store refused a position: MAX_STORED were stored
+    Unsolvable = 1,   // no sequence of moves reaches the goal
+    Solved = 2,       // a solution with the fewest steps was found; its path is linked
+    Canceled = 3,     // cancelRequested was set
+};
+
+constexpr int MAX_STORED = 1600000;   // positions per search: 80 % of POOL_SLOTS
+constexpr int PROBE_STEP = 491;       // hash-table probe distance
+constexpr int NO_SOLUTION = 999;      // solutionLength when none was found; also the step cap
+
+extern std::atomic<int> cancelRequested;   // set by the window's thread, polled once per node
+extern int solutionLength;                 // steps of the best goal found (NO_SOLUTION: none)
+
+// Obtains the pool and the two level lists once, through `allocate` (null: malloc). 1 on
+// success; on failure everything obtained is released again and 0 is returned.
+int AllocateSolverMemory(void *(*allocate)(std::size_t), void (*release)(void *));
+// Releases what AllocateSolverMemory obtained, in reverse order. Safe to call twice.
+void FreeSolverMemory();
+
+// Finds a solution with the fewest steps for layout under rules. Never allocates.
+// After Solved: firstNode .. goalNode are linked in path form, solutionLength is the step count.
+SolveResult RunSearch(const LayoutGrid &layout, const RuleFlags &rules);
