@@ -1,0 +1,55 @@
+// Fixture of the GUI tests: the real main dialog, opened on the offscreen platform with a private
+// settings folder, message boxes recorded instead of shown, and helpers that send real input.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+
+struct RecordedBox {
+    std::string text;    // UTF-8
+    std::string title;   // UTF-8
+    int icon;            // BOX_NO_ICON or BOX_INFORMATION
+};
+
+class GuiTest : public ::testing::Test {
+protected:
+    // A fresh HOME / XDG_CONFIG_HOME; settings written by WriteSettings() before the dialog opens.
+    void SetUp() override;
+    void TearDown() override;
+
+    // Opens the dialog (SetUp does it unless openOnSetUp is false, for settings tests).
+    void OpenDialog();
+    // A real close request; the dialog must have ended afterwards.
+    void CloseDialog();
+    // Writes the settings file (raw bytes) before OpenDialog.
+    void WriteSettingsFile(const std::string &contents);
+    std::string ReadSettingsFile() const;
+    std::string SettingsFilePath() const;
+
+    // Real input. Control clicks go to the control's centre; view coordinates are relative to
+    // the board view's top-left (viewRect.left, viewRect.top).
+    void Click(int controlId);
+    void PressAt(int viewX, int viewY);
+    void MoveTo(int viewX, int viewY);
+    void ReleaseAt(int viewX, int viewY);
+    void KeyPress(int qtKey);
+    // Delivers one MSG_TIMER with the id, as the timer would.
+    void Tick(int timerId);
+    void ProcessEvents(int milliseconds = 0);
+
+    std::string Text(int controlId) const;   // UTF-8 as shown
+    int Enabled(int controlId) const;
+    int Checked(int controlId) const;
+    std::string Caption() const;             // window caption, UTF-8
+
+    bool openOnSetUp = true;
+    std::string homeFolder;
+    std::vector<RecordedBox> boxes;          // message boxes in the order shown
+};
+
+// Shift-JIS bytes as UTF-8 (to compare the tables with what is shown).
+std::string ShiftJisToUtf8(const char *bytes);
