@@ -1,9 +1,142 @@
-// Edit mode (filled in by the editor work).
+// Edit mode: pieces are lifted from the palette or the board, dragged with the pointer confined
+// to the view below the label strip, and dropped where the centred image snaps to the grid.
 #include "editor/editor.h"
 
-int pickOrigin = -1;
+#include "editor/edit_pieces.h"
+#include "model/search_node.h"
+#include "play/play_state.h"
+#include "view/render.h"
 
-void EditPress(DialogHandle) {}
-void EditDrop(DialogHandle) {}
-void EditDragTick(DialogHandle) {}
-void ClearBoard(DialogHandle) {}
+int pickOrigin = -1;   // anchor cell of the held piece; -1 when it came from the palette
+
+namespace {
+
+constexpr int NO_ORIGIN = -1;
+constexpr int SNAP_ROUNDING = 37;   // rounds an image corner to the nearest cell corner
+
+// Palette bands: a press anywhere in a band's height takes that band's piece.
+constexpr int PALETTE_VERTICAL_END = 205;     // y 30 to 204: vertical piece
+constexpr int PALETTE_HORIZONTAL_END = 305;   // y 205 to 304: horizontal; 305 to 404: small
+
+void HoldPiece(int anchorCode) {
+    pickedCode = anchorCode;
+    grabOffsetX = PieceColumns(anchorCode) == 2 ? HALF_PIECE : HALF_CELL;
+    grabOffsetY = PieceRows(anchorCode) == 2 ? HALF_PIECE : HALF_CELL;
+}
+
+void ReleasePointer(DialogHandle dialog) {
+    ConfinePointer(nullptr);
+    StopTimer(dialog, TIMER_EDITDRAG);
+}
+
+// Both layouts hold the same position throughout Edit mode.
+void PlaceInBoth(int anchor) {
+    WritePiece(currentLayout, pickedCode, anchor);
+    WritePiece(startLayout, pickedCode, anchor);
+}
+
+int PieceCount(const LayoutGrid &layout) {
+    PieceCounts counts = CountPieces(layout);
+    return counts.small + counts.vertical + counts.horizontal + counts.big;
+}
+
+// The anchor cell where the held image snaps to, clamped so that the whole piece lies on the
+// board. The place follows from the centred image, not from where the piece was grabbed.
+int SnappedAnchor() {
+    int column = (pointerX - grabOffsetX - BOARD_LEFT + SNAP_ROUNDING) / CELL_SIZE;
+    int row = (pointerY - grabOffsetY - BOARD_TOP + SNAP_ROUNDING) / CELL_SIZE;
+    if (column < 0) column = 0;
+    if (row < 0) row = 0;
+    int lastColumn = BOARD_COLUMNS - PieceColumns(pickedCode);
+    int lastRow = BOARD_ROWS - PieceRows(pickedCode);
+    if (column > lastColumn) column = lastColumn;
+    if (row > lastRow) row = lastRow;
+    return column + BOARD_COLUMNS * row;
+}
+
+// Where the held piece ends up over the board: the snapped place if it is free, else where it
+// was lifted from (NO_ORIGIN for a palette piece, which then vanishes).
+int DropTarget() {
+    int target = SnappedAnchor();
+    if (!PieceFits(currentLayout, pickedCode, target)) return pickOrigin;
+    // The editor never makes a layout of more pieces than a search node holds.
+    if (pickOrigin == NO_ORIGIN && PieceCount(currentLayout) >= MAX_PIECES) return NO_ORIGIN;
+    return target;
+}
+
+}  // namespace
+
+void EditPress(DialogHandle dialog) {
+    if (pointerX < 0 || pointerX >= VIEW_WIDTH || pointerY < BOARD_TOP || pointerY >= VIEW_HEIGHT) return;
+    // A second press while a piece is held would lose it: the drag in progress goes on.
+    if (pickedCode != 0) return;
+
+    if (pointerX < BOARD_LEFT) {
+        if (pointerY < PALETTE_VERTICAL_END) HoldPiece(VerticalTop);
+        else if (pointerY < PALETTE_HORIZONTAL_END) HoldPiece(HorizontalLeft);
+        else HoldPiece(Small);
+        pickOrigin = NO_ORIGIN;
+    } else {
+        int cell = (pointerX - BOARD_LEFT) / CELL_SIZE + BOARD_COLUMNS * ((pointerY - BOARD_TOP) / CELL_SIZE);
+        int anchor = AnchorOfCell(currentLayout, cell);
+        int code = anchor >= 0 ? currentLayout[anchor] : Empty;
+        pickOrigin = anchor >= 0 ? anchor : cell;
+        if (IsAnchorCode(code)) {
+            HoldPiece(code);
+            ErasePiece(currentLayout, code, anchor);
+            ErasePiece(startLayout, code, anchor);
+        } else {
+            pickedCode = 0;   // an empty cell: nothing held, but the drag runs as for any press
+        }
+    }
+
+    // The first frame of the drag comes with the first tick.
+    redrawPending = 1;
+    StartTimer(dialog, TIMER_EDITDRAG, FRAME_PERIOD_MS);
+    Point corner = ClientToScreen(editOrigin.x, editOrigin.y);
+    Rect area = {corner.x, corner.y, corner.x + VIEW_WIDTH, corner.y + BOARD_HEIGHT};
+    ConfinePointer(&area);
+}
+
+void EditDragTick(DialogHandle dialog) {
+    if (!redrawPending) return;
+    RenderBoard();
+    InvalidateRectangle(dialog, viewRect);
+    UpdateNow(dialog);
+    redrawPending = 0;
+}
+
+void EditDrop(DialogHandle dialog) {
+    ReleasePointer(dialog);
+    if (pickedCode != 0) {
+        int target;
+        if (pointerX < BOARD_LEFT) {
+            // Over the palette a piece is removed; the big piece alone can never be removed.
+            target = pickedCode == BigTopLeft ? pickOrigin : NO_ORIGIN;
+        } else {
+            target = DropTarget();
+        }
+        if (target != NO_ORIGIN) PlaceInBoth(target);
+    }
+    pickedCode = 0;
+    RenderBoard();
+    InvalidateRectangle(dialog, viewRect);
+    UpdateNow(dialog);
+}
+
+void ClearBoard(DialogHandle) {
+    for (int cell = 0; cell < LAYOUT_CELLS; ++cell) {
+        if (currentLayout[cell] < BigTopLeft) {
+            currentLayout[cell] = Empty;
+            startLayout[cell] = Empty;
+        }
+    }
+    RenderBoard();
+}
+
+void EditCancelDrag(DialogHandle dialog) {
+    if (pickedCode == 0) return;
+    ReleasePointer(dialog);
+    if (pickOrigin != NO_ORIGIN) PlaceInBoth(pickOrigin);
+    pickedCode = 0;
+}

@@ -9,3 +9,6 @@ void EditPress(DialogHandle dialog);      // pointer already stored in view coor
 void EditDrop(DialogHandle dialog);
 void EditDragTick(DialogHandle dialog);   // TIMER_EDITDRAG
 void ClearBoard(DialogHandle dialog);     // 1024 in Edit
+// Puts a held piece back where it was lifted from (a palette piece vanishes) and frees the
+// pointer; for a mode change that arrives while a piece is held (e.g. from the keyboard).
+void EditCancelDrag(DialogHandle dialog);
