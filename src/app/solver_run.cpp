@@ -1,10 +1,147 @@
-// Solver runs from the window (filled in by the solver-run work).
+// Solver runs from the window. The Solve command prepares the window and starts SolverThread,
+// which runs the search, shows the time and the length, builds the report and reports back with a
+// synchronous WM_SOLVER_DONE; the handler then switches the mode and shows the result's message.
+// While the thread runs the window is in Solving, so the window's thread writes nothing the search
+// reads; the one value written across threads during a run is cancelRequested.
 #include "app/solver_run.h"
 
-int elapsedSeconds = 0;
+#include <cstdint>
+#include <cstdio>
 
-void SolveCommand(DialogHandle) {}
-void SolverThread() {}
-void ElapsedTick(DialogHandle) {}
-void SolverDone(DialogHandle) {}
-void StopSolverRun() {}
+#include "app/main_dialog.h"
+#include "app/texts.h"
+#include "editor/start_play.h"
+#include "play/animation.h"
+#include "play/play_state.h"
+#include "report/report.h"
+#include "report/report_box.h"
+#include "resources/dialog_template.h"
+#include "solver/solver.h"
+#include "view/render.h"
+
+int elapsedSeconds = 0;
+LayoutGrid runLayout{};
+RuleFlags runRules{};
+
+namespace {
+
+constexpr int NUMBER_TEXT = 32;   // bytes for "%d.%02d", "0 / %d" and the Solved message
+
+int runActive = 0;    // window's thread: from the Solve command until the done message is handled
+int runClosing = 0;   // window's thread: the window closes, so the run ends without a reaction
+
+// The message of a result that returns to Play.
+int FailureMessage(int result) {
+    switch (result) {
+    case Overflow: return MESSAGE_OVERFLOW;
+    case Unsolvable: return MESSAGE_UNSOLVABLE;
+    default: return MESSAGE_CANCELED;
+    }
+}
+
+}  // namespace
+
+void SolveCommand(DialogHandle dialog) {
+    if (uiMode == Solving) {
+        cancelRequested = 1;   // the search sees it before its next position and returns Canceled
+        return;
+    }
+    if (uiMode != Edit && uiMode != Play && uiMode != Solution) return;
+    StopAnimation();
+    // The previous run's thread may still be leaving after its done message; let it end first.
+    WaitForThreadServing();
+
+    currentLayout = startLayout;   // always the layout defined in Edit, never the position reached
+    stepCount = 0;
+    cancelRequested = 0;
+    runLayout = startLayout;
+    runRules = RuleFlags{continuousMovement, pushOthers};
+    elapsedSeconds = 0;
+    runActive = 1;
+    runClosing = 0;
+
+    SetUiMode(dialog, Solving);
+    RenderBoard();
+    SetCheck(dialog, ID_EDIT, 0);
+    SetCheck(dialog, ID_PLAY, 0);
+    SetControlText(dialog, ID_TIME, "0.00");
+    SetControlText(dialog, ID_STEP_OF, "0 / 0");
+    SetControlText(dialog, ID_PLAY_STEPS, "0");
+    SetControlText(dialog, ID_PLAY, RowText(ROW_PLAY));
+
+    if (!StartThread(SolverThread)) {
+        // No thread: the run ends at once as a cancelled one, back in Play.
+        lastResult = Canceled;
+        solutionLength = NO_SOLUTION;
+        char text[NUMBER_TEXT];
+        std::snprintf(text, sizeof text, "0 / %d", solutionLength);
+        SetControlText(dialog, ID_STEP_OF, text);
+        BuildReport(REPORT_SOLVER);
+        SolverDone(dialog);
+    }
+}
+
+void SolverThread() {
+    StartTimer(mainDialog, TIMER_ELAPSED, ELAPSED_PERIOD_MS);
+    SetControlText(mainDialog, ID_REPORT, "");
+    std::uint64_t started = ClockMilliseconds();
+    lastResult = RunSearch(runLayout, runRules);
+    std::uint64_t milliseconds = ClockMilliseconds() - started;
+    // Stopped before the final time is shown, so that no later tick overwrites it.
+    StopTimer(mainDialog, TIMER_ELAPSED);
+
+    char text[NUMBER_TEXT];
+    std::snprintf(text, sizeof text, "%d.%02d", static_cast<int>(milliseconds / 1000),
+                  static_cast<int>(milliseconds / 10 % 100));
+    SetControlText(mainDialog, ID_TIME, text);
+    std::snprintf(text, sizeof text, "0 / %d", solutionLength);
+    SetControlText(mainDialog, ID_STEP_OF, text);
+    BuildReport(REPORT_SOLVER);
+    SendToDialog(mainDialog, WM_SOLVER_DONE, 0, 0);
+}
+
+void ElapsedTick(DialogHandle dialog) {
+    if (uiMode != Solving) return;   // counts only while a run is on
+    ++elapsedSeconds;
+    char text[NUMBER_TEXT];
+    std::snprintf(text, sizeof text, "%d.00", elapsedSeconds);
+    SetControlText(dialog, ID_TIME, text);
+}
+
+void SolverDone(DialogHandle dialog) {
+    if (!runActive) return;
+    runActive = 0;
+    if (runClosing) return;   // the window is closing: no mode change, no message
+
+    int result = lastResult;   // StartPlay clears lastResult
+    switch (result) {
+    case Overflow:
+    case Unsolvable:
+    case Canceled:
+        SetCheck(dialog, ID_PLAY, 1);
+        SetUiMode(dialog, Play);
+        StartPlay();
+        ShowInformation(dialog, MessageText(FailureMessage(result)));
+        break;
+    case Solved: {
+        SetUiMode(dialog, Solution);
+        stepCount = 0;
+        currentNode = firstNode;
+        char text[NUMBER_TEXT + TEXT_FIELD];
+        std::snprintf(text, sizeof text, MessageText(MESSAGE_SOLVED), solutionLength);
+        ShowInformation(dialog, text);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void StopSolverRun() {
+    if (runActive) {
+        runClosing = 1;
+        cancelRequested = 1;
+    }
+    // Serves the thread's window calls (and its done message) until it has ended.
+    WaitForThreadServing();
+}

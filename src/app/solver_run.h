@@ -4,7 +4,11 @@
 
 #include "app/app_state.h"
 
-extern int elapsedSeconds;   // whole seconds since the run started
+extern int elapsedSeconds;   // whole seconds since the run started (window's thread only)
+// What the run solves, copied on the window's thread by the Solve command: the solver thread reads
+// these and never a value the window can write.
+extern LayoutGrid runLayout;   // startLayout at the Solve command
+extern RuleFlags runRules;     // the rule switches at the Solve command
 
 void SolveCommand(DialogHandle dialog);   // 1004
 void SolverThread();

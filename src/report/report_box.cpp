@@ -1,7 +1,29 @@
-// The report box and Copy (filled in by the solver-run work).
+// The report in the window: BuildReport fills reportText and the report box; Copy puts the same
+// text on the clipboard.
 #include "report/report_box.h"
+
+#include "app/solver_run.h"
+#include "app/texts.h"
+#include "model/search_node.h"
+#include "report/report.h"
+#include "resources/dialog_template.h"
 
 std::string reportText;
 
-void BuildReport(int) {}
-void CopyReport(DialogHandle) {}
+void BuildReport(int kind) {
+    // A solver report is built on the solver thread: it takes the run's own copies of the layout
+    // and the rules (equal to the program-wide ones, which cannot change while solving).
+    int solverKind = kind == REPORT_SOLVER;
+    const LayoutGrid &layout = solverKind ? runLayout : startLayout;
+    RuleFlags rules = solverKind ? runRules : RuleFlags{continuousMovement, pushOthers};
+    int steps = solverKind ? solutionLength : stepCount;
+    reportText = ComposeReport(solverKind ? REPORT_SOLVER : REPORT_PLAYER, layout, rules, lastResult,
+                               steps, firstNode, goalNode);
+    SetControlText(mainDialog, ID_REPORT, reportText.c_str());
+}
+
+void CopyReport(DialogHandle dialog) {
+    // A clipboard failure is not reported; the confirmation is shown either way.
+    SetClipboardText(reportText.c_str());
+    ShowInformation(dialog, MessageText(MESSAGE_COPIED));
+}

@@ -1,0 +1,49 @@
+// The Copy command: exactly the report on the clipboard, with "\n" line ends, and a confirmation
+// after every copy.
+#include <string>
+
+#include "platform/platform_test.h"
+#include "report/report_box.h"
+#include "resources/dialog_template.h"
+#include "solve_fixture.h"
+
+namespace {
+
+class CopyReportTest : public SolveTest {};
+
+TEST_F(CopyReportTest, RightAfterStartUpCopiesAnEmptyTextAndConfirms) {
+    SetClipboardText("something else");
+    Click(ID_COPY);
+    EXPECT_EQ(ClipboardTextForTest(), "");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Copied to clipboard.");
+    EXPECT_EQ(boxes[0].title, "Trandel Solver");
+    EXPECT_EQ(boxes[0].icon, BOX_INFORMATION);
+}
+
+TEST_F(CopyReportTest, CopiesTheReportWithNewlineEndsEveryTime) {
+    SolveAndWait();
+    boxes.clear();
+    ASSERT_FALSE(reportText.empty());
+    Click(ID_COPY);
+    std::string copied = ClipboardTextForTest();
+    EXPECT_EQ(copied, WithoutCarriageReturns(reportText));
+    EXPECT_EQ(copied.find('\r'), std::string::npos);
+
+    Click(ID_COPY);
+    EXPECT_EQ(ClipboardTextForTest(), copied);
+    EXPECT_EQ(boxes.size(), 2u);
+}
+
+TEST_F(CopyReportTest, JapaneseConfirmationForTheSameText) {
+    SolveAndWait();
+    boxes.clear();
+    Click(ID_JAPANESE);   // the language changes only the confirmation, not the report
+    Click(ID_COPY);
+    EXPECT_EQ(ClipboardTextForTest(), WithoutCarriageReturns(reportText));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "クリップボードにコピーしました。");
+    EXPECT_EQ(boxes[0].title, "Trandelソルバー");
+}
+
+}  // namespace

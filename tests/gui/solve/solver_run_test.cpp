@@ -1,0 +1,218 @@
+// Solving from the window: the run on its thread, its result in the mode, the counters, the
+// message and the report; Cancel; closing during a run.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/solver_run.h"
+#include "app/texts.h"
+#include "model/search_node.h"
+#include "play/play_state.h"
+#include "report/report_box.h"
+#include "resources/dialog_template.h"
+#include "solve_fixture.h"
+#include "solver/solver.h"
+
+namespace {
+
+const char CLASSIC_PICTURE[] = "|@@|\r\n|@@|\r\n|--|\r\n|**|\r\n*..*\r\n";
+
+// No piece can move: the search ends at once without a goal.
+const std::vector<std::string> LOCKED_LAYOUT = {"|@@|", "|@@|", "----", "----", "----"};
+// Few pieces on an open board: more positions than the store holds.
+const std::vector<std::string> OVERFLOW_LAYOUT = {"|@@|", "|@@|", "-**-", "....", "|..|"};
+// A search of several seconds, for Cancel and for closing during a run.
+const std::vector<std::string> LONG_LAYOUT = OVERFLOW_LAYOUT;
+
+const int RULE_CONTROLS[] = {ID_RULE1_LABEL, ID_RULE1_NO, ID_RULE1_YES,
+                             ID_RULE2_LABEL, ID_RULE2_NO, ID_RULE2_YES};
+
+// Whole seconds and hundredths of a "%d.%02d" time; false if the text has another form.
+bool ParseTime(const std::string &text, int &seconds, int &hundredths) {
+    char tail = 0;
+    return std::sscanf(text.c_str(), "%d.%2d%c", &seconds, &hundredths, &tail) == 2 &&
+           text.size() >= 4 && text[text.size() - 3] == '.';
+}
+
+bool EndsWith(const std::string &text, const std::string &end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+class SolverRunTest : public SolveTest {
+protected:
+    // The time texts shown while the run went on are whole-second ticks that never run ahead of
+    // the final time (a run of less than a second shows none).
+    void ExpectTicksWithinFinalTime() {
+        int seconds = 0, hundredths = 0;
+        ASSERT_TRUE(ParseTime(Text(ID_TIME), seconds, hundredths)) << Text(ID_TIME);
+        int finalHundredths = seconds * 100 + hundredths;
+        for (const std::string &shown : timeTexts) {
+            if (shown == "0.00" || shown == Text(ID_TIME)) continue;
+            int tick = 0, zero = 0;
+            ASSERT_TRUE(ParseTime(shown, tick, zero)) << shown;
+            EXPECT_EQ(zero, 0) << shown;
+            // A tenth of a second of slack: the timer starts just before the clock is read.
+            EXPECT_LE(tick * 100, finalHundredths + 10) << shown << " before " << Text(ID_TIME);
+        }
+    }
+
+    void ExpectBackInPlay(const char *message, const std::string &reportEnd) {
+        EXPECT_EQ(uiMode, Play);
+        EXPECT_EQ(Checked(ID_PLAY), 1);
+        EXPECT_EQ(Checked(ID_EDIT), 0);
+        EXPECT_EQ(Text(ID_STEP_OF), "0 / 999");
+        EXPECT_EQ(currentLayout, startLayout);
+        EXPECT_EQ(stepCount, 0);
+        for (int id : RULE_CONTROLS) EXPECT_TRUE(Enabled(id)) << id;
+        EXPECT_TRUE(EndsWith(reportText, reportEnd)) << reportText;
+        EXPECT_EQ(WithoutCarriageReturns(Text(ID_REPORT)), WithoutCarriageReturns(reportText));
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, message);
+        EXPECT_EQ(boxes[0].title, "Trandel Solver");
+        EXPECT_EQ(boxes[0].icon, BOX_INFORMATION);
+    }
+};
+
+TEST_F(SolverRunTest, ClassicLayoutEndsInSolutionWithTheOptimum) {
+    ASSERT_EQ(continuousMovement, 1);   // the settings' defaults
+    ASSERT_EQ(pushOthers, 0);
+    SolveAndWait();
+
+    EXPECT_EQ(uiMode, Solution);
+    EXPECT_EQ(Text(ID_STEP_OF), "0 / 81");
+    EXPECT_EQ(stepCount, 0);
+    EXPECT_EQ(currentNode, firstNode);
+    EXPECT_EQ(Text(ID_SOLVE), "Solver");
+    for (int id : {ID_TOP, ID_STEP_BACK, ID_STEP_FORWARD, ID_AUTO}) EXPECT_TRUE(Enabled(id)) << id;
+    EXPECT_EQ(Checked(ID_EDIT), 0);
+    EXPECT_EQ(Checked(ID_PLAY), 0);
+
+    std::string head = std::string(CLASSIC_PICTURE) + "Rule: Yes,No\r\nOptimal: 81 Steps.\r\nSolution:";
+    EXPECT_EQ(reportText.compare(0, head.size(), head), 0) << reportText;
+    EXPECT_EQ(WithoutCarriageReturns(Text(ID_REPORT)), WithoutCarriageReturns(reportText));
+
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Solved. Optimal 81 Steps.");
+    EXPECT_EQ(boxes[0].title, "Trandel Solver");
+    EXPECT_EQ(boxes[0].icon, BOX_INFORMATION);
+    ExpectTicksWithinFinalTime();
+}
+
+TEST_F(SolverRunTest, JapaneseMessageUnderJapaneseTitle) {
+    Click(ID_JAPANESE);
+    ASSERT_NE(language, 0);
+    SolveAndWait();
+
+    EXPECT_EQ(uiMode, Solution);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "解けました。最短 81 手");
+    EXPECT_EQ(boxes[0].title, "Trandelソルバー");
+    EXPECT_EQ(boxes[0].icon, BOX_INFORMATION);
+    // The report is English in both languages.
+    EXPECT_NE(reportText.find("Optimal: 81 Steps."), std::string::npos);
+}
+
+TEST_F(SolverRunTest, SolveInPlayAfterAMoveSolvesTheStartLayout) {
+    // Small piece B4 down to B5 by dragging.
+    PressAt(292, 292);
+    for (int y = 300; y <= 367; y += 8) MoveTo(292, y);
+    ReleaseAt(292, 367);
+    ProcessEvents();
+    ASSERT_EQ(stepCount, 1) << "the drag did not make a move";
+    ASSERT_NE(currentLayout, startLayout);
+
+    Click(ID_SOLVE);
+    EXPECT_EQ(currentLayout, startLayout);   // the board is back on the start before the search
+    ASSERT_TRUE(WaitWhileSolving());
+
+    EXPECT_EQ(uiMode, Solution);
+    EXPECT_EQ(Text(ID_STEP_OF), "0 / 81");
+    EXPECT_EQ(reportText.compare(0, sizeof CLASSIC_PICTURE - 1, CLASSIC_PICTURE), 0) << reportText;
+    // The solution's first node is the start layout's position.
+    MailboxBoard board = EmptyMailboxBoard();
+    LayoutToMailbox(startLayout, board);
+    std::int8_t expected[MAX_PIECES] = {};
+    EncodePosition(board, pieceRanges, expected);
+    EXPECT_TRUE(SamePosition(nodePool[firstNode].piecePos, expected, pieceRanges.pieceCount));
+}
+
+TEST_F(SolverRunTest, SolveInSolutionStartsANewRun) {
+    SolveAndWait();
+    ASSERT_EQ(uiMode, Solution);
+    SolveAndWait();
+    EXPECT_EQ(uiMode, Solution);
+    EXPECT_EQ(Text(ID_STEP_OF), "0 / 81");
+    EXPECT_EQ(boxes.size(), 2u);
+}
+
+struct FailureCase {
+    const char *name;
+    std::vector<std::string> layout;
+    const char *message;
+    const char *reportEnd;
+};
+
+class SolverFailureTest : public SolverRunTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(SolverFailureTest, ReturnsToPlayWithMessageAndReport) {
+    startLayout = LayoutFromPicture(GetParam().layout);   // as the editor would leave it
+    SolveAndWait();
+    ExpectBackInPlay(GetParam().message, GetParam().reportEnd);
+    // The report starts with the layout that was solved.
+    std::string picture;
+    for (const std::string &row : GetParam().layout) picture += row + "\r\n";
+    EXPECT_EQ(reportText.compare(0, picture.size(), picture), 0) << reportText;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, SolverFailureTest,
+    ::testing::Values(FailureCase{"Unsolvable", LOCKED_LAYOUT, "Unsolvable.", "\r\nUnsolvable.\r\n"},
+                      FailureCase{"Overflow", OVERFLOW_LAYOUT, "Overflow.", "\r\nCells overflow.\r\n"}),
+    [](const ::testing::TestParamInfo<FailureCase> &info) { return std::string(info.param.name); });
+
+TEST_F(SolverRunTest, CancelEndsTheRunInPlay) {
+    startLayout = LayoutFromPicture(LONG_LAYOUT);
+    timeTexts.clear();
+    Click(ID_SOLVE);
+    ASSERT_EQ(uiMode, Solving);
+    EXPECT_EQ(Text(ID_SOLVE), "Cancel");
+    EXPECT_TRUE(Enabled(ID_SOLVE));
+    for (int id : RULE_CONTROLS) EXPECT_FALSE(Enabled(id)) << id;
+    ASSERT_TRUE(WaitForTimeText("1.00")) << "the search ended before its first second";
+
+    Click(ID_SOLVE);
+    ASSERT_TRUE(WaitWhileSolving());
+
+    ExpectBackInPlay("Canceled.", "|..|\r\nRule: Yes,No\r\nCanceled.\r\n");
+    int seconds = 0, hundredths = 0;
+    ASSERT_TRUE(ParseTime(Text(ID_TIME), seconds, hundredths)) << Text(ID_TIME);
+    EXPECT_GE(seconds, 1);   // the time up to the cancel, at least the second already shown
+    EXPECT_EQ(Text(ID_SOLVE), "Solver");
+}
+
+TEST_F(SolverRunTest, TickCountsWholeSecondsWhileSolving) {
+    startLayout = LayoutFromPicture(LONG_LAYOUT);
+    Click(ID_SOLVE);
+    ASSERT_EQ(uiMode, Solving);
+    int before = elapsedSeconds;
+    Tick(TIMER_ELAPSED);
+    Tick(TIMER_ELAPSED);
+    EXPECT_EQ(elapsedSeconds, before + 2);
+    if (uiMode == Solving) EXPECT_EQ(Text(ID_TIME), std::to_string(before + 2) + ".00");
+    Click(ID_SOLVE);
+    ASSERT_TRUE(WaitWhileSolving());
+}
+
+TEST_F(SolverRunTest, CloseDuringARunEndsWithoutMessageAndSavesSettings) {
+    startLayout = LayoutFromPicture(LONG_LAYOUT);
+    Click(ID_SOLVE);
+    ASSERT_EQ(uiMode, Solving);
+    ProcessEvents(200);
+    CloseDialog();
+
+    EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+    EXPECT_EQ(lastResult, Canceled);   // the thread finished its search before the close went on
+    EXPECT_NE(ReadSettingsFile().find("[QUIB]"), std::string::npos) << ReadSettingsFile();
+}
+
+}  // namespace
