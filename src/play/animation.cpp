@@ -1,9 +1,127 @@
-// Undo and step animation (filled in by the play work).
+// The one-step undo of Play mode and the slide of one single-cell move, forwards or backwards,
+// that the undo and the solution playback share. Each move slides 25 px per frame: RenderBoard
+// draws a frame and pushes the offsets 25 px further, so a move ends once they pass one cell.
 #include "play/animation.h"
 
-void UndoStep() {}
-void UndoTimerTick() {}
-void SetUpMoveForward() {}
-void SetUpMoveBack() {}
-int AnimationFrame() { return 1; }
-void StopAnimation() {}
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/app_state.h"
+#include "app/main_dialog.h"
+#include "app/texts.h"
+#include "editor/edit_pieces.h"
+#include "play/drag.h"
+#include "play/play_state.h"
+#include "resources/dialog_template.h"
+#include "solver/moves.h"
+#include "view/render.h"
+
+namespace {
+
+constexpr int SLIDE_FRAME_PX = 25;   // first frame's offset; RenderBoard adds as much per frame
+
+// The slide offsets that start a move by mailbox step `step`, drawn from its fromCell
+// (forwards, sign 1) or from its toCell (backwards, sign -1).
+void StartOffsets(int step, int sign) {
+    slideOffsetX = slideOffsetY = 0;
+    int offset = sign * SLIDE_FRAME_PX;
+    switch (step) {
+        case STEP_RIGHT: slideOffsetX = offset; break;
+        case STEP_DOWN: slideOffsetY = offset; break;
+        case STEP_LEFT: slideOffsetX = -offset; break;
+        case STEP_UP: slideOffsetY = -offset; break;
+        default: break;
+    }
+}
+
+// Sets up the animated move of `node` (which leaves its position by moveFrom -> moveTo).
+void BuildMoveOf(const SearchNode &node) {
+    DecodeNode(workBoard, node, pieceRanges);
+    BuildMovingPieces(node.moveFrom, node.moveTo, workBoard[node.moveFrom]);
+}
+
+void ShowPlaySteps() {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", stepCount);
+    SetControlText(mainDialog, ID_PLAY_STEPS, text);
+}
+
+}  // namespace
+
+void UndoStep() {
+    if (currentNode == firstNode || currentNode == NO_NODE) return;
+    // A running undo, or a piece in the hand, leaves nothing consistent to take back yet.
+    if (undoAnimating || pickedCode != 0) return;
+    --nodeCount;
+    stepTarget = nodePool[currentNode].parent;
+    if (activeRules.continuousMovement) {
+        while (stepTarget != firstNode &&
+               nodePool[nodePool[stepTarget].parent].moveTo == nodePool[stepTarget].moveFrom) {
+            stepTarget = nodePool[stepTarget].parent;
+            --nodeCount;
+        }
+    }
+    --stepCount;
+    ShowPlaySteps();
+    if (stepCount == 0) {
+        SetUiMode(mainDialog, Play);   // unlocks the rule switches
+        SetControlText(mainDialog, ID_PLAY, RowText(ROW_PLAY));
+    }
+    // After SetUiMode, which enables the button in Play: it stays off while the undo runs.
+    EnableControl(mainDialog, ID_CLEAR_UNDO, 0);
+    undoAnimating = 1;
+    slideForward = 0;
+    SetUpMoveBack();
+    StartTimer(mainDialog, TIMER_UNDO, FRAME_PERIOD_MS);
+}
+
+void UndoTimerTick() {
+    if (!undoAnimating) return;   // a tick left over from a stopped animation
+    if (!AnimationFrame()) return;
+    PlaceMovingPieces(0, 0);
+    currentNode = nodePool[currentNode].parent;
+    if (currentNode == stepTarget) {
+        undoAnimating = 0;
+        slideOffsetX = slideOffsetY = 0;
+        StopTimer(mainDialog, TIMER_UNDO);
+        DecodeNode(workBoard, nodePool[nodeCount - 1], pieceRanges);
+        RenderBoard();
+        EnableControl(mainDialog, ID_CLEAR_UNDO, 1);
+    } else {
+        SetUpMoveBack();
+    }
+}
+
+void SetUpMoveForward() {
+    const SearchNode &node = nodePool[currentNode];
+    BuildMoveOf(node);
+    pickedCell = mailboxToCell[node.moveFrom];
+    for (int i = 0; i < movingPieceCount; ++i)
+        ErasePiece(currentLayout, movingPieces[i].code, movingPieces[i].fromCell);
+    StartOffsets(node.moveTo - node.moveFrom, 1);
+    RenderBoard();   // the first frame is drawn at once
+}
+
+void SetUpMoveBack() {
+    const SearchNode &parent = nodePool[nodePool[currentNode].parent];
+    BuildMoveOf(parent);
+    pickedCell = mailboxToCell[parent.moveTo];
+    for (int i = 0; i < movingPieceCount; ++i)
+        ErasePiece(currentLayout, movingPieces[i].code, movingPieces[i].toCell);
+    StartOffsets(parent.moveTo - parent.moveFrom, -1);
+}
+
+int AnimationFrame() {
+    RenderBoard();   // draws the frame, advances the offsets and shows the view
+    return std::abs(slideOffsetX) > CELL_SIZE || std::abs(slideOffsetY) > CELL_SIZE;
+}
+
+void StopAnimation() {
+    StopTimer(mainDialog, TIMER_STEP);
+    StopTimer(mainDialog, TIMER_UNDO);
+    slideOffsetX = slideOffsetY = 0;
+    movingPieceCount = 0;
+    undoAnimating = 0;
+    stepAnimating = 0;
+    pauseRequested = 0;
+}

@@ -12,6 +12,7 @@ int movingPieceCount = 0;
 int slideOffsetX = 0, slideOffsetY = 0;
 int slideForward = 1;
 int undoAnimating = 0;
+int stepAnimating = 0;
 NodeRef currentNode = NO_NODE;
 NodeRef stepTarget = NO_NODE;
 int pauseRequested = 0;

@@ -24,6 +24,7 @@ extern int movingPieceCount;
 extern int slideOffsetX, slideOffsetY;       // pixel offset of the moving pieces from their base
 extern int slideForward;                     // base cell: 1 fromCell, 0 toCell
 extern int undoAnimating;                    // 1 while the Play-mode undo animates
+extern int stepAnimating;                    // 1 while a playback step animates (TIMER_STEP runs)
 extern NodeRef currentNode;                  // node of the position on the board
 extern NodeRef stepTarget;                   // node at which the animated step ends
 extern int pauseRequested;                   // Pause pressed during automatic playback

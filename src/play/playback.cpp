@@ -1,9 +1,151 @@
-// Solution playback (filled in by the play work).
+// Stepping through a path (a solver solution or the player's finished game): Top, Undo, Redo and
+// Auto/Pause. A step is a run of moves grouped as the move record groups them, animated move by
+// move on TIMER_STEP; automatic playback waits AUTO_PLAY_PAUSE_MS between steps.
 #include "play/playback.h"
 
-void TopCommand() {}
-void StepBackCommand() {}
-void StepForwardCommand() {}
-void AutoCommand() {}
-void StepTimerTick() {}
-void StartStepForward() {}
+#include <cstdio>
+
+#include "app/app_state.h"
+#include "app/main_dialog.h"
+#include "play/animation.h"
+#include "play/drag.h"
+#include "play/play_state.h"
+#include "resources/dialog_template.h"
+#include "solver/moves.h"
+#include "view/render.h"
+
+namespace {
+
+void ShowStepOf() {
+    char text[32];
+    std::snprintf(text, sizeof text, "%d / %d", stepCount, solutionLength);
+    SetControlText(mainDialog, ID_STEP_OF, text);
+}
+
+// Top, Undo, Redo and Auto together.
+void EnableStepControls(int enable) {
+    for (int id = ID_TOP; id <= ID_AUTO; ++id) EnableControl(mainDialog, id, enable);
+}
+
+void StartStepTimer() {
+    stepAnimating = 1;
+    StartTimer(mainDialog, TIMER_STEP, FRAME_PERIOD_MS);
+}
+
+// The step has reached stepTarget: the slide is over.
+void EndStep() {
+    slideOffsetX = slideOffsetY = 0;
+    StopTimer(mainDialog, TIMER_STEP);
+    stepAnimating = 0;
+}
+
+void FinishStepForward() {
+    EndStep();
+    if (pauseRequested) {
+        SetUiMode(mainDialog, Solution);
+        return;
+    }
+    if (uiMode == AutoPlay && currentNode != goalNode) {
+        SleepMilliseconds(AUTO_PLAY_PAUSE_MS);
+        StartStepForward();
+        return;
+    }
+    if (LayoutIsSolved(currentLayout)) RenderBoard();   // the marker goes at the goal
+    if (uiMode == AutoPlay) SetUiMode(mainDialog, Solution);
+    else EnableStepControls(1);
+}
+
+void FinishStepBack() {
+    EndStep();
+    if (currentNode == firstNode) RenderBoard();   // the marker goes at the start
+    EnableStepControls(1);
+}
+
+// 1 when a path is on show and no step is being animated.
+int PlaybackIdle() { return currentNode != NO_NODE && !stepAnimating; }
+
+}  // namespace
+
+void TopCommand() {
+    if (!PlaybackIdle()) return;
+    DecodeNode(workBoard, nodePool[firstNode], pieceRanges);
+    for (int cell = 0; cell < LAYOUT_CELLS; ++cell) currentLayout[cell] = workBoard[cellToMailbox[cell]];
+    stepCount = 0;
+    currentNode = firstNode;
+    ShowStepOf();
+    RenderBoard();
+}
+
+void StepBackCommand() {
+    if (!PlaybackIdle() || currentNode == firstNode) return;
+    EnableStepControls(0);
+    stepTarget = nodePool[currentNode].parent;
+    if (activeRules.continuousMovement) {
+        while (stepTarget != firstNode &&
+               nodePool[nodePool[stepTarget].parent].moveTo == nodePool[stepTarget].moveFrom)
+            stepTarget = nodePool[stepTarget].parent;
+    }
+    --stepCount;
+    ShowStepOf();
+    slideForward = 0;
+    SetUpMoveBack();
+    StartStepTimer();
+}
+
+void StepForwardCommand() {
+    if (!PlaybackIdle() || currentNode == goalNode) return;
+    EnableStepControls(0);
+    StartStepForward();
+}
+
+void AutoCommand() {
+    if (currentNode == NO_NODE || currentNode == goalNode) return;
+    if (uiMode == AutoPlay) {
+        pauseRequested = 1;
+        SetUiMode(mainDialog, Solution);   // the button reads "Auto" again at once
+        // ... but the step controls wait for the end of the step in progress.
+        if (stepAnimating) EnableStepControls(0);
+        return;
+    }
+    if (stepAnimating) return;
+    pauseRequested = 0;
+    SetUiMode(mainDialog, AutoPlay);
+    StartStepForward();
+}
+
+void StartStepForward() {
+    stepTarget = nodePool[currentNode].next;
+    if (activeRules.continuousMovement) {
+        int reached = nodePool[currentNode].moveTo;
+        while (stepTarget != goalNode && nodePool[stepTarget].moveFrom == reached) {
+            reached = nodePool[stepTarget].moveTo;
+            stepTarget = nodePool[stepTarget].next;
+        }
+    }
+    ++stepCount;
+    ShowStepOf();
+    slideForward = 1;
+    SetUpMoveForward();
+    StartStepTimer();
+}
+
+void StepTimerTick() {
+    if (!stepAnimating) return;   // a tick left over from a stopped animation
+    if (!AnimationFrame()) return;
+    PlaceMovingPieces(slideForward, 0);
+    if (slideForward) {
+        currentNode = nodePool[currentNode].next;
+        if (currentNode != stepTarget) {
+            SetUpMoveForward();
+            return;
+        }
+        FinishStepForward();
+    } else {
+        currentNode = nodePool[currentNode].parent;
+        if (currentNode != stepTarget) {
+            SetUpMoveBack();
+            return;
+        }
+        FinishStepBack();
+    }
+}
