@@ -1,0 +1,121 @@
+# Helpers of the end-to-end tests: a private X server with a window manager, the real program,
+# pointer and keyboard input through xdotool, screenshots and pixel checks.
+# Sourced by the test scripts; they set QUIB (the binary) and ARTIFACTS (a folder for screenshots).
+
+set -euo pipefail
+
+# Client-area geometry of the main window in pixels, from the dialog template (dialog units
+# converted with the fixed base units x * 7 / 4 and y * 13 / 8).
+VIEW_LEFT=27            # viewRect.left
+VIEW_TOP=94             # viewRect.top
+BOARD_LEFT=$((VIEW_LEFT + 180))
+BOARD_TOP=$((VIEW_TOP + 30))
+CELL=75
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "${LAST_SHOT:-}" ]; then echo "screenshot: $LAST_SHOT" >&2; fi
+    exit 1
+}
+
+start_display() {
+    local display
+    for display in $(seq 90 140); do
+        if [ ! -e "/tmp/.X11-unix/X$display" ] && [ ! -e "/tmp/.X$display-lock" ]; then
+            Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+            XVFB_PID=$!
+            export DISPLAY=":$display"
+            for _ in $(seq 50); do
+                if xdpyinfo >/dev/null 2>&1; then break; fi
+                sleep 0.1
+            done
+            if xdpyinfo >/dev/null 2>&1; then
+                openbox >/dev/null 2>&1 &
+                WM_PID=$!
+                sleep 0.5
+                return 0
+            fi
+            kill "$XVFB_PID" 2>/dev/null || true
+        fi
+    done
+    fail "no free X display"
+}
+
+stop_all() {
+    [ -n "${QUIB_PID:-}" ] && kill "$QUIB_PID" 2>/dev/null || true
+    [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null || true
+    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+    wait 2>/dev/null || true
+}
+
+start_quib() {
+    export HOME="$E2E_HOME" XDG_CONFIG_HOME="$E2E_HOME/.config"
+    unset QT_QPA_PLATFORM
+    "$QUIB" >"$ARTIFACTS/quib.log" 2>&1 &
+    QUIB_PID=$!
+    WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Trandel' | head -n 1) ||
+        fail "the window did not appear"
+    sleep 0.5
+}
+
+# shot NAME: screenshot of the main window's client area into $ARTIFACTS/NAME.png
+shot() {
+    LAST_SHOT="$ARTIFACTS/$1.png"
+    xwd -id "$WID" -silent | convert xwd:- "png:$LAST_SHOT"
+}
+
+# pixel X Y: colour of a client pixel of the last screenshot, as "r,g,b"
+pixel() {
+    convert "$LAST_SHOT" -format '%[fx:int(255*p{'"$1,$2"'}.r)],%[fx:int(255*p{'"$1,$2"'}.g)],%[fx:int(255*p{'"$1,$2"'}.b)]' info:
+}
+
+# skin_pixel X Y: colour of a pixel of the skin bitmap
+skin_pixel() {
+    convert "$SKIN" -format '%[fx:int(255*p{'"$1,$2"'}.r)],%[fx:int(255*p{'"$1,$2"'}.g)],%[fx:int(255*p{'"$1,$2"'}.b)]' info:
+}
+
+click() {   # client x, y
+    xdotool mousemove --window "$WID" "$1" "$2" click 1
+    sleep 0.3
+}
+
+# drag X1 Y1 X2 Y2: press, move in small steps, release (client coordinates)
+drag() {
+    local x1=$1 y1=$2 x2=$3 y2=$4 i steps=8
+    xdotool mousemove --window "$WID" "$x1" "$y1" mousedown 1
+    sleep 0.1
+    for i in $(seq 1 $steps); do
+        xdotool mousemove --window "$WID" $((x1 + (x2 - x1) * i / steps)) $((y1 + (y2 - y1) * i / steps))
+        sleep 0.06
+    done
+    sleep 0.1
+    xdotool mouseup 1
+    sleep 0.3
+}
+
+# The message box that is open besides the main window, or nothing.
+message_box() {
+    xdotool search --onlyvisible --name '^Trandel' 2>/dev/null | grep -vx "$WID" | head -n 1 || true
+}
+
+# wait_box SECONDS: waits for a message box and dismisses it with Enter.
+dismiss_box() {
+    local box="" i
+    for i in $(seq $(($1 * 10))); do
+        box=$(message_box)
+        [ -n "$box" ] && break
+        sleep 0.1
+    done
+    [ -n "$box" ] || fail "no message box within $1 s"
+    shot_box "$box"
+    xdotool windowactivate --sync "$box" key Return 2>/dev/null || xdotool key --window "$box" Return
+    sleep 0.3
+    [ -z "$(message_box)" ] || fail "the message box did not close"
+}
+
+shot_box() {
+    xwd -id "$1" -silent | convert xwd:- "png:$ARTIFACTS/box-$(date +%s%N).png"
+}
+
+cell_centre_x() { echo $((BOARD_LEFT + CELL * $1 + CELL / 2)); }   # column 0..3
+cell_centre_y() { echo $((BOARD_TOP + CELL * $1 + CELL / 2)); }    # row 0..4
