@@ -1,6 +1,77 @@
-// The report text (filled in by the solver work).
+// The report text: the start layout in symbols, the rule line, then the failure or the numbered
+// steps of the path. The text grows as needed, so the box and the clipboard get all of it.
 #include "report/report.h"
 
-std::string ComposeReport(int, const LayoutGrid &, const RuleFlags &, int, int, NodeRef, NodeRef) {
-    return std::string();
+#include <cstdio>
+
+namespace {
+
+constexpr const char *LINE_END = "\r\n";
+// Result codes as the solver reports them.
+constexpr int RESULT_OVERFLOW = 0;
+constexpr int RESULT_UNSOLVABLE = 1;
+constexpr int RESULT_CANCELED = 3;
+
+const char *YesNo(int flag) { return flag ? "Yes" : "No"; }
+
+void AppendFormat(std::string &text, const char *format, int number) {
+    char buffer[64];
+    int length = std::snprintf(buffer, sizeof buffer, format, number);
+    if (length > 0) text.append(buffer, static_cast<size_t>(length));
+}
+
+// Valid pool reference, or NO_NODE for anything outside the pool.
+NodeRef Checked(NodeRef ref) {
+    return nodePool != nullptr && ref < static_cast<NodeRef>(POOL_SLOTS) ? ref : NO_NODE;
+}
+
+void AppendSteps(std::string &text, const RuleFlags &rules, NodeRef first, NodeRef goal) {
+    int line = 0;
+    int previousTo = 0;   // 0 names no square
+    NodeRef at = Checked(first);
+    // The guard stops a broken chain that never reaches goal.
+    for (int guard = 0; at != NO_NODE && at != goal && guard < POOL_SLOTS; ++guard) {
+        const SearchNode &node = nodePool[at];
+        if (rules.continuousMovement && node.moveFrom == previousTo) {
+            text += ' ';
+            text += SquareNameOfMailbox(node.moveTo);
+        } else {
+            text += LINE_END;
+            AppendFormat(text, "%3d: ", ++line);
+            text += SquareNameOfMailbox(node.moveFrom);
+            text += ' ';
+            text += SquareNameOfMailbox(node.moveTo);
+        }
+        previousTo = node.moveTo;
+        at = Checked(node.next);
+    }
+}
+
+}  // namespace
+
+std::string ComposeReport(int kind, const LayoutGrid &layout, const RuleFlags &rules, int result,
+                          int steps, NodeRef first, NodeRef goal) {
+    std::string text;
+    for (int cell = 0; cell < LAYOUT_CELLS; ++cell) {
+        const int symbol = layout[cell] / 10;
+        text += symbol >= 0 && symbol <= 4 ? KIND_SYMBOLS[symbol] : "?";
+        if (cell % BOARD_COLUMNS == BOARD_COLUMNS - 1) text += LINE_END;
+    }
+    text += "Rule: ";
+    text += YesNo(rules.continuousMovement);
+    text += ',';
+    text += YesNo(rules.pushOthers);
+    text += LINE_END;
+
+    switch (result) {
+        case RESULT_OVERFLOW: return text + "Cells overflow." + LINE_END;
+        case RESULT_UNSOLVABLE: return text + "Unsolvable." + LINE_END;
+        case RESULT_CANCELED: return text + "Canceled." + LINE_END;
+        default: break;
+    }
+    AppendFormat(text, kind == REPORT_SOLVER ? "Optimal: %d Steps.\r\nSolution:" : "Yourself: %d Steps.\r\nSolution:",
+                 steps);
+    AppendSteps(text, rules, first, goal);
+    text += LINE_END;
+    return text;
 }

@@ -87,7 +87,9 @@ int MoveRun(int index, int length, int step, int perform) {
         int anchor = AnchorOf(front, index + step);
         Run runs[2];
         int count = PieceRuns(workBoard[anchor], anchor, step, runs);
-        if (!perform) {
+        if (count == 0) {
+            canMove = 0;   // no piece owns that cell: only a torn board gets here
+        } else if (!perform) {
             canMove = 1;
             for (int r = 0; r < count && canMove; ++r)
                 canMove = MoveRun(runs[r].leading, runs[r].length, step, 0);

@@ -1,0 +1,79 @@
+// The level-by-level breadth-first search. Each pass expands the nodes of one cost in the order
+// they were stored; cost-0 moves append to the list being read, cost-1 moves to the other list.
+#include "solver/layout_check.h"
+#include "solver/moves.h"
+#include "solver/path.h"
+#include "solver/search_state.h"
+#include "solver/solver.h"
+#include "solver/store.h"
+#include "solver/successors.h"
+
+namespace {
+
+// Expands one node on workBoard: small, vertical, horizontal, big, each by ascending anchor.
+int ExpandNode(NodeRef ref) {
+    const SearchNode &node = nodePool[ref];
+    DecodeNode(workBoard, node, pieceRanges);
+    const PieceRanges &r = pieceRanges;
+    for (int s = r.smallBegin; s < r.verticalBegin; ++s)
+        if (!ExpandSmall(node.piecePos[s], ref)) return 0;
+    for (int s = r.verticalBegin; s < r.horizontalBegin; ++s)
+        if (!ExpandVertical(node.piecePos[s], ref)) return 0;
+    for (int s = r.horizontalBegin; s < r.bigBegin; ++s)
+        if (!ExpandHorizontal(node.piecePos[s], ref)) return 0;
+    for (int s = r.bigBegin; s < r.pieceCount; ++s)
+        if (!ExpandBig(node.piecePos[s], ref)) return 0;
+    return 1;
+}
+
+}  // namespace
+
+SolveResult RunSearch(const LayoutGrid &layout, const RuleFlags &rules) {
+    activeRules = rules;
+    LayoutToMailbox(layout, workBoard);
+    const PieceCounts counts = CountPieces(layout);
+
+    // No move is possible with fewer than two empty cells.
+    if (counts.empty < 2 && !LayoutIsSolved(layout)) return Unsolvable;
+    // Boards the move rules cannot work on, or that do not fit a node, are refused the same way,
+    // before anything else changes.
+    if (!LayoutIsConsistent(layout) || !LayoutFitsNode(layout)) return Unsolvable;
+    if (nodePool == nullptr) return Overflow;   // no memory: the store can hold nothing
+
+    pieceRanges = RangesFromCounts(counts);
+    for (int i = 0; i < POOL_SLOTS; ++i) nodePool[i].cost = EMPTY_SLOT;
+    currentLevel = 0;
+    nextLevel = 1;
+    nodeCount = 0;
+    levelFill[0] = levelFill[1] = 0;
+    levelRead[0] = levelRead[1] = 0;
+    goalNode = NO_NODE;
+    solutionLength = NO_SOLUTION;
+    movedCount = 0;   // a search starts no piece move of anyone else's
+
+    StorePosition(0, 0, NO_NODE);
+    if (goalNode != NO_NODE) {   // the big piece already stands on the goal
+        firstNode = goalNode;
+        nodePool[firstNode].next = NO_NODE;
+        return Solved;
+    }
+    firstNode = levelList[currentLevel][0];
+
+    for (;;) {
+        const int c = currentLevel;
+        while (levelRead[c] < levelFill[c]) {   // the pass itself can append to this list
+            if (cancelRequested.load(std::memory_order_relaxed)) return Canceled;
+            const NodeRef node = levelList[c][levelRead[c]++];
+            // Nodes not cheaper than a known goal are read but not expanded; this also caps
+            // solutions at NO_SOLUTION steps.
+            if (nodePool[node].cost < solutionLength && !ExpandNode(node)) return Overflow;
+        }
+        currentLevel = 1 - currentLevel;
+        nextLevel = 1 - nextLevel;
+        if (levelRead[currentLevel] >= levelFill[currentLevel]) break;
+    }
+
+    if (goalNode == NO_NODE) return Unsolvable;
+    LinkSolutionPath();
+    return Solved;
+}
