@@ -1,0 +1,220 @@
+// Settings files in the INI form: section and key names match without regard to case, a value is
+// the text after '=' without surrounding blanks. Writing keeps every other line byte for byte and
+// replaces the file atomically.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace {
+
+constexpr long long MAX_INI_BYTES = 16 * 1024 * 1024;   // bigger files are not settings files
+
+struct Line {
+    std::string_view text;     // without its line end
+    std::string_view ending;   // "\n", "\r\n", "\r" or empty at the end of the file
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+std::vector<Line> SplitLines(std::string_view contents) {
+    std::vector<Line> lines;
+    std::size_t start = 0;
+    while (start < contents.size()) {
+        std::size_t end = contents.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.push_back({contents.substr(start), {}});
+            break;
+        }
+        std::size_t endingSize = contents[end] == '\r' && end + 1 < contents.size() && contents[end + 1] == '\n' ? 2 : 1;
+        lines.push_back({contents.substr(start, end - start), contents.substr(end, endingSize)});
+        start = end + endingSize;
+    }
+    return lines;
+}
+
+// The section name of a "[name]" line.
+bool SectionName(std::string_view line, std::string_view &name) {
+    line = Trim(line);
+    if (line.empty() || line.front() != '[') return false;
+    std::size_t close = line.find(']');
+    if (close == std::string_view::npos) return false;
+    name = Trim(line.substr(1, close - 1));
+    return true;
+}
+
+// The key and value of a "key=value" line.
+bool KeyValue(std::string_view line, std::string_view &key, std::string_view &value) {
+    std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos) return false;
+    key = Trim(line.substr(0, equals));
+    value = Trim(line.substr(equals + 1));
+    return true;
+}
+
+enum class Read { Missing, Ok, Failed };
+
+// The whole file; Missing when there is none, Failed when it cannot be read or is too big.
+Read ReadFile(const char *path, std::string &contents) {
+    FILE *file = std::fopen(path, "rb");
+    if (!file) return errno == ENOENT ? Read::Missing : Read::Failed;
+    struct stat info;
+    if (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > MAX_INI_BYTES) {
+        std::fclose(file);
+        return Read::Failed;
+    }
+    contents.clear();
+    char chunk[65536];
+    std::size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+        contents.append(chunk, got);
+        if (static_cast<long long>(contents.size()) > MAX_INI_BYTES) break;
+    }
+    bool failed = std::ferror(file) || static_cast<long long>(contents.size()) > MAX_INI_BYTES;
+    std::fclose(file);
+    return failed ? Read::Failed : Read::Ok;
+}
+
+// Index of the key's line in [section], or -1; sectionEnd is the line after the section's last
+// key line (or after its header), -1 when the section is missing.
+int FindKey(const std::vector<Line> &lines, std::string_view section, std::string_view key,
+            int &sectionEnd) {
+    sectionEnd = -1;
+    bool inSection = false;
+    for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+        std::string_view name, lineKey, value;
+        if (SectionName(lines[i].text, name)) {
+            if (inSection) return -1;   // the first matching section is the one that counts
+            inSection = SameName(name, section);
+            if (inSection) sectionEnd = i + 1;
+            continue;
+        }
+        if (!inSection || !KeyValue(lines[i].text, lineKey, value)) continue;
+        sectionEnd = i + 1;
+        if (SameName(lineKey, key)) return i;
+    }
+    return -1;
+}
+
+bool ValidName(const char *name) {
+    return name && *name && !std::strpbrk(name, "\r\n=[]");
+}
+
+// Writes contents beside path and renames it over path.
+int ReplaceFile(const std::string &path, const std::string &contents, mode_t mode) {
+    std::string temporary = path + ".XXXXXX";
+    int fd = mkstemp(temporary.data());
+    if (fd < 0) return 0;
+    bool ok = fchmod(fd, mode) == 0;
+    std::size_t written = 0;
+    while (ok && written < contents.size()) {
+        ssize_t n = write(fd, contents.data() + written, contents.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) written += static_cast<std::size_t>(n);
+    }
+    ok = ok && fsync(fd) == 0;
+    ok = (close(fd) == 0) && ok;
+    ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!ok) unlink(temporary.c_str());
+    return ok ? 1 : 0;
+}
+
+}  // namespace
+
+int ReadIniString(const char *path, const char *section, const char *key, const char *defaultValue,
+                  char *buffer, int size) {
+    if (!buffer || size <= 0) return 0;
+    std::string_view result = defaultValue ? defaultValue : "";
+    std::string contents;
+    std::vector<Line> lines;
+    if (path && section && key && ReadFile(path, contents) == Read::Ok) {
+        lines = SplitLines(contents);
+        int sectionEnd;
+        int found = FindKey(lines, section, key, sectionEnd);
+        std::string_view lineKey, value;
+        if (found >= 0 && KeyValue(lines[found].text, lineKey, value)) result = value;
+    }
+    std::size_t count = std::min(result.size(), static_cast<std::size_t>(size - 1));
+    std::size_t terminator = result.substr(0, count).find('\0');   // stops at a zero byte in the file
+    if (terminator != std::string_view::npos) count = terminator;
+    std::memcpy(buffer, result.data(), count);
+    buffer[count] = '\0';
+    return static_cast<int>(count);
+}
+
+int WriteIniString(const char *path, const char *section, const char *key, const char *value) {
+    if (!path || !*path || !ValidName(section) || !ValidName(key)) return 0;
+    std::string_view newValue = value ? value : "";
+    if (newValue.find_first_of("\r\n") != std::string_view::npos) return 0;
+    std::string contents;
+    Read read = ReadFile(path, contents);
+    if (read == Read::Failed) return 0;   // never replace a file that could not be read whole
+    mode_t mode = 0644;
+    struct stat info;
+    if (read == Read::Ok && stat(path, &info) == 0) mode = info.st_mode & 07777;
+
+    std::vector<Line> lines = SplitLines(contents);
+    std::string_view newline = "\n";
+    for (const Line &line : lines)
+        if (!line.ending.empty()) { newline = line.ending; break; }
+    std::string keyLine = std::string(key) + "=" + std::string(newValue);
+
+    int sectionEnd;
+    int found = FindKey(lines, section, key, sectionEnd);
+    std::string output;
+    output.reserve(contents.size() + keyLine.size() + std::strlen(section) + 8);
+    auto append = [&output](std::string_view text) { output.append(text.data(), text.size()); };
+    for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+        if (i == sectionEnd && found < 0) {   // a new key goes after the section's last key
+            append(keyLine);
+            append(newline);
+        }
+        if (i == found) {
+            append(keyLine);
+            append(lines[i].ending.empty() ? newline : lines[i].ending);
+            continue;
+        }
+        append(lines[i].text);
+        // A last line without its end gets one when a line is added after it.
+        append(!lines[i].ending.empty() ? lines[i].ending : found < 0 ? newline : std::string_view());
+    }
+    if (found < 0 && sectionEnd == static_cast<int>(lines.size())) {
+        append(keyLine);
+        append(newline);
+    } else if (found < 0 && sectionEnd < 0) {
+        append("[");
+        append(section);
+        append("]");
+        append(newline);
+        append(keyLine);
+        append(newline);
+    }
+    return ReplaceFile(path, output, mode);
+}

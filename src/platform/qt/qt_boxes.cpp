@@ -1,0 +1,48 @@
+// Message boxes (or the test handler that stands in for them) and the clipboard.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+#include <atomic>
+
+#include "platform/platform_test.h"
+#include "platform/qt/qt_internal.h"
+
+namespace {
+
+std::atomic<MessageBoxHandler> boxHandler{nullptr};   // tests record boxes instead of showing them
+
+}  // namespace
+
+void SetMessageBoxHandler(MessageBoxHandler handler) { boxHandler = handler; }
+
+void ShowMessageBox(DialogHandle owner, const char *ansiText, const char *ansiTitle, int icon) {
+    RunOnDialogThread([owner, ansiText, ansiTitle, icon] {
+        if (MessageBoxHandler handler = boxHandler.load()) {
+            handler(ansiText ? ansiText : "", ansiTitle ? ansiTitle : "", icon);
+            return;
+        }
+        QWidget *parent = owner && !owner->ended ? owner->widget : nullptr;
+        QMessageBox box(icon == BOX_INFORMATION ? QMessageBox::Information : QMessageBox::NoIcon,
+                        DecodeAnsi(ansiTitle), DecodeAnsi(ansiText), QMessageBox::Ok, parent);
+        box.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+        box.exec();
+    });
+}
+
+int SetClipboardText(const char *ansiText) {
+    if (!ansiText || !qobject_cast<QGuiApplication *>(QCoreApplication::instance())) return 0;
+    QString text = DecodeAnsi(ansiText);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return RunOnDialogThread([&text] {
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        if (!clipboard) return 0;
+        clipboard->setText(text);
+        return 1;
+    });
+}
+
+std::string ClipboardTextForTest() {
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    return clipboard ? clipboard->text().toStdString() : std::string();
+}

@@ -1,0 +1,314 @@
+// The dialog window: built from the template table, run modally, and the translation of Qt's
+// events into the dialog's messages.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "platform/platform_test.h"
+#include "platform/qt/qt_internal.h"
+#include "platform/qt/qt_test_access.h"
+
+// ---- Event translation ------------------------------------------------------------------------
+
+DialogWidget::DialogWidget(PlatformDialog *dialog) : dialog_(dialog) {
+    setMouseTracking(true);   // moves arrive without a button held, as on the other platform
+}
+
+void DialogWidget::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    PlatformPaint paint{&painter};
+    DeliverMessage(dialog_, MSG_PAINT, reinterpret_cast<std::uintptr_t>(&paint), 0);
+}
+
+void DialogWidget::closeEvent(QCloseEvent *event) {
+    // The procedure decides: it ends the dialog itself. A close request that arrives while one
+    // is being handled (say, while the close waits for the solver thread) is dropped.
+    event->ignore();
+    if (dialog_->closing || dialog_->ended) return;
+    dialog_->closing = 1;
+    DeliverMessage(dialog_, MSG_CLOSE, 0, 0);
+    dialog_->closing = 0;
+}
+
+void DialogWidget::DeliverMouse(unsigned message, QPointF globalPosition) {
+    QPoint screen = globalPosition.toPoint();
+    if (ClampToConfinement(screen)) QCursor::setPos(screen);
+    SetLastPointerPosition(screen);
+    QPoint client = mapFromGlobal(screen);
+    DeliverMessage(dialog_, message, 0, PackPoint(client.x(), client.y()));
+}
+
+void DialogWidget::mouseMoveEvent(QMouseEvent *event) {
+    DeliverMouse(MSG_MOUSEMOVE, event->globalPosition());
+}
+
+void DialogWidget::mousePressEvent(QMouseEvent *event) {
+    if (event->button() == Qt::LeftButton) DeliverMouse(MSG_LBUTTONDOWN, event->globalPosition());
+}
+
+void DialogWidget::mouseReleaseEvent(QMouseEvent *event) {
+    if (event->button() == Qt::LeftButton) DeliverMouse(MSG_LBUTTONUP, event->globalPosition());
+}
+
+void DialogWidget::PostPointerMove() {
+    if (pointerMovePending_) return;   // coalesced, as the window system does with motion
+    pointerMovePending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            pointerMovePending_ = false;
+            DeliverMouse(MSG_MOUSEMOVE, QPointF(LastPointerPosition()));
+        },
+        Qt::QueuedConnection);
+}
+
+// Enter and Esc become commands 1 and 2 and nothing else: no default button, no close.
+bool DialogWidget::HandleDialogKey(QKeyEvent *event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        DeliverMessage(dialog_, MSG_COMMAND, 1, 0);
+        return true;
+    case Qt::Key_Escape:
+        DeliverMessage(dialog_, MSG_COMMAND, 2, 0);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void DialogWidget::keyPressEvent(QKeyEvent *event) {
+    if (!HandleDialogKey(event)) QWidget::keyPressEvent(event);
+}
+
+bool DialogWidget::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::KeyPress && HandleDialogKey(static_cast<QKeyEvent *>(event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+std::intptr_t DeliverMessage(DialogHandle dialog, unsigned message, std::uintptr_t wParam,
+                             std::intptr_t lParam) {
+    if (!dialog || !dialog->proc || dialog->ended) return 0;
+    return dialog->proc(dialog, message, wParam, lParam);
+}
+
+// ---- Building ---------------------------------------------------------------------------------
+
+namespace {
+
+QWidget *CreateControlWidget(const ControlTemplate &control, QWidget *parent) {
+    QString caption = DecodeAnsi(control.caption);
+    switch (control.kind) {
+    case GroupBox: {
+        auto *box = new QGroupBox(caption, parent);
+        box->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return box;
+    }
+    case PushLikeRadio: {
+        auto *button = new QPushButton(caption, parent);
+        button->setCheckable(true);
+        button->setAutoDefault(false);
+        return button;
+    }
+    case RadioButton:
+        return new QRadioButton(caption, parent);
+    case PushButton: {
+        auto *button = new QPushButton(caption, parent);
+        button->setAutoDefault(false);
+        return button;
+    }
+    case Static:
+    case StaticRight: {
+        auto *label = new QLabel(caption, parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment((control.kind == StaticRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+        label->setWordWrap(control.kind == Static);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return label;
+    }
+    case ReportEdit: {
+        auto *edit = new QPlainTextEdit(parent);
+        edit->setReadOnly(true);
+        edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        edit->setPlainText(caption);
+        return edit;
+    }
+    case CheckBox:
+        return new QCheckBox(caption, parent);
+    }
+    return nullptr;
+}
+
+bool IsRadio(ControlKind kind) { return kind == PushLikeRadio || kind == RadioButton; }
+
+PlatformDialog *BuildDialog(const DialogTemplate &dialogTemplate, DialogProc proc) {
+    auto *dialog = new PlatformDialog;
+    dialog->proc = proc;
+    auto *widget = new DialogWidget(dialog);
+    dialog->widget = widget;
+    widget->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint);
+    widget->setFont(MapDialogFont(dialogTemplate.fontFace, dialogTemplate.fontPoints));
+    widget->setFixedSize(DialogUnitsToPixelsX(dialogTemplate.width),
+                         DialogUnitsToPixelsY(dialogTemplate.height));
+    widget->setWindowTitle(DecodeAnsi(dialogTemplate.title));
+
+    // Radios are exclusive within a group: the controls from one STYLE_GROUP mark to the next.
+    int group = 0;
+    std::map<int, QButtonGroup *> radioGroups;
+    for (int i = 0; i < dialogTemplate.controlCount; ++i) {
+        const ControlTemplate &control = dialogTemplate.controls[i];
+        if (control.style & STYLE_GROUP) ++group;
+        QWidget *child = CreateControlWidget(control, widget);
+        if (!child) continue;
+        child->setGeometry(DialogUnitsToPixelsX(control.x), DialogUnitsToPixelsY(control.y),
+                           DialogUnitsToPixelsX(control.width), DialogUnitsToPixelsY(control.height));
+        child->installEventFilter(widget);
+        dialog->controls[control.id] = child;
+        dialog->kinds[control.id] = control.kind;
+        if (auto *button = qobject_cast<QAbstractButton *>(child)) {
+            if (IsRadio(control.kind)) {
+                QButtonGroup *&buttons = radioGroups[group];
+                if (!buttons) buttons = new QButtonGroup(widget);
+                buttons->addButton(button);
+            }
+            int id = control.id;
+            // clicked() also comes for a click on a radio that is already checked.
+            QObject::connect(button, &QAbstractButton::clicked, widget, [dialog, id] {
+                DeliverMessage(dialog, MSG_COMMAND, static_cast<std::uintptr_t>(id), 0);
+            });
+        }
+    }
+    RegisterOpenDialog(dialog);
+    return dialog;
+}
+
+void CentreOnScreen(QWidget *widget) {
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    QRect area = screen->availableGeometry();
+    widget->move(area.center() - QPoint(widget->width() / 2, widget->height() / 2));
+}
+
+// Builds, initialises and shows the dialog (unless it ended during its start-up).
+PlatformDialog *OpenDialog(const DialogTemplate &dialogTemplate, DialogProc proc) {
+    PlatformDialog *dialog = BuildDialog(dialogTemplate, proc);
+    CentreOnScreen(dialog->widget);
+    DeliverMessage(dialog, MSG_INITDIALOG, 0, 0);
+    if (!dialog->ended) dialog->widget->show();
+    return dialog;
+}
+
+void DestroyDialog(PlatformDialog *dialog) {
+    UnregisterOpenDialog(dialog);
+    delete dialog->widget;   // its timers and controls with it
+    delete dialog;
+}
+
+}  // namespace
+
+// ---- The modal dialog -------------------------------------------------------------------------
+
+int RunModalDialog(const DialogTemplate &dialogTemplate, DialogProc proc) {
+    PlatformDialog *dialog = OpenDialog(dialogTemplate, proc);
+    if (!dialog->ended) {
+        QEventLoop loop;
+        dialog->loop = &loop;
+        loop.exec();
+        dialog->loop = nullptr;
+    }
+    int result = dialog->result;
+    DestroyDialog(dialog);
+    return result;
+}
+
+void EndDialog(DialogHandle dialog, int result) {
+    if (!dialog) return;
+    RunOnDialogThread([dialog, result] {
+        if (dialog->ended) return;
+        dialog->ended = 1;
+        dialog->result = result;
+        for (auto &[id, timer] : dialog->timers) timer->stop();
+        dialog->widget->hide();
+        if (dialog->loop) dialog->loop->exit(result);
+    });
+}
+
+void SetWindowCaption(DialogHandle dialog, const char *ansiText) {
+    if (!dialog) return;
+    QString caption = DecodeAnsi(ansiText);
+    RunOnDialogThread([dialog, caption] { dialog->widget->setWindowTitle(caption); });
+}
+
+void SetWindowIcon(DialogHandle dialog, BitmapHandle icon) {
+    if (!dialog || !icon) return;
+    RunOnDialogThread(
+        [dialog, icon] { dialog->widget->setWindowIcon(QIcon(QPixmap::fromImage(icon->image))); });
+}
+
+std::intptr_t SendToDialog(DialogHandle dialog, unsigned message, std::uintptr_t wParam,
+                           std::intptr_t lParam) {
+    return RunOnDialogThread([=] { return DeliverMessage(dialog, message, wParam, lParam); });
+}
+
+// ---- Test seams -------------------------------------------------------------------------------
+
+DialogHandle OpenDialogForTest(const DialogTemplate &dialogTemplate, DialogProc proc) {
+    return OpenDialog(dialogTemplate, proc);
+}
+
+int DialogHasEnded(DialogHandle dialog) { return dialog && dialog->ended ? 1 : 0; }
+
+void RequestCloseForTest(DialogHandle dialog) {
+    if (!dialog) return;
+    if (dialog->widget->isVisible()) {
+        dialog->widget->close();
+    } else {
+        QCloseEvent event;
+        QCoreApplication::sendEvent(dialog->widget, &event);
+    }
+}
+
+void DestroyDialogForTest(DialogHandle dialog) {
+    if (dialog) DestroyDialog(dialog);
+}
+
+void ProcessEventsForTest(int milliseconds) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (milliseconds > 0) {
+        QEventLoop loop;
+        QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+std::string WindowCaptionUtf8(DialogHandle dialog) {
+    if (!dialog) return std::string();
+    return dialog->widget->windowTitle().toStdString();
+}
+
+QWidget *DialogWidgetForTest(DialogHandle dialog) { return dialog ? dialog->widget : nullptr; }
+
+QWidget *ControlWidgetForTest(DialogHandle dialog, int id) { return FindControl(dialog, id); }

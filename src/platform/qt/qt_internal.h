@@ -1,0 +1,128 @@
+// What the Qt implementation files share: the objects behind the platform's handles, the dialog
+// widget, text decoding and the hop onto the dialog's thread.
+#pragma once
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QImage>
+#include <QMetaObject>
+#include <QPoint>
+#include <QRegion>
+#include <QString>
+#include <QThread>
+#include <QWidget>
+
+#include <cstdint>
+#include <map>
+#include <type_traits>
+
+#include "platform/platform.h"
+
+class QButtonGroup;
+class QEventLoop;
+class QPainter;
+class QTimer;
+
+class DialogWidget;
+
+struct PlatformDialog {
+    DialogWidget *widget = nullptr;           // the top-level window; its (0,0) is the client origin
+    DialogProc proc = nullptr;                // receives every message
+    std::map<int, QWidget *> controls;        // control id -> child widget
+    std::map<int, ControlKind> kinds;         // control id -> kind, for text and check access
+    std::map<int, QTimer *> timers;           // timer id -> running timer
+    QRegion dirty;                            // invalidated client area not yet repainted
+    QEventLoop *loop = nullptr;               // the modal loop while RunModalDialog runs
+    int ended = 0;                            // EndDialog has been called
+    int result = 0;                           // the value given to EndDialog
+    int closing = 0;                          // a close request is being delivered
+};
+
+struct PlatformSurface {
+    QImage image;   // Format_RGB32
+};
+
+struct PlatformBitmap {
+    QImage image;   // Format_RGB32
+};
+
+struct PlatformFont {
+    QFont font;
+};
+
+struct PlatformPaint {
+    QPainter *painter;
+};
+
+// The dialog's window: turns Qt events into the dialog's messages.
+class DialogWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit DialogWidget(PlatformDialog *dialog);
+
+    // The synthetic pointer move that follows a placement on platforms without a real pointer.
+    void PostPointerMove();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void DeliverMouse(unsigned message, QPointF globalPosition);
+    bool HandleDialogKey(QKeyEvent *event);
+
+    PlatformDialog *dialog_;
+    bool pointerMovePending_ = false;
+};
+
+// Delivers a message to the dialog procedure on the calling (dialog) thread; nothing once the
+// dialog has ended, as its window would be gone.
+std::intptr_t DeliverMessage(DialogHandle dialog, unsigned message, std::uintptr_t wParam,
+                             std::intptr_t lParam);
+
+// ANSI bytes (ASCII and Shift-JIS) to Unicode; and back, for the message box test handler.
+QString DecodeAnsi(const char *ansiText);
+
+// The dialogs that exist now (one in the program; tests may open several in turn).
+void RegisterOpenDialog(PlatformDialog *dialog);
+void UnregisterOpenDialog(PlatformDialog *dialog);
+
+// The dialog's own font from the template's face and point size, mapped to this system's faces.
+QFont MapDialogFont(const char *faceName, int points);
+
+// The control widget with that id, or null.
+QWidget *FindControl(DialogHandle dialog, int id);
+
+// Pointer confinement: clamps a screen position into the confinement rectangle, if one is set.
+// Returns true when the position was outside and has been moved.
+bool ClampToConfinement(QPoint &screenPosition);
+// The screen position of the last pointer event delivered (or placement made).
+QPoint LastPointerPosition();
+void SetLastPointerPosition(QPoint screenPosition);
+
+inline bool OnDialogThread() {
+    QCoreApplication *app = QCoreApplication::instance();
+    return !app || QThread::currentThread() == app->thread();
+}
+
+// Runs work on the dialog's thread and returns its result: directly when already there,
+// otherwise by a blocking queued call (the dialog's thread keeps dispatching meanwhile).
+template <typename Work>
+auto RunOnDialogThread(Work work) -> decltype(work()) {
+    using Result = decltype(work());
+    if (OnDialogThread()) return work();
+    if constexpr (std::is_void_v<Result>) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), work, Qt::BlockingQueuedConnection);
+    } else {
+        Result result{};
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [&result, &work] { result = work(); },
+            Qt::BlockingQueuedConnection);
+        return result;
+    }
+}

@@ -1,0 +1,79 @@
+// Memory with its failure seam, the solver thread and the wait that keeps serving it, time.
+#include <QAbstractEventDispatcher>
+#include <QEventLoop>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/platform_test.h"
+#include "platform/qt/qt_internal.h"
+
+namespace {
+
+std::atomic<int> allocationsLeft{-1};   // requests that still succeed; -1: unlimited
+std::thread solverThread;               // the thread started last
+std::atomic<bool> threadRunning{false}; // it has not yet returned from its routine
+
+// Wakes the dialog's thread if it waits for events, so that it sees the thread has ended.
+void WakeDialogThread() {
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, [] {}, Qt::QueuedConnection);
+}
+
+}  // namespace
+
+void FailAllocationsAfter(int count) { allocationsLeft = count < 0 ? -1 : count; }
+
+void *AllocateMemory(std::size_t bytes) {
+    int left = allocationsLeft.load();
+    while (left >= 0) {
+        if (left == 0) return nullptr;
+        if (allocationsLeft.compare_exchange_weak(left, left - 1)) break;
+    }
+    return std::malloc(bytes == 0 ? 1 : bytes);
+}
+
+void FreeMemory(void *block) { std::free(block); }
+
+int StartThread(void (*routine)()) {
+    if (!routine) return 0;
+    WaitForThreadServing();   // one worker at a time; the previous one has finished its work
+    threadRunning = true;
+    try {
+        solverThread = std::thread([routine] {
+            routine();
+            threadRunning = false;
+            WakeDialogThread();
+        });
+    } catch (...) {
+        threadRunning = false;
+        return 0;
+    }
+    return 1;
+}
+
+void WaitForThreadServing() {
+    if (!solverThread.joinable()) return;
+    if (std::this_thread::get_id() == solverThread.get_id()) return;   // never wait for oneself
+    // Serve the thread's calls into the window (no user input meanwhile) until it has returned.
+    while (threadRunning.load()) {
+        if (OnDialogThread() && QCoreApplication::instance())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                            QEventLoop::WaitForMoreEvents);
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    solverThread.join();
+}
+
+std::uint64_t ClockMilliseconds() {
+    using namespace std::chrono;
+    return static_cast<std::uint64_t>(
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+void SleepMilliseconds(int milliseconds) {
+    if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}

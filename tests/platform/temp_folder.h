@@ -1,0 +1,21 @@
+// A temporary folder for one test, removed with everything in it afterwards.
+#pragma once
+
+#include <string>
+
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder &) = delete;
+    TempFolder &operator=(const TempFolder &) = delete;
+
+    const std::string &Path() const { return path_; }
+    std::string File(const std::string &name) const { return path_ + "/" + name; }
+    void Write(const std::string &name, const std::string &contents) const;
+    std::string Read(const std::string &name) const;
+    int EntryCount() const;
+
+private:
+    std::string path_;
+};
