@@ -145,9 +145,6 @@ void DragPiece() {
     slideOffsetX = vertical ? 0 : sign * d;
     slideOffsetY = vertical ? sign * d : 0;
     int target = pickedCell + CELL_STEP[choice];
-    // The pointer is put back on the axis only when it is off it: placing it where it already
-    // is would only echo the same movement. At 76 px the echo is what commits the crossing.
-    int placeNeeded = px != pointerX || py != pointerY || d == COMMIT_DISTANCE;
 
     if (dragDirection == DIR_NONE) {
         dragDirection = choice;
@@ -155,7 +152,7 @@ void DragPiece() {
         UndoCellMoves(0);
         LiftMovingPieces();
         RenderBoard();
-        if (placeNeeded) PlacePointerOnBoard(pointerX, pointerY);
+        PlacePointerOnBoard(pointerX, pointerY);
     } else if (d == COMMIT_DISTANCE) {
         PlaceMovingPieces(1, 1);
         RecordMove(pickedCell, target);
@@ -172,7 +169,7 @@ void DragPiece() {
         PickPiece();
     } else {
         RenderBoard();
-        if (placeNeeded) PlacePointerOnBoard(pointerX, pointerY);
+        PlacePointerOnBoard(pointerX, pointerY);
     }
 }
 

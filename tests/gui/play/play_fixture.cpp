@@ -1,0 +1,91 @@
+// The play fixture: pictures to layouts, cell-level pointer helpers and hand-stepped timers.
+#include "play_fixture.h"
+
+#include "app/main_dialog.h"
+#include "play/play_state.h"
+#include "resources/dialog_template.h"
+
+namespace {
+
+constexpr int MAX_TICKS = 1000;   // far more than any step of the tests needs
+constexpr int DX[5] = {0, 0, 0, -1, 1};
+constexpr int DY[5] = {0, -1, 1, 0, 0};
+
+}  // namespace
+
+LayoutGrid LayoutFromPicture(const std::vector<std::string> &rows) {
+    LayoutGrid layout{};
+    bool taken[LAYOUT_CELLS] = {};
+    for (int cell = 0; cell < LAYOUT_CELLS; ++cell) {
+        if (taken[cell]) continue;
+        char symbol = rows.at(cell / BOARD_COLUMNS).at(cell % BOARD_COLUMNS);
+        auto put = [&](int at, int code) {
+            layout[at] = code;
+            taken[at] = true;
+        };
+        switch (symbol) {
+            case '*': put(cell, Small); break;
+            case '|': put(cell, VerticalTop); put(cell + 4, VerticalBottom); break;
+            case '-': put(cell, HorizontalLeft); put(cell + 1, HorizontalRight); break;
+            case '@':
+                put(cell, BigTopLeft); put(cell + 1, BigTopRight);
+                put(cell + 4, BigBottomLeft); put(cell + 5, BigBottomRight);
+                break;
+            default: break;
+        }
+    }
+    return layout;
+}
+
+void PlayTest::StartGame(const std::vector<std::string> &rows) {
+    startLayout = LayoutFromPicture(rows);
+    Click(ID_PLAY);
+    ASSERT_EQ(uiMode, Play);
+    ASSERT_EQ(currentLayout, startLayout);
+}
+
+int PlayTest::CellCentreX(int cell) { return BOARD_LEFT + cell % BOARD_COLUMNS * CELL_SIZE + 37; }
+int PlayTest::CellCentreY(int cell) { return BOARD_TOP + cell / BOARD_COLUMNS * CELL_SIZE + 37; }
+
+void PlayTest::PressCell(int cell) {
+    PressAt(CellCentreX(cell), CellCentreY(cell));
+    ProcessEvents();
+}
+
+void PlayTest::MoveFromCentre(int dx, int dy) {
+    MoveTo(BOARD_LEFT + pickCentreX + dx, BOARD_TOP + pickCentreY + dy);
+    ProcessEvents();
+}
+
+void PlayTest::ReleaseFromCentre(int dx, int dy) {
+    ReleaseAt(BOARD_LEFT + pickCentreX + dx, BOARD_TOP + pickCentreY + dy);
+    ProcessEvents();
+}
+
+void PlayTest::DragCell(int cell, int direction, int distance) {
+    PressCell(cell);
+    MoveFromCentre(DX[direction] * distance, DY[direction] * distance);
+    ReleaseFromCentre(DX[direction] * distance, DY[direction] * distance);
+}
+
+int PlayTest::FinishUndo() {
+    for (int ticks = 1; ticks <= MAX_TICKS; ++ticks) {
+        Tick(TIMER_UNDO);
+        if (!undoAnimating) return ticks;
+    }
+    return -1;
+}
+
+int PlayTest::FinishStep() {
+    for (int ticks = 1; ticks <= MAX_TICKS; ++ticks) {
+        Tick(TIMER_STEP);
+        if (!stepAnimating) return ticks;
+    }
+    return -1;
+}
+
+int PlayTest::BoardsAgree() {
+    for (int cell = 0; cell < LAYOUT_CELLS; ++cell)
+        if (workBoard[cellToMailbox[cell]] != currentLayout[cell]) return 0;
+    return 1;
+}

@@ -1,0 +1,39 @@
+// Fixture of the play GUI tests: layouts from pictures, drags in cell terms, and the animation
+// timers stepped by hand.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "gui_fixture.h"
+#include "model/board.h"
+
+// Layout from 5 lines of 4 symbols: "." empty, "*" small, "|" vertical (pairs top-down),
+// "-" horizontal (pairs left to right), "@" the 2 x 2 piece.
+LayoutGrid LayoutFromPicture(const std::vector<std::string> &rows);
+
+class PlayTest : public GuiTest {
+protected:
+    // Makes the picture the start layout and starts a game on it with the Play button.
+    void StartGame(const std::vector<std::string> &rows);
+
+    // View coordinates of a cell's centre.
+    static int CellCentreX(int cell);
+    static int CellCentreY(int cell);
+
+    // Real pointer input, each followed by handling the events it causes (the pointer placed
+    // by the drag sends a further movement).
+    void PressCell(int cell);
+    // Moves to the held piece's centre at the pick plus (dx, dy).
+    void MoveFromCentre(int dx, int dy);
+    void ReleaseFromCentre(int dx, int dy);
+    // Press on `cell`, drag `distance` px in `direction` (1 up .. 4 right), release there.
+    void DragCell(int cell, int direction, int distance);
+
+    // Ticks the timer until the animation flag is clear; returns the ticks used (-1: it did not end).
+    int FinishUndo();
+    int FinishStep();
+
+    // 1 when the playing cells of workBoard hold currentLayout.
+    static int BoardsAgree();
+};
