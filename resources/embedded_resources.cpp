@@ -1,4 +1,16 @@
-// Placeholder until the generated resources exist.
+// The table of resources built into the executable.
 #include "resources/embedded_resources.h"
 
-const EmbeddedResource *FindEmbeddedResource(int) { return nullptr; }
+#include "resources/embedded_data.h"
+#include "resources/skin_layout.h"
+
+const EmbeddedResource *FindEmbeddedResource(int id) {
+    // Built on first use: the sizes are constants of another unit, initialised at start-up.
+    static const EmbeddedResource resources[] = {
+        {SKIN_RESOURCE_ID, SKIN_BMP_BYTES, SKIN_BMP_SIZE},   // 103: the built-in skin
+        {ICON_RESOURCE_ID, ICON_BMP_BYTES, ICON_BMP_SIZE},   // 102: the window icon
+    };
+    for (const EmbeddedResource &resource : resources)
+        if (resource.id == id) return &resource;
+    return nullptr;
+}

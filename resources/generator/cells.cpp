@@ -1,0 +1,64 @@
+// Felt surfaces with an inner shadow along the top and left edges, so the cells look sunk into
+// the board and the pieces stand on it.
+#include "cells.h"
+
+#include <algorithm>
+
+#include "letters.h"
+#include "noise.h"
+#include "palette.h"
+
+namespace {
+
+constexpr int SHADOW_WIDTH = 5;
+constexpr double SHADOW_STRENGTH = 0.30;
+constexpr double FELT_GRAIN = 0.05;   // brightness variation of the felt
+
+void DrawFelt(Canvas &canvas, int groove, Rgb felt, int seed) {
+    const int inner = canvas.width - 2 * groove;
+    for (int y = 0; y < canvas.height; ++y) {
+        for (int x = 0; x < canvas.width; ++x) {
+            Rgb &pixel = PixelAt(canvas, x, y);
+            const int u = x - groove, v = y - groove;
+            if (u < 0 || v < 0 || u >= inner || v >= canvas.height - 2 * groove) {
+                pixel = GROOVE;
+                continue;
+            }
+            const double grain = FractalNoise(x * 0.35, y * 0.35, seed, 2);
+            Rgb colour = Scale(felt, 1.0 + FELT_GRAIN * grain);
+            const int fromLit = std::min(u, v);   // distance to the shadowed top or left edge
+            if (fromLit < SHADOW_WIDTH)
+                colour = Mix(colour, BLACK, SHADOW_STRENGTH * (SHADOW_WIDTH - fromLit) / SHADOW_WIDTH);
+            const int fromFar = std::min(inner - 1 - u, canvas.height - 2 * groove - 1 - v);
+            if (fromFar == 0) colour = Mix(colour, WHITE, 0.25);   // light catching the far rim
+            pixel = colour;
+        }
+    }
+}
+
+}  // namespace
+
+Canvas DrawEmptyCell(int size, int groove, int seed) {
+    Canvas cell = MakeCanvas(size, size, GROOVE);
+    DrawFelt(cell, groove, FELT, seed);
+    return cell;
+}
+
+Canvas DrawGoalPanel(int size, int groove, int seed) {
+    Canvas panel = MakeCanvas(size, size, GROOVE);
+    DrawFelt(panel, groove, GOAL_FELT, seed);
+    // A thin inner line marks the panel's square, where the big piece comes to rest.
+    const int inset = groove + 10;
+    for (int i = inset; i < size - inset; ++i) {
+        for (int edge : {inset, size - inset - 1}) {
+            PixelAt(panel, i, edge) = Mix(PixelAt(panel, i, edge), GOAL_INK, 0.55);
+            PixelAt(panel, edge, i) = Mix(PixelAt(panel, edge, i), GOAL_INK, 0.55);
+        }
+    }
+    const Lettering lettering = {30.0, 6.0, 6.0};
+    const double width = WordWidth("GOAL", lettering);
+    const double left = (size - width) / 2.0, top = (size - lettering.height) / 2.0;
+    DrawWord(panel, "GOAL", left + 1.0, top + 1.0, lettering, GOAL_SHINE);   // engraved: light below right
+    DrawWord(panel, "GOAL", left, top, lettering, GOAL_INK);
+    return panel;
+}

@@ -1,0 +1,80 @@
+// Draws the built-in skin and the window icon and writes them as BMP files and as a C++ source
+// that holds their bytes. Usage: quib-skin-generator <skin.bmp> <icon.bmp> <embedded_data.cpp>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "canvas.h"
+#include "cells.h"
+#include "palette.h"
+#include "pieces.h"
+#include "resources/skin_layout.h"
+
+namespace {
+
+constexpr int CELL = 75;
+constexpr int CELL_GROOVE = 2;                    // per side: two neighbours make a 4-pixel gap
+constexpr PieceStyle BOARD_PIECE = {CELL_GROOVE, 6};
+constexpr PieceStyle ICON_PIECE = {3, 4};
+constexpr int BYTES_PER_LINE = 16;
+
+// The seeds only pick different grain for each piece; any fixed values do.
+Canvas DrawSkin() {
+    Canvas skin = MakeCanvas(SKIN_WIDTH, SKIN_HEIGHT, GROOVE);
+    const SkinRegion &big = PIECE_REGIONS[4], &vertical = PIECE_REGIONS[2];
+    const SkinRegion &horizontal = PIECE_REGIONS[3], &small = PIECE_REGIONS[1];
+    Paste(skin, DrawWoodPiece(big.width, big.height, 1, CHERRY, BOARD_PIECE, 4), big.x, big.y);
+    Paste(skin, DrawWoodPiece(vertical.width, vertical.height, 0, MAPLE, BOARD_PIECE, 2), vertical.x, vertical.y);
+    Paste(skin, DrawWoodPiece(horizontal.width, horizontal.height, 1, MAPLE, BOARD_PIECE, 3), horizontal.x,
+          horizontal.y);
+    Paste(skin, DrawWoodPiece(small.width, small.height, 1, MAPLE, BOARD_PIECE, 1), small.x, small.y);
+    Paste(skin, DrawEmptyCell(CELL, CELL_GROOVE, 5), EMPTY_CELL_REGION.x, EMPTY_CELL_REGION.y);
+    Paste(skin, DrawGoalPanel(GOAL_REGION.width, CELL_GROOVE, 6), GOAL_REGION.x, GOAL_REGION.y);
+    return skin;
+}
+
+// The 2x2 piece on a felt cell.
+Canvas DrawIcon() {
+    Canvas icon = MakeCanvas(ICON_SIZE, ICON_SIZE, FELT);
+    Canvas piece = DrawWoodPiece(ICON_SIZE, ICON_SIZE, 1, CHERRY, ICON_PIECE, 4);
+    for (int y = 0; y < ICON_SIZE; ++y)
+        for (int x = 0; x < ICON_SIZE; ++x)
+            if (x >= ICON_PIECE.margin && y >= ICON_PIECE.margin && x < ICON_SIZE - ICON_PIECE.margin &&
+                y < ICON_SIZE - ICON_PIECE.margin)
+                PixelAt(icon, x, y) = PixelAt(piece, x, y);
+    return icon;
+}
+
+void AppendArray(std::string &source, const char *name, const std::vector<std::uint8_t> &bytes) {
+    source += "extern const unsigned char " + std::string(name) + "_BYTES[] = {";
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (i % BYTES_PER_LINE == 0) source += "\n   ";
+        char number[8];
+        std::snprintf(number, sizeof number, " %u,", bytes[i]);
+        source += number;
+    }
+    source += "\n};\n";
+    source += "extern const std::size_t " + std::string(name) + "_SIZE = sizeof(" + name + "_BYTES);\n\n";
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s <skin.bmp> <icon.bmp> <embedded_data.cpp>\n", argv[0]);
+        return 2;
+    }
+    const std::vector<std::uint8_t> skin = EncodeBmp(DrawSkin());
+    const std::vector<std::uint8_t> icon = EncodeBmp(DrawIcon());
+    std::string source =
+        "// Written by the skin generator at build time: the built-in skin and icon as BMP bytes.\n"
+        "#include \"resources/embedded_data.h\"\n\n";
+    AppendArray(source, "SKIN_BMP", skin);
+    AppendArray(source, "ICON_BMP", icon);
+    const std::vector<std::uint8_t> sourceBytes(source.begin(), source.end());
+    if (!WriteFile(argv[1], skin) || !WriteFile(argv[2], icon) || !WriteFile(argv[3], sourceBytes)) {
+        std::fprintf(stderr, "%s: cannot write the output files\n", argv[0]);
+        return 1;
+    }
+    return 0;
+}
