@@ -1,0 +1,162 @@
+// The search driver end to end: optimal step counts, the linked paths, the failure results, and
+// the exact stored-position counts of fixed searches (a change of any is a behaviour change).
+#include <cstring>
+
+#include "solver/moves.h"
+#include "solver/search_state.h"
+#include "solver_fixture.h"
+
+namespace {
+
+class Search : public SolverMemory {};
+
+// Replays the linked path on workBoard: each node's move, made with the whole-piece move of its
+// piece at moveFrom, must give exactly the next node's position.
+void ExpectPathReplays(const RuleFlags &rules) {
+    activeRules = rules;
+    for (NodeRef n = firstNode; n != goalNode; n = nodePool[n].next) {
+        const SearchNode &node = nodePool[n];
+        ASSERT_NE(node.next, NO_NODE);
+        const int step = node.moveTo - node.moveFrom;
+        ASSERT_TRUE(step == STEP_UP || step == STEP_DOWN || step == STEP_LEFT || step == STEP_RIGHT)
+            << SquareNameOfMailbox(node.moveFrom) << " to " << SquareNameOfMailbox(node.moveTo);
+        workBoard = EmptyMailboxBoard();
+        DecodeNode(workBoard, node, pieceRanges);
+        movedCount = 0;
+        ASSERT_EQ(MovePiece(workBoard[node.moveFrom], node.moveFrom, step, 1), 1);
+        std::int8_t after[MAX_PIECES] = {};
+        EncodePosition(workBoard, pieceRanges, after);
+        ASSERT_TRUE(SamePosition(after, nodePool[node.next].piecePos, pieceRanges.pieceCount))
+            << "move " << SquareNameOfMailbox(node.moveFrom) << " " << SquareNameOfMailbox(node.moveTo);
+    }
+    EXPECT_EQ(nodePool[goalNode].next, NO_NODE);
+    EXPECT_EQ(nodePool[goalNode].moveFrom, 0);
+    EXPECT_EQ(nodePool[goalNode].moveTo, 0);
+}
+
+std::vector<std::string> Head(const std::vector<std::string> &v, size_t n) {
+    return std::vector<std::string>(v.begin(), v.begin() + static_cast<long>(std::min(n, v.size())));
+}
+std::vector<std::string> Tail(const std::vector<std::string> &v, size_t n) {
+    return std::vector<std::string>(v.end() - static_cast<long>(std::min(n, v.size())), v.end());
+}
+
+// Big piece at A1, horizontals at C1, C2, A3, C3, A4, C4, C5; A5 and B5 empty.
+const LayoutGrid LOCKED_LAYOUT = Picture({"@@--", "@@--", "----", "----", "..--"});
+
+}  // namespace
+
+TEST_F(Search, ClassicLayoutUnderEveryRuleCombination) {
+    struct Case {
+        RuleFlags rules;
+        int steps;
+        size_t moves;
+        std::vector<std::string> firstSteps;
+        std::vector<std::string> lastSteps;
+        int stored;   // signature: positions stored by the search
+    };
+    const Case cases[] = {
+        {{0, 0}, 116, 116, {"A5 B5", "D5 C5", "A3 A4"}, {"A4 B4"}, 24048},
+        {{1, 0}, 81, 118, {"B4 B5", "D5 C5", "D3 D4"}, {"C5 C4 D4", "A4 B4"}, 78873},
+        {{0, 1}, 76, 76, {"B4 B5", "A5 B5"}, {}, 23775},
+        {{1, 1}, 58, 79, {}, {}, 79971},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "continuous " << c.rules.continuousMovement << ", push " << c.rules.pushOthers);
+        ASSERT_EQ(RunSearch(CLASSIC_LAYOUT, c.rules), Solved);
+        EXPECT_EQ(solutionLength, c.steps);
+        EXPECT_EQ(nodeCount, c.stored);
+        const std::vector<std::string> steps = PathSteps(c.rules.continuousMovement);
+        EXPECT_EQ(PathMoves().size(), c.moves);
+        EXPECT_EQ(steps.size(), static_cast<size_t>(c.steps)) << "steps grouped as the report groups them";
+        EXPECT_EQ(Head(steps, c.firstSteps.size()), c.firstSteps);
+        EXPECT_EQ(Tail(steps, c.lastSteps.size()), c.lastSteps);
+        ExpectPathReplays(c.rules);
+    }
+}
+
+TEST_F(Search, LockedLayoutIsUnsolvableUnderEveryRuleCombination) {
+    for (int continuous = 0; continuous < 2; ++continuous) {
+        for (int push = 0; push < 2; ++push) {
+            SCOPED_TRACE(testing::Message() << "continuous " << continuous << ", push " << push);
+            EXPECT_EQ(RunSearch(LOCKED_LAYOUT, {continuous, push}), Unsolvable);
+            EXPECT_EQ(solutionLength, NO_SOLUTION);
+            EXPECT_EQ(goalNode, NO_NODE);
+            EXPECT_GT(nodeCount, 1) << "the search was exhaustive, not refused";
+        }
+    }
+}
+
+TEST_F(Search, StartOnTheGoalIsSolvedWithNoMoves) {
+    const LayoutGrid layout = Picture({"|**|", "|..|", "*--*", "*@@*", "*@@*"});
+    ASSERT_EQ(RunSearch(layout, {1, 1}), Solved);
+    EXPECT_EQ(solutionLength, 0);
+    EXPECT_EQ(nodeCount, 1);
+    EXPECT_EQ(firstNode, goalNode);
+    EXPECT_EQ(nodePool[firstNode].next, NO_NODE);
+    EXPECT_EQ(nodePool[firstNode].moveFrom, 0);
+    EXPECT_EQ(nodePool[firstNode].moveTo, 0);
+    EXPECT_EQ(nodePool[firstNode].parent, NO_NODE);
+}
+
+TEST_F(Search, FewerThanTwoEmptyCellsIsUnsolvableWithoutTouchingTheStore) {
+    const LayoutGrid layouts[] = {
+        Picture({"|@@|", "|@@|", "|--|", "|**|", "**.*"}),   // one empty cell
+        Picture({"|@@|", "|@@|", "|--|", "|**|", "****"}),   // none
+    };
+    for (const LayoutGrid &layout : layouts) {
+        nodeCount = 4321;
+        solutionLength = 55;
+        goalNode = 77;
+        firstNode = 88;
+        nodePool[0].cost = 1234;
+        levelFill[0] = 9;
+        EXPECT_EQ(RunSearch(layout, {1, 0}), Unsolvable);
+        EXPECT_EQ(nodeCount, 4321);
+        EXPECT_EQ(solutionLength, 55);
+        EXPECT_EQ(goalNode, 77u);
+        EXPECT_EQ(firstNode, 88u);
+        EXPECT_EQ(nodePool[0].cost, 1234);
+        EXPECT_EQ(levelFill[0], 9);
+    }
+}
+
+TEST_F(Search, BrokenOrOversizedLayoutsAreRefused) {
+    LayoutGrid loneBottom = CLASSIC_LAYOUT;
+    loneBottom[17] = VerticalBottom;   // a 21 with nothing above it
+    LayoutGrid seventeenPieces{};
+    seventeenPieces.fill(Small);
+    seventeenPieces[13] = BigTopLeft;   // solved, but does not fit a node
+    seventeenPieces[14] = BigTopRight;
+    seventeenPieces[17] = BigBottomLeft;
+    seventeenPieces[18] = BigBottomRight;
+    EXPECT_EQ(RunSearch(loneBottom, {0, 1}), Unsolvable);
+    EXPECT_EQ(RunSearch(seventeenPieces, {0, 0}), Unsolvable);
+}
+
+TEST_F(Search, RepeatedSearchesGiveTheSamePathWhateverThePoolHeld) {
+    const RuleFlags rules = {1, 1};
+    ASSERT_EQ(RunSearch(CLASSIC_LAYOUT, rules), Solved);
+    const std::vector<std::string> path = PathMoves();
+    const int stored = nodeCount;
+
+    // Leave the pool and the lists as garbage, as a game or another search would.
+    std::memset(static_cast<void *>(nodePool), 0x5a, sizeof(SearchNode) * 1000);
+    for (int i = 0; i < POOL_SLOTS; i += 7) nodePool[i].cost = 3;
+    levelFill[1] = 12345;
+    levelRead[0] = 999;
+    currentLevel = 1;
+    nextLevel = 0;
+    ASSERT_EQ(RunSearch(LOCKED_LAYOUT, {0, 0}), Unsolvable);
+
+    ASSERT_EQ(RunSearch(CLASSIC_LAYOUT, rules), Solved);
+    EXPECT_EQ(PathMoves(), path);
+    EXPECT_EQ(nodeCount, stored);
+}
+
+TEST_F(Search, CancelSetBeforeTheSearchCancelsIt) {
+    cancelRequested = 1;
+    EXPECT_EQ(RunSearch(CLASSIC_LAYOUT, {1, 0}), Canceled);
+    EXPECT_EQ(nodeCount, 1) << "only the start position was stored";
+    cancelRequested = 0;
+}

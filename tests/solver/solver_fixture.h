@@ -1,0 +1,28 @@
+// Shared set-up of the solver tests: the solver's memory for the whole suite, layouts built from
+// pictures, and the squares of a linked path.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "solver/solver.h"
+
+// Obtains the solver's memory before the suite's first test and frees it after the last.
+class SolverMemory : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ASSERT_EQ(AllocateSolverMemory(nullptr, nullptr), 1); }
+    static void TearDownTestSuite() { FreeSolverMemory(); }
+    void SetUp() override { cancelRequested = 0; }
+};
+
+// A layout from 5 rows of 4 symbols (". * | - @"); "|" pairs downwards, "-" to the right,
+// "@" marks the big piece's top-left of its 2 x 2 block.
+LayoutGrid Picture(const std::vector<std::string> &rows);
+
+// The single-square moves of the linked path from firstNode to goalNode as "B4 B5" strings.
+std::vector<std::string> PathMoves();
+
+// The same path grouped into steps under continuous movement: "C5 C4 D4" for one piece's run.
+std::vector<std::string> PathSteps(int continuous);

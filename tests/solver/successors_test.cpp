@@ -1,0 +1,117 @@
+// Successor generation: the fixed order, the costs under continuous movement, and the board and
+// log left as they were.
+#include "solver/moves.h"
+#include "solver/search_state.h"
+#include "solver/store.h"
+#include "solver/successors.h"
+#include "solver_fixture.h"
+
+namespace {
+
+class Successors : public SolverMemory {
+protected:
+    // Stores the classic start as the only node and shows it on workBoard.
+    NodeRef StartClassic(const RuleFlags &rules) {
+        activeRules = rules;
+        workBoard = EmptyMailboxBoard();
+        LayoutToMailbox(CLASSIC_LAYOUT, workBoard);
+        pieceRanges = RangesFromCounts(CountPieces(CLASSIC_LAYOUT));
+        for (int i = 0; i < POOL_SLOTS; ++i) nodePool[i].cost = EMPTY_SLOT;
+        nodeCount = 0;
+        levelFill[0] = levelFill[1] = levelRead[0] = levelRead[1] = 0;
+        currentLevel = 0;
+        nextLevel = 1;
+        goalNode = NO_NODE;
+        solutionLength = NO_SOLUTION;
+        movedCount = 0;
+        StorePosition(0, 0, NO_NODE);
+        return levelList[0][0];
+    }
+    // Expands a node the way the driver does; 1 unless the store overflowed.
+    static int ExpandAll(NodeRef ref) {
+        const SearchNode &node = nodePool[ref];
+        const PieceRanges &r = pieceRanges;
+        int ok = 1;
+        for (int s = r.smallBegin; s < r.verticalBegin; ++s) ok &= ExpandSmall(node.piecePos[s], ref);
+        for (int s = r.verticalBegin; s < r.horizontalBegin; ++s) ok &= ExpandVertical(node.piecePos[s], ref);
+        for (int s = r.horizontalBegin; s < r.bigBegin; ++s) ok &= ExpandHorizontal(node.piecePos[s], ref);
+        for (int s = r.bigBegin; s < r.pieceCount; ++s) ok &= ExpandBig(node.piecePos[s], ref);
+        return ok;
+    }
+    // The position of a stored node as a layout picture row string, for readable failures.
+    static std::string Drawing(NodeRef ref) {
+        MailboxBoard board = EmptyMailboxBoard();
+        DecodeNode(board, nodePool[ref], pieceRanges);
+        std::string text;
+        for (int m : cellToMailbox) text += KIND_SYMBOLS[board[m] / 10];
+        return text;
+    }
+};
+
+}  // namespace
+
+TEST_F(Successors, ClassicStartInGenerationOrder) {
+    struct Case {
+        int push;
+        std::vector<std::string> keys;       // new anchor of the moved piece, in storing order
+        std::vector<std::string> drawings;   // the positions, row-major
+    } cases[] = {
+        {0,
+         {"B5", "C5", "B5", "C5"},
+         {"|@@||@@||--||.*|**.*", "|@@||@@||--||*.|*.**", "|@@||@@||--||**|.*.*", "|@@||@@||--||**|*.*."}},
+        {1,
+         {"B5", "C5", "B5", "C5", "B4", "B2"},
+         {"|@@||@@||--||.*|**.*", "|@@||@@||--||*.|*.**", "|@@||@@||--||**|.*.*", "|@@||@@||--||**|*.*.",
+          "|@@||@@||..||--|****", "|..||@@||@@||--|****"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "push " << c.push);
+        const NodeRef start = StartClassic({0, c.push});
+        const MailboxBoard shown = workBoard;
+        ASSERT_EQ(ExpandAll(start), 1);
+        EXPECT_EQ(workBoard, shown);
+        EXPECT_EQ(movedCount, 0);
+        std::vector<std::string> keys, drawings;
+        for (int k = 0; k < levelFill[1]; ++k) {
+            const NodeRef n = levelList[1][k];
+            keys.push_back(SquareNameOfMailbox(nodePool[n].lastMoved));
+            drawings.push_back(Drawing(n));
+            EXPECT_EQ(nodePool[n].cost, 1);
+            EXPECT_EQ(nodePool[n].parent, start);
+        }
+        EXPECT_EQ(keys, c.keys);
+        EXPECT_EQ(drawings, c.drawings);
+        EXPECT_EQ(levelFill[0], 1) << "nothing joined the current level";
+    }
+}
+
+TEST_F(Successors, ContinuingTheLastMovedPieceCostsNothing) {
+    const NodeRef start = StartClassic({1, 0});
+    ASSERT_EQ(ExpandAll(start), 1);
+    const NodeRef b5 = levelList[1][0];   // small piece B4 down to B5
+    ASSERT_EQ(nodePool[b5].lastMoved, 26);
+    DecodeNode(workBoard, nodePool[b5], pieceRanges);
+
+    ASSERT_EQ(ExpandSmall(26, b5), 1);   // on to C5 (back up to B4 is the start: visited)
+    ASSERT_EQ(levelFill[0], 2);
+    EXPECT_EQ(nodePool[levelList[0][1]].cost, 1);
+    EXPECT_EQ(nodePool[levelList[0][1]].lastMoved, 27);
+
+    const int queued = levelFill[1];
+    ASSERT_EQ(ExpandSmall(22, b5), 1);   // the small piece C4: down to C5, left to B4
+    ASSERT_EQ(levelFill[1], queued + 2);
+    EXPECT_EQ(nodePool[levelList[1][queued]].lastMoved, 27);
+    EXPECT_EQ(nodePool[levelList[1][queued]].cost, 2);
+    EXPECT_EQ(nodePool[levelList[1][queued + 1]].lastMoved, 21);
+    EXPECT_EQ(nodePool[levelList[1][queued + 1]].cost, 2);
+}
+
+TEST_F(Successors, BlockedPieceProducesNothing) {
+    const NodeRef start = StartClassic({1, 0});
+    const MailboxBoard shown = workBoard;
+    ASSERT_EQ(ExpandBig(6, start), 1);
+    ASSERT_EQ(ExpandVertical(5, start), 1);
+    EXPECT_EQ(nodeCount, 1);
+    EXPECT_EQ(workBoard, shown);
+    EXPECT_EQ(movedCount, 0);
+}
