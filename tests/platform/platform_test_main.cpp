@@ -1,10 +1,14 @@
-// Entry point of the platform's GUI tests: the application object, then the tests.
+// Entry point of the platform's GUI tests: the application object, then the tests. Always on the
+// offscreen platform, also when CTest lists the tests without the test environment.
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 int main(int argc, char **argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,46 @@
+// The message box handler seam and the clipboard.
+#include <string>
+#include <vector>
+
+#include "dialog_fixture.h"
+
+namespace {
+
+struct Box {
+    std::string text, title;
+    int icon;
+};
+std::vector<Box> boxes;
+
+void RecordBox(const char *text, const char *title, int icon) { boxes.push_back({text, title, icon}); }
+
+DialogHandle workerDialog = nullptr;
+void BoxFromWorker() { ShowMessageBox(workerDialog, "Canceled.", "Trandel Solver", BOX_INFORMATION); }
+
+TEST_F(DialogTest, MessageBoxesGoToTheHandlerAsRawBytes) {
+    Open();
+    boxes.clear();
+    SetMessageBoxHandler(RecordBox);
+    ShowMessageBox(dialog, "\x89\xf0\x82\xaf\x82\xdc\x82\xb5\x82\xbd\x81\x42", "Trandel\x83\x5c", BOX_INFORMATION);
+    ShowMessageBox(nullptr, "Out of memory.", "Trandel Solver", BOX_NO_ICON);
+    workerDialog = dialog;
+    ASSERT_EQ(StartThread(BoxFromWorker), 1);
+    WaitForThreadServing();
+    SetMessageBoxHandler(nullptr);
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0].text, "\x89\xf0\x82\xaf\x82\xdc\x82\xb5\x82\xbd\x81\x42");
+    EXPECT_EQ(boxes[0].title, "Trandel\x83\x5c");
+    EXPECT_EQ(boxes[0].icon, BOX_INFORMATION);
+    EXPECT_EQ(boxes[1].text, "Out of memory.");
+    EXPECT_EQ(boxes[1].icon, BOX_NO_ICON);
+    EXPECT_EQ(boxes[2].text, "Canceled.");
+}
+
+TEST(Clipboard, TextRoundTripsWithUnixLineEnds) {
+    ASSERT_EQ(SetClipboardText("Steps: 81\r\n 1: B5 up\r\n\r\nend"), 1);
+    EXPECT_EQ(ClipboardTextForTest(), "Steps: 81\n 1: B5 up\n\nend");
+    ASSERT_EQ(SetClipboardText("\x83\x5c\x83\x8b"), 1);
+    EXPECT_EQ(ClipboardTextForTest(), "\u30bd\u30eb");
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+// Surfaces and bitmaps: clipped fills and block copies, characters, loading bitmap files, and the
+// synchronous repaint that copies a surface into the window.
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include <fstream>
+
+#include "dialog_fixture.h"
+#include "platform/qt/qt_test_access.h"
+#include "temp_folder.h"
+
+namespace {
+
+constexpr Color BACKGROUND = MakeColor(1, 2, 3);
+
+// A bitmap whose every pixel tells where it came from: red = x, green = y.
+BitmapHandle CoordinateBitmap(const TempFolder &folder, int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) image.setPixel(x, y, qRgb(x, y, 200));
+    std::string path = folder.File("coordinates.bmp");
+    EXPECT_TRUE(image.save(QString::fromStdString(path), "BMP"));
+    return LoadBitmapFile(path.c_str());
+}
+
+QRgb Pixel(SurfaceHandle surface, int x, int y) { return SurfaceImageForTest(surface)->pixel(x, y); }
+
+TEST(Drawing, CopyBlockIsClippedToBothImages) {
+    TempFolder folder;
+    BitmapHandle bitmap = CoordinateBitmap(folder, 40, 30);
+    ASSERT_NE(bitmap, nullptr);
+    EXPECT_EQ(BitmapWidth(bitmap), 40);
+    struct Case {
+        int dx, dy, width, height, sx, sy;
+        QRect covered;     // surface pixels that receive the copy
+    };
+    const Case cases[] = {
+        {5, 6, 10, 8, 2, 3, QRect(5, 6, 10, 8)},        // inside both
+        {-4, -3, 10, 8, 2, 3, QRect(0, 0, 6, 5)},       // hangs over the surface's top-left
+        {45, 20, 20, 20, 0, 0, QRect(45, 20, 5, 5)},    // over the surface's bottom-right
+        {5, 5, 20, 20, 30, 20, QRect(5, 5, 10, 10)},    // source runs off the bitmap
+        {5, 5, 10, 10, -3, -2, QRect(8, 7, 7, 8)},      // source starts before the bitmap
+        {60, 5, 10, 10, 0, 0, QRect()},                 // entirely outside the surface
+        {5, 5, 10, 10, 40, 0, QRect()},                 // entirely outside the bitmap
+        {5, 5, -3, 10, 0, 0, QRect()},                  // negative size
+    };
+    for (const Case &c : cases) {
+        SurfaceHandle surface = CreateSurface(50, 25);
+        FillRectangle(surface, 0, 0, 50, 25, BACKGROUND);
+        CopyBlock(surface, c.dx, c.dy, c.width, c.height, bitmap, c.sx, c.sy);
+        for (int y = 0; y < 25; ++y) {
+            for (int x = 0; x < 50; ++x) {
+                QRgb expected = c.covered.contains(x, y)
+                                    ? qRgb(x - c.dx + c.sx, y - c.dy + c.sy, 200)
+                                    : qRgb(1, 2, 3);
+                ASSERT_EQ(Pixel(surface, x, y), expected)
+                    << "case dx " << c.dx << " dy " << c.dy << " sx " << c.sx << " at " << x << "," << y;
+            }
+        }
+        DeleteSurface(surface);
+    }
+    DeleteBitmap(bitmap);
+}
+
+TEST(Drawing, FillIsClippedAndUsesTheColourOrder) {
+    SurfaceHandle surface = CreateSurface(20, 10);
+    FillRectangle(surface, 0, 0, 20, 10, BACKGROUND);
+    FillRectangle(surface, 15, -5, 100, 8, MakeColor(150, 150, 255));
+    EXPECT_EQ(Pixel(surface, 15, 0), qRgb(150, 150, 255));
+    EXPECT_EQ(Pixel(surface, 19, 2), qRgb(150, 150, 255));
+    EXPECT_EQ(Pixel(surface, 19, 3), qRgb(1, 2, 3));
+    EXPECT_EQ(Pixel(surface, 14, 0), qRgb(1, 2, 3));
+    FillRectangle(surface, -1000, -1000, -5, 3, 0);   // nothing to fill
+    EXPECT_EQ(Pixel(surface, 0, 0), qRgb(1, 2, 3));
+    DeleteSurface(surface);
+}
+
+TEST(Drawing, CharacterCellTopIsAtY) {
+    SurfaceHandle surface = CreateSurface(60, 60);
+    FillRectangle(surface, 0, 0, 60, 60, MakeColor(255, 255, 255));
+    FontHandle font = CreateFontHandle("Arial", 24, 400, 1);
+    DrawCharacter(surface, 10, 20, 'A', font, MakeColor(0, 0, 0));
+    const QImage *image = SurfaceImageForTest(surface);
+    int top = -1, bottom = -1;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 60; ++x)
+            if (image->pixel(x, y) != qRgb(255, 255, 255)) {
+                if (top < 0) top = y;
+                bottom = y;
+            }
+    ASSERT_GE(top, 0) << "nothing drawn";
+    EXPECT_GE(top, 20);          // nothing above the cell
+    EXPECT_LT(top, 20 + 12);     // a capital starts in the upper half of a 24 px cell
+    EXPECT_LT(bottom, 20 + 24);
+    DeleteFontHandle(font);
+    DeleteSurface(surface);
+}
+
+TEST(Drawing, ButtonFaceIsThePalettesButtonColour) {
+    QColor face = QApplication::palette().color(QPalette::Button);
+    EXPECT_EQ(ButtonFaceColor(), MakeColor(face.red(), face.green(), face.blue()));
+}
+
+TEST(Bitmaps, BadFilesGiveNoBitmap) {
+    TempFolder folder;
+    QImage image(30, 20, QImage::Format_RGB32);
+    image.fill(qRgb(10, 20, 30));
+    ASSERT_TRUE(image.save(QString::fromStdString(folder.File("good.bmp")), "BMP"));
+    std::string good = folder.Read("good.bmp");
+
+    folder.Write("truncated.bmp", good.substr(0, 40));
+    folder.Write("garbage.bmp", std::string(5000, '\x5a'));
+    std::string huge = good;   // width and height fields of the header claim 100000 x 100000
+    for (int field : {18, 22}) {
+        unsigned value = 100000;
+        for (int i = 0; i < 4; ++i) huge[field + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    }
+    folder.Write("huge.bmp", huge);
+    folder.Write("empty.bmp", "");
+
+    BitmapHandle loaded = LoadBitmapFile(folder.File("good.bmp").c_str());
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(BitmapWidth(loaded), 30);
+    EXPECT_EQ(BitmapHeight(loaded), 20);
+    EXPECT_EQ(BitmapImageForTest(loaded)->pixel(5, 5), qRgb(10, 20, 30));
+    DeleteBitmap(loaded);
+    for (const char *name : {"truncated.bmp", "garbage.bmp", "huge.bmp", "empty.bmp", "missing.bmp"})
+        EXPECT_EQ(LoadBitmapFile(folder.File(name).c_str()), nullptr) << name;
+    EXPECT_EQ(LoadBitmapResource(-1), nullptr);
+}
+
+TEST_F(DialogTest, UpdateNowPaintsTheInvalidatedAreaBeforeReturning) {
+    SurfaceHandle surface = CreateSurface(30, 20);
+    FillRectangle(surface, 0, 0, 30, 20, MakeColor(255, 0, 0));
+    onMessage = [&](DialogHandle, unsigned message, std::uintptr_t wParam, std::intptr_t) -> std::intptr_t {
+        if (message == MSG_PAINT) PaintSurface(reinterpret_cast<PaintHandle>(wParam), surface, 40, 50);
+        if (message == MSG_CLOSE) EndDialog(dialog, 0);
+        return 1;
+    };
+    Open();
+    Pump(20);
+    received.clear();
+    InvalidateRectangle(dialog, Rect{40, 50, 70, 70});
+    UpdateNow(dialog);
+    EXPECT_EQ(Messages(MSG_PAINT).size(), 1u);
+    UpdateNow(dialog);   // nothing left to paint
+    EXPECT_EQ(Messages(MSG_PAINT).size(), 1u);
+    // The window's pixels may have fewer bits per channel than the surface.
+    QImage window = DialogWidgetForTest(dialog)->grab().toImage();
+    auto isRed = [&window](int x, int y) {
+        QRgb pixel = window.pixel(x, y);
+        return qRed(pixel) > 240 && qGreen(pixel) < 16 && qBlue(pixel) < 16;
+    };
+    EXPECT_TRUE(isRed(45, 55));
+    EXPECT_TRUE(isRed(69, 69));
+    EXPECT_FALSE(isRed(35, 45));
+    EXPECT_FALSE(isRed(70, 70));
+    DeleteSurface(surface);
+}
+
+}  // namespace
