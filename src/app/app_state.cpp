@@ -1,0 +1,31 @@
+// Program-wide state of the window: one definition of each value declared in app_state.h.
+#include "app/app_state.h"
+
+DialogHandle mainDialog = nullptr;       // set first thing at MSG_INITDIALOG
+UiMode uiMode = Play;                    // start-up ends in Play
+LayoutGrid startLayout = CLASSIC_LAYOUT; // reset to the classic layout at every start-up
+LayoutGrid currentLayout = CLASSIC_LAYOUT;
+int language = 0;                        // from "Lang"
+int continuousMovement = 1;              // from "Rule1"
+int pushOthers = 0;                      // from "Rule2"
+int stepCount = 0;
+int lastResult = 0;
+int pointerX = 0, pointerY = 0;
+int redrawPending = 0;
+
+SurfaceHandle backBuffer = nullptr;
+BitmapHandle skinBitmap = nullptr;
+BitmapHandle iconBitmap = nullptr;
+FontHandle reportFont = nullptr;
+int frameWidth = 0;
+int captionHeight = 0;
+Rect viewRect = {0, 0, VIEW_WIDTH, VIEW_HEIGHT};
+Point editOrigin = {0, BOARD_TOP};
+Point boardOrigin = {BOARD_LEFT, BOARD_TOP};
+char settingsPath[260] = "";
+char skinPath[260] = "";
+
+Point ClientToScreen(int clientX, int clientY) {
+    Rect window = GetWindowRectangle(mainDialog);
+    return Point{window.left + frameWidth + clientX, window.top + captionHeight + clientY};
+}

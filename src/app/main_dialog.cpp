@@ -1,0 +1,172 @@
+// The main dialog's message routing, the Edit and Play commands, the rule radios and paint.
+// Every routed case is one or two lines calling a named handler; the handlers of the later
+// features live with those features.
+#include "app/main_dialog.h"
+
+#include "app/solver_run.h"
+#include "app/startup.h"
+#include "app/texts.h"
+#include "editor/editor.h"
+#include "editor/start_play.h"
+#include "play/animation.h"
+#include "play/drag.h"
+#include "play/play_state.h"
+#include "play/playback.h"
+#include "report/report_box.h"
+#include "resources/dialog_template.h"
+#include "view/render.h"
+
+namespace {
+
+// Stores the pointer of a mouse message in view coordinates.
+void StorePointer(std::intptr_t lParam) {
+    pointerX = PointX(lParam) - viewRect.left;
+    pointerY = PointY(lParam) - viewRect.top;
+}
+
+int InEditArea() { return pointerX >= 0 && pointerX < VIEW_WIDTH && pointerY >= BOARD_TOP && pointerY < VIEW_HEIGHT; }
+int InBoardArea() {
+    return pointerX >= BOARD_LEFT && pointerX < VIEW_WIDTH && pointerY >= BOARD_TOP && pointerY < VIEW_HEIGHT;
+}
+
+// A mode change can arrive from the keyboard while a piece is held: the held piece goes back
+// and the pointer is freed, so that no drag outlives its mode.
+void LetGoOfHeldPiece(DialogHandle dialog) {
+    if (pickedCode == 0) return;
+    if (uiMode == Edit) {
+        EditCancelDrag(dialog);
+    } else {
+        ConfinePointer(nullptr);
+        dragDirection = DIR_NONE;   // both layouts are reloaded from startLayout right after
+        movingPieceCount = 0;
+    }
+    pickedCode = 0;
+}
+
+// The counters a new game or edit starts from.
+void ResetCounters(DialogHandle dialog) {
+    SetControlText(dialog, ID_TIME, "0.00");
+    SetControlText(dialog, ID_STEP_OF, "0 / 0");
+}
+
+// Both commands are disabled in Solving and AutoPlay; a stray one there must not touch what
+// the search or the playback is using.
+int CommandsLocked() { return uiMode == Solving || uiMode == AutoPlay; }
+
+void Paint(std::uintptr_t wParam) {
+    if (backBuffer) PaintSurface(reinterpret_cast<PaintHandle>(wParam), backBuffer, viewRect.left, viewRect.top);
+}
+
+std::intptr_t Command(DialogHandle dialog, int id) {
+    switch (id) {
+    case ID_EDIT: EditCommand(dialog); return TRUE;
+    case ID_PLAY: PlayCommand(dialog); return TRUE;
+    case ID_SOLVE: SolveCommand(dialog); return TRUE;
+    case ID_TOP: TopCommand(); return TRUE;
+    case ID_STEP_BACK: StepBackCommand(); return TRUE;
+    case ID_STEP_FORWARD: StepForwardCommand(); return TRUE;
+    case ID_AUTO: AutoCommand(); return TRUE;
+    case ID_RULE1_NO: continuousMovement = 0; return TRUE;
+    case ID_RULE1_YES: continuousMovement = 1; return TRUE;
+    case ID_RULE2_NO: pushOthers = 0; return TRUE;
+    case ID_RULE2_YES: pushOthers = 1; return TRUE;
+    case ID_JAPANESE: LanguageSwitch(dialog); return TRUE;
+    case ID_CLEAR_UNDO:
+        if (uiMode == Edit) { ClearBoard(dialog); return TRUE; }
+        if (uiMode == Play) { UndoStep(); return TRUE; }
+        return FALSE;
+    case ID_COPY: CopyReport(dialog); return TRUE;
+    default: return FALSE;   // Enter (1) and Esc (2) among them: they do nothing
+    }
+}
+
+std::intptr_t Timer(DialogHandle dialog, int id) {
+    switch (id) {
+    case TIMER_ELAPSED: ElapsedTick(dialog); return TRUE;
+    case TIMER_STEP: StepTimerTick(); return TRUE;
+    case TIMER_EDITDRAG: EditDragTick(dialog); return TRUE;
+    case TIMER_UNDO: UndoTimerTick(); return TRUE;
+    default: return FALSE;
+    }
+}
+
+std::intptr_t MouseMove(std::intptr_t lParam) {
+    switch (uiMode) {
+    case Edit: StorePointer(lParam); redrawPending = 1; return TRUE;
+    case Play: StorePointer(lParam); DragPiece(); return TRUE;
+    default: return FALSE;
+    }
+}
+
+std::intptr_t ButtonDown(DialogHandle dialog, std::intptr_t lParam) {
+    switch (uiMode) {
+    case Edit:
+        StorePointer(lParam);
+        if (!InEditArea()) return FALSE;
+        EditPress(dialog);
+        return TRUE;
+    case Play:
+        StorePointer(lParam);
+        if (!InBoardArea()) return FALSE;
+        PickPiece();
+        return TRUE;
+    default: return FALSE;
+    }
+}
+
+std::intptr_t ButtonUp(DialogHandle dialog, std::intptr_t lParam) {
+    switch (uiMode) {
+    case Edit: StorePointer(lParam); EditDrop(dialog); return TRUE;
+    case Play: StorePointer(lParam); DropPiece(); return TRUE;   // DropPiece frees the pointer
+    default: return FALSE;
+    }
+}
+
+}  // namespace
+
+std::intptr_t MainDialogProc(DialogHandle dialog, unsigned message, std::uintptr_t wParam,
+                             std::intptr_t lParam) {
+    switch (message) {
+    case MSG_INITDIALOG: mainDialog = dialog; InitMainDialog(dialog); return TRUE;
+    case MSG_CLOSE: CloseMainDialog(dialog); return TRUE;
+    case MSG_PAINT: Paint(wParam); return TRUE;
+    case MSG_CTLCOLORSTATIC: return (wParam & 0xFFFF) == ID_HINT ? TRUE : FALSE;   // blue set at start-up
+    case MSG_COMMAND: return Command(dialog, static_cast<int>(wParam & 0xFFFF));
+    case MSG_TIMER: return Timer(dialog, static_cast<int>(wParam));
+    case MSG_MOUSEMOVE: return MouseMove(lParam);
+    case MSG_LBUTTONDOWN: return ButtonDown(dialog, lParam);
+    case MSG_LBUTTONUP: return ButtonUp(dialog, lParam);
+    case WM_SOLVER_DONE: SolverDone(dialog); return TRUE;
+    default: return FALSE;
+    }
+}
+
+void EditCommand(DialogHandle dialog) {
+    if (CommandsLocked()) return;
+    StopAnimation();
+    LetGoOfHeldPiece(dialog);
+    currentLayout = startLayout;
+    ResetCounters(dialog);
+    SetControlText(dialog, ID_PLAY_STEPS, "0");
+    SetControlText(dialog, ID_PLAY, RowText(ROW_PLAY));
+    stepCount = 0;
+    pickedCode = 0;
+    SetUiMode(dialog, Edit);
+}
+
+void PlayCommand(DialogHandle dialog) {
+    if (CommandsLocked()) return;
+    StopAnimation();
+    LetGoOfHeldPiece(dialog);
+    currentLayout = startLayout;
+    StartPlay();
+    ResetCounters(dialog);
+    SetControlText(dialog, ID_PLAY, RowText(ROW_PLAY));
+    stepCount = 0;
+    SetUiMode(dialog, Play);
+}
+
+void ShowView(DialogHandle dialog) {
+    InvalidateRectangle(dialog, viewRect);
+    UpdateNow(dialog);
+}

@@ -1,0 +1,145 @@
+// Start-up and close of the main dialog. Start-up acquires everything the window needs once
+// (skin, back buffer, report font, geometry, settings, the solver's memory) and ends in Play on
+// the classic layout; close gives it all back and saves the settings.
+#include "app/startup.h"
+
+#include <cstdio>
+
+#include "app/main_dialog.h"
+#include "app/settings.h"
+#include "app/solver_run.h"
+#include "app/texts.h"
+#include "editor/start_play.h"
+#include "play/animation.h"
+#include "play/play_state.h"
+#include "report/report_box.h"
+#include "resources/dialog_template.h"
+#include "solver/solver.h"
+
+namespace {
+
+constexpr int PATH_BUFFER = 260;
+constexpr int SKIN_WIDTH = 525;    // the six regions of the skin need this much
+constexpr int SKIN_HEIGHT = 150;
+constexpr const char *SKIN_FILE = "skin.bmp";
+constexpr const char *REPORT_FACE = "FixedSys";
+constexpr Color HINT_COLOR = MakeColor(0, 0, 255);   // the hint line: pure blue
+
+int startedUp = 0;   // start-up completed: close has memory to free and settings to write
+
+// The state this dialog owns starts afresh: several dialogs may run one after another.
+void ResetWindowState() {
+    startLayout = CLASSIC_LAYOUT;
+    currentLayout = CLASSIC_LAYOUT;
+    uiMode = Play;
+    stepCount = 0;
+    lastResult = 0;
+    pointerX = pointerY = 0;
+    redrawPending = 0;
+    pickedCode = 0;
+    skinPath[0] = '\0';
+}
+
+void LocateSkin() {
+    char folder[PATH_BUFFER];
+    if (!GetExecutableFolder(folder, sizeof folder)) return;
+    int length = std::snprintf(skinPath, sizeof skinPath, "%s/%s", folder, SKIN_FILE);
+    if (length < 0 || length >= static_cast<int>(sizeof skinPath)) skinPath[0] = '\0';
+}
+
+// "skin.bmp" beside the executable when it loads and is large enough, else the built-in skin.
+BitmapHandle LoadSkin() {
+    if (skinPath[0] != '\0' && FileExists(skinPath)) {
+        BitmapHandle skin = LoadBitmapFile(skinPath);
+        if (skin && BitmapWidth(skin) >= SKIN_WIDTH && BitmapHeight(skin) >= SKIN_HEIGHT) return skin;
+        if (skin) DeleteBitmap(skin);
+    }
+    return LoadBitmapResource(RESOURCE_SKIN);
+}
+
+// The view sits centred between the client's left edge and the report box, and between the
+// Solution group's bottom and the top of button 1024.
+void ComputeGeometry(DialogHandle dialog) {
+    Rect window = GetWindowRectangle(dialog);
+    Rect client = GetClientRectangle(dialog);
+    frameWidth = (window.right - window.left - client.right) / 2;
+    captionHeight = (window.bottom - window.top) - client.bottom - frameWidth;
+    Rect report = GetControlRectangle(dialog, ID_REPORT);
+    Rect solution = GetControlRectangle(dialog, ID_SOLUTION_GROUP);
+    Rect button = GetControlRectangle(dialog, ID_CLEAR_UNDO);
+    viewRect.left = (report.left - window.left - frameWidth - VIEW_WIDTH) / 2;
+    viewRect.top = (solution.bottom - window.top - captionHeight) + (button.top - solution.bottom - VIEW_HEIGHT) / 2;
+    viewRect.right = viewRect.left + VIEW_WIDTH;
+    viewRect.bottom = viewRect.top + VIEW_HEIGHT;
+    editOrigin = Point{viewRect.left, viewRect.top + BOARD_TOP};
+    boardOrigin = Point{viewRect.left + BOARD_LEFT, viewRect.top + BOARD_TOP};
+}
+
+void ReleaseDrawingObjects() {
+    if (backBuffer) DeleteSurface(backBuffer);
+    if (skinBitmap) DeleteBitmap(skinBitmap);
+    if (iconBitmap) DeleteBitmap(iconBitmap);
+    if (reportFont) DeleteFontHandle(reportFont);
+    backBuffer = nullptr;
+    skinBitmap = nullptr;
+    iconBitmap = nullptr;
+    reportFont = nullptr;
+}
+
+void ShowInitialState(DialogHandle dialog) {
+    reportText.clear();
+    SetCheck(dialog, continuousMovement == 0 ? ID_RULE1_NO : ID_RULE1_YES, 1);
+    SetCheck(dialog, pushOthers == 0 ? ID_RULE2_NO : ID_RULE2_YES, 1);
+    SetControlText(dialog, ID_TIME, "0.00");
+    SetControlText(dialog, ID_STEP_OF, "0 / 0");
+    SetControlText(dialog, ID_PLAY_STEPS, "0");
+    SetCheck(dialog, ID_PLAY, 1);
+    SetCheck(dialog, ID_JAPANESE, language != 0);
+    SetStaticColor(dialog, ID_HINT, HINT_COLOR);
+    ApplyLanguage(dialog);
+    currentLayout = startLayout;
+    StartPlay();
+    SetUiMode(dialog, Play);
+}
+
+}  // namespace
+
+void InitMainDialog(DialogHandle dialog) {
+    startedUp = 0;
+    ResetWindowState();
+    iconBitmap = LoadBitmapResource(RESOURCE_ICON);
+    SetWindowIcon(dialog, iconBitmap);   // tolerates a missing icon
+
+    LocateSkin();
+    backBuffer = CreateSurface(VIEW_WIDTH, VIEW_HEIGHT);
+    skinBitmap = LoadSkin();
+    reportFont = CreateFontHandle(REPORT_FACE, 0, 0, 1);
+    SetControlFont(dialog, ID_REPORT, reportFont);
+    ComputeGeometry(dialog);
+
+    LocateSettingsFile();
+    LoadSettings();
+
+    if (!AllocateSolverMemory(AllocateMemory, FreeMemory)) {
+        // English in both languages; the title follows the language just read. No icon.
+        ShowMessageBox(dialog, MessageText(MESSAGE_OUT_OF_MEMORY), RowText(ROW_TITLE), BOX_NO_ICON);
+        ReleaseDrawingObjects();
+        EndDialog(dialog, 0);
+        return;
+    }
+    startedUp = 1;
+    ShowInitialState(dialog);
+}
+
+void CloseMainDialog(DialogHandle dialog) {
+    if (startedUp) {
+        startedUp = 0;
+        StopAnimation();
+        ConfinePointer(nullptr);   // a drag in progress must not keep the pointer
+        StopSolverRun();           // the search must be off the memory before it is freed
+        FreeSolverMemory();
+        SaveSettings();
+        ReleaseDrawingObjects();
+    }
+    EndDialog(dialog, 0);
+}

@@ -1,0 +1,119 @@
+// The text tables (English, and Japanese in Shift-JIS), the lookups by language, the captions set
+// for the current language and state, and the JPN check box.
+#include "app/texts.h"
+
+#include "resources/dialog_template.h"
+
+// ORDER TextRow. Each row: English, Japanese; every field zero-padded to TEXT_FIELD bytes.
+const char TextTable[TEXT_ROWS][2][TEXT_FIELD] = {
+    {"Menu", "\x83\x81\x83j\x83\x85\x81["},                // ROW_MENU: メニュー
+    {"Edit", "\x95\xD2\x8FW"},                             // ROW_EDIT: 編集
+    {"Play", "\x83v\x83\x8C\x81["},                        // ROW_PLAY: プレー
+    {"ReStart", "\x8D\xC5\x8F\x89\x82\xA9\x82\xE7"},       // ROW_RESTART: 最初から
+    {"Solver", "\x83\x5C\x83\x8B\x83o\x81["},              // ROW_SOLVER: ソルバー
+    {"Cancel", "\x92\x86\x8E~"},                           // ROW_CANCEL: 中止
+    {"sec", "\x95" "b"},                                   // ROW_SEC: 秒
+    {"Solution", "\x89\xF0\x93\x9A\x95\x5C\x8E\xA6"},      // ROW_SOLUTION: 解答表示
+    {"Top", "\x90\xE6\x93\xAA"},                           // ROW_TOP: 先頭
+    {"Undo", "\x96\xDF\x82\xE9"},                          // ROW_STEP_BACK: 戻る
+    {"Redo", "\x90i\x82\xDE"},                             // ROW_STEP_FORWARD: 進む
+    {"Auto", "\x98" "A\x91\xB1"},                          // ROW_AUTO: 連続
+    {"Pause", "\x92\xE2\x8E~"},                            // ROW_PAUSE: 停止
+    {"Steps", "\x8E\xE8"},                                 // ROW_STEPS: 手
+    {"Rule", "\x83\x8B\x81[\x83\x8B"},                     // ROW_RULE: ルール
+    {"Continuous Movement",                                // ROW_RULE1: 連続移動を１手とする
+     "\x98" "A\x91\xB1\x88\xDA\x93\xAE\x82\xF0\x82P\x8E\xE8\x82\xC6\x82\xB7\x82\xE9"},
+    {"Can push other pieces",                              // ROW_RULE2: 他の駒を押して動かせる
+     "\x91\xBC\x82\xCC\x8B\xEE\x82\xF0\x89\x9F\x82\xB5\x82\xC4\x93\xAE\x82\xA9\x82\xB9\x82\xE9"},
+    {"Clear", "\x8F\x89\x8A\xFA\x89\xBB"},                 // ROW_CLEAR: 初期化
+    {"Undo", "1\x8E\xE8\x96\xDF\x82\xB7"},                 // ROW_UNDO: 1手戻す
+    {"Copy", "\x83R\x83s\x81["},                           // ROW_COPY: コピー
+    {"Drag the mouse to place the pieces.",                // ROW_HINT_EDIT: マウスをドラッグして駒を配置して下さい
+     "\x83}\x83" "E\x83X\x82\xF0\x83h\x83\x89\x83" "b\x83O\x82\xB5\x82\xC4\x8B\xEE\x82\xF0"
+     "\x94z\x92u\x82\xB5\x82\xC4\x89\xBA\x82\xB3\x82\xA2"},
+    {"Drag the mouse to move piece.",                      // ROW_HINT_PLAY: マウスをドラッグして駒を動かして下さい
+     "\x83}\x83" "E\x83X\x82\xF0\x83h\x83\x89\x83" "b\x83O\x82\xB5\x82\xC4\x8B\xEE\x82\xF0"
+     "\x93\xAE\x82\xA9\x82\xB5\x82\xC4\x89\xBA\x82\xB3\x82\xA2"},
+    {"Trandel Solver", "Trandel\x83\x5C\x83\x8B\x83o\x81["},   // ROW_TITLE: Trandelソルバー
+};
+
+// The window caption by language.
+const char CaptionTable[2][CAPTION_FIELD] = {
+    "Trandel Solver",                        // English
+    "Trandel\x83\x5C\x83\x8B\x83o\x81[",     // Japanese: Trandelソルバー
+};
+
+namespace {
+
+// ORDER MessageId. Each pair: English, Japanese.
+const char *const MESSAGE_PAIRS[][2] = {
+    {"Congratulations.",                     // MESSAGE_CONGRATULATIONS: 解けました。
+     "\x89\xF0\x82\xAF\x82\xDC\x82\xB5\x82\xBD\x81" "B"},
+    {"Copied to clipboard.",                 // MESSAGE_COPIED: クリップボードにコピーしました。
+     "\x83N\x83\x8A\x83" "b\x83v\x83{\x81[\x83h\x82\xC9\x83R\x83s\x81[\x82\xB5\x82\xDC\x82\xB5"
+     "\x82\xBD\x81" "B"},
+    {"Overflow.",                            // MESSAGE_OVERFLOW: 探索域が不足です。
+     "\x92T\x8D\xF5\x88\xE6\x82\xAA\x95s\x91\xAB\x82\xC5\x82\xB7\x81" "B"},
+    {"Unsolvable.",                          // MESSAGE_UNSOLVABLE: 解が存在しません。
+     "\x89\xF0\x82\xAA\x91\xB6\x8D\xDD\x82\xB5\x82\xDC\x82\xB9\x82\xF1\x81" "B"},
+    {"Solved. Optimal %d Steps.",            // MESSAGE_SOLVED: 解けました。最短 %d 手
+     "\x89\xF0\x82\xAF\x82\xDC\x82\xB5\x82\xBD\x81" "B\x8D\xC5\x92Z %d \x8E\xE8"},
+    {"Canceled.",                            // MESSAGE_CANCELED: 中止しました。
+     "\x92\x86\x8E~\x82\xB5\x82\xDC\x82\xB5\x82\xBD\x81" "B"},
+    {"Out of memory.", "Out of memory."},    // MESSAGE_OUT_OF_MEMORY: English in both
+};
+constexpr int MESSAGE_COUNT = sizeof MESSAGE_PAIRS / sizeof MESSAGE_PAIRS[0];
+static_assert(MESSAGE_COUNT == MESSAGE_OUT_OF_MEMORY + 1, "one pair per MessageId");
+
+// Every language value but 0 reads the Japanese column, so that a value the settings file
+// brought in (2, -1, ...) indexes no row out of bounds.
+int LanguageColumn() { return language == 0 ? 0 : 1; }
+
+// Controls whose caption is one fixed row, in the order they are set.
+struct FixedCaption {
+    int id;
+    int row;
+};
+const FixedCaption FIXED_CAPTIONS[] = {
+    {ID_MENU_GROUP, ROW_MENU}, {ID_EDIT, ROW_EDIT},
+};
+const FixedCaption FIXED_CAPTIONS_AFTER_PLAY[] = {
+    {ID_SOLVE, ROW_SOLVER},
+    {ID_TIME_UNIT, ROW_SEC}, {ID_SOLUTION_GROUP, ROW_SOLUTION}, {ID_TOP, ROW_TOP},
+    {ID_STEP_BACK, ROW_STEP_BACK}, {ID_STEP_FORWARD, ROW_STEP_FORWARD}, {ID_AUTO, ROW_AUTO},
+    {ID_STEP_OF_UNIT, ROW_STEPS}, {ID_PLAY_STEPS_UNIT, ROW_STEPS}, {ID_RULE_GROUP, ROW_RULE},
+    {ID_RULE1_LABEL, ROW_RULE1}, {ID_RULE2_LABEL, ROW_RULE2},
+};
+
+}  // namespace
+
+const char *RowText(int row) {
+    if (row < 0 || row >= TEXT_ROWS) return "";
+    return TextTable[row][LanguageColumn()];
+}
+
+const char *MessageText(int message) {
+    if (message < 0 || message >= MESSAGE_COUNT) return "";
+    return MESSAGE_PAIRS[message][LanguageColumn()];
+}
+
+void ApplyLanguage(DialogHandle dialog) {
+    SetWindowCaption(dialog, CaptionTable[LanguageColumn()]);
+    for (const FixedCaption &caption : FIXED_CAPTIONS) SetControlText(dialog, caption.id, RowText(caption.row));
+    SetControlText(dialog, ID_PLAY, RowText(stepCount != 0 ? ROW_RESTART : ROW_PLAY));
+    for (const FixedCaption &caption : FIXED_CAPTIONS_AFTER_PLAY)
+        SetControlText(dialog, caption.id, RowText(caption.row));
+    SetControlText(dialog, ID_CLEAR_UNDO, RowText(uiMode == Edit ? ROW_CLEAR : ROW_UNDO));
+    SetControlText(dialog, ID_COPY, RowText(ROW_COPY));
+    const char *hint = uiMode == Edit ? RowText(ROW_HINT_EDIT) : uiMode == Play ? RowText(ROW_HINT_PLAY) : "";
+    SetControlText(dialog, ID_HINT, hint);
+}
+
+void LanguageSwitch(DialogHandle dialog) {
+    language = GetCheck(dialog, ID_JAPANESE) ? 1 : 0;
+    ApplyLanguage(dialog);
+}
+
+void ShowInformation(DialogHandle dialog, const char *text) {
+    ShowMessageBox(dialog, text, RowText(ROW_TITLE), BOX_INFORMATION);
+}

@@ -1,0 +1,67 @@
+// The mode machine: SetUiMode stores the mode and brings the enabled states and the
+// mode-dependent captions of the controls into line, row by row of MODE_TABLE.
+#include "app/main_dialog.h"
+#include "app/texts.h"
+#include "resources/dialog_template.h"
+#include "view/render.h"
+
+namespace {
+
+constexpr int MODE_COUNT = 5;
+
+// What a row of the table sets on its controls.
+enum RowKind : int {
+    ENABLE,    // values: OFF, ON or ON_AT_NO_STEP
+    CAPTION,   // values: a TextRow, or NO_TEXT for the empty string
+};
+
+constexpr int OFF = 0;
+constexpr int ON = 1;
+constexpr int ON_AT_NO_STEP = 2;   // enabled while stepCount is 0 (the rules lock during a game)
+constexpr int NO_TEXT = -1;
+
+struct ModeRow {
+    int firstId, lastId;          // controls firstId .. lastId
+    RowKind kind;
+    int value[MODE_COUNT];        // ORDER UiMode: Edit, Play, Solving, Solution, AutoPlay
+};
+
+// Applied top to bottom. Group boxes, the report box and the hint line's enabled state never change.
+const ModeRow MODE_TABLE[] = {
+    {ID_EDIT, ID_PLAY, ENABLE, {ON, ON, OFF, ON, OFF}},                              // Edit, Play radios
+    {ID_SOLVE, ID_SOLVE, ENABLE, {ON, ON, ON, ON, OFF}},                             // Solve / Cancel
+    {ID_SOLVE, ID_SOLVE, CAPTION, {ROW_SOLVER, ROW_SOLVER, ROW_CANCEL, ROW_SOLVER, ROW_SOLVER}},
+    {ID_TIME, ID_TIME_UNIT, ENABLE, {ON, ON, ON, ON, OFF}},                          // seconds
+    {ID_TOP, ID_STEP_FORWARD, ENABLE, {OFF, OFF, OFF, ON, OFF}},                     // Top, Undo, Redo
+    {ID_AUTO, ID_AUTO, ENABLE, {OFF, OFF, OFF, ON, ON}},                             // Auto / Pause
+    {ID_AUTO, ID_AUTO, CAPTION, {ROW_AUTO, ROW_AUTO, ROW_AUTO, ROW_AUTO, ROW_PAUSE}},
+    {ID_STEP_OF, ID_STEP_OF_UNIT, ENABLE, {OFF, OFF, OFF, ON, ON}},                  // "n / m Steps"
+    {ID_RULE1_LABEL, ID_RULE2_YES, ENABLE, {ON, ON_AT_NO_STEP, OFF, ON, OFF}},      // rule labels, radios
+    {ID_JAPANESE, ID_JAPANESE, ENABLE, {ON, ON, OFF, ON, OFF}},                      // JPN
+    {ID_HINT, ID_HINT, CAPTION, {ROW_HINT_EDIT, ROW_HINT_PLAY, NO_TEXT, NO_TEXT, NO_TEXT}},
+    {ID_CLEAR_UNDO, ID_CLEAR_UNDO, ENABLE, {ON, ON, OFF, OFF, OFF}},                 // Clear / Undo
+    {ID_CLEAR_UNDO, ID_CLEAR_UNDO, CAPTION, {ROW_CLEAR, ROW_UNDO, ROW_UNDO, ROW_UNDO, ROW_UNDO}},
+    {ID_PLAY_STEPS, ID_PLAY_STEPS_UNIT, ENABLE, {OFF, ON, OFF, OFF, OFF}},           // steps made
+    {ID_COPY, ID_COPY, ENABLE, {ON, ON, OFF, ON, OFF}},                              // Copy
+};
+
+void ApplyModeRow(DialogHandle dialog, const ModeRow &row, int mode) {
+    int value = row.value[mode];
+    for (int id = row.firstId; id <= row.lastId; ++id) {
+        if (row.kind == CAPTION) {
+            SetControlText(dialog, id, value == NO_TEXT ? "" : RowText(value));
+        } else {
+            int enable = value == ON_AT_NO_STEP ? stepCount == 0 : value == ON;
+            EnableControl(dialog, id, enable);
+        }
+    }
+}
+
+}  // namespace
+
+void SetUiMode(DialogHandle dialog, UiMode mode) {
+    uiMode = mode;
+    if (mode == Edit || mode == Play) RenderBoard();
+    if (mode < Edit || mode > AutoPlay) return;
+    for (const ModeRow &row : MODE_TABLE) ApplyModeRow(dialog, row, mode);
+}

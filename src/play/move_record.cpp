@@ -1,0 +1,67 @@
+// The record of the player's moves: node k of the game in pool slot k, linked both ways in
+// path form, and the step count that groups runs of one piece under continuous movement.
+#include "play/move_record.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "app/app_state.h"
+#include "app/main_dialog.h"
+#include "app/texts.h"
+#include "model/search_node.h"
+#include "play/play_state.h"
+#include "resources/dialog_template.h"
+#include "solver/moves.h"
+#include "solver/solver.h"
+
+namespace {
+
+constexpr int COUNTER_TEXT = 16;
+
+void ShowStepCount() {
+    char text[COUNTER_TEXT];
+    std::snprintf(text, sizeof text, "%d", stepCount);
+    SetControlText(mainDialog, ID_PLAY_STEPS, text);
+}
+
+}  // namespace
+
+void RecordMove(int fromCell, int toCell) {
+    if (lastResult == Solved) return;   // the game is over: nothing more is recorded
+    int n = nodeCount;
+    // A full pool, or a position wider than a node, is refused rather than written past.
+    if (!nodePool || n >= POOL_SLOTS || pieceRanges.pieceCount > MAX_PIECES) return;
+
+    SearchNode &node = nodePool[n];
+    std::memset(node.piecePos, 0, sizeof node.piecePos);
+    EncodePosition(workBoard, pieceRanges, node.piecePos);
+    node.moveFrom = 0;
+    node.moveTo = 0;
+    node.next = NO_NODE;
+
+    if (n > 0) {
+        int from = cellToMailbox[fromCell], to = cellToMailbox[toCell];
+        SearchNode &previous = nodePool[n - 1];
+        node.parent = static_cast<NodeRef>(n - 1);
+        previous.moveFrom = static_cast<std::int8_t>(from);
+        previous.moveTo = to;
+        previous.next = static_cast<NodeRef>(n);
+        // The same piece moving on from where it stopped continues the step.
+        int continues = activeRules.continuousMovement && n >= 2 && nodePool[n - 2].moveTo == from;
+        if (!continues) {
+            ++stepCount;
+            ShowStepCount();
+        }
+        if (stepCount == 1) {
+            SetUiMode(mainDialog, Play);   // with a step made, this locks the rule switches
+            SetControlText(mainDialog, ID_PLAY, RowText(ROW_RESTART));
+        }
+    } else {
+        node.parent = NO_NODE;
+        firstNode = 0;
+    }
+
+    currentNode = static_cast<NodeRef>(n);
+    nodeCount = n + 1;
+    if (currentLayout[GOAL_CELL] == BigTopLeft) lastResult = Solved;
+}
