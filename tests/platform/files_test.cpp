@@ -116,3 +116,27 @@ TEST(Memory, FailsFromTheRequestAfterTheCount) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlatformStart, RefusesWhenNoDisplayCanBeOpened) {
+    // This program has no application object, so a successful start would create one.
+    const char *oldPlatform = getenv("QT_QPA_PLATFORM");
+    std::string savedPlatform = oldPlatform ? oldPlatform : "";
+    const char *oldDisplay = getenv("DISPLAY");
+    std::string savedDisplay = oldDisplay ? oldDisplay : "";
+    unsetenv("WAYLAND_DISPLAY");
+    char name[] = "quib";
+    char *argv[] = {name, nullptr};
+    for (const char *platform : {"xcb", ""}) {
+        setenv("QT_QPA_PLATFORM", platform, 1);
+        unsetenv("DISPLAY");
+        EXPECT_EQ(PlatformStart(1, argv), 0) << "no DISPLAY, platform '" << platform << "'";
+        setenv("DISPLAY", ":9876", 1);   // a local display with no server behind it
+        EXPECT_EQ(PlatformStart(1, argv), 0) << "dead DISPLAY, platform '" << platform << "'";
+    }
+    if (oldPlatform) setenv("QT_QPA_PLATFORM", savedPlatform.c_str(), 1); else unsetenv("QT_QPA_PLATFORM");
+    if (oldDisplay) setenv("DISPLAY", savedDisplay.c_str(), 1); else unsetenv("DISPLAY");
+}
+
+}  // namespace

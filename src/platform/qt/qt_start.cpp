@@ -1,6 +1,8 @@
 // Opening the connection to the window system, without letting the toolkit abort when there is
 // no display.
 #include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -37,15 +39,20 @@ bool LocalXServerUnreachable(const char *display) {
     return unreachable;
 }
 
+// The toolkit can only fall back to Wayland when its plugin is installed.
+bool WaylandUsable() {
+    if (EnvironmentEmpty("WAYLAND_DISPLAY")) return false;
+    QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
+    return !platforms.entryList({QStringLiteral("libqwayland*")}, QDir::Files).isEmpty();
+}
+
 bool DisplayAvailable() {
     const char *platform = std::getenv("QT_QPA_PLATFORM");
     std::string name = platform ? platform : "";
-    if (name.empty() || name.rfind("xcb", 0) == 0) {
-        if (EnvironmentEmpty("DISPLAY")) return !name.empty() ? false : !EnvironmentEmpty("WAYLAND_DISPLAY");
-        return !LocalXServerUnreachable(std::getenv("DISPLAY"));
-    }
-    if (name.rfind("wayland", 0) == 0) return !EnvironmentEmpty("WAYLAND_DISPLAY");
-    return true;   // offscreen, minimal, vnc ... need no display
+    if (name.rfind("wayland", 0) == 0) return WaylandUsable();
+    if (!name.empty() && name.rfind("xcb", 0) != 0) return true;   // offscreen, vnc ... need none
+    if (!EnvironmentEmpty("DISPLAY") && !LocalXServerUnreachable(std::getenv("DISPLAY"))) return true;
+    return name.empty() && WaylandUsable();
 }
 
 int applicationArgc = 0;   // QApplication keeps a reference to its argc
