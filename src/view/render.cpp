@@ -1,4 +1,57 @@
-// Board rendering (filled in by the rendering work).
+// RenderBoard: the whole view from scratch, each step over the previous ones, then shown.
 #include "view/render.h"
 
-void RenderBoard() {}
+#include "play/play_state.h"
+#include "view/view_layout.h"
+
+namespace {
+
+void DrawBackground() { FillRectangle(backBuffer, 0, 0, VIEW_WIDTH, VIEW_HEIGHT, ButtonFaceColor()); }
+
+void DrawLabels() {
+    FontHandle font = CreateFontHandle(LABEL_FACE, LABEL_HEIGHT, LABEL_WEIGHT, LABEL_FIXED_PITCH);
+    for (int column = 0; column < BOARD_COLUMNS; ++column)
+        DrawCharacter(backBuffer, COLUMN_LABEL_LEFT + CELL_SIZE * column, COLUMN_LABEL_TOP,
+                      static_cast<char>('A' + column), font, LABEL_COLOR);
+    for (int row = 0; row < BOARD_ROWS; ++row)
+        DrawCharacter(backBuffer, ROW_LABEL_LEFT, ROW_LABEL_TOP + CELL_SIZE * row, static_cast<char>('1' + row),
+                      font, LABEL_COLOR);
+    DeleteFontHandle(font);
+}
+
+void DrawPalette() {
+    for (const PalettePosition &entry : PALETTE_POSITIONS) DrawPiece(entry.kind, entry.x, entry.y);
+}
+
+void DrawBoard() {
+    for (int cell = 0; cell < LAYOUT_CELLS; ++cell) DrawRegion(EMPTY_CELL_REGION, CellLeft(cell), CellTop(cell));
+    DrawRegion(GOAL_REGION, GOAL_LEFT, GOAL_TOP);
+    // Only an anchor draws; its image covers the piece's other cells.
+    for (int cell = 0; cell < LAYOUT_CELLS; ++cell)
+        DrawPiece(AnchorKind(currentLayout[cell]), CellLeft(cell), CellTop(cell));
+}
+
+}  // namespace
+
+void DrawRegion(const SkinRegion &region, int x, int y) {
+    CopyBlock(backBuffer, x, y, region.width, region.height, skinBitmap, region.x, region.y);
+}
+
+void DrawPiece(int kind, int x, int y) {
+    if (kind < SmallPiece || kind > BigPiece) return;
+    DrawRegion(PIECE_REGIONS[kind], x, y);
+}
+
+void DrawMarker(int x, int y) { FillRectangle(backBuffer, x, y, MARKER_SIZE, MARKER_SIZE, MARKER_COLOR); }
+
+void RenderBoard() {
+    DrawBackground();
+    DrawLabels();
+    if (uiMode == Edit) DrawPalette();
+    DrawBoard();
+    DrawOverlay();
+    // While a piece is held in Edit, the drag's timer tick shows the picture itself.
+    if (uiMode == Edit && pickedCode != 0) return;
+    InvalidateRectangle(mainDialog, viewRect);
+    UpdateNow(mainDialog);
+}

@@ -1,0 +1,126 @@
+// A user's "skin.bmp" beside the executable: a readable one of the right size replaces the
+// built-in skin region by region; one that cannot be used leaves the built-in skin in place.
+#include <QImage>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "view_test_support.h"
+
+#include "app/app_state.h"
+#include "platform/qt/qt_test_access.h"
+#include "view/render.h"
+
+namespace {
+
+struct RegionColour {
+    SkinRegion region;
+    QRgb colour;
+};
+const RegionColour SOLID_REGIONS[] = {
+    {PIECE_REGIONS[BigPiece], qRgb(200, 30, 30)},
+    {PIECE_REGIONS[VerticalPiece], qRgb(30, 30, 200)},
+    {PIECE_REGIONS[HorizontalPiece], qRgb(200, 200, 30)},
+    {PIECE_REGIONS[SmallPiece], qRgb(30, 200, 200)},
+    {EMPTY_CELL_REGION, qRgb(90, 90, 90)},
+    {GOAL_REGION, qRgb(250, 130, 10)},
+};
+QRgb ColourOf(const SkinRegion &region) {
+    for (const RegionColour &entry : SOLID_REGIONS)
+        if (entry.region.x == region.x && entry.region.y == region.y) return entry.colour;
+    return 0;
+}
+
+QImage SolidSkin(int width, int height) {
+    QImage skin(width, height, QImage::Format_RGB32);
+    skin.fill(qRgb(255, 0, 255));
+    for (const RegionColour &entry : SOLID_REGIONS)
+        for (int y = 0; y < entry.region.height; ++y)
+            for (int x = 0; x < entry.region.width; ++x)
+                if (entry.region.x + x < width && entry.region.y + y < height)
+                    skin.setPixel(entry.region.x + x, entry.region.y + y, entry.colour);
+    return skin;
+}
+
+class CustomSkinTest : public GuiTest {
+protected:
+    CustomSkinTest() { openOnSetUp = false; }
+    void SetUp() override {
+        GuiTest::SetUp();
+        char folder[4096];
+        ASSERT_TRUE(GetExecutableFolder(folder, sizeof folder));
+        skinFile = std::string(folder) + "/skin.bmp";
+    }
+    void TearDown() override {
+        GuiTest::TearDown();
+        std::remove(skinFile.c_str());
+    }
+    void WriteRaw(const std::string &bytes) { std::ofstream(skinFile, std::ios::binary) << bytes; }
+
+    std::string skinFile;
+};
+
+// The colour a board pixel must have: its piece's, the goal's or the empty cell's.
+QRgb ExpectedBoardColour(const LayoutGrid &layout, int x, int y) {
+    const int cell = (y - BOARD_TOP) / CELL_SIZE * BOARD_COLUMNS + (x - BOARD_LEFT) / CELL_SIZE;
+    const int code = layout[cell];
+    if (code != Empty) return ColourOf(PIECE_REGIONS[code / 10]);
+    if (cell == 13 || cell == 14 || cell == 17 || cell == 18) return ColourOf(GOAL_REGION);
+    return ColourOf(EMPTY_CELL_REGION);
+}
+
+}  // namespace
+
+TEST_F(CustomSkinTest, SolidSkinReplacesExactlyItsRegions) {
+    ASSERT_TRUE(SolidSkin(SKIN_WIDTH, SKIN_HEIGHT).save(QString::fromStdString(skinFile), "BMP"));
+    OpenDialog();
+    ASSERT_EQ(BitmapWidth(skinBitmap), SKIN_WIDTH);
+    ASSERT_EQ(uiMode, Play);
+    for (const LayoutGrid &layout : {CLASSIC_LAYOUT, LayoutGrid{0, 0, 0, 0, 0, 40, 41, 0, 0, 42, 43, 0, 0, 0, 0, 0,
+                                                                0, 0, 30, 31}}) {
+        currentLayout = layout;
+        RenderBoard();
+        const QImage &buffer = BackBufferImage();
+        for (int y = BOARD_TOP; y < VIEW_HEIGHT; ++y)
+            for (int x = BOARD_LEFT; x < VIEW_WIDTH; ++x)
+                ASSERT_EQ(buffer.pixel(x, y) | 0xFF000000u, ExpectedBoardColour(layout, x, y))
+                    << "pixel (" << x << ", " << y << ")";
+        EXPECT_TRUE(AreaHasColor({0, 30, 158, 375}, ToQRgb(ButtonFaceColor())));
+    }
+    Click(1002);   // Edit: the palette images come from the skin too
+    ASSERT_EQ(uiMode, Edit);
+    EXPECT_TRUE(AreaHasColor({38, 43, 75, 150}, ColourOf(PIECE_REGIONS[VerticalPiece])));
+    EXPECT_TRUE(AreaHasColor({0, 218, 150, 75}, ColourOf(PIECE_REGIONS[HorizontalPiece])));
+    EXPECT_TRUE(AreaHasColor({38, 318, 75, 75}, ColourOf(PIECE_REGIONS[SmallPiece])));
+}
+
+TEST_F(CustomSkinTest, UnusableSkinFallsBackToTheBuiltInSkin) {
+    BitmapHandle builtIn = LoadBitmapResource(SKIN_RESOURCE_ID);
+    ASSERT_NE(builtIn, nullptr);
+    const QImage expected = *BitmapImageForTest(builtIn);
+    DeleteBitmap(builtIn);
+
+    struct Case {
+        const char *name;
+        int smallSkin;        // 1: a valid bitmap smaller than the skin
+        std::string bytes;    // otherwise these bytes
+    };
+    const Case cases[] = {
+        {"too small", 1, ""},
+        {"not a bitmap", 0, "this is not a bitmap\n"},
+        {"empty file", 0, ""},
+        {"truncated header", 0, std::string("BM\x36\x10\x0e\x00\x00\x00", 8)},
+    };
+    for (const Case &c : cases) {
+        if (c.smallSkin) ASSERT_TRUE(SolidSkin(300, 100).save(QString::fromStdString(skinFile), "BMP"));
+        else WriteRaw(c.bytes);
+        OpenDialog();
+        ASSERT_NE(skinBitmap, nullptr) << c.name;
+        EXPECT_TRUE(*BitmapImageForTest(skinBitmap) == expected) << c.name;
+        RenderBoard();
+        EXPECT_TRUE(AreaShowsRegion(BOARD_LEFT + 75, BOARD_TOP, PIECE_REGIONS[BigPiece])) << c.name;
+        GuiTest::TearDown();
+        GuiTest::SetUp();
+    }
+}

@@ -1,0 +1,299 @@
+// The board view drawn into the back buffer: board, goal and pieces from the skin, the palette
+// by mode, the labels, and the overlays of a drag and of an animation frame.
+#include "view_test_support.h"
+
+#include "app/app_state.h"
+#include "play/play_state.h"
+#include "platform/qt/qt_test_access.h"
+#include "resources/embedded_resources.h"
+#include "view/render.h"
+
+namespace {
+
+constexpr SkinRegion PART_OF(const SkinRegion &region, int dx, int dy, int width, int height) {
+    return {region.x + dx, region.y + dy, width, height};
+}
+
+int CellX(int cell) { return BOARD_LEFT + CELL_SIZE * (cell % BOARD_COLUMNS); }
+int CellY(int cell) { return BOARD_TOP + CELL_SIZE * (cell / BOARD_COLUMNS); }
+bool InGoal(int cell) { return cell == 13 || cell == 14 || cell == 17 || cell == 18; }
+// The quarter of the goal panel that lies under a goal cell.
+SkinRegion GoalPart(int cell) {
+    return PART_OF(GOAL_REGION, CELL_SIZE * ((cell % BOARD_COLUMNS) - 1), CELL_SIZE * ((cell / BOARD_COLUMNS) - 3),
+                   CELL_SIZE, CELL_SIZE);
+}
+
+// What a free cell shows: the empty cell, or its quarter of the goal panel.
+::testing::AssertionResult CellShowsBoard(int cell) {
+    return AreaShowsRegion(CellX(cell), CellY(cell), InGoal(cell) ? GoalPart(cell) : EMPTY_CELL_REGION);
+}
+
+int CountDarkPixels(Box box) {
+    const QImage &buffer = BackBufferImage();
+    int dark = 0;
+    for (int y = box.y; y < box.y + box.height; ++y)
+        for (int x = box.x; x < box.x + box.width; ++x) {
+            QRgb pixel = buffer.pixel(x, y);
+            if (qRed(pixel) < 60 && qGreen(pixel) < 60 && qBlue(pixel) < 60) ++dark;
+        }
+    return dark;
+}
+
+// The palette area left of the board and below the letters, without the digit column.
+constexpr Box PALETTE_STRIP = {0, 30, 158, 375};
+
+}  // namespace
+
+TEST_F(ViewTest, BuiltInSkinIsA24BitBitmapOfTheSkinSize) {
+    const EmbeddedResource *skin = FindEmbeddedResource(SKIN_RESOURCE_ID);
+    ASSERT_NE(skin, nullptr);
+    ASSERT_GT(skin->size, 54u);
+    const unsigned char *b = skin->bytes;
+    auto word = [b](int at) { return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | b[at + 3] << 24; };
+    EXPECT_EQ(b[0], 'B');
+    EXPECT_EQ(b[1], 'M');
+    EXPECT_EQ(static_cast<std::size_t>(word(2)), skin->size);
+    EXPECT_EQ(word(18), SKIN_WIDTH);
+    EXPECT_EQ(word(22), SKIN_HEIGHT);
+    EXPECT_EQ(b[28], 24);
+    EXPECT_EQ(word(30), 0);   // uncompressed
+
+    BitmapHandle icon = LoadBitmapResource(ICON_RESOURCE_ID);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(BitmapWidth(icon), ICON_SIZE);
+    EXPECT_EQ(BitmapHeight(icon), ICON_SIZE);
+    DeleteBitmap(icon);
+    EXPECT_EQ(FindEmbeddedResource(101), nullptr);
+}
+
+TEST_F(ViewTest, BuiltInSkinHasGreenCellsAndDistinctPieces) {
+    const QImage &skin = SkinImage();
+    ASSERT_EQ(skin.width(), SKIN_WIDTH);
+    ASSERT_EQ(skin.height(), SKIN_HEIGHT);
+    QRgb cell = skin.pixel(EMPTY_CELL_REGION.x + 37, EMPTY_CELL_REGION.y + 37);
+    EXPECT_GT(qGreen(cell), 150);
+    EXPECT_GT(qGreen(cell), 2 * qRed(cell));
+    EXPECT_GT(qGreen(cell), 2 * qBlue(cell));
+    QRgb goal = skin.pixel(GOAL_REGION.x + 20, GOAL_REGION.y + 20);   // beside the lettering
+    EXPECT_GT(qGreen(goal), qRed(goal));
+    EXPECT_GT(qRed(goal), 150);   // pale: every channel bright
+    EXPECT_GT(qBlue(goal), 150);
+    // The lettering: the panel's middle row holds dark ink.
+    int ink = 0;
+    for (int x = 0; x < GOAL_REGION.width; ++x)
+        if (qGreen(skin.pixel(GOAL_REGION.x + x, GOAL_REGION.y + 75)) < 150) ++ink;
+    EXPECT_GT(ink, 20);
+}
+
+TEST_F(ViewTest, ClassicLayoutInPlayShowsEveryPieceAndCellFromTheSkin) {
+    ASSERT_EQ(uiMode, Play);
+    currentLayout = CLASSIC_LAYOUT;
+    RenderBoard();
+    for (int cell = 0; cell < LAYOUT_CELLS; ++cell) {
+        const int code = currentLayout[cell];
+        if (IsAnchorCode(code)) {
+            EXPECT_TRUE(AreaShowsRegion(CellX(cell), CellY(cell), PIECE_REGIONS[code / 10])) << "cell " << cell;
+        } else if (code == Empty) {
+            EXPECT_TRUE(CellShowsBoard(cell)) << "cell " << cell;
+        }
+    }
+    EXPECT_TRUE(AreaHasColor(PALETTE_STRIP, ToQRgb(ButtonFaceColor())));
+}
+
+TEST_F(ViewTest, GoalPanelShowsWhereFreeAndLiesUnderAPieceOnIt) {
+    // Big piece away from the goal: the whole panel shows.
+    currentLayout = LayoutGrid{40, 41, 0, 0, 42, 43, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    RenderIn(Solving);
+    EXPECT_TRUE(AreaShowsRegion(255, 255, GOAL_REGION));
+    EXPECT_TRUE(CellShowsBoard(2));
+    // On the goal: the piece covers the panel entirely; a small piece covers only its quarter.
+    currentLayout = LayoutGrid{10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 40, 41, 0, 0, 42, 43, 0};
+    RenderIn(Play);
+    EXPECT_TRUE(AreaShowsRegion(255, 255, PIECE_REGIONS[BigPiece]));
+    currentLayout = LayoutGrid{40, 41, 0, 0, 42, 43, 0, 0, 0, 0, 0, 0, 0, 0, 10, 0, 0, 0, 0, 0};
+    RenderIn(Solution);
+    EXPECT_TRUE(AreaShowsRegion(CellX(14), CellY(14), PIECE_REGIONS[SmallPiece]));
+    for (int cell : {13, 17, 18}) EXPECT_TRUE(CellShowsBoard(cell)) << "cell " << cell;
+}
+
+TEST_F(ViewTest, NonAnchorAndUnknownCodesAloneDrawNothing) {
+    for (int code : {21, 31, 41, 42, 43, 99, 7, -10, 1000}) {
+        currentLayout.fill(Empty);
+        for (int cell = 0; cell < LAYOUT_CELLS; ++cell) currentLayout[cell] = code;
+        RenderIn(Play);
+        for (int cell = 0; cell < LAYOUT_CELLS; ++cell)
+            ASSERT_TRUE(CellShowsBoard(cell)) << "code " << code << ", cell " << cell;
+    }
+}
+
+TEST_F(ViewTest, PaletteAppearsOnlyInEdit) {
+    for (UiMode mode : {Play, Solving, Solution, AutoPlay}) {
+        RenderIn(mode);
+        EXPECT_TRUE(AreaHasColor(PALETTE_STRIP, ToQRgb(ButtonFaceColor()))) << "mode " << mode;
+    }
+    Click(1002);
+    ASSERT_EQ(uiMode, Edit);
+    EXPECT_TRUE(AreaShowsRegion(38, 43, PIECE_REGIONS[VerticalPiece]));
+    EXPECT_TRUE(AreaShowsRegion(0, 218, PIECE_REGIONS[HorizontalPiece]));
+    EXPECT_TRUE(AreaShowsRegion(38, 318, PIECE_REGIONS[SmallPiece]));
+    // Nothing else in the strip: the bands between the images are plain.
+    const QRgb face = ToQRgb(ButtonFaceColor());
+    EXPECT_TRUE(AreaHasColor({0, 30, 158, 13}, face));
+    EXPECT_TRUE(AreaHasColor({0, 43, 38, 150}, face));
+    EXPECT_TRUE(AreaHasColor({113, 43, 45, 150}, face));
+    EXPECT_TRUE(AreaHasColor({0, 193, 158, 25}, face));
+    EXPECT_TRUE(AreaHasColor({0, 293, 158, 25}, face));
+    EXPECT_TRUE(AreaHasColor({0, 393, 158, 12}, face));
+}
+
+TEST_F(ViewTest, LabelsAreDrawnInBlackInEveryMode) {
+    for (UiMode mode : {Play, Solving, Solution, AutoPlay, Edit}) {
+        RenderIn(mode);
+        for (int column = 0; column < 4; ++column)
+            EXPECT_GT(CountDarkPixels({210 + 75 * column, 0, 24, 30}), 10) << "letter " << column << ", mode " << mode;
+        for (int row = 0; row < 5; ++row)
+            EXPECT_GT(CountDarkPixels({158, 55 + 75 * row, 22, 30}), 10) << "digit " << row << ", mode " << mode;
+        // Nothing dark between the labels.
+        EXPECT_EQ(CountDarkPixels({0, 0, 205, 30}), 0);
+        EXPECT_EQ(CountDarkPixels({158, 30, 22, 20}), 0);
+    }
+}
+
+TEST_F(ViewTest, HeldPieceInEditFollowsThePointerOverLabelsAndPalette) {
+    Click(1002);
+    ASSERT_EQ(uiMode, Edit);
+    struct Case {
+        int code, pointerX, pointerY, grabX, grabY;
+    };
+    for (const Case &c : {Case{30, 100, 10, 75, 37}, Case{40, 40, 100, 75, 75}, Case{20, 470, 400, 37, 75}}) {
+        pickedCode = c.code;
+        pointerX = c.pointerX;
+        pointerY = c.pointerY;
+        grabOffsetX = c.grabX;
+        grabOffsetY = c.grabY;
+        RenderBoard();
+        EXPECT_TRUE(AreaShowsRegion(c.pointerX - c.grabX, c.pointerY - c.grabY, PIECE_REGIONS[c.code / 10], NO_BOX,
+                                    false))
+            << "code " << c.code;
+    }
+    pickedCode = 0;
+}
+
+TEST_F(ViewTest, DragInPlayDrawsMovingPiecesAndTheMarkerAtThePointer) {
+    ASSERT_EQ(uiMode, Play);
+    currentLayout = CLASSIC_LAYOUT;
+    const QRgb marker = qRgb(150, 150, 255);
+    // A held piece with no moving entries still shows the marker.
+    pickedCode = Small;
+    pickedCell = 13;
+    movingPieceCount = 0;
+    pointerX = 112;
+    pointerY = 300;
+    RenderBoard();
+    EXPECT_TRUE(AreaHasColor({112 + 165, 300 + 15, 30, 30}, marker));
+    EXPECT_TRUE(AreaShowsRegion(CellX(13), CellY(13), PIECE_REGIONS[SmallPiece], {277, 315, 30, 30}));
+
+    // The small piece on B4 pushed 40 px right over C4; the pointer sits on its centre.
+    movingPieces[0] = {13, 14, Small};
+    movingPieceCount = 1;
+    slideOffsetX = 40;
+    slideOffsetY = 0;
+    pointerX = 75 + 37 + 40;
+    pointerY = 225 + 37;
+    RenderBoard();
+    const Box markerBox = {pointerX + 165, pointerY + 15, 30, 30};
+    EXPECT_TRUE(AreaHasColor(markerBox, marker));
+    EXPECT_TRUE(AreaShowsRegion(CellX(13) + 40, CellY(13), PIECE_REGIONS[SmallPiece], markerBox));
+    EXPECT_EQ(slideOffsetX, 40);   // a drag never advances the offsets
+    EXPECT_EQ(slideOffsetY, 0);
+
+    // Outside Play nothing of the drag is drawn.
+    RenderIn(Solving);
+    EXPECT_TRUE(AreaShowsRegion(CellX(13), CellY(13), PIECE_REGIONS[SmallPiece]));
+    EXPECT_TRUE(AreaShowsRegion(CellX(14), CellY(14), PIECE_REGIONS[SmallPiece]));
+}
+
+TEST_F(ViewTest, AnimationFrameDrawsPiecesWithTheMarkerAtTheirCentre) {
+    currentLayout.fill(Empty);
+    const QRgb marker = qRgb(150, 150, 255);
+    struct Case {
+        MovingPiece piece;
+        int forward, offsetX, offsetY, markerX, markerY;
+    };
+    const Case cases[] = {
+        {{5, 6, Small}, 1, 25, 0, 22, 22},
+        {{4, 8, VerticalTop}, 1, 0, 25, 22, 60},
+        {{1, 0, HorizontalLeft}, 0, 0, 25, 60, 22},    // backwards: drawn from toCell
+        {{9, 8, BigTopLeft}, 1, -25, 0, 60, 60},
+    };
+    for (UiMode mode : {Solution, AutoPlay, Play}) {
+        for (const Case &c : cases) {
+            movingPieces[0] = c.piece;
+            movingPieceCount = 1;
+            slideForward = c.forward;
+            pickedCell = c.forward ? c.piece.fromCell : c.piece.toCell;
+            pickedCode = 0;
+            undoAnimating = mode == Play;
+            slideOffsetX = c.offsetX;
+            slideOffsetY = c.offsetY;
+            RenderIn(mode);
+            const int x = CellX(pickedCell) + c.offsetX, y = CellY(pickedCell) + c.offsetY;
+            const Box markerBox = {x + c.markerX, y + c.markerY, 30, 30};
+            EXPECT_TRUE(AreaHasColor(markerBox, marker)) << "code " << c.piece.code << ", mode " << mode;
+            EXPECT_TRUE(AreaShowsRegion(x, y, PIECE_REGIONS[c.piece.code / 10], markerBox))
+                << "code " << c.piece.code << ", mode " << mode;
+        }
+    }
+    // A piece other than the marked one carries no marker.
+    movingPieces[0] = {5, 6, Small};
+    pickedCell = 0;
+    slideForward = 1;
+    slideOffsetX = 25;
+    slideOffsetY = 0;
+    undoAnimating = 0;
+    RenderIn(Solution);
+    EXPECT_TRUE(AreaShowsRegion(CellX(5) + 25, CellY(5), PIECE_REGIONS[SmallPiece]));
+}
+
+TEST_F(ViewTest, EachAnimationRenderMovesNonZeroOffsets25FurtherFromZero) {
+    movingPieces[0] = {5, 9, VerticalTop};
+    movingPieceCount = 1;
+    slideForward = 1;
+    pickedCell = 5;
+    struct Case {
+        UiMode mode;
+        int undo, startX, startY;
+    };
+    for (const Case &c : {Case{Solution, 0, 0, 25}, Case{AutoPlay, 0, -25, 0}, Case{Play, 1, 0, -25},
+                          Case{Play, 1, 25, 0}}) {
+        undoAnimating = c.undo;
+        slideOffsetX = c.startX;
+        slideOffsetY = c.startY;
+        for (int frame = 1; frame <= 3; ++frame) {
+            const int drawnX = slideOffsetX, drawnY = slideOffsetY;
+            RenderIn(c.mode);
+            EXPECT_TRUE(AreaShowsRegion(CellX(5) + drawnX, CellY(5) + drawnY, PIECE_REGIONS[VerticalPiece],
+                                        {CellX(5) + drawnX + 22, CellY(5) + drawnY + 60, 30, 30}));
+            auto expected = [frame](int start) { return start > 0 ? start + 25 * frame : start < 0 ? start - 25 * frame : 0; };
+            EXPECT_EQ(slideOffsetX, expected(c.startX)) << "mode " << c.mode << ", frame " << frame;
+            EXPECT_EQ(slideOffsetY, expected(c.startY)) << "mode " << c.mode << ", frame " << frame;
+        }
+    }
+    undoAnimating = 0;
+}
+
+TEST_F(ViewTest, NoAnimationWithBothOffsetsZeroOrWhileSolving) {
+    currentLayout.fill(Empty);
+    movingPieces[0] = {5, 6, Small};
+    movingPieceCount = 1;
+    pickedCell = 5;
+    slideForward = 1;
+    for (UiMode mode : {Solution, AutoPlay, Solving}) {
+        slideOffsetX = mode == Solving ? 25 : 0;
+        slideOffsetY = 0;
+        const int before = slideOffsetX;
+        RenderIn(mode);
+        for (int cell = 0; cell < LAYOUT_CELLS; ++cell) ASSERT_TRUE(CellShowsBoard(cell)) << "mode " << mode;
+        EXPECT_EQ(slideOffsetX, before);
+    }
+}

@@ -1,0 +1,102 @@
+// Back-buffer and skin comparisons for the board-view tests.
+#include "view_test_support.h"
+
+#include <sstream>
+
+#include "app/app_state.h"
+#include "platform/qt/qt_test_access.h"
+#include "play/play_state.h"
+#include "view/render.h"
+
+namespace {
+
+bool Inside(const Box &box, int x, int y) {
+    return x >= box.x && y >= box.y && x < box.x + box.width && y < box.y + box.height;
+}
+
+bool Skipped(int x, int y, const Box &skip, bool skipLabels) {
+    if (Inside(skip, x, y)) return true;
+    return skipLabels && (Inside(LABEL_STRIP, x, y) || Inside(DIGIT_COLUMN, x, y));
+}
+
+std::string Describe(QRgb pixel) {
+    std::ostringstream text;
+    text << "(" << qRed(pixel) << ", " << qGreen(pixel) << ", " << qBlue(pixel) << ")";
+    return text.str();
+}
+
+}  // namespace
+
+const QImage &BackBufferImage() { return *SurfaceImageForTest(backBuffer); }
+const QImage &SkinImage() { return *BitmapImageForTest(skinBitmap); }
+
+QRgb ToQRgb(Color color) { return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
+
+::testing::AssertionResult AreaShowsRegion(int x, int y, const SkinRegion &region, Box skip, bool skipLabels) {
+    const QImage &buffer = BackBufferImage();
+    const QImage &skin = SkinImage();
+    int compared = 0;
+    for (int row = 0; row < region.height; ++row) {
+        for (int column = 0; column < region.width; ++column) {
+            const int bx = x + column, by = y + row;
+            if (bx < 0 || by < 0 || bx >= buffer.width() || by >= buffer.height()) continue;
+            if (Skipped(bx, by, skip, skipLabels)) continue;
+            const QRgb shown = buffer.pixel(bx, by) | 0xFF000000u;
+            const QRgb wanted = skin.pixel(region.x + column, region.y + row) | 0xFF000000u;
+            if (shown != wanted)
+                return ::testing::AssertionFailure() << "pixel (" << bx << ", " << by << ") is " << Describe(shown)
+                                                     << ", the skin has " << Describe(wanted) << " at ("
+                                                     << region.x + column << ", " << region.y + row << ")";
+            ++compared;
+        }
+    }
+    if (compared == 0) return ::testing::AssertionFailure() << "no pixel compared";
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult AreaHasColor(Box box, QRgb color, Box skip, bool skipLabels) {
+    const QImage &buffer = BackBufferImage();
+    int compared = 0;
+    for (int by = box.y; by < box.y + box.height; ++by) {
+        for (int bx = box.x; bx < box.x + box.width; ++bx) {
+            if (bx < 0 || by < 0 || bx >= buffer.width() || by >= buffer.height()) continue;
+            if (Skipped(bx, by, skip, skipLabels)) continue;
+            const QRgb shown = buffer.pixel(bx, by) | 0xFF000000u;
+            if (shown != (color | 0xFF000000u))
+                return ::testing::AssertionFailure() << "pixel (" << bx << ", " << by << ") is " << Describe(shown)
+                                                     << ", wanted " << Describe(color);
+            ++compared;
+        }
+    }
+    if (compared == 0) return ::testing::AssertionFailure() << "no pixel compared";
+    return ::testing::AssertionSuccess();
+}
+
+void ResetPlayState() {
+    pickedCode = 0;
+    pickedCell = 0;
+    grabOffsetX = grabOffsetY = 0;
+    movingPieceCount = 0;
+    slideOffsetX = slideOffsetY = 0;
+    slideForward = 1;
+    undoAnimating = 0;
+}
+
+void ViewTest::SetUp() {
+    GuiTest::SetUp();
+    ASSERT_NE(SurfaceImageForTest(backBuffer), nullptr);
+    ASSERT_NE(BitmapImageForTest(skinBitmap), nullptr);
+}
+
+void ViewTest::TearDown() {
+    // The state set by a test must not reach the close or the next test.
+    ResetPlayState();
+    GuiTest::TearDown();
+}
+
+void RenderIn(UiMode mode) {
+    const UiMode previous = uiMode;
+    uiMode = mode;
+    RenderBoard();
+    uiMode = previous;
+}
