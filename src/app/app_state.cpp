@@ -25,7 +25,12 @@ Point boardOrigin = {BOARD_LEFT, BOARD_TOP};
 char settingsPath[260] = "";
 char skinPath[260] = "";
 
+// The frame is measured again at every use: a window manager may add or change the frame after
+// start-up (X11 reparents a window only once it is shown), and the rule must hold then too.
 Point ClientToScreen(int clientX, int clientY) {
     Rect window = GetWindowRectangle(mainDialog);
+    Rect client = GetClientRectangle(mainDialog);
+    frameWidth = (window.right - window.left - client.right) / 2;
+    captionHeight = (window.bottom - window.top) - client.bottom - frameWidth;
     return Point{window.left + frameWidth + clientX, window.top + captionHeight + clientY};
 }
