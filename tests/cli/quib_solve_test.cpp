@@ -32,7 +32,10 @@ std::string Slurp(const std::string &path) {
     return text.str();
 }
 
-std::string TempPath(const std::string &name) { return testing::TempDir() + "quib_solve_test_" + name; }
+// Per process: ctest may run several of these tests at once.
+std::string TempPath(const std::string &name) {
+    return testing::TempDir() + "quib_solve_test_" + std::to_string(getpid()) + "_" + name;
+}
 
 std::string WriteFile(const std::string &name, const std::string &text) {
     const std::string path = TempPath(name);
