@@ -123,7 +123,7 @@ TEST(QuibSolve, BadUsageAndBadLayoutsExitWithTwoAndOneLine) {
         std::vector<std::string> args;
         const char *pattern;   // stderr's first line
     } cases[] = {
-        {{lone}, ".*quib_solve_test_lone:5:3: lone '\\|'.*"},
+        {{lone}, ".*_lone:5:3: lone '\\|'.*"},
         {{"--push=maybe"}, "quib-solve: bad value in '--push=maybe'.*"},
         {{"--fast"}, "quib-solve: unknown option '--fast'"},
         {{lone, lone}, "quib-solve: more than one layout.*"},
