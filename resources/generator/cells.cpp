@@ -57,7 +57,9 @@ Canvas DrawGoalPanel(int size, int groove, int seed) {
     }
     const Lettering lettering = {30.0, 6.0, 6.0};
     const double width = WordWidth("GOAL", lettering);
-    const double left = (size - width) / 2.0, top = (size - lettering.height) / 2.0;
+    // In the lower half, over the bottom row: the big piece's last two squares, which stay free
+    // in most start layouts, so the word shows there.
+    const double left = (size - width) / 2.0, top = size * 0.75 - lettering.height / 2.0;
     DrawWord(panel, "GOAL", left + 1.0, top + 1.0, lettering, GOAL_SHINE);   // engraved: light below right
     DrawWord(panel, "GOAL", left, top, lettering, GOAL_INK);
     return panel;

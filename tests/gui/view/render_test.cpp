@@ -78,10 +78,10 @@ TEST_F(ViewTest, BuiltInSkinHasGreenCellsAndDistinctPieces) {
     EXPECT_GT(qGreen(goal), qRed(goal));
     EXPECT_GT(qRed(goal), 150);   // pale: every channel bright
     EXPECT_GT(qBlue(goal), 150);
-    // The lettering: the panel's middle row holds dark ink.
+    // The lettering lies across the lower half, where the bottom row of the goal shows it.
     int ink = 0;
     for (int x = 0; x < GOAL_REGION.width; ++x)
-        if (qGreen(skin.pixel(GOAL_REGION.x + x, GOAL_REGION.y + 75)) < 150) ++ink;
+        if (qGreen(skin.pixel(GOAL_REGION.x + x, GOAL_REGION.y + 112)) < 150) ++ink;
     EXPECT_GT(ink, 20);
 }
 
