@@ -88,6 +88,9 @@ TEST_F(EditorDragTest, RunningTimerDrawsTheHeldPiece) {
 TEST_F(EditorDragTest, PointerIsKeptInTheViewBelowTheLabelStrip) {
     EnterEdit(LayoutOf({{BigTopLeft, B1}}));
     PressAt(50, 100);   // a vertical piece from the palette
+    MoveTo(10, 5);
+    EXPECT_EQ(pointerX, 10);
+    EXPECT_EQ(pointerY, 30);
     MoveTo(-40, 5);
     EXPECT_EQ(pointerX, 0);
     EXPECT_EQ(pointerY, 30);
@@ -98,8 +101,8 @@ TEST_F(EditorDragTest, PointerIsKeptInTheViewBelowTheLabelStrip) {
     ReleaseAt(700, 600);
     EXPECT_EQ(currentLayout, LayoutOf({{BigTopLeft, B1}, {VerticalTop, D4}}));
     // Afterwards the pointer is free again.
-    MoveTo(-40, 5);
-    EXPECT_EQ(pointerX, -40);
+    MoveTo(10, 5);
+    EXPECT_EQ(pointerX, 10);
     EXPECT_EQ(pointerY, 5);
 }
 

@@ -1,5 +1,6 @@
 // Edit-mode drops driven by real pointer events: where a lifted or new piece lands, when it
 // returns, when it vanishes.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,9 @@ const std::vector<DropCase> DROP_CASES = {
     {"FullLayoutPieceStillMoves", FIFTEEN, CellCentreX(A5), CellCentreY(A5), CellCentreX(B5), CellCentreY(B5),
      Moved(FIFTEEN, A5, B5)},
 };
+
+// Cases print as their names.
+void PrintTo(const DropCase &drop, std::ostream *out) { *out << drop.name; }
 
 class EditorDropTest : public EditorTest, public ::testing::WithParamInterface<DropCase> {};
 
