@@ -5,6 +5,7 @@
 // reads; the one value written across threads during a run is cancelRequested.
 #include "app/solver_run.h"
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 
@@ -29,6 +30,10 @@ constexpr int NUMBER_TEXT = 32;   // bytes for "%d.%02d", "0 / %d" and the Solve
 
 int runActive = 0;    // window's thread: from the Solve command until the done message is handled
 int runClosing = 0;   // window's thread: the window closes, so the run ends without a reaction
+// Set by the solver thread (release) once its results and the report are written; the done handler
+// reads it (acquire) before it reads them. This orders the two threads on its own, whatever the
+// platform's cross-thread call uses underneath.
+std::atomic<int> runFinished{0};
 
 // The message of a result that returns to Play.
 int FailureMessage(int result) {
@@ -59,6 +64,7 @@ void SolveCommand(DialogHandle dialog) {
     elapsedSeconds = 0;
     runActive = 1;
     runClosing = 0;
+    runFinished.store(0, std::memory_order_relaxed);
 
     SetUiMode(dialog, Solving);
     RenderBoard();
@@ -77,6 +83,7 @@ void SolveCommand(DialogHandle dialog) {
         std::snprintf(text, sizeof text, "0 / %d", solutionLength);
         SetControlText(dialog, ID_STEP_OF, text);
         BuildReport(REPORT_SOLVER);
+        runFinished.store(1, std::memory_order_release);
         SolverDone(dialog);
     }
 }
@@ -97,6 +104,7 @@ void SolverThread() {
     std::snprintf(text, sizeof text, "0 / %d", solutionLength);
     SetControlText(mainDialog, ID_STEP_OF, text);
     BuildReport(REPORT_SOLVER);
+    runFinished.store(1, std::memory_order_release);
     SendToDialog(mainDialog, WM_SOLVER_DONE, 0, 0);
 }
 
@@ -109,7 +117,7 @@ void ElapsedTick(DialogHandle dialog) {
 }
 
 void SolverDone(DialogHandle dialog) {
-    if (!runActive) return;
+    if (!runActive || !runFinished.load(std::memory_order_acquire)) return;   // no run has reported
     runActive = 0;
     if (runClosing) return;   // the window is closing: no mode change, no message
 

@@ -1,6 +1,7 @@
 // Solving from the window: the run on its thread, its result in the mode, the counters, the
 // message and the report; Cancel; closing during a run.
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,10 @@ namespace {
 
 const char CLASSIC_PICTURE[] = "|@@|\r\n|@@|\r\n|--|\r\n|**|\r\n*..*\r\n";
 
-// No piece can move: the search ends at once without a goal.
-const std::vector<std::string> LOCKED_LAYOUT = {"|@@|", "|@@|", "----", "----", "----"};
-// Few pieces on an open board: more positions than the store holds.
-const std::vector<std::string> OVERFLOW_LAYOUT = {"|@@|", "|@@|", "-**-", "....", "|..|"};
+// The big piece never gets past the vertical pieces: some 41,000 positions, none a goal.
+const std::vector<std::string> UNSOLVABLE_LAYOUT = {"||**", "||@@", "..@@", "|||.", "|||."};
+// An open board: with continuous movement the store fills (1,600,000 positions) after seconds.
+const std::vector<std::string> OVERFLOW_LAYOUT = {".*@@", ".*@@", "--.*", "*.**", "*.--"};
 // A search of several seconds, for Cancel and for closing during a run.
 const std::vector<std::string> LONG_LAYOUT = OVERFLOW_LAYOUT;
 
@@ -152,6 +153,8 @@ struct FailureCase {
     const char *reportEnd;
 };
 
+void PrintTo(const FailureCase &failure, std::ostream *out) { *out << failure.name; }
+
 class SolverFailureTest : public SolverRunTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(SolverFailureTest, ReturnsToPlayWithMessageAndReport) {
@@ -166,7 +169,7 @@ TEST_P(SolverFailureTest, ReturnsToPlayWithMessageAndReport) {
 
 INSTANTIATE_TEST_SUITE_P(
     Results, SolverFailureTest,
-    ::testing::Values(FailureCase{"Unsolvable", LOCKED_LAYOUT, "Unsolvable.", "\r\nUnsolvable.\r\n"},
+    ::testing::Values(FailureCase{"Unsolvable", UNSOLVABLE_LAYOUT, "Unsolvable.", "\r\nUnsolvable.\r\n"},
                       FailureCase{"Overflow", OVERFLOW_LAYOUT, "Overflow.", "\r\nCells overflow.\r\n"}),
     [](const ::testing::TestParamInfo<FailureCase> &info) { return std::string(info.param.name); });
 
@@ -183,10 +186,12 @@ TEST_F(SolverRunTest, CancelEndsTheRunInPlay) {
     Click(ID_SOLVE);
     ASSERT_TRUE(WaitWhileSolving());
 
-    ExpectBackInPlay("Canceled.", "|..|\r\nRule: Yes,No\r\nCanceled.\r\n");
+    ExpectBackInPlay("Canceled.", "*.--\r\nRule: Yes,No\r\nCanceled.\r\n");
     int seconds = 0, hundredths = 0;
     ASSERT_TRUE(ParseTime(Text(ID_TIME), seconds, hundredths)) << Text(ID_TIME);
-    EXPECT_GE(seconds, 1);   // the time up to the cancel, at least the second already shown
+    // The time up to the cancel: about the second already shown, or more (the timer starts a
+    // moment before the clock is read).
+    EXPECT_GE(seconds * 100 + hundredths, 90) << Text(ID_TIME);
     EXPECT_EQ(Text(ID_SOLVE), "Solver");
 }
 
@@ -198,7 +203,9 @@ TEST_F(SolverRunTest, TickCountsWholeSecondsWhileSolving) {
     Tick(TIMER_ELAPSED);
     Tick(TIMER_ELAPSED);
     EXPECT_EQ(elapsedSeconds, before + 2);
-    if (uiMode == Solving) EXPECT_EQ(Text(ID_TIME), std::to_string(before + 2) + ".00");
+    if (uiMode == Solving) {
+        EXPECT_EQ(Text(ID_TIME), std::to_string(before + 2) + ".00");
+    }
     Click(ID_SOLVE);
     ASSERT_TRUE(WaitWhileSolving());
 }
