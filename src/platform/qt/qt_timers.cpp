@@ -10,6 +10,8 @@ void StartTimer(DialogHandle dialog, int id, int milliseconds) {
         QTimer *&timer = dialog->timers[id];
         if (!timer) {
             timer = new QTimer(dialog->widget);
+            // Coarse timers may fire 5 % early: a seconds counter would then run ahead of the clock.
+            timer->setTimerType(Qt::PreciseTimer);
             QObject::connect(timer, &QTimer::timeout, dialog->widget, [dialog, id] {
                 DeliverMessage(dialog, MSG_TIMER, static_cast<std::uintptr_t>(id), 0);
             });
