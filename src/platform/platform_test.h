@@ -26,5 +26,8 @@ void ProcessEventsForTest(int milliseconds);
 // Text of a control as the user sees it, in UTF-8.
 std::string ControlTextUtf8(DialogHandle dialog, int id);
 std::string WindowCaptionUtf8(DialogHandle dialog);
+// The pointer's screen position as the platform knows it: the last one delivered or placed (on
+// the offscreen platform, where no real pointer exists, this is the pointer).
+Point PointerPositionForTest();
 // The clipboard's text.
 std::string ClipboardTextForTest();

@@ -1,6 +1,5 @@
 // Pointer confinement by clamping the positions delivered, and placement with its move message.
 #include <QApplication>
-#include <QCursor>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -9,6 +8,8 @@
 
 namespace {
 
+// The positions used lie in a part of the test dialog that no control covers, where pointer
+// events reach the dialog itself.
 class PointerTest : public DialogTest {
 protected:
     void SetUp() override {
@@ -31,74 +32,78 @@ protected:
         QPoint topLeft = window->mapToGlobal(client.topLeft());
         return Rect{topLeft.x(), topLeft.y(), topLeft.x() + client.width(), topLeft.y() + client.height()};
     }
+    static QPoint Position() {
+        Point p = PointerPositionForTest();
+        return QPoint(p.x, p.y);
+    }
     QWidget *window = nullptr;
 };
 
 TEST_F(PointerTest, MovesArriveInClientCoordinatesWithoutAButton) {
-    MoveTo(QPoint(30, 40));
-    EXPECT_EQ(LastMove(), QPoint(30, 40));
+    MoveTo(QPoint(130, 140));
+    EXPECT_EQ(LastMove(), QPoint(130, 140));
 }
 
 TEST_F(PointerTest, ConfinementClampsDeliveredPositionsAndPutsThePointerBack) {
-    Rect area = ScreenRect(QRect(20, 30, 100, 50));   // right and bottom exclusive
+    Rect area = ScreenRect(QRect(110, 105, 100, 50));   // right and bottom exclusive
     ConfinePointer(&area);
-    struct Case { QPoint sent, delivered; bool putBack; };
+    struct Case { QPoint sent, delivered; };
+    received.clear();
     const Case cases[] = {
-        {{50, 40}, {50, 40}, false},
-        {{20, 30}, {20, 30}, false},
-        {{119, 79}, {119, 79}, false},
-        {{120, 80}, {119, 79}, true},
-        {{5, 60}, {20, 60}, true},
-        {{300, 2}, {119, 30}, true},
+        {{150, 120}, {150, 120}},
+        {{110, 105}, {110, 105}},
+        {{209, 154}, {209, 154}},
+        {{210, 155}, {209, 154}},
+        {{5, 130}, {110, 130}},
+        {{300, 2}, {209, 105}},
     };
     for (const Case &c : cases) {
-        QCursor::setPos(window->mapToGlobal(QPoint(200, 100)));
         MoveTo(c.sent, Qt::LeftButton);
         EXPECT_EQ(LastMove(), c.delivered) << c.sent.x() << "," << c.sent.y();
-        if (c.putBack) {
-            EXPECT_EQ(QCursor::pos(), window->mapToGlobal(c.delivered));
-        }
+        EXPECT_EQ(Position(), window->mapToGlobal(c.delivered));
     }
+    Pump();
+    EXPECT_EQ(Messages(MSG_MOUSEMOVE).size(), std::size(cases)) << "a put-back makes no move of its own";
     ConfinePointer(nullptr);
     MoveTo(QPoint(300, 2));
     EXPECT_EQ(LastMove(), QPoint(300, 2));
 }
 
 TEST_F(PointerTest, PlacementIsFollowedByOneMoveAtThatPlace) {
-    MoveTo(QPoint(10, 10));
+    MoveTo(QPoint(105, 105));
     received.clear();
-    QPoint target = window->mapToGlobal(QPoint(60, 45));
+    QPoint target = window->mapToGlobal(QPoint(160, 145));
     PlacePointer(target.x(), target.y());
     EXPECT_TRUE(Messages(MSG_MOUSEMOVE).empty()) << "the move comes after the caller returns";
     Pump();
     ASSERT_EQ(Messages(MSG_MOUSEMOVE).size(), 1u);
-    EXPECT_EQ(LastMove(), QPoint(60, 45));
-    EXPECT_EQ(QCursor::pos(), target);
+    EXPECT_EQ(LastMove(), QPoint(160, 145));
+    EXPECT_EQ(Position(), target);
 
     PlacePointer(target.x(), target.y());   // where it already is: no move
     Pump();
     EXPECT_EQ(Messages(MSG_MOUSEMOVE).size(), 1u);
 
-    Rect area = ScreenRect(QRect(0, 0, 50, 50));
+    Rect area = ScreenRect(QRect(100, 100, 50, 50));
     ConfinePointer(&area);
-    QPoint outside = window->mapToGlobal(QPoint(80, 20));
+    QPoint outside = window->mapToGlobal(QPoint(180, 120));
     PlacePointer(outside.x(), outside.y());
     Pump();
-    EXPECT_EQ(LastMove(), QPoint(49, 20));
+    EXPECT_EQ(LastMove(), QPoint(149, 120));
 }
 
 TEST_F(PointerTest, PlacingFromTheMoveHandlerSettles) {
     // A drag places the pointer from its move handler, often where it already is.
-    QPoint snapped = window->mapToGlobal(QPoint(70, 40));
+    QPoint snapped = window->mapToGlobal(QPoint(170, 140));
     onMessage = [&](DialogHandle, unsigned message, std::uintptr_t, std::intptr_t) -> std::intptr_t {
         if (message == MSG_MOUSEMOVE) PlacePointer(snapped.x(), snapped.y());
         return 1;
     };
-    MoveTo(QPoint(75, 42));
+    MoveTo(QPoint(175, 142));
     Pump(20);
     std::vector<Received> moves = Messages(MSG_MOUSEMOVE);
     ASSERT_EQ(moves.size(), 2u);
-    EXPECT_EQ(LastMove(), QPoint(70, 40));
+    EXPECT_EQ(LastMove(), QPoint(170, 140));
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ void DialogWidget::closeEvent(QCloseEvent *event) {
 
 void DialogWidget::DeliverMouse(unsigned message, QPointF globalPosition) {
     QPoint screen = globalPosition.toPoint();
-    if (ClampToConfinement(screen)) QCursor::setPos(screen);
+    if (ClampToConfinement(screen)) MovePointer(screen);   // put back inside
     SetLastPointerPosition(screen);
     QPoint client = mapFromGlobal(screen);
     DeliverMessage(dialog_, message, 0, PackPoint(client.x(), client.y()));

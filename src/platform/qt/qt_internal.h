@@ -101,6 +101,12 @@ QWidget *FindControl(DialogHandle dialog, int id);
 // Pointer confinement: clamps a screen position into the confinement rectangle, if one is set.
 // Returns true when the position was outside and has been moved.
 bool ClampToConfinement(QPoint &screenPosition);
+// The offscreen platform has no real pointer: the layer keeps the position itself, and a
+// placement's move message is made here (Qt's own offscreen cursor would send one to whatever
+// window lies under it, on its own schedule).
+bool WithoutRealPointer();
+// Moves the pointer (the real one where there is one) without a message of its own.
+void MovePointer(QPoint screenPosition);
 // The screen position of the last pointer event delivered (or placement made).
 QPoint LastPointerPosition();
 void SetLastPointerPosition(QPoint screenPosition);

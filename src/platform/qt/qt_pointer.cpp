@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/platform_test.h"
 #include "platform/qt/qt_internal.h"
 
 namespace {
@@ -14,12 +15,18 @@ QRect confinement;                           // screen rectangle the pointer is 
 QPoint lastPointer;                          // last delivered or placed pointer position (screen)
 std::vector<PlatformDialog *> openDialogs;   // the dialogs that receive placement moves
 
-// The offscreen platform has no real pointer, so nothing reports a placement by itself.
+}  // namespace
+
 bool WithoutRealPointer() {
     return QGuiApplication::platformName() == QLatin1String("offscreen");
 }
 
-}  // namespace
+void MovePointer(QPoint screenPosition) {
+    lastPointer = screenPosition;
+    if (!WithoutRealPointer()) QCursor::setPos(screenPosition);
+}
+
+Point PointerPositionForTest() { return Point{lastPointer.x(), lastPointer.y()}; }
 
 void RegisterOpenDialog(PlatformDialog *dialog) { openDialogs.push_back(dialog); }
 
@@ -53,7 +60,7 @@ void ConfinePointer(const Rect *screenRect) {
                             std::max(0, area.bottom - area.top));
         QPoint now = WithoutRealPointer() ? lastPointer : QCursor::pos();
         // The pointer is pulled inside at once, as a confining window system does.
-        if (ClampToConfinement(now) && !WithoutRealPointer()) QCursor::setPos(now);
+        if (ClampToConfinement(now)) MovePointer(now);
     });
 }
 
@@ -62,8 +69,7 @@ void PlacePointer(int screenX, int screenY) {
         QPoint target(screenX, screenY);
         ClampToConfinement(target);
         bool moved = target != lastPointer;
-        lastPointer = target;
-        QCursor::setPos(target);
+        MovePointer(target);
         // A placement onto the pointer's own position makes no move, or a drag that places the
         // pointer from its move handler would never settle.
         if (WithoutRealPointer() && moved)
