@@ -49,7 +49,7 @@ void ShowPlaySteps() {
 }  // namespace
 
 void UndoStep() {
-    if (currentNode == firstNode || currentNode == NO_NODE) return;
+    if (currentNode == firstNode || currentNode == NO_NODE || nodeCount <= 1) return;
     // A running undo, or a piece in the hand, leaves nothing consistent to take back yet.
     if (undoAnimating || pickedCode != 0) return;
     --nodeCount;

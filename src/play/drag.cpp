@@ -80,7 +80,8 @@ void AnnounceGoal() {
 
 void PickPiece() {
     // The undo animation uses the moving-piece list; a press meanwhile is ignored.
-    if (lastResult == Solved || undoAnimating) return;
+    // Without a record (a layout wider than a node) nothing can be played.
+    if (lastResult == Solved || undoAnimating || nodeCount == 0) return;
     if (dragDirection != DIR_NONE) {   // a second press without a release: put the slide back
         PlaceMovingPieces(0, 1);
         dragDirection = DIR_NONE;

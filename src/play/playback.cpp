@@ -57,6 +57,8 @@ void FinishStepForward() {
 
 void FinishStepBack() {
     EndStep();
+    // The last slide left workBoard in the position it came from; show the one reached.
+    DecodeNode(workBoard, nodePool[currentNode], pieceRanges);
     if (currentNode == firstNode) RenderBoard();   // the marker goes at the start
     EnableStepControls(1);
 }

@@ -243,6 +243,7 @@ TEST_F(PlayDragTest, AChangeOfDirectionPutsTheFirstMoveBack) {
 TEST_F(PlayDragTest, ACrossingOntoTheGoalHoldsThePieceUntilTheRelease) {
     StartGame(ABOVE_GOAL);
     PressCell(9);
+    MoveFromCentre(0, 40);
     MoveFromCentre(0, 76);
     EXPECT_EQ(lastResult, Solved);
     EXPECT_EQ(currentLayout[GOAL_CELL], BigTopLeft);

@@ -24,7 +24,10 @@ protected:
     // Drags A down three cells in one drag: three crossings, three recorded moves.
     void DragADownThreeCells() {
         PressCell(A_CELL);
-        for (int crossing = 0; crossing < 3; ++crossing) MoveFromCentre(0, 76);
+        for (int crossing = 0; crossing < 3; ++crossing) {
+            MoveFromCentre(0, 40);   // the direction is taken ...
+            MoveFromCentre(0, 76);   // ... and the crossing committed
+        }
         ReleaseFromCentre(0, 0);
         ASSERT_EQ(currentLayout[12], Small);
     }
