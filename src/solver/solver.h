@@ -31,4 +31,7 @@ void FreeSolverMemory();
 
 // Finds a solution with the fewest steps for layout under rules. Never allocates.
 // After Solved: firstNode .. goalNode are linked in path form, solutionLength is the step count.
+// A layout the move rules cannot work on (a torn piece, an unknown code) or with more than
+// MAX_PIECES pieces is Unsolvable at once, like one with fewer than two empty cells; without
+// the solver's memory the result is Overflow.
 SolveResult RunSearch(const LayoutGrid &layout, const RuleFlags &rules);

@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <algorithm>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -73,6 +73,14 @@ Outcome RunTool(const std::vector<std::string> &args, const std::string &stdinPa
     return {status, Slurp(outPath), Slurp(errPath)};
 }
 
+// "nodes: N time: T ms" and a line end, T any decimal number.
+bool IsStatsLine(const std::string &text, int nodes) {
+    const std::string head = "nodes: " + std::to_string(nodes) + " time: ";
+    if (!text.starts_with(head) || !text.ends_with(" ms\n")) return false;
+    const std::string time = text.substr(head.size(), text.size() - head.size() - 4);
+    return !time.empty() && time.find_first_not_of("0123456789") == std::string::npos;
+}
+
 std::string WithoutCarriageReturns(std::string text) {
     std::erase(text, '\r');
     return text;
@@ -100,7 +108,7 @@ TEST(QuibSolve, RuleOptionsAndStatistics) {
     const Outcome off = RunTool({"--continuous=no", "--push=no", "--stats"});
     EXPECT_EQ(off.status, 0);
     EXPECT_NE(off.out.find("Rule: No,No\nOptimal: 116 Steps.\n"), std::string::npos);
-    EXPECT_TRUE(std::regex_match(off.err, std::regex("nodes: 24048 time: [0-9]+ ms\n"))) << off.err;
+    EXPECT_TRUE(IsStatsLine(off.err, 24048)) << off.err;
 
     const Outcome push = RunTool({"--push=yes", "--continuous=yes"});
     EXPECT_NE(push.out.find("Rule: Yes,Yes\nOptimal: 58 Steps.\n"), std::string::npos);
@@ -121,20 +129,20 @@ TEST(QuibSolve, BadUsageAndBadLayoutsExitWithTwoAndOneLine) {
     const std::string lone = WriteFile("lone", "|@@|\n|@@|\n|--|\n|**|\n*.|*\n");
     struct Case {
         std::vector<std::string> args;
-        const char *pattern;   // stderr's first line
+        std::string start;   // how stderr's first line begins
     } cases[] = {
-        {{lone}, ".*_lone:5:3: lone '\\|'.*"},
-        {{"--push=maybe"}, "quib-solve: bad value in '--push=maybe'.*"},
+        {{lone}, lone + ":5:3: lone '|'"},
+        {{"--push=maybe"}, "quib-solve: bad value in '--push=maybe'"},
         {{"--fast"}, "quib-solve: unknown option '--fast'"},
-        {{lone, lone}, "quib-solve: more than one layout.*"},
-        {{TempPath("missing")}, "quib-solve: cannot open .*"},
+        {{lone, lone}, "quib-solve: more than one layout"},
+        {{TempPath("missing")}, "quib-solve: cannot open '" + TempPath("missing") + "'"},
     };
     for (const Case &c : cases) {
         const Outcome run = RunTool(c.args);
-        EXPECT_EQ(run.status, 2) << c.pattern;
+        EXPECT_EQ(run.status, 2) << c.start;
         EXPECT_EQ(run.out, "") << "nothing is solved";
         const std::string first = run.err.substr(0, run.err.find('\n'));
-        EXPECT_TRUE(std::regex_match(first, std::regex(c.pattern))) << run.err;
+        EXPECT_TRUE(first.starts_with(c.start)) << run.err;
     }
     // A bad layout gets exactly one line.
     const Outcome run = RunTool({lone});
@@ -149,7 +157,7 @@ TEST(QuibSolve, OverflowingLayoutExitsWithThree) {
     const Outcome run = RunTool({"--continuous=yes", "--push=yes", "--stats", wide});
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(run.out, "*@@*\n*@@*\n|..|\n|..|\n*--*\nRule: Yes,Yes\nCells overflow.\n");
-    EXPECT_TRUE(run.err.starts_with("nodes: 1600000 time: ")) << run.err;
+    EXPECT_TRUE(IsStatsLine(run.err, MAX_STORED)) << run.err;
 }
 
 TEST(QuibSolve, InterruptCancelsTheSearch) {
