@@ -18,10 +18,12 @@
 
 namespace {
 
-// Stores the pointer of a mouse message in view coordinates.
+// Stores the pointer of a mouse message in view coordinates. The words are read as signed, so
+// that a position left of or above the client area (held by a drag) stays negative instead of
+// turning into a large number.
 void StorePointer(std::intptr_t lParam) {
-    pointerX = PointX(lParam) - viewRect.left;
-    pointerY = PointY(lParam) - viewRect.top;
+    pointerX = static_cast<std::int16_t>(PointX(lParam)) - viewRect.left;
+    pointerY = static_cast<std::int16_t>(PointY(lParam)) - viewRect.top;
 }
 
 int InEditArea() { return pointerX >= 0 && pointerX < VIEW_WIDTH && pointerY >= BOARD_TOP && pointerY < VIEW_HEIGHT; }

@@ -55,6 +55,7 @@ void GuiTest::SetUp() {
     homeFolder = made;
     setenv("HOME", homeFolder.c_str(), 1);
     setenv("XDG_CONFIG_HOME", (homeFolder + "/.config").c_str(), 1);
+    boxes.clear();
     recordedBoxes = &boxes;
     SetMessageBoxHandler(RecordBox);
     FailAllocationsAfter(-1);

@@ -1,0 +1,38 @@
+#include "app_fixture.h"
+
+#include <sstream>
+
+#include "model/board.h"
+#include "play/move_record.h"
+#include "resources/dialog_template.h"
+#include "solver/moves.h"
+
+void AppTest::MoveSmallPiece(int from, int to) {
+    ASSERT_EQ(currentLayout[from], Small);
+    ASSERT_EQ(currentLayout[to], Empty);
+    currentLayout[from] = Empty;
+    currentLayout[to] = Small;
+    workBoard[cellToMailbox[from]] = Empty;
+    workBoard[cellToMailbox[to]] = Small;
+    activeRules = RuleFlags{continuousMovement, pushOthers};
+    RecordMove(from, to);
+}
+
+void AppTest::StartGameOn(const LayoutGrid &layout) {
+    startLayout = layout;
+    Click(ID_PLAY);
+}
+
+std::string IniValue(const std::string &contents, const std::string &section, const std::string &key) {
+    std::istringstream lines(contents);
+    std::string line, current;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+            current = line.substr(1, line.size() - 2);
+        } else if (current == section && line.rfind(key + "=", 0) == 0) {
+            return line.substr(key.size() + 1);
+        }
+    }
+    return "<missing>";
+}
