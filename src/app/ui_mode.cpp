@@ -60,8 +60,8 @@ void ApplyModeRow(DialogHandle dialog, const ModeRow &row, int mode) {
 }  // namespace
 
 void SetUiMode(DialogHandle dialog, UiMode mode) {
+    if (mode < Edit || mode > AutoPlay) return;
     uiMode = mode;
     if (mode == Edit || mode == Play) RenderBoard();
-    if (mode < Edit || mode > AutoPlay) return;
     for (const ModeRow &row : MODE_TABLE) ApplyModeRow(dialog, row, mode);
 }
