@@ -31,8 +31,8 @@ constexpr int LONG_PIECE_RELEASE_SHIFT = 34;
 constexpr int MAILBOX_STEP[5] = {0, STEP_UP, STEP_DOWN, STEP_LEFT, STEP_RIGHT};
 constexpr int CELL_STEP[5] = {0, -BOARD_COLUMNS, BOARD_COLUMNS, -1, 1};
 
-// Writes `code` (a piece's anchor code, or Empty to erase) over every cell of the piece with
-// anchor code `anchorCode` at mailbox index m.
+// Writes the codes of the piece with anchor code `anchorCode` at mailbox index m onto workBoard,
+// or with `erase` empties its cells.
 void WriteMailboxPiece(int anchorCode, int m, int erase) {
     int columns = PieceColumns(anchorCode), rows = PieceRows(anchorCode);
     for (int r = 0; r < rows; ++r)
