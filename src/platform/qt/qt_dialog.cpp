@@ -127,8 +127,11 @@ QWidget *CreateControlWidget(const ControlTemplate &control, QWidget *parent) {
         button->setAutoDefault(false);
         return button;
     }
-    case RadioButton:
-        return new QRadioButton(caption, parent);
+    case RadioButton: {
+        auto *radio = new QRadioButton(caption, parent);
+        radio->setStyle(DialogControlStyle());
+        return radio;
+    }
     case PushButton: {
         auto *button = new QPushButton(caption, parent);
         button->setAutoDefault(false);
@@ -152,8 +155,11 @@ QWidget *CreateControlWidget(const ControlTemplate &control, QWidget *parent) {
         edit->setPlainText(caption);
         return edit;
     }
-    case CheckBox:
-        return new QCheckBox(caption, parent);
+    case CheckBox: {
+        auto *box = new QCheckBox(caption, parent);
+        box->setStyle(DialogControlStyle());
+        return box;
+    }
     }
     return nullptr;
 }

@@ -1,13 +1,16 @@
 // Fonts by the program's face names, mapped to faces this system has.
 #include <QFontDatabase>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/qt/qt_internal.h"
 
 namespace {
 
-constexpr const char *JAPANESE_GOTHIC_FACE = "IPAGothic";   // stands in for "MS UI Gothic"
+// Stands in for "MS UI Gothic": the proportional face of the IPA Gothic pair, as that one is
+// proportional too (the fixed-pitch IPAGothic makes Latin captions too wide for their controls).
+constexpr const char *JAPANESE_GOTHIC_FACE = "IPAPGothic";
 
 QFont FaceFont(const char *faceName) {
     if (!faceName) return QFont();
@@ -19,9 +22,12 @@ QFont FaceFont(const char *faceName) {
 
 }  // namespace
 
+// The dialog font is sized in pixels, like the dialog units, so that the window looks the same at
+// every screen resolution: 10 pt gives 12 px. That is a pixel below the original face's size, as
+// the IPA faces run wider and every template caption must still fit its control.
 QFont MapDialogFont(const char *faceName, int points) {
     QFont font = FaceFont(faceName);
-    if (points > 0) font.setPointSize(points);
+    if (points > 0) font.setPixelSize(std::max(1, (points * 96 + 36) / 72 - 1));
     return font;
 }
 

@@ -95,6 +95,10 @@ void UnregisterOpenDialog(PlatformDialog *dialog);
 // The dialog's own font from the template's face and point size, mapped to this system's faces.
 QFont MapDialogFont(const char *faceName, int points);
 
+// The style of the radio buttons and check boxes (small indicators, narrow gap).
+class QStyle;
+QStyle *DialogControlStyle();
+
 // The control widget with that id, or null.
 QWidget *FindControl(DialogHandle dialog, int id);
 
@@ -116,19 +120,38 @@ inline bool OnDialogThread() {
     return !app || QThread::currentThread() == app->thread();
 }
 
+// A call waiting to be carried out on the dialog's thread.
+struct DialogThreadCall {
+    void (*run)(void *context);
+    void *context;
+    bool done;   // set on the dialog's thread once run has returned
+};
+// From another thread: queues call for the dialog's thread and returns once it has run there. The
+// hand-over goes through a standard mutex rather than Qt's blocking call alone, so that a thread
+// checker sees it (the system's Qt is not instrumented): everything the caller wrote before is
+// visible to the work, and everything the work wrote is visible to the caller afterwards.
+void RunCallOnDialogThread(DialogThreadCall &call);
+
 // Runs work on the dialog's thread and returns its result: directly when already there,
-// otherwise by a blocking queued call (the dialog's thread keeps dispatching meanwhile).
+// otherwise by a queued call that the caller waits for (the dialog's thread keeps dispatching).
 template <typename Work>
 auto RunOnDialogThread(Work work) -> decltype(work()) {
     using Result = decltype(work());
     if (OnDialogThread()) return work();
     if constexpr (std::is_void_v<Result>) {
-        QMetaObject::invokeMethod(QCoreApplication::instance(), work, Qt::BlockingQueuedConnection);
+        DialogThreadCall call{[](void *context) { (*static_cast<Work *>(context))(); }, &work, false};
+        RunCallOnDialogThread(call);
     } else {
-        Result result{};
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [&result, &work] { result = work(); },
-            Qt::BlockingQueuedConnection);
-        return result;
+        struct Context {
+            Work *work;
+            Result result;
+        } context{&work, Result{}};
+        DialogThreadCall call{[](void *c) {
+                                  Context *held = static_cast<Context *>(c);
+                                  held->result = (*held->work)();
+                              },
+                              &context, false};
+        RunCallOnDialogThread(call);
+        return context.result;
     }
 }

@@ -4,6 +4,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <cstdlib>
 #include <thread>
 
@@ -22,7 +25,36 @@ void WakeDialogThread() {
         QMetaObject::invokeMethod(app, [] {}, Qt::QueuedConnection);
 }
 
+std::mutex callMutex;                        // guards callQueue and every call's done flag
+std::condition_variable callFinished;        // a queued call has run
+std::deque<DialogThreadCall *> callQueue;    // calls from other threads, oldest first
+
+// On the dialog's thread. The work runs without the lock: it may open a message box, whose own
+// event loop carries out further calls.
+void RunQueuedCalls() {
+    std::unique_lock<std::mutex> lock(callMutex);
+    while (!callQueue.empty()) {
+        DialogThreadCall *call = callQueue.front();
+        callQueue.pop_front();
+        lock.unlock();
+        call->run(call->context);
+        lock.lock();
+        call->done = true;
+        callFinished.notify_all();
+    }
+}
+
 }  // namespace
+
+void RunCallOnDialogThread(DialogThreadCall &call) {
+    std::unique_lock<std::mutex> lock(callMutex);
+    callQueue.push_back(&call);
+    // Posted while the lock is held: the dialog's thread takes the call only after this thread
+    // waits, so the posted event itself is ordered too.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [] { RunQueuedCalls(); },
+                              Qt::QueuedConnection);
+    callFinished.wait(lock, [&call] { return call.done; });
+}
 
 void FailAllocationsAfter(int count) { allocationsLeft = count < 0 ? -1 : count; }
 
