@@ -59,69 +59,20 @@ void Paint(std::uintptr_t wParam) {
     if (backBuffer) PaintSurface(reinterpret_cast<PaintHandle>(wParam), backBuffer, viewRect.left, viewRect.top);
 }
 
-std::intptr_t Command(DialogHandle dialog, int id) {
-    switch (id) {
-    case ID_EDIT: EditCommand(dialog); return TRUE;
-    case ID_PLAY: PlayCommand(dialog); return TRUE;
-    case ID_SOLVE: SolveCommand(dialog); return TRUE;
-    case ID_TOP: TopCommand(); return TRUE;
-    case ID_STEP_BACK: StepBackCommand(); return TRUE;
-    case ID_STEP_FORWARD: StepForwardCommand(); return TRUE;
-    case ID_AUTO: AutoCommand(); return TRUE;
-    case ID_RULE1_NO: continuousMovement = 0; return TRUE;
-    case ID_RULE1_YES: continuousMovement = 1; return TRUE;
-    case ID_RULE2_NO: pushOthers = 0; return TRUE;
-    case ID_RULE2_YES: pushOthers = 1; return TRUE;
-    case ID_JAPANESE: LanguageSwitch(dialog); return TRUE;
-    case ID_CLEAR_UNDO:
-        if (uiMode == Edit) { ClearBoard(dialog); return TRUE; }
-        if (uiMode == Play) { UndoStep(); return TRUE; }
-        return FALSE;
-    case ID_COPY: CopyReport(dialog); return TRUE;
-    default: return FALSE;   // Enter (1) and Esc (2) among them: they do nothing
-    }
+// A press is taken in the view below the label strip (Edit: palette and board) or on the
+// board (Play); the pointer is stored either way.
+std::intptr_t EditButtonDown(DialogHandle dialog, std::intptr_t lParam) {
+    StorePointer(lParam);
+    if (!InEditArea()) return FALSE;
+    EditPress(dialog);
+    return TRUE;
 }
 
-std::intptr_t Timer(DialogHandle dialog, int id) {
-    switch (id) {
-    case TIMER_ELAPSED: ElapsedTick(dialog); return TRUE;
-    case TIMER_STEP: StepTimerTick(); return TRUE;
-    case TIMER_EDITDRAG: EditDragTick(dialog); return TRUE;
-    case TIMER_UNDO: UndoTimerTick(); return TRUE;
-    default: return FALSE;
-    }
-}
-
-std::intptr_t MouseMove(std::intptr_t lParam) {
-    switch (uiMode) {
-    case Edit: StorePointer(lParam); redrawPending = 1; return TRUE;
-    case Play: StorePointer(lParam); DragPiece(); return TRUE;
-    default: return FALSE;
-    }
-}
-
-std::intptr_t ButtonDown(DialogHandle dialog, std::intptr_t lParam) {
-    switch (uiMode) {
-    case Edit:
-        StorePointer(lParam);
-        if (!InEditArea()) return FALSE;
-        EditPress(dialog);
-        return TRUE;
-    case Play:
-        StorePointer(lParam);
-        if (!InBoardArea()) return FALSE;
-        PickPiece();
-        return TRUE;
-    default: return FALSE;
-    }
-}
-
-std::intptr_t ButtonUp(DialogHandle dialog, std::intptr_t lParam) {
-    switch (uiMode) {
-    case Edit: StorePointer(lParam); EditDrop(dialog); return TRUE;
-    case Play: StorePointer(lParam); DropPiece(); return TRUE;   // DropPiece frees the pointer
-    default: return FALSE;
-    }
+std::intptr_t PlayButtonDown(std::intptr_t lParam) {
+    StorePointer(lParam);
+    if (!InBoardArea()) return FALSE;
+    PickPiece();
+    return TRUE;
 }
 
 }  // namespace
@@ -130,14 +81,56 @@ std::intptr_t MainDialogProc(DialogHandle dialog, unsigned message, std::uintptr
                              std::intptr_t lParam) {
     switch (message) {
     case MSG_INITDIALOG: mainDialog = dialog; InitMainDialog(dialog); return TRUE;
-    case MSG_CLOSE: CloseMainDialog(dialog); return TRUE;
+    case MSG_CLOSE: CloseMainDialog(dialog); return TRUE;   // in every mode
     case MSG_PAINT: Paint(wParam); return TRUE;
     case MSG_CTLCOLORSTATIC: return (wParam & 0xFFFF) == ID_HINT ? TRUE : FALSE;   // blue set at start-up
-    case MSG_COMMAND: return Command(dialog, static_cast<int>(wParam & 0xFFFF));
-    case MSG_TIMER: return Timer(dialog, static_cast<int>(wParam));
-    case MSG_MOUSEMOVE: return MouseMove(lParam);
-    case MSG_LBUTTONDOWN: return ButtonDown(dialog, lParam);
-    case MSG_LBUTTONUP: return ButtonUp(dialog, lParam);
+    case MSG_COMMAND:
+        switch (static_cast<int>(wParam & 0xFFFF)) {   // the id alone; Enter (1) and Esc (2) do nothing
+        case ID_EDIT: EditCommand(dialog); return TRUE;
+        case ID_PLAY: PlayCommand(dialog); return TRUE;
+        case ID_SOLVE: SolveCommand(dialog); return TRUE;
+        case ID_TOP: TopCommand(); return TRUE;
+        case ID_STEP_BACK: StepBackCommand(); return TRUE;
+        case ID_STEP_FORWARD: StepForwardCommand(); return TRUE;
+        case ID_AUTO: AutoCommand(); return TRUE;
+        case ID_RULE1_NO: continuousMovement = 0; return TRUE;
+        case ID_RULE1_YES: continuousMovement = 1; return TRUE;
+        case ID_RULE2_NO: pushOthers = 0; return TRUE;
+        case ID_RULE2_YES: pushOthers = 1; return TRUE;
+        case ID_JAPANESE: LanguageSwitch(dialog); return TRUE;
+        case ID_CLEAR_UNDO:
+            if (uiMode == Edit) { ClearBoard(dialog); return TRUE; }
+            if (uiMode == Play) { UndoStep(); return TRUE; }
+            return FALSE;
+        case ID_COPY: CopyReport(dialog); return TRUE;
+        default: return FALSE;
+        }
+    case MSG_TIMER:
+        switch (static_cast<int>(wParam)) {
+        case TIMER_ELAPSED: ElapsedTick(dialog); return TRUE;
+        case TIMER_STEP: StepTimerTick(); return TRUE;
+        case TIMER_EDITDRAG: EditDragTick(dialog); return TRUE;
+        case TIMER_UNDO: UndoTimerTick(); return TRUE;
+        default: return FALSE;
+        }
+    case MSG_MOUSEMOVE:
+        switch (uiMode) {
+        case Edit: StorePointer(lParam); redrawPending = 1; return TRUE;
+        case Play: StorePointer(lParam); DragPiece(); return TRUE;
+        default: return FALSE;
+        }
+    case MSG_LBUTTONDOWN:
+        switch (uiMode) {
+        case Edit: return EditButtonDown(dialog, lParam);
+        case Play: return PlayButtonDown(lParam);
+        default: return FALSE;
+        }
+    case MSG_LBUTTONUP:
+        switch (uiMode) {
+        case Edit: StorePointer(lParam); EditDrop(dialog); return TRUE;
+        case Play: StorePointer(lParam); DropPiece(); return TRUE;   // DropPiece frees the pointer
+        default: return FALSE;
+        }
     case WM_SOLVER_DONE: SolverDone(dialog); return TRUE;
     default: return FALSE;
     }
