@@ -19,12 +19,6 @@ std::atomic<int> allocationsLeft{-1};   // requests that still succeed; -1: unli
 std::thread solverThread;               // the thread started last
 std::atomic<bool> threadRunning{false}; // it has not yet returned from its routine
 
-// Wakes the dialog's thread if it waits for events, so that it sees the thread has ended.
-void WakeDialogThread() {
-    if (QCoreApplication *app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, [] {}, Qt::QueuedConnection);
-}
-
 std::mutex callMutex;                        // guards callQueue and every call's done flag
 std::condition_variable callFinished;        // a queued call has run
 std::deque<DialogThreadCall *> callQueue;    // calls from other threads, oldest first
@@ -42,6 +36,14 @@ void RunQueuedCalls() {
         call->done = true;
         callFinished.notify_all();
     }
+}
+
+// Wakes the dialog's thread if it waits for events, so that it sees the thread has ended. Posted
+// under the call lock, which the woken thread takes, so the hand-over is visible as such.
+void WakeDialogThread() {
+    std::lock_guard<std::mutex> lock(callMutex);
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, [] { RunQueuedCalls(); }, Qt::QueuedConnection);
 }
 
 }  // namespace
