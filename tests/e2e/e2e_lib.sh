@@ -119,3 +119,32 @@ shot_box() {
 
 cell_centre_x() { echo $((BOARD_LEFT + CELL * $1 + CELL / 2)); }   # column 0..3
 cell_centre_y() { echo $((BOARD_TOP + CELL * $1 + CELL / 2)); }    # row 0..4
+
+# Controls' centres in client pixels, from the template (dialog units x * 7 / 4, y * 13 / 8).
+EDIT_BUTTON="57 41"
+PLAY_BUTTON="126 41"
+SOLVE_BUTTON="194 41"
+AUTO_BUTTON="437 66"
+JPN_BOX="18 529"
+UNDO_BUTTON="367 523"
+COPY_BUTTON="689 523"
+
+# same_colour NAME X Y SKIN_X SKIN_Y: the last screenshot's pixel equals the skin's pixel.
+same_colour() {
+    local seen wanted
+    seen=$(pixel "$2" "$3")
+    wanted=$(skin_pixel "$4" "$5")
+    [ "$seen" = "$wanted" ] || fail "$1: pixel ($2, $3) is $seen, the skin has $wanted"
+}
+
+# wait_for_colour SECONDS NAME X Y SKIN_X SKIN_Y: takes screenshots until the pixel matches.
+wait_for_colour() {
+    local seconds=$1 i
+    shift
+    for i in $(seq $((seconds * 4))); do
+        shot "waiting"
+        [ "$(pixel "$2" "$3")" = "$(skin_pixel "$4" "$5")" ] && return 0
+        sleep 0.25
+    done
+    same_colour "$@"
+}
