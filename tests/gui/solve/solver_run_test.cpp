@@ -180,6 +180,8 @@ TEST_F(SolverRunTest, CancelEndsTheRunInPlay) {
     ASSERT_EQ(uiMode, Solving);
     EXPECT_EQ(Text(ID_SOLVE), "Cancel");
     EXPECT_TRUE(Enabled(ID_SOLVE));
+    EXPECT_EQ(Checked(ID_EDIT), 0);
+    EXPECT_EQ(Checked(ID_PLAY), 0);
     for (int id : RULE_CONTROLS) EXPECT_FALSE(Enabled(id)) << id;
     ASSERT_TRUE(WaitForTimeText("1.00")) << "the search ended before its first second";
 
