@@ -1,5 +1,6 @@
 // Draws the built-in skin and the window icon and writes them as BMP files and as a C++ source
-// that holds their bytes. Usage: quib-skin-generator <skin.bmp> <icon.bmp> <embedded_data.cpp>
+// that holds their bytes, and the icon as a PNG for desktop menus.
+// Usage: quib-skin-generator <skin.bmp> <icon.bmp> <embedded_data.cpp> <icon.png>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "cells.h"
 #include "palette.h"
 #include "pieces.h"
+#include "png.h"
 #include "resources/skin_layout.h"
 
 namespace {
@@ -60,19 +62,22 @@ void AppendArray(std::string &source, const char *name, const std::vector<std::u
 }  // namespace
 
 int main(int argc, char **argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s <skin.bmp> <icon.bmp> <embedded_data.cpp>\n", argv[0]);
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: %s <skin.bmp> <icon.bmp> <embedded_data.cpp> <icon.png>\n", argv[0]);
         return 2;
     }
     const std::vector<std::uint8_t> skin = EncodeBmp(DrawSkin());
-    const std::vector<std::uint8_t> icon = EncodeBmp(DrawIcon());
+    const Canvas iconPicture = DrawIcon();
+    const std::vector<std::uint8_t> icon = EncodeBmp(iconPicture);
+    const std::vector<std::uint8_t> iconPng = EncodePng(iconPicture);
     std::string source =
         "// Written by the skin generator at build time: the built-in skin and icon as BMP bytes.\n"
         "#include \"resources/embedded_data.h\"\n\n";
     AppendArray(source, "SKIN_BMP", skin);
     AppendArray(source, "ICON_BMP", icon);
     const std::vector<std::uint8_t> sourceBytes(source.begin(), source.end());
-    if (!WriteFile(argv[1], skin) || !WriteFile(argv[2], icon) || !WriteFile(argv[3], sourceBytes)) {
+    if (!WriteFile(argv[1], skin) || !WriteFile(argv[2], icon) || !WriteFile(argv[3], sourceBytes) ||
+        !WriteFile(argv[4], iconPng)) {
         std::fprintf(stderr, "%s: cannot write the output files\n", argv[0]);
         return 1;
     }
