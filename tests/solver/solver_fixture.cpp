@@ -1,6 +1,24 @@
 // Helpers of the solver tests.
 #include "solver_fixture.h"
 
+#include "solver/moves.h"
+#include "solver/search_state.h"
+
+void SolverMemory::EmptySearchFor(const LayoutGrid &layout, const RuleFlags &rules) {
+    activeRules = rules;
+    workBoard = EmptyMailboxBoard();
+    LayoutToMailbox(layout, workBoard);
+    pieceRanges = RangesFromCounts(CountPieces(layout));
+    for (int i = 0; i < POOL_SLOTS; ++i) nodePool[i].cost = EMPTY_SLOT;
+    nodeCount = 0;
+    levelFill[0] = levelFill[1] = levelRead[0] = levelRead[1] = 0;
+    currentLevel = 0;
+    nextLevel = 1;
+    goalNode = NO_NODE;
+    solutionLength = NO_SOLUTION;
+    movedCount = 0;
+}
+
 LayoutGrid Picture(const std::vector<std::string> &rows) {
     LayoutGrid grid{};
     bool taken[LAYOUT_CELLS] = {};

@@ -15,6 +15,10 @@ protected:
     static void SetUpTestSuite() { ASSERT_EQ(AllocateSolverMemory(nullptr, nullptr), 1); }
     static void TearDownTestSuite() { FreeSolverMemory(); }
     void SetUp() override { cancelRequested = 0; }
+
+    // An empty store and empty level lists for the layout's pieces, with the layout on workBoard
+    // and the rules active: the state a search is in just before it stores its start position.
+    static void EmptySearchFor(const LayoutGrid &layout, const RuleFlags &rules);
 };
 
 // A layout from 5 rows of 4 symbols (". * | - @"); "|" pairs downwards, "-" to the right,

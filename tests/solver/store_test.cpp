@@ -9,20 +9,7 @@ namespace {
 
 class Store : public SolverMemory {
 protected:
-    // An empty store and empty lists, ready for the layout's pieces, with the layout on workBoard.
-    void Prepare(const LayoutGrid &layout, const RuleFlags &rules) {
-        activeRules = rules;
-        Show(layout);
-        pieceRanges = RangesFromCounts(CountPieces(layout));
-        for (int i = 0; i < POOL_SLOTS; ++i) nodePool[i].cost = EMPTY_SLOT;
-        nodeCount = 0;
-        levelFill[0] = levelFill[1] = levelRead[0] = levelRead[1] = 0;
-        currentLevel = 0;
-        nextLevel = 1;
-        goalNode = NO_NODE;
-        solutionLength = NO_SOLUTION;
-        movedCount = 0;
-    }
+    void Prepare(const LayoutGrid &layout, const RuleFlags &rules) { EmptySearchFor(layout, rules); }
     static void Show(const LayoutGrid &layout) {
         workBoard = EmptyMailboxBoard();
         LayoutToMailbox(layout, workBoard);

@@ -12,18 +12,7 @@ class Successors : public SolverMemory {
 protected:
     // Stores the classic start as the only node and shows it on workBoard.
     NodeRef StartClassic(const RuleFlags &rules) {
-        activeRules = rules;
-        workBoard = EmptyMailboxBoard();
-        LayoutToMailbox(CLASSIC_LAYOUT, workBoard);
-        pieceRanges = RangesFromCounts(CountPieces(CLASSIC_LAYOUT));
-        for (int i = 0; i < POOL_SLOTS; ++i) nodePool[i].cost = EMPTY_SLOT;
-        nodeCount = 0;
-        levelFill[0] = levelFill[1] = levelRead[0] = levelRead[1] = 0;
-        currentLevel = 0;
-        nextLevel = 1;
-        goalNode = NO_NODE;
-        solutionLength = NO_SOLUTION;
-        movedCount = 0;
+        EmptySearchFor(CLASSIC_LAYOUT, rules);
         StorePosition(0, 0, NO_NODE);
         return levelList[0][0];
     }
