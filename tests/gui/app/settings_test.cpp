@@ -153,3 +153,19 @@ TEST_F(SettingsTest, OutOfMemoryEndsTheStartWithoutSavingAnything) {
 }
 
 }  // namespace
+
+namespace {
+
+// A folder where the settings file should be: it can be neither read nor replaced, also by root.
+TEST_F(SettingsTest, ASettingsFileThatCannotBeWrittenIsSurvived) {
+    std::filesystem::create_directories(SettingsFilePath());
+    OpenDialog();
+    ExpectDefaults();
+    Click(ID_JAPANESE);
+    EXPECT_EQ(language, 1);
+    CloseDialog();
+    EXPECT_TRUE(std::filesystem::is_directory(SettingsFilePath()));
+    EXPECT_TRUE(boxes.empty()) << "a failed write is not reported";
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 // built-in skin region by region; one that cannot be used leaves the built-in skin in place.
 #include <QImage>
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -95,6 +96,19 @@ TEST_F(CustomSkinTest, SolidSkinReplacesExactlyItsRegions) {
     EXPECT_TRUE(AreaHasColor({38, 318, 75, 75}, ColourOf(PIECE_REGIONS[SmallPiece])));
 }
 
+// A 24-bit BMP header for width x height, with no pixels behind it.
+static std::string BmpHeader(int width, int height) {
+    auto le32 = [](std::uint32_t v) {
+        return std::string{static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
+                           static_cast<char>(v >> 24)};
+    };
+    const std::uint32_t rowBytes = (static_cast<std::uint32_t>(width) * 3 + 3) / 4 * 4;
+    const std::uint32_t pixelBytes = rowBytes * static_cast<std::uint32_t>(height);
+    return "BM" + le32(54 + pixelBytes) + le32(0) + le32(54) + le32(40) + le32(width) + le32(height) +
+           std::string("\x01\x00\x18\x00", 4) + le32(0) + le32(pixelBytes) + le32(2835) + le32(2835) +
+           le32(0) + le32(0);
+}
+
 TEST_F(CustomSkinTest, UnusableSkinFallsBackToTheBuiltInSkin) {
     BitmapHandle builtIn = LoadBitmapResource(SKIN_RESOURCE_ID);
     ASSERT_NE(builtIn, nullptr);
@@ -111,6 +125,7 @@ TEST_F(CustomSkinTest, UnusableSkinFallsBackToTheBuiltInSkin) {
         {"not a bitmap", 0, "this is not a bitmap\n"},
         {"empty file", 0, ""},
         {"truncated header", 0, std::string("BM\x36\x10\x0e\x00\x00\x00", 8)},
+        {"huge dimensions", 0, BmpHeader(60000, 60000) + std::string(64, '\x7f')},
     };
     for (const Case &c : cases) {
         if (c.smallSkin) ASSERT_TRUE(SolidSkin(300, 100).save(QString::fromStdString(skinFile), "BMP"));
@@ -123,4 +138,16 @@ TEST_F(CustomSkinTest, UnusableSkinFallsBackToTheBuiltInSkin) {
         GuiTest::TearDown();
         GuiTest::SetUp();
     }
+}
+
+// A skin of the right size whose pixels stop half-way: the program starts and draws with whatever
+// skin it ends up with, at least 525 x 150.
+TEST_F(CustomSkinTest, ASkinCutOffInItsPixelsIsSurvived) {
+    WriteRaw(BmpHeader(525, 150) + std::string(525 * 3 * 75, '\x40'));
+    OpenDialog();
+    ASSERT_NE(skinBitmap, nullptr);
+    EXPECT_GE(BitmapWidth(skinBitmap), 525);
+    EXPECT_GE(BitmapHeight(skinBitmap), 150);
+    RenderBoard();
+    EXPECT_EQ(uiMode, Play);
 }
