@@ -13,6 +13,9 @@ void SetMessageBoxHandler(MessageBoxHandler handler);
 // AllocateMemory fails from the (count + 1)-th request on; -1: never fails.
 void FailAllocationsAfter(int count);
 
+// While set, StartThread fails (returns 0) without starting anything.
+void FailThreadStartsForTest(int fail);
+
 // Builds the dialog, delivers MSG_INITDIALOG and shows it, without a modal loop.
 DialogHandle OpenDialogForTest(const DialogTemplate &dialogTemplate, DialogProc proc);
 // 1 once EndDialog has been called for the dialog.

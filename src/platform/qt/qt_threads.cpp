@@ -15,6 +15,7 @@
 
 namespace {
 
+std::atomic<int> failThreadStarts{0};    // test seam: StartThread fails while set
 std::atomic<int> allocationsLeft{-1};   // requests that still succeed; -1: unlimited
 std::thread solverThread;               // the thread started last
 std::atomic<bool> threadRunning{false}; // it has not yet returned from its routine
@@ -71,8 +72,10 @@ void *AllocateMemory(std::size_t bytes) {
 
 void FreeMemory(void *block) { std::free(block); }
 
+void FailThreadStartsForTest(int fail) { failThreadStarts = fail; }
+
 int StartThread(void (*routine)()) {
-    if (!routine) return 0;
+    if (!routine || failThreadStarts) return 0;
     WaitForThreadServing();   // one worker at a time; the previous one has finished its work
     threadRunning = true;
     try {

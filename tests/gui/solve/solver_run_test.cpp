@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/solver_run.h"
+#include "platform/platform_test.h"
 #include "app/texts.h"
 #include "model/search_node.h"
 #include "play/play_state.h"
@@ -194,6 +195,14 @@ TEST_F(SolverRunTest, CancelEndsTheRunInPlay) {
     // The time up to the cancel: about the second already shown, or more (the timer starts a
     // moment before the clock is read).
     EXPECT_GE(seconds * 100 + hundredths, 90) << Text(ID_TIME);
+    EXPECT_EQ(Text(ID_SOLVE), "Solver");
+}
+
+TEST_F(SolverRunTest, AThreadThatCannotStartEndsTheRunAsCanceled) {
+    FailThreadStartsForTest(1);
+    Click(ID_SOLVE);
+    FailThreadStartsForTest(0);
+    ExpectBackInPlay("Canceled.", "*..*\r\nRule: Yes,No\r\nCanceled.\r\n");
     EXPECT_EQ(Text(ID_SOLVE), "Solver");
 }
 
