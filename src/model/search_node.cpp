@@ -1,6 +1,7 @@
 // Position encoding and decoding, and the program-wide node pool values.
 #include "model/search_node.h"
 
+#include <array>
 #include <cstring>
 
 PieceRanges pieceRanges = {0, 0, 0, 0, 0};
@@ -38,20 +39,40 @@ int LayoutFitsNode(const LayoutGrid &layout) {
     return RangesFromCounts(CountPieces(layout)).pieceCount <= MAX_PIECES;
 }
 
+namespace {
+
+// Group of a cell code in the encoding: 0 small, 1 vertical, 2 horizontal, 3 big, 4 none.
+constexpr int NO_GROUP = 4;
+constexpr int CODE_LIMIT = 100;   // codes are 0 .. 99
+constexpr std::array<std::uint8_t, CODE_LIMIT> GROUP_OF_CODE = [] {
+    std::array<std::uint8_t, CODE_LIMIT> groups{};
+    groups.fill(NO_GROUP);
+    groups[Small] = 0;
+    groups[VerticalTop] = 1;
+    groups[HorizontalLeft] = 2;
+    groups[BigTopLeft] = 3;
+    return groups;
+}();
+
+}  // namespace
+
+// The search encodes every generated position, so this runs without a branch per cell: each cell
+// writes its index into its group's next slot (non-anchors into a scratch slot) and advances
+// that group only if it is one.
 void EncodePosition(const MailboxBoard &board, const PieceRanges &ranges, std::int8_t *out) {
-    int slot[4] = {ranges.smallBegin, ranges.verticalBegin, ranges.horizontalBegin, ranges.bigBegin};
+    constexpr int SCRATCH = MAX_PIECES;   // the slot that non-anchors, and any overflow, write to
+    std::int8_t slots[MAX_PIECES + 1] = {};
+    int next[NO_GROUP + 1] = {ranges.smallBegin, ranges.verticalBegin, ranges.horizontalBegin,
+                              ranges.bigBegin, SCRATCH};
     for (int m : cellToMailbox) {
-        int code = board[m];
-        int kind;
-        switch (code) {
-            case Small: kind = 0; break;
-            case VerticalTop: kind = 1; break;
-            case HorizontalLeft: kind = 2; break;
-            case BigTopLeft: kind = 3; break;
-            default: continue;
-        }
-        if (slot[kind] < MAX_PIECES) out[slot[kind]++] = static_cast<std::int8_t>(m);
+        const int code = board[m];
+        const int group = static_cast<unsigned>(code) < CODE_LIMIT ? GROUP_OF_CODE[code] : NO_GROUP;
+        const int slot = next[group] < SCRATCH ? next[group] : SCRATCH;
+        slots[slot] = static_cast<std::int8_t>(m);
+        next[group] += group != NO_GROUP;
     }
+    const int count = ranges.pieceCount < MAX_PIECES ? ranges.pieceCount : MAX_PIECES;
+    for (int s = 0; s < count; ++s) out[s] = slots[s];
 }
 
 void DecodeNode(MailboxBoard &board, const SearchNode &node, const PieceRanges &ranges) {
