@@ -12,20 +12,24 @@
 
 namespace {
 
-std::string FuzzFile() {
-    static std::string path = [] {
-        char pattern[] = "/tmp/quib-settings-fuzz-XXXXXX";
-        int fd = mkstemp(pattern);
+char fuzzFile[] = "/tmp/quib-settings-fuzz-XXXXXX";   // made once, removed at exit
+
+const char *FuzzFile() {
+    static const bool made = [] {
+        int fd = mkstemp(fuzzFile);
         if (fd >= 0) close(fd);
-        return std::string(pattern);
+        std::atexit([] { std::remove(fuzzFile); });
+        return fd >= 0;
     }();
-    return path;
+    return made ? fuzzFile : nullptr;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-    const std::string path = FuzzFile();
+    const char *file = FuzzFile();
+    if (file == nullptr) return 0;
+    const std::string path = file;
     std::FILE *out = std::fopen(path.c_str(), "wb");
     if (out == nullptr) return 0;
     std::fwrite(data, 1, size, out);
