@@ -5,32 +5,10 @@
 
 #include <cstdio>
 
+#include "layout_picture.h"
 #include "solver/solver.h"
 
 namespace {
-
-// Layout codes from a picture of 20 symbols, row by row.
-LayoutGrid Picture(const char *symbols) {
-    LayoutGrid grid{};
-    bool taken[LAYOUT_CELLS] = {};
-    for (int cell = 0; cell < LAYOUT_CELLS; ++cell) {
-        if (taken[cell]) continue;
-        switch (symbols[cell]) {
-            case '*': grid[cell] = Small; break;
-            case '|': grid[cell] = VerticalTop; grid[cell + 4] = VerticalBottom; taken[cell + 4] = true; break;
-            case '-': grid[cell] = HorizontalLeft; grid[cell + 1] = HorizontalRight; taken[cell + 1] = true; break;
-            case '@':
-                grid[cell] = BigTopLeft;
-                grid[cell + 1] = BigTopRight;
-                grid[cell + 4] = BigBottomLeft;
-                grid[cell + 5] = BigBottomRight;
-                taken[cell + 1] = taken[cell + 4] = taken[cell + 5] = true;
-                break;
-            default: break;
-        }
-    }
-    return grid;
-}
 
 void Search(benchmark::State &state, const LayoutGrid &layout, RuleFlags rules, SolveResult expected) {
     if (!AllocateSolverMemory(nullptr, nullptr)) {
@@ -58,19 +36,19 @@ BENCHMARK(BM_Classic)->ArgNames({"continuous", "push"})->Args({0, 0})->Args({1, 
 
 // One position stored: the time is that of emptying the 2,000,003 slots.
 void BM_StartOnGoal(benchmark::State &state) {
-    Search(state, Picture("|**||..|*--**@@**@@*"), {1, 0}, Solved);
+    Search(state, LayoutFromPicture({"|**|", "|..|", "*--*", "*@@*", "*@@*"}), {1, 0}, Solved);
 }
 BENCHMARK(BM_StartOnGoal)->Unit(benchmark::kMillisecond);
 
 // Solved in 15 steps after storing 1,587,128 positions.
 void BM_LargeSolved(benchmark::State &state) {
-    Search(state, Picture("*@@**@@*....|**||--|"), {1, 0}, Solved);
+    Search(state, LayoutFromPicture({"*@@*", "*@@*", "....", "|**|", "|--|"}), {1, 0}, Solved);
 }
 BENCHMARK(BM_LargeSolved)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // Fills the store to its limit.
 void BM_Overflow(benchmark::State &state) {
-    Search(state, Picture("*@@**@@*|..||..|*--*"), {1, 1}, Overflow);
+    Search(state, LayoutFromPicture({"*@@*", "*@@*", "|..|", "|..|", "*--*"}), {1, 1}, Overflow);
 }
 BENCHMARK(BM_Overflow)->Unit(benchmark::kMillisecond)->Iterations(2);
 

@@ -7,7 +7,7 @@ namespace {
 
 MailboxBoard Board(const std::vector<std::string> &rows) {
     MailboxBoard board = EmptyMailboxBoard();
-    LayoutToMailbox(Picture(rows), board);
+    LayoutToMailbox(LayoutFromPicture(rows), board);
     return board;
 }
 

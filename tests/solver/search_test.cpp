@@ -42,7 +42,7 @@ std::vector<std::string> Tail(const std::vector<std::string> &v, size_t n) {
 }
 
 // Big piece at A1, horizontals at C1, C2, A3, C3, A4, C4, C5; A5 and B5 empty.
-const LayoutGrid LOCKED_LAYOUT = Picture({"@@--", "@@--", "----", "----", "..--"});
+const LayoutGrid LOCKED_LAYOUT = LayoutFromPicture({"@@--", "@@--", "----", "----", "..--"});
 
 }  // namespace
 
@@ -88,7 +88,7 @@ TEST_F(Search, LockedLayoutIsUnsolvableUnderEveryRuleCombination) {
 }
 
 TEST_F(Search, StartOnTheGoalIsSolvedWithNoMoves) {
-    const LayoutGrid layout = Picture({"|**|", "|..|", "*--*", "*@@*", "*@@*"});
+    const LayoutGrid layout = LayoutFromPicture({"|**|", "|..|", "*--*", "*@@*", "*@@*"});
     ASSERT_EQ(RunSearch(layout, {1, 1}), Solved);
     EXPECT_EQ(solutionLength, 0);
     EXPECT_EQ(nodeCount, 1);
@@ -101,8 +101,8 @@ TEST_F(Search, StartOnTheGoalIsSolvedWithNoMoves) {
 
 TEST_F(Search, FewerThanTwoEmptyCellsIsUnsolvableWithoutTouchingTheStore) {
     const LayoutGrid layouts[] = {
-        Picture({"|@@|", "|@@|", "|--|", "|**|", "**.*"}),   // one empty cell
-        Picture({"|@@|", "|@@|", "|--|", "|**|", "****"}),   // none
+        LayoutFromPicture({"|@@|", "|@@|", "|--|", "|**|", "**.*"}),   // one empty cell
+        LayoutFromPicture({"|@@|", "|@@|", "|--|", "|**|", "****"}),   // none
     };
     for (const LayoutGrid &layout : layouts) {
         nodeCount = 4321;

@@ -19,31 +19,6 @@ void SolverMemory::EmptySearchFor(const LayoutGrid &layout, const RuleFlags &rul
     movedCount = 0;
 }
 
-LayoutGrid Picture(const std::vector<std::string> &rows) {
-    LayoutGrid grid{};
-    bool taken[LAYOUT_CELLS] = {};
-    for (int r = 0; r < BOARD_ROWS; ++r) {
-        for (int c = 0; c < BOARD_COLUMNS; ++c) {
-            const int cell = r * BOARD_COLUMNS + c;
-            if (taken[cell]) continue;
-            switch (rows[r][c]) {
-                case '*': grid[cell] = Small; break;
-                case '|': grid[cell] = VerticalTop; grid[cell + 4] = VerticalBottom; taken[cell + 4] = true; break;
-                case '-': grid[cell] = HorizontalLeft; grid[cell + 1] = HorizontalRight; taken[cell + 1] = true; break;
-                case '@':
-                    grid[cell] = BigTopLeft;
-                    grid[cell + 1] = BigTopRight;
-                    grid[cell + 4] = BigBottomLeft;
-                    grid[cell + 5] = BigBottomRight;
-                    taken[cell + 1] = taken[cell + 4] = taken[cell + 5] = true;
-                    break;
-                default: break;
-            }
-        }
-    }
-    return grid;
-}
-
 std::vector<std::string> PathMoves() {
     std::vector<std::string> moves;
     for (NodeRef n = firstNode; n != goalNode && n != NO_NODE; n = nodePool[n].next)

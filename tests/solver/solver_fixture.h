@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "layout_picture.h"
 #include "solver/solver.h"
 
 // Obtains the solver's memory before the suite's first test and frees it after the last.
@@ -21,9 +22,6 @@ protected:
     static void EmptySearchFor(const LayoutGrid &layout, const RuleFlags &rules);
 };
 
-// A layout from 5 rows of 4 symbols (". * | - @"); "|" pairs downwards, "-" to the right,
-// "@" marks the big piece's top-left of its 2 x 2 block.
-LayoutGrid Picture(const std::vector<std::string> &rows);
 
 // The single-square moves of the linked path from firstNode to goalNode as "B4 B5" strings.
 std::vector<std::string> PathMoves();

@@ -13,30 +13,6 @@ constexpr int DY[5] = {0, -1, 1, 0, 0};
 
 }  // namespace
 
-LayoutGrid LayoutFromPicture(const std::vector<std::string> &rows) {
-    LayoutGrid layout{};
-    bool taken[LAYOUT_CELLS] = {};
-    for (int cell = 0; cell < LAYOUT_CELLS; ++cell) {
-        if (taken[cell]) continue;
-        char symbol = rows.at(cell / BOARD_COLUMNS).at(cell % BOARD_COLUMNS);
-        auto put = [&](int at, int code) {
-            layout[at] = code;
-            taken[at] = true;
-        };
-        switch (symbol) {
-            case '*': put(cell, Small); break;
-            case '|': put(cell, VerticalTop); put(cell + 4, VerticalBottom); break;
-            case '-': put(cell, HorizontalLeft); put(cell + 1, HorizontalRight); break;
-            case '@':
-                put(cell, BigTopLeft); put(cell + 1, BigTopRight);
-                put(cell + 4, BigBottomLeft); put(cell + 5, BigBottomRight);
-                break;
-            default: break;
-        }
-    }
-    return layout;
-}
-
 void PlayTest::StartGame(const std::vector<std::string> &rows) {
     startLayout = LayoutFromPicture(rows);
     Click(ID_PLAY);

@@ -6,11 +6,9 @@
 #include <vector>
 
 #include "gui_fixture.h"
+#include "layout_picture.h"
 #include "model/board.h"
 
-// Layout from 5 lines of 4 symbols: "." empty, "*" small, "|" vertical (pairs top-down),
-// "-" horizontal (pairs left to right), "@" the 2 x 2 piece.
-LayoutGrid LayoutFromPicture(const std::vector<std::string> &rows);
 
 class PlayTest : public GuiTest {
 protected:

@@ -14,34 +14,6 @@ constexpr int WAIT_SLICE_MS = 10;
 
 }  // namespace
 
-LayoutGrid LayoutFromPicture(const std::vector<std::string> &rows) {
-    LayoutGrid layout{};
-    int bigAnchor = -1;
-    for (int row = 0; row < BOARD_ROWS; ++row) {
-        for (int column = 0; column < BOARD_COLUMNS; ++column) {
-            int cell = row * BOARD_COLUMNS + column;
-            switch (rows.at(row).at(column)) {
-            case '*': layout[cell] = Small; break;
-            case '|':
-                layout[cell] = row > 0 && layout[cell - BOARD_COLUMNS] == VerticalTop ? VerticalBottom
-                                                                                      : VerticalTop;
-                break;
-            case '-':
-                layout[cell] = column > 0 && layout[cell - 1] == HorizontalLeft ? HorizontalRight
-                                                                                : HorizontalLeft;
-                break;
-            case '@':
-                if (bigAnchor < 0) bigAnchor = cell;
-                layout[cell] = BigTopLeft + (cell - bigAnchor) / BOARD_COLUMNS * 2 +
-                               (cell - bigAnchor) % BOARD_COLUMNS;
-                break;
-            default: layout[cell] = Empty; break;
-            }
-        }
-    }
-    return layout;
-}
-
 std::string WithoutCarriageReturns(const std::string &text) {
     std::string out = text;
     out.erase(std::remove(out.begin(), out.end(), '\r'), out.end());

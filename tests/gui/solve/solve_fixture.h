@@ -5,9 +5,8 @@
 #include <vector>
 
 #include "gui_fixture.h"
+#include "layout_picture.h"
 
-// A layout from five rows of ". * | - @"; "|" runs pair top-down, "-" runs left-to-right.
-LayoutGrid LayoutFromPicture(const std::vector<std::string> &rows);
 
 // Text with every "\r" removed (the platform shows and copies "\n" line ends).
 std::string WithoutCarriageReturns(const std::string &text);
