@@ -11,11 +11,11 @@
 
 #include "app/main_dialog.h"
 #include "app/texts.h"
-#include "editor/start_play.h"
+#include "play/start_play.h"
 #include "play/animation.h"
 #include "play/play_state.h"
 #include "report/report.h"
-#include "report/report_box.h"
+#include "app/report_box.h"
 #include "resources/dialog_template.h"
 #include "solver/solver.h"
 #include "view/render.h"

@@ -9,10 +9,10 @@
 #include "app/settings.h"
 #include "app/solver_run.h"
 #include "app/texts.h"
-#include "editor/start_play.h"
+#include "play/start_play.h"
 #include "play/animation.h"
 #include "play/play_state.h"
-#include "report/report_box.h"
+#include "app/report_box.h"
 #include "resources/dialog_template.h"
 #include "solver/solver.h"
 

@@ -2,7 +2,7 @@
 // to the view below the label strip, and dropped where the centred image snaps to the grid.
 #include "editor/editor.h"
 
-#include "editor/edit_pieces.h"
+#include "model/piece_shapes.h"
 #include "model/search_node.h"
 #include "play/play_state.h"
 #include "view/render.h"

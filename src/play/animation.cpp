@@ -9,7 +9,7 @@
 #include "app/app_state.h"
 #include "app/main_dialog.h"
 #include "app/texts.h"
-#include "editor/edit_pieces.h"
+#include "model/piece_shapes.h"
 #include "play/drag.h"
 #include "play/play_state.h"
 #include "resources/dialog_template.h"

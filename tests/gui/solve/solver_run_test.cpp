@@ -10,7 +10,7 @@
 #include "app/texts.h"
 #include "model/search_node.h"
 #include "play/play_state.h"
-#include "report/report_box.h"
+#include "app/report_box.h"
 #include "resources/dialog_template.h"
 #include "solve_fixture.h"
 #include "solver/solver.h"

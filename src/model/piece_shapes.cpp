@@ -1,5 +1,5 @@
 // Piece shapes: extents and the cell writes of the editor.
-#include "editor/edit_pieces.h"
+#include "model/piece_shapes.h"
 
 int PieceColumns(int anchorCode) {
     switch (anchorCode) {

@@ -1,6 +1,6 @@
 // The report in the window: BuildReport fills reportText and the report box; Copy puts the same
 // text on the clipboard.
-#include "report/report_box.h"
+#include "app/report_box.h"
 
 #include "app/solver_run.h"
 #include "app/texts.h"

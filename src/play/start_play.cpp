@@ -1,6 +1,6 @@
 // startLayout turned into the play model: piece counts and ranges, workBoard, and a new move
 // record holding the start position.
-#include "editor/start_play.h"
+#include "play/start_play.h"
 
 #include "app/app_state.h"
 #include "model/search_node.h"
