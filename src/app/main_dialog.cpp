@@ -10,7 +10,6 @@
 #include "play/start_play.h"
 #include "play/animation.h"
 #include "play/drag.h"
-#include "play/play_state.h"
 #include "play/playback.h"
 #include "app/report_box.h"
 #include "resources/dialog_template.h"
@@ -159,9 +158,4 @@ void PlayCommand(DialogHandle dialog) {
     SetControlText(dialog, ID_PLAY, RowText(ROW_PLAY));
     stepCount = 0;
     SetUiMode(dialog, Play);
-}
-
-void ShowView(DialogHandle dialog) {
-    InvalidateRectangle(dialog, viewRect);
-    UpdateNow(dialog);
 }

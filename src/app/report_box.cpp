@@ -7,8 +7,7 @@
 #include "model/search_node.h"
 #include "report/report.h"
 #include "resources/dialog_template.h"
-
-std::string reportText;
+#include "solver/solver.h"
 
 void BuildReport(int kind) {
     // A solver report is built on the solver thread: it takes the run's own copies of the layout

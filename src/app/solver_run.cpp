@@ -2,38 +2,28 @@
 // which runs the search, shows the time and the length, builds the report and reports back with a
 // synchronous WM_SOLVER_DONE; the handler then switches the mode and shows the result's message.
 // While the thread runs the window is in Solving, so the window's thread writes nothing the search
-// reads; the one value written across threads during a run is cancelRequested.
+// reads; the one value written across threads during a run is cancelRequested. What the run
+// solves (runLayout, runRules) is copied on the window's thread by the Solve command, so the solver
+// thread never reads a value the window can write.
 #include "app/solver_run.h"
 
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
 
-#include "app/main_dialog.h"
+#include "app/ui_mode.h"
 #include "app/texts.h"
 #include "play/start_play.h"
 #include "play/animation.h"
-#include "play/play_state.h"
 #include "report/report.h"
 #include "app/report_box.h"
 #include "resources/dialog_template.h"
 #include "solver/solver.h"
 #include "view/render.h"
 
-int elapsedSeconds = 0;
-LayoutGrid runLayout{};
-RuleFlags runRules{};
-
 namespace {
 
 constexpr int NUMBER_TEXT = 32;   // bytes for "%d.%02d", "0 / %d" and the Solved message
-
-int runActive = 0;    // window's thread: from the Solve command until the done message is handled
-int runClosing = 0;   // window's thread: the window closes, so the run ends without a reaction
-// Set by the solver thread (release) once its results and the report are written; the done handler
-// reads it (acquire) before it reads them. This orders the two threads on its own, whatever the
-// platform's cross-thread call uses underneath.
-std::atomic<int> runFinished{0};
 
 // The message of a result that returns to Play.
 int FailureMessage(int result) {

@@ -5,27 +5,23 @@
 
 #include <cstdio>
 
-#include "app/main_dialog.h"
+#include "app/ui_mode.h"
 #include "app/settings.h"
 #include "app/solver_run.h"
 #include "app/texts.h"
 #include "play/start_play.h"
 #include "play/animation.h"
-#include "play/play_state.h"
 #include "app/report_box.h"
 #include "resources/dialog_template.h"
 #include "solver/solver.h"
 
 namespace {
 
-constexpr int PATH_BUFFER = 260;
 constexpr int SKIN_WIDTH = 525;    // the six regions of the skin need this much
 constexpr int SKIN_HEIGHT = 150;
 constexpr const char *SKIN_FILE = "skin.bmp";
 constexpr const char *REPORT_FACE = "FixedSys";
 constexpr Color HINT_COLOR = MakeColor(0, 0, 255);   // the hint line: pure blue
-
-int startedUp = 0;   // start-up completed: close has memory to free and settings to write
 
 // The state this dialog owns starts afresh: several dialogs may run one after another.
 void ResetWindowState() {

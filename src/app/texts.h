@@ -30,7 +30,7 @@ const char *RowText(int row);
 const char *MessageText(int message);
 
 void ApplyLanguage(DialogHandle dialog);
-void LanguageSwitch(DialogHandle dialog);   // 1022
+void LanguageSwitch(DialogHandle dialog);   // ID_JAPANESE
 
 // A message box titled with row 22, with the information icon.
 void ShowInformation(DialogHandle dialog, const char *text);

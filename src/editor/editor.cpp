@@ -4,10 +4,7 @@
 
 #include "model/piece_shapes.h"
 #include "model/search_node.h"
-#include "play/play_state.h"
 #include "view/render.h"
-
-int pickOrigin = -1;   // anchor cell of the held piece; -1 when it came from the palette
 
 namespace {
 

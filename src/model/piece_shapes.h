@@ -4,10 +4,6 @@
 
 #include "model/board.h"
 
-// Grab offsets: half an image's pixel size, rounded down.
-constexpr int HALF_CELL = 37;    // one cell of 75
-constexpr int HALF_PIECE = 75;   // two cells of 75
-
 // Columns and rows a piece of this anchor code covers (small 1x1 ... big 2x2); 0 for no piece.
 int PieceColumns(int anchorCode);
 int PieceRows(int anchorCode);

@@ -7,11 +7,10 @@
 #include <cstdlib>
 
 #include "app/app_state.h"
-#include "app/main_dialog.h"
+#include "app/ui_mode.h"
 #include "app/texts.h"
 #include "model/piece_shapes.h"
 #include "play/drag.h"
-#include "play/play_state.h"
 #include "resources/dialog_template.h"
 #include "solver/moves.h"
 #include "view/render.h"

@@ -6,11 +6,10 @@
 #include <cstdio>
 
 #include "app/app_state.h"
-#include "app/main_dialog.h"
+#include "app/ui_mode.h"
 #include "app/texts.h"
 #include "model/piece_shapes.h"
 #include "play/move_record.h"
-#include "play/play_state.h"
 #include "report/report.h"
 #include "app/report_box.h"
 #include "resources/dialog_template.h"

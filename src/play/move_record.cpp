@@ -6,10 +6,9 @@
 #include <cstring>
 
 #include "app/app_state.h"
-#include "app/main_dialog.h"
+#include "app/ui_mode.h"
 #include "app/texts.h"
 #include "model/search_node.h"
-#include "play/play_state.h"
 #include "resources/dialog_template.h"
 #include "solver/moves.h"
 #include "solver/solver.h"

@@ -6,12 +6,12 @@
 #include <cstdio>
 
 #include "app/app_state.h"
-#include "app/main_dialog.h"
+#include "app/ui_mode.h"
 #include "play/animation.h"
 #include "play/drag.h"
-#include "play/play_state.h"
 #include "resources/dialog_template.h"
 #include "solver/moves.h"
+#include "solver/solver.h"
 #include "view/render.h"
 
 namespace {

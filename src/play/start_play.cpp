@@ -7,8 +7,6 @@
 #include "play/move_record.h"
 #include "resources/dialog_template.h"
 
-int smallCount = 0, verticalCount = 0, horizontalCount = 0, bigCount = 0;
-
 void StartPlay() {
     smallCount = verticalCount = horizontalCount = bigCount = 0;
     for (int cell = 0; cell < LAYOUT_CELLS; ++cell) {

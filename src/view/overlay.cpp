@@ -1,6 +1,5 @@
 // The part of the picture that depends on the mode: the piece held in Edit, the pieces dragged
 // in Play with the pointer marker, and the frames of an animated step.
-#include "play/play_state.h"
 #include "view/view_layout.h"
 
 namespace {
