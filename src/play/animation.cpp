@@ -8,6 +8,7 @@
 
 #include "app/app_state.h"
 #include "app/ui_mode.h"
+#include "model/steps.h"
 #include "app/texts.h"
 #include "model/piece_shapes.h"
 #include "play/drag.h"
@@ -51,15 +52,9 @@ void UndoStep() {
     if (currentNode == firstNode || currentNode == NO_NODE || nodeCount <= 1) return;
     // A running undo, or a piece in the hand, leaves nothing consistent to take back yet.
     if (undoAnimating || pickedCode != 0) return;
-    --nodeCount;
-    stepTarget = nodePool[currentNode].parent;
-    if (activeRules.continuousMovement) {
-        while (stepTarget != firstNode &&
-               nodePool[nodePool[stepTarget].parent].moveTo == nodePool[stepTarget].moveFrom) {
-            stepTarget = nodePool[stepTarget].parent;
-            --nodeCount;
-        }
-    }
+    stepTarget = StepStart(currentNode, firstNode, activeRules);
+    // The record holds node k in slot k with parent k - 1: one slot is given up per move undone.
+    nodeCount -= static_cast<int>(currentNode - stepTarget);
     --stepCount;
     ShowPlaySteps();
     if (stepCount == 0) {

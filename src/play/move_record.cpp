@@ -9,6 +9,7 @@
 #include "app/ui_mode.h"
 #include "app/texts.h"
 #include "model/search_node.h"
+#include "model/steps.h"
 #include "resources/dialog_template.h"
 #include "solver/moves.h"
 #include "solver/solver.h"
@@ -46,8 +47,7 @@ void RecordMove(int fromCell, int toCell) {
         previous.moveTo = to;
         previous.next = static_cast<NodeRef>(n);
         // The same piece moving on from where it stopped continues the step.
-        int continues = activeRules.continuousMovement && n >= 2 && nodePool[n - 2].moveTo == from;
-        if (!continues) {
+        if (!ContinuesStep(activeRules, n >= 2 ? nodePool[n - 2].moveTo : 0, from)) {
             ++stepCount;
             ShowStepCount();
         }

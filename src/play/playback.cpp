@@ -7,6 +7,7 @@
 
 #include "app/app_state.h"
 #include "app/ui_mode.h"
+#include "model/steps.h"
 #include "play/animation.h"
 #include "play/drag.h"
 #include "resources/dialog_template.h"
@@ -81,12 +82,7 @@ void TopCommand() {
 void StepBackCommand() {
     if (!PlaybackIdle() || currentNode == firstNode) return;
     EnableStepControls(0);
-    stepTarget = nodePool[currentNode].parent;
-    if (activeRules.continuousMovement) {
-        while (stepTarget != firstNode &&
-               nodePool[nodePool[stepTarget].parent].moveTo == nodePool[stepTarget].moveFrom)
-            stepTarget = nodePool[stepTarget].parent;
-    }
+    stepTarget = StepStart(currentNode, firstNode, activeRules);
     --stepCount;
     ShowStepOf();
     slideForward = 0;
@@ -116,14 +112,7 @@ void AutoCommand() {
 }
 
 void StartStepForward() {
-    stepTarget = nodePool[currentNode].next;
-    if (activeRules.continuousMovement) {
-        int reached = nodePool[currentNode].moveTo;
-        while (stepTarget != goalNode && nodePool[stepTarget].moveFrom == reached) {
-            reached = nodePool[stepTarget].moveTo;
-            stepTarget = nodePool[stepTarget].next;
-        }
-    }
+    stepTarget = StepEnd(currentNode, goalNode, activeRules);
     ++stepCount;
     ShowStepOf();
     slideForward = 1;

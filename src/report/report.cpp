@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "model/steps.h"
+
 namespace {
 
 constexpr const char *LINE_END = "\r\n";
@@ -32,7 +34,7 @@ void AppendSteps(std::string &text, const RuleFlags &rules, NodeRef first, NodeR
     // The guard stops a broken chain that never reaches goal.
     for (int guard = 0; at != NO_NODE && at != goal && guard < POOL_SLOTS; ++guard) {
         const SearchNode &node = nodePool[at];
-        if (rules.continuousMovement && node.moveFrom == previousTo) {
+        if (ContinuesStep(rules, previousTo, node.moveFrom)) {
             text += ' ';
             text += SquareNameOfMailbox(node.moveTo);
         } else {
