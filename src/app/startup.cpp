@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/ui_mode.h"
+#include "app/counters.h"
 #include "app/settings.h"
 #include "app/solver_run.h"
 #include "app/texts.h"
@@ -86,9 +87,9 @@ void ShowInitialState(DialogHandle dialog) {
     reportText.clear();
     SetCheck(dialog, continuousMovement == 0 ? ID_RULE1_NO : ID_RULE1_YES, 1);
     SetCheck(dialog, pushOthers == 0 ? ID_RULE2_NO : ID_RULE2_YES, 1);
-    SetControlText(dialog, ID_TIME, "0.00");
-    SetControlText(dialog, ID_STEP_OF, "0 / 0");
-    SetControlText(dialog, ID_PLAY_STEPS, "0");
+    ShowTimeCounter(dialog, 0);
+    ShowStepOfCounter(dialog, 0, 0);
+    ShowPlayStepsCounter(dialog, 0);
     SetCheck(dialog, ID_PLAY, 1);
     SetCheck(dialog, ID_JAPANESE, language != 0);
     SetStaticColor(dialog, ID_HINT, HINT_COLOR);

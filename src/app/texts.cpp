@@ -2,6 +2,7 @@
 // for the current language and state, and the JPN check box.
 #include "app/texts.h"
 
+#include "app/counters.h"
 #include "resources/dialog_template.h"
 
 // ORDER TextRow. Each row: English, Japanese; every field zero-padded to TEXT_FIELD bytes.
@@ -100,7 +101,7 @@ const char *MessageText(int message) {
 void ApplyLanguage(DialogHandle dialog) {
     SetWindowCaption(dialog, CaptionTable[LanguageColumn()]);
     for (const FixedCaption &caption : FIXED_CAPTIONS) SetControlText(dialog, caption.id, RowText(caption.row));
-    SetControlText(dialog, ID_PLAY, RowText(stepCount != 0 ? ROW_RESTART : ROW_PLAY));
+    ShowPlayCaption(dialog);
     for (const FixedCaption &caption : FIXED_CAPTIONS_AFTER_PLAY)
         SetControlText(dialog, caption.id, RowText(caption.row));
     SetControlText(dialog, ID_CLEAR_UNDO, RowText(uiMode == Edit ? ROW_CLEAR : ROW_UNDO));

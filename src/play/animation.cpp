@@ -3,13 +3,12 @@
 // draws a frame and pushes the offsets 25 px further, so a move ends once they pass one cell.
 #include "play/animation.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "app/app_state.h"
+#include "app/counters.h"
 #include "app/ui_mode.h"
 #include "model/steps.h"
-#include "app/texts.h"
 #include "model/piece_shapes.h"
 #include "play/drag.h"
 #include "resources/dialog_template.h"
@@ -40,12 +39,6 @@ void BuildMoveOf(const SearchNode &node) {
     BuildMovingPieces(node.moveFrom, node.moveTo, workBoard[node.moveFrom]);
 }
 
-void ShowPlaySteps() {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", stepCount);
-    SetControlText(mainDialog, ID_PLAY_STEPS, text);
-}
-
 }  // namespace
 
 void UndoStep() {
@@ -56,10 +49,10 @@ void UndoStep() {
     // The record holds node k in slot k with parent k - 1: one slot is given up per move undone.
     nodeCount -= static_cast<int>(currentNode - stepTarget);
     --stepCount;
-    ShowPlaySteps();
+    ShowPlayStepsCounter(mainDialog, stepCount);
     if (stepCount == 0) {
         SetUiMode(mainDialog, Play);   // unlocks the rule switches
-        SetControlText(mainDialog, ID_PLAY, RowText(ROW_PLAY));
+        ShowPlayCaption(mainDialog);
     }
     // After SetUiMode, which enables the button in Play: it stays off while the undo runs.
     EnableControl(mainDialog, ID_CLEAR_UNDO, 0);

@@ -3,9 +3,9 @@
 // committed to the move record. The release commits the last partial move or puts it back.
 #include "play/drag.h"
 
-#include <cstdio>
 
 #include "app/app_state.h"
+#include "app/counters.h"
 #include "app/ui_mode.h"
 #include "app/texts.h"
 #include "model/piece_shapes.h"
@@ -68,9 +68,7 @@ void AnnounceGoal() {
     goalNode = currentNode;
     lastResult = Solved;
     BuildReport(REPORT_PLAYER);
-    char counter[32];
-    std::snprintf(counter, sizeof counter, "%d / %d", stepCount, solutionLength);
-    SetControlText(mainDialog, ID_STEP_OF, counter);
+    ShowStepOfCounter(mainDialog, stepCount, solutionLength);
     SetUiMode(mainDialog, Solution);
     ShowInformation(mainDialog, MessageText(MESSAGE_CONGRATULATIONS));
 }

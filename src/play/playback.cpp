@@ -3,9 +3,9 @@
 // move on TIMER_STEP; automatic playback waits AUTO_PLAY_PAUSE_MS between steps.
 #include "play/playback.h"
 
-#include <cstdio>
 
 #include "app/app_state.h"
+#include "app/counters.h"
 #include "app/ui_mode.h"
 #include "model/steps.h"
 #include "play/animation.h"
@@ -17,11 +17,7 @@
 
 namespace {
 
-void ShowStepOf() {
-    char text[32];
-    std::snprintf(text, sizeof text, "%d / %d", stepCount, solutionLength);
-    SetControlText(mainDialog, ID_STEP_OF, text);
-}
+void ShowStepOf() { ShowStepOfCounter(mainDialog, stepCount, solutionLength); }
 
 // Top, Undo, Redo and Auto together.
 void EnableStepControls(int enable) {

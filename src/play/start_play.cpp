@@ -3,6 +3,7 @@
 #include "play/start_play.h"
 
 #include "app/app_state.h"
+#include "app/counters.h"
 #include "model/search_node.h"
 #include "play/move_record.h"
 #include "resources/dialog_template.h"
@@ -26,7 +27,7 @@ void StartPlay() {
     stepCount = 0;
     lastResult = 0;
     goalNode = NO_NODE;
-    SetControlText(mainDialog, ID_PLAY_STEPS, "0");
+    ShowPlayStepsCounter(mainDialog, 0);
     // A layout of more pieces than a node holds gets no record (the editor never makes one).
     if (!LayoutFitsNode(startLayout)) return;
     RecordMove(0, 0);
