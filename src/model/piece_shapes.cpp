@@ -1,57 +1,38 @@
-// Piece shapes: extents and the cell writes of the editor.
+// Piece geometry read from PIECE_SHAPES.
 #include "model/piece_shapes.h"
 
-int PieceColumns(int anchorCode) {
-    switch (anchorCode) {
-        case Small: return 1;
-        case VerticalTop: return 1;
-        case HorizontalLeft: return 2;
-        case BigTopLeft: return 2;
-        default: return 0;
-    }
+const PieceShape &ShapeOfAnchor(int anchorCode) {
+    return PIECE_SHAPES[IsAnchorCode(anchorCode) ? anchorCode / 10 : 0];
 }
 
-int PieceRows(int anchorCode) {
-    switch (anchorCode) {
-        case Small: return 1;
-        case VerticalTop: return 2;
-        case HorizontalLeft: return 1;
-        case BigTopLeft: return 2;
-        default: return 0;
-    }
-}
+int PieceColumns(int anchorCode) { return ShapeOfAnchor(anchorCode).columns; }
+int PieceRows(int anchorCode) { return ShapeOfAnchor(anchorCode).rows; }
 
 int AnchorOfCell(const LayoutGrid &layout, int cell) {
-    switch (layout[cell]) {
-        case VerticalBottom:
-        case BigBottomLeft: return cell - BOARD_COLUMNS;       // one row up
-        case HorizontalRight:
-        case BigTopRight: return cell - 1;                     // one column left
-        case BigBottomRight: return cell - BOARD_COLUMNS - 1;  // one row up, one column left
-        default: return cell;
-    }
+    const int code = layout[cell];
+    const int kind = code / 10, part = code % 10;
+    if (code < 0 || kind >= PIECE_KIND_COUNT || part >= PIECE_SHAPES[kind].partCount) return cell;
+    const PiecePart &offset = PIECE_SHAPES[kind].parts[part];
+    return cell - BOARD_COLUMNS * offset.row - offset.column;
 }
 
 int PieceFits(const LayoutGrid &layout, int anchorCode, int anchor) {
-    int columns = PieceColumns(anchorCode), rows = PieceRows(anchorCode);
+    const PieceShape &shape = ShapeOfAnchor(anchorCode);
     int column = anchor % BOARD_COLUMNS, row = anchor / BOARD_COLUMNS;
-    if (columns == 0 || column + columns > BOARD_COLUMNS || row + rows > BOARD_ROWS) return 0;
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c)
-            if (layout[anchor + BOARD_COLUMNS * r + c] != Empty) return 0;
+    if (shape.columns == 0 || column + shape.columns > BOARD_COLUMNS || row + shape.rows > BOARD_ROWS) return 0;
+    for (int p = 0; p < shape.partCount; ++p)
+        if (layout[anchor + BOARD_COLUMNS * shape.parts[p].row + shape.parts[p].column] != Empty) return 0;
     return 1;
 }
 
-// The part codes count up from the anchor code in reading order: 20 21, 30 31, 40 41 42 43.
 void WritePiece(LayoutGrid &layout, int anchorCode, int anchor) {
-    int columns = PieceColumns(anchorCode), rows = PieceRows(anchorCode);
-    int part = 0;
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c) layout[anchor + BOARD_COLUMNS * r + c] = anchorCode + part++;
+    const PieceShape &shape = ShapeOfAnchor(anchorCode);
+    for (int p = 0; p < shape.partCount; ++p)
+        layout[anchor + BOARD_COLUMNS * shape.parts[p].row + shape.parts[p].column] = shape.parts[p].code;
 }
 
 void ErasePiece(LayoutGrid &layout, int anchorCode, int anchor) {
-    int columns = PieceColumns(anchorCode), rows = PieceRows(anchorCode);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c) layout[anchor + BOARD_COLUMNS * r + c] = Empty;
+    const PieceShape &shape = ShapeOfAnchor(anchorCode);
+    for (int p = 0; p < shape.partCount; ++p)
+        layout[anchor + BOARD_COLUMNS * shape.parts[p].row + shape.parts[p].column] = Empty;
 }

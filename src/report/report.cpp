@@ -55,8 +55,7 @@ std::string ComposeReport(int kind, const LayoutGrid &layout, const RuleFlags &r
                           int steps, NodeRef first, NodeRef goal) {
     std::string text;
     for (int cell = 0; cell < LAYOUT_CELLS; ++cell) {
-        const int symbol = layout[cell] / 10;
-        text += symbol >= 0 && symbol <= 4 ? KIND_SYMBOLS[symbol] : "?";
+        text += KindSymbol(layout[cell]);
         if (cell % BOARD_COLUMNS == BOARD_COLUMNS - 1) text += LINE_END;
     }
     text += "Rule: ";
