@@ -14,12 +14,11 @@
 #include "play/animation.h"
 #include "app/report_box.h"
 #include "resources/dialog_template.h"
+#include "resources/skin_layout.h"
 #include "solver/solver.h"
 
 namespace {
 
-constexpr int SKIN_WIDTH = 525;    // the six regions of the skin need this much
-constexpr int SKIN_HEIGHT = 150;
 constexpr const char *SKIN_FILE = "skin.bmp";
 constexpr const char *REPORT_FACE = "FixedSys";
 constexpr Color HINT_COLOR = MakeColor(0, 0, 255);   // the hint line: pure blue
@@ -51,7 +50,7 @@ BitmapHandle LoadSkin() {
         if (skin && BitmapWidth(skin) >= SKIN_WIDTH && BitmapHeight(skin) >= SKIN_HEIGHT) return skin;
         if (skin) DeleteBitmap(skin);
     }
-    return LoadBitmapResource(RESOURCE_SKIN);
+    return LoadBitmapResource(SKIN_RESOURCE_ID);
 }
 
 // The view sits centred between the client's left edge and the report box, and between the
@@ -104,7 +103,7 @@ void ShowInitialState(DialogHandle dialog) {
 void InitMainDialog(DialogHandle dialog) {
     startedUp = 0;
     ResetWindowState();
-    iconBitmap = LoadBitmapResource(RESOURCE_ICON);
+    iconBitmap = LoadBitmapResource(ICON_RESOURCE_ID);
     SetWindowIcon(dialog, iconBitmap);   // tolerates a missing icon
 
     LocateSkin();

@@ -5,14 +5,11 @@
 #include <cstdio>
 
 #include "model/steps.h"
+#include "solver/solver.h"
 
 namespace {
 
 constexpr const char *LINE_END = "\r\n";
-// Result codes as the solver reports them.
-constexpr int RESULT_OVERFLOW = 0;
-constexpr int RESULT_UNSOLVABLE = 1;
-constexpr int RESULT_CANCELED = 3;
 
 const char *YesNo(int flag) { return flag ? "Yes" : "No"; }
 
@@ -65,9 +62,9 @@ std::string ComposeReport(int kind, const LayoutGrid &layout, const RuleFlags &r
     text += LINE_END;
 
     switch (result) {
-        case RESULT_OVERFLOW: return text + "Cells overflow." + LINE_END;
-        case RESULT_UNSOLVABLE: return text + "Unsolvable." + LINE_END;
-        case RESULT_CANCELED: return text + "Canceled." + LINE_END;
+        case Overflow: return text + "Cells overflow." + LINE_END;
+        case Unsolvable: return text + "Unsolvable." + LINE_END;
+        case Canceled: return text + "Canceled." + LINE_END;
         default: break;
     }
     AppendFormat(text, kind == REPORT_SOLVER ? "Optimal: %d Steps.\r\nSolution:" : "Yourself: %d Steps.\r\nSolution:",
