@@ -18,10 +18,10 @@
 #include "play/play_state.h"
 
 // Timers of the main dialog.
-constexpr int TIMER_ELAPSED = 1;    // 1000 ms: seconds while solving
-constexpr int TIMER_STEP = 2;       // 40 ms: solution-step animation
-constexpr int TIMER_EDITDRAG = 3;   // 40 ms: redraw of an Edit-mode drag
-constexpr int TIMER_UNDO = 4;       // 40 ms: Play-mode undo animation
+constexpr int TIMER_ELAPSED = 1;    // every ELAPSED_PERIOD_MS: seconds while solving
+constexpr int TIMER_STEP = 2;       // every FRAME_PERIOD_MS: solution-step animation
+constexpr int TIMER_EDITDRAG = 3;   // every FRAME_PERIOD_MS: redraw of an Edit-mode drag
+constexpr int TIMER_UNDO = 4;       // every FRAME_PERIOD_MS: Play-mode undo animation
 constexpr int ELAPSED_PERIOD_MS = 1000;
 constexpr int FRAME_PERIOD_MS = 40;
 constexpr int AUTO_PLAY_PAUSE_MS = 200;

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int NO_ORIGIN = -1;
-constexpr int SNAP_ROUNDING = 37;   // rounds an image corner to the nearest cell corner
+constexpr int SNAP_ROUNDING = HALF_CELL;   // rounds an image corner to the nearest cell corner
 
 // Palette bands: a press anywhere in a band's height takes that band's piece.
 constexpr int PALETTE_VERTICAL_END = 205;     // y 30 to 204: vertical piece

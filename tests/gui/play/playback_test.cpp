@@ -187,6 +187,19 @@ TEST_F(PlaybackTest, AutoPlaysToTheGoalAndHandsTheControlsBack) {
     EXPECT_EQ(stepAnimating, 0);
 }
 
+TEST_F(PlaybackTest, PauseDuringAStepKeepsTheStepControlsOffUntilItEnds) {
+    ShowSolverSolution(LayoutFromPicture(THREE_STEPS), RuleFlags{1, 0});
+    // The commands themselves, so that no real timer tick can end the step in between.
+    SendToDialog(mainDialog, MSG_COMMAND, ID_AUTO, 0);
+    SendToDialog(mainDialog, MSG_COMMAND, ID_AUTO, 0);   // Pause
+    ASSERT_EQ(stepAnimating, 1);
+    EXPECT_EQ(uiMode, Solution);
+    ExpectStepControlsEnabled(0);
+    FinishStep();
+    ExpectStepControlsEnabled(1);
+    EXPECT_EQ(stepCount, 1);
+}
+
 TEST_F(PlaybackTest, PauseLetsTheRunningStepFinishAndStopsThere) {
     ShowSolverSolution(LayoutFromPicture(THREE_STEPS), RuleFlags{1, 0});
     Click(ID_AUTO);
@@ -195,7 +208,6 @@ TEST_F(PlaybackTest, PauseLetsTheRunningStepFinishAndStopsThere) {
     EXPECT_EQ(uiMode, Solution);
     EXPECT_EQ(Text(ID_AUTO), RowText(ROW_AUTO));
     const int pausedAt = stepCount;
-    if (stepAnimating) ExpectStepControlsEnabled(0);
     FinishStep();
     EXPECT_EQ(stepAnimating, 0);
     ExpectStepControlsEnabled(1);

@@ -213,10 +213,10 @@ TEST_F(SolverRunTest, TickCountsWholeSecondsWhileSolving) {
     int before = elapsedSeconds;
     Tick(TIMER_ELAPSED);
     Tick(TIMER_ELAPSED);
+    // The ticks are handled on this thread with no events in between, so the run's own final
+    // time cannot have been shown yet: both ticks counted and the second one's text is on show.
     EXPECT_EQ(elapsedSeconds, before + 2);
-    if (uiMode == Solving) {
-        EXPECT_EQ(Text(ID_TIME), std::to_string(before + 2) + ".00");
-    }
+    EXPECT_EQ(Text(ID_TIME), std::to_string(before + 2) + ".00");
     Click(ID_SOLVE);
     ASSERT_TRUE(WaitWhileSolving());
 }
