@@ -9,19 +9,13 @@
 #include "resources/dialog_template.h"
 
 void StartPlay() {
-    smallCount = verticalCount = horizontalCount = bigCount = 0;
-    for (int cell = 0; cell < LAYOUT_CELLS; ++cell) {
-        int code = startLayout[cell];
-        switch (code) {   // counted by anchor only; every code is copied as it is
-        case Small: ++smallCount; break;
-        case VerticalTop: ++verticalCount; break;
-        case HorizontalLeft: ++horizontalCount; break;
-        case BigTopLeft: ++bigCount; break;
-        default: break;
-        }
-        workBoard[cellToMailbox[cell]] = code;
-    }
-    pieceRanges = RangesFromCounts(PieceCounts{smallCount, verticalCount, horizontalCount, bigCount, 0});
+    const PieceCounts counts = CountPieces(startLayout);   // by anchor only
+    smallCount = counts.small;
+    verticalCount = counts.vertical;
+    horizontalCount = counts.horizontal;
+    bigCount = counts.big;
+    LayoutToMailbox(startLayout, workBoard);   // every code is copied as it is
+    pieceRanges = RangesFromCounts(counts);
 
     nodeCount = 0;
     stepCount = 0;
