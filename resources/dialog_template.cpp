@@ -1,5 +1,5 @@
 // Dialog template 101: the main window, 421 x 337 dialog units in "MS UI Gothic" 10 pt, and its
-// 27 controls in creation order. Run-time captions come from the text tables; these are the
+// controls in creation order. Run-time captions come from the text tables; these are the
 // template's own.
 #include "resources/dialog_template.h"
 
@@ -13,7 +13,7 @@ constexpr unsigned TAB = STYLE_TABSTOP;
 constexpr unsigned GROUP = STYLE_GROUP;
 
 // ORDER: creation order; a STYLE_GROUP mark starts a new exclusive group of radios.
-const ControlTemplate CONTROLS[DIALOG_CONTROL_COUNT] = {
+const ControlTemplate CONTROLS[] = {
     {ID_MENU_GROUP, GroupBox, "Menu", 7, 3, 131, 49, 0},
     {ID_EDIT, PushLikeRadio, "Edit", 15, 14, 36, 23, GROUP},
     {ID_PLAY, PushLikeRadio, "Play", 54, 14, 36, 23, 0},
@@ -42,6 +42,8 @@ const ControlTemplate CONTROLS[DIALOG_CONTROL_COUNT] = {
     {ID_PLAY_STEPS_UNIT, Static, "Steps", 255, 319, 19, 8, 0},
     {ID_COPY, PushButton, "Copy", 373, 313, 41, 17, TAB},
 };
+
+static_assert(sizeof CONTROLS / sizeof CONTROLS[0] == DIALOG_CONTROL_COUNT, "one entry per control id");
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-// Dialog template 101: the main window and its 27 controls, by id.
+// Dialog template 101: the main window and its controls, by id.
 #pragma once
 
 #include "platform/platform.h"
@@ -35,8 +35,6 @@ enum ControlId : int {
 
 constexpr int FIRST_CONTROL_ID = ID_MENU_GROUP;
 constexpr int LAST_CONTROL_ID = ID_COPY;
-constexpr int DIALOG_CONTROL_COUNT = 27;
-constexpr int RESOURCE_ICON = 102;
-constexpr int RESOURCE_SKIN = 103;
+constexpr int DIALOG_CONTROL_COUNT = LAST_CONTROL_ID - FIRST_CONTROL_ID + 1;   // the ids run without a gap
 
 extern const DialogTemplate MAIN_DIALOG_TEMPLATE;   // template 101

@@ -22,8 +22,38 @@ int captionHeight = 0;
 Rect viewRect = {0, 0, VIEW_WIDTH, VIEW_HEIGHT};
 Point editOrigin = {0, BOARD_TOP};
 Point boardOrigin = {BOARD_LEFT, BOARD_TOP};
-char settingsPath[260] = "";
-char skinPath[260] = "";
+char settingsPath[PATH_BUFFER] = "";
+char skinPath[PATH_BUFFER] = "";
+int startedUp = 0;
+
+int pickedCode = 0;
+int pickedCell = 0;
+int pickOrigin = -1;
+int grabOffsetX = 0, grabOffsetY = 0;
+int pickCentreX = 0, pickCentreY = 0;
+int allowedMoves[DIRECTION_COUNT - 1] = {0, 0, 0, 0};
+int dragDirection = DIR_NONE;
+
+MovingPiece movingPieces[MAX_PIECES];
+int movingPieceCount = 0;
+int slideOffsetX = 0, slideOffsetY = 0;
+int slideForward = 1;
+int undoAnimating = 0;
+int stepAnimating = 0;
+int pauseRequested = 0;
+
+NodeRef currentNode = NO_NODE;
+NodeRef stepTarget = NO_NODE;
+int smallCount = 0, verticalCount = 0, horizontalCount = 0, bigCount = 0;
+
+int elapsedSeconds = 0;
+LayoutGrid runLayout{};
+RuleFlags runRules{};
+int runActive = 0;
+int runClosing = 0;
+std::atomic<int> runFinished{0};
+
+std::string reportText;
 
 // The frame is measured again at every use: a window manager may add or change the frame after
 // start-up (X11 reparents a window only once it is shown), and the rule must hold then too.

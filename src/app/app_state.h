@@ -1,25 +1,27 @@
-// Program-wide state of the window, owned by the main dialog for the whole run.
+// The one home of the window's program-wide state: every variable the window's code shares, one
+// line each (what it holds; who writes it; which thread may touch it), defined in app_state.cpp.
+// "window" below is the window's thread (the main dialog's message loop); "solver" is the thread
+// of a solver run (app/solver_run.cpp), which runs only while uiMode is Solving.
+// The core's state (workBoard, activeRules, the moved-cell log, the pool and its counters,
+// solutionLength, cancelRequested) lives in model/ and solver/; the window reads and writes it
+// through their headers.
 #pragma once
 
 #include <atomic>
+#include <string>
 
+#include "app/ui_mode.h"
 #include "model/board.h"
 #include "model/rules.h"
+#include "model/search_node.h"
 #include "platform/platform.h"
-
-enum UiMode : int {
-    Edit = 0,       // the user places pieces
-    Play = 1,       // the user moves pieces by dragging
-    Solving = 2,    // the solver thread runs
-    Solution = 3,   // a solution (or the player's finished game) is shown and can be stepped
-    AutoPlay = 4,   // the solution plays itself
-};
+#include "play/play_state.h"
 
 // Timers of the main dialog.
-constexpr int TIMER_ELAPSED = 1;    // 1000 ms: seconds while solving
-constexpr int TIMER_STEP = 2;       // 40 ms: solution-step animation
-constexpr int TIMER_EDITDRAG = 3;   // 40 ms: redraw of an Edit-mode drag
-constexpr int TIMER_UNDO = 4;       // 40 ms: Play-mode undo animation
+constexpr int TIMER_ELAPSED = 1;    // every ELAPSED_PERIOD_MS: seconds while solving
+constexpr int TIMER_STEP = 2;       // every FRAME_PERIOD_MS: solution-step animation
+constexpr int TIMER_EDITDRAG = 3;   // every FRAME_PERIOD_MS: redraw of an Edit-mode drag
+constexpr int TIMER_UNDO = 4;       // every FRAME_PERIOD_MS: Play-mode undo animation
 constexpr int ELAPSED_PERIOD_MS = 1000;
 constexpr int FRAME_PERIOD_MS = 40;
 constexpr int AUTO_PLAY_PAUSE_MS = 200;
@@ -32,39 +34,89 @@ constexpr int TRUE = 1;
 constexpr int FALSE = 0;
 
 // The board view.
-constexpr int VIEW_WIDTH = 480;
-constexpr int VIEW_HEIGHT = 405;
 constexpr int CELL_SIZE = 75;
-constexpr int BOARD_LEFT = 180;       // view x of the board's left edge
+constexpr int BOARD_LEFT = 180;       // view x of the board's left edge (the palette lies left of it)
 constexpr int BOARD_TOP = 30;         // view y of the board's top edge (below the label strip)
-constexpr int BOARD_WIDTH = 300;
-constexpr int BOARD_HEIGHT = 375;
+constexpr int BOARD_WIDTH = BOARD_COLUMNS * CELL_SIZE;
+constexpr int BOARD_HEIGHT = BOARD_ROWS * CELL_SIZE;
+constexpr int VIEW_WIDTH = BOARD_LEFT + BOARD_WIDTH;
+constexpr int VIEW_HEIGHT = BOARD_TOP + BOARD_HEIGHT;
+static_assert(VIEW_WIDTH == 480 && VIEW_HEIGHT == 405, "the view's fixed size");
 
-extern DialogHandle mainDialog;       // the one main window
-extern UiMode uiMode;                 // current mode; changed only by SetUiMode
-extern LayoutGrid startLayout;        // the layout defined in Edit mode
-extern LayoutGrid currentLayout;      // the layout on show
-extern int language;                  // 0 English, otherwise Japanese
-extern int continuousMovement;        // rule 1 ("Rule1"): 0 No, otherwise Yes
-extern int pushOthers;                // rule 2 ("Rule2"): 0 No, otherwise Yes
-extern int stepCount;                 // Play: steps made; Solution/AutoPlay: step on show
-extern int solutionLength;            // steps of the solution on show; the solver's variable (solver/solver.h)
-extern int lastResult;                // SolveResult of the last run; Solved also after a won game
-extern int pointerX, pointerY;        // pointer in view coordinates (see the drag for Play)
-extern int redrawPending;             // the pointer moved during an Edit-mode drag
+constexpr int PATH_BUFFER = 260;        // bytes of a file path, terminator included
 
-// Established by start-up, released at close.
+// Grab offsets: half an image's pixel size, rounded down.
+constexpr int HALF_CELL = CELL_SIZE / 2;   // one cell
+constexpr int HALF_PIECE = CELL_SIZE;      // two cells
+
+// --- The dialog and its mode. Written by the window only, unless a line says otherwise.
+extern DialogHandle mainDialog;       // the one main window; MSG_INITDIALOG. Read by both threads
+extern UiMode uiMode;                 // current mode; SetUiMode (and tests' rendering) only
+extern LayoutGrid startLayout;        // the layout defined in Edit; editor, start-up, tests
+extern LayoutGrid currentLayout;      // the layout on show; editor, play, playback, commands
+extern int language;                  // 0 English, otherwise Japanese; settings, JPN check box
+extern int continuousMovement;        // rule 1 ("Rule1"): 0 No, otherwise Yes; settings, radios
+extern int pushOthers;                // rule 2 ("Rule2"): 0 No, otherwise Yes; settings, radios
+extern int stepCount;                 // Play: steps made (move record, undo); Solution/AutoPlay:
+                                      // step on show (playback)
+extern int lastResult;                // SolveResult of the last run, Solved also after a won game;
+                                      // move record, StartPlay; the solver thread during a run
+extern int pointerX, pointerY;        // pointer in view coordinates; routing, drag, editor
+extern int redrawPending;             // the pointer moved during an Edit-mode drag; routing, editor
+
+// --- Drawing objects and geometry: established by start-up, released at close. Window only.
 extern SurfaceHandle backBuffer;      // VIEW_WIDTH x VIEW_HEIGHT; RenderBoard draws into it
-extern BitmapHandle skinBitmap;       // "skin.bmp" beside the executable, else resource 103
-extern BitmapHandle iconBitmap;       // resource 102
+extern BitmapHandle skinBitmap;       // "skin.bmp" beside the executable, else the built-in skin
+extern BitmapHandle iconBitmap;       // the built-in icon
 extern FontHandle reportFont;         // fixed-pitch font of the report box
-extern int frameWidth;                // window rectangle's left edge to the client area
-extern int captionHeight;             // window rectangle's top edge to the client area
+extern int frameWidth;                // window rectangle's left edge to the client area; ClientToScreen
+extern int captionHeight;             // window rectangle's top edge to the client area; ClientToScreen
 extern Rect viewRect;                 // where the view is shown, client coordinates
 extern Point editOrigin;              // top-left of the Edit-mode drag area, client coordinates
 extern Point boardOrigin;             // top-left of the board (Play-mode drag area), client coordinates
-extern char settingsPath[260];        // full path of the settings file; empty: settings skipped
-extern char skinPath[260];            // "skin.bmp" beside the executable
+extern char settingsPath[PATH_BUFFER];   // full path of the settings file; empty: settings skipped
+extern char skinPath[PATH_BUFFER];       // "skin.bmp" beside the executable
+extern int startedUp;                 // start-up completed: close has memory to free and settings to write
+
+// --- The held piece (Edit and Play). Window only.
+extern int pickedCode;                // anchor code of the held piece; 0 none; editor, drag
+extern int pickedCell;                // anchor cell of the held piece (also the marked piece); drag, animation
+extern int pickOrigin;                // Edit: anchor cell the piece was lifted from; -1 from the palette
+extern int grabOffsetX, grabOffsetY;  // half the held piece's pixel size; editor, drag
+extern int pickCentreX, pickCentreY;  // board-relative centre of the held piece at the pick; drag
+extern int allowedMoves[DIRECTION_COUNT - 1];   // up, down, left, right: 1 when the piece may move so; drag
+extern int dragDirection;             // Direction of the move being dragged; drag
+
+// --- The pieces of the move in progress and their slide. Window only.
+extern MovingPiece movingPieces[MAX_PIECES];   // pieces of the move in progress; drag, animation
+extern int movingPieceCount;          // entries of movingPieces in use
+extern int slideOffsetX, slideOffsetY;   // pixel offset of the moving pieces from their base; drag,
+                                         // animation (the drawing only reads them)
+extern int slideForward;              // base cell: 1 fromCell, 0 toCell; animation, playback
+extern int undoAnimating;             // 1 while the Play-mode undo animates; animation
+extern int stepAnimating;             // 1 while a playback step animates (TIMER_STEP runs); playback
+extern int pauseRequested;            // Pause pressed during automatic playback; playback
+
+// --- The game record and the path on show. Window only.
+extern NodeRef currentNode;           // node of the position on the board; move record, playback
+extern NodeRef stepTarget;            // node at which the animated step ends; animation, playback
+extern int smallCount, verticalCount, horizontalCount, bigCount;   // pieces of startLayout; StartPlay
+
+// --- A solver run (app/solver_run.cpp).
+extern int elapsedSeconds;            // whole seconds since the run started; window only
+extern LayoutGrid runLayout;          // startLayout at the Solve command; written by the window
+extern RuleFlags runRules;            // the rule switches at the Solve command; before the thread
+                                      // starts, read by the solver thread only during the run
+extern int runActive;                 // from the Solve command until the done message is handled; window
+extern int runClosing;                // the window closes, so the run ends without a reaction; window
+// Set by the solver thread (release) once its results and the report are written; the done handler
+// reads it (acquire) before it reads them. This orders the two threads on its own, whatever the
+// platform's cross-thread call uses underneath.
+extern std::atomic<int> runFinished;
+
+// --- The report (app/report_box.cpp).
+extern std::string reportText;        // the last report, the only source of the box and the
+                                      // clipboard; BuildReport, on the solver thread during a run
 
 // A client point in screen coordinates: the window rectangle read at the moment of use.
 Point ClientToScreen(int clientX, int clientY);

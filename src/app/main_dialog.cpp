@@ -3,16 +3,16 @@
 // features live with those features.
 #include "app/main_dialog.h"
 
+#include "app/counters.h"
 #include "app/solver_run.h"
 #include "app/startup.h"
 #include "app/texts.h"
 #include "editor/editor.h"
-#include "editor/start_play.h"
+#include "play/start_play.h"
 #include "play/animation.h"
 #include "play/drag.h"
-#include "play/play_state.h"
 #include "play/playback.h"
-#include "report/report_box.h"
+#include "app/report_box.h"
 #include "resources/dialog_template.h"
 #include "view/render.h"
 
@@ -47,8 +47,8 @@ void LetGoOfHeldPiece(DialogHandle dialog) {
 
 // The counters a new game or edit starts from.
 void ResetCounters(DialogHandle dialog) {
-    SetControlText(dialog, ID_TIME, "0.00");
-    SetControlText(dialog, ID_STEP_OF, "0 / 0");
+    ShowTimeCounter(dialog, 0);
+    ShowStepOfCounter(dialog, 0, 0);
 }
 
 // Both commands are disabled in Solving and AutoPlay; a stray one there must not touch what
@@ -142,9 +142,9 @@ void EditCommand(DialogHandle dialog) {
     LetGoOfHeldPiece(dialog);
     currentLayout = startLayout;
     ResetCounters(dialog);
-    SetControlText(dialog, ID_PLAY_STEPS, "0");
-    SetControlText(dialog, ID_PLAY, RowText(ROW_PLAY));
+    ShowPlayStepsCounter(dialog, 0);
     stepCount = 0;
+    ShowPlayCaption(dialog);
     pickedCode = 0;
     SetUiMode(dialog, Edit);
 }
@@ -156,12 +156,7 @@ void PlayCommand(DialogHandle dialog) {
     currentLayout = startLayout;
     StartPlay();
     ResetCounters(dialog);
-    SetControlText(dialog, ID_PLAY, RowText(ROW_PLAY));
     stepCount = 0;
+    ShowPlayCaption(dialog);
     SetUiMode(dialog, Play);
-}
-
-void ShowView(DialogHandle dialog) {
-    InvalidateRectangle(dialog, viewRect);
-    UpdateNow(dialog);
 }

@@ -9,11 +9,5 @@
 std::intptr_t MainDialogProc(DialogHandle dialog, unsigned message, std::uintptr_t wParam,
                              std::intptr_t lParam);
 
-// Stores the mode and brings every dependent control into line.
-void SetUiMode(DialogHandle dialog, UiMode mode);
-
-void EditCommand(DialogHandle dialog);   // 1002
-void PlayCommand(DialogHandle dialog);   // 1003
-
-// Invalidates viewRect without erasing and repaints it at once.
-void ShowView(DialogHandle dialog);
+void EditCommand(DialogHandle dialog);   // ID_EDIT
+void PlayCommand(DialogHandle dialog);   // ID_PLAY

@@ -2,38 +2,29 @@
 // which runs the search, shows the time and the length, builds the report and reports back with a
 // synchronous WM_SOLVER_DONE; the handler then switches the mode and shows the result's message.
 // While the thread runs the window is in Solving, so the window's thread writes nothing the search
-// reads; the one value written across threads during a run is cancelRequested.
+// reads; the one value written across threads during a run is cancelRequested. What the run
+// solves (runLayout, runRules) is copied on the window's thread by the Solve command, so the solver
+// thread never reads a value the window can write.
 #include "app/solver_run.h"
 
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
 
-#include "app/main_dialog.h"
+#include "app/ui_mode.h"
+#include "app/counters.h"
 #include "app/texts.h"
-#include "editor/start_play.h"
+#include "play/start_play.h"
 #include "play/animation.h"
-#include "play/play_state.h"
 #include "report/report.h"
-#include "report/report_box.h"
+#include "app/report_box.h"
 #include "resources/dialog_template.h"
 #include "solver/solver.h"
 #include "view/render.h"
 
-int elapsedSeconds = 0;
-LayoutGrid runLayout{};
-RuleFlags runRules{};
-
 namespace {
 
-constexpr int NUMBER_TEXT = 32;   // bytes for "%d.%02d", "0 / %d" and the Solved message
-
-int runActive = 0;    // window's thread: from the Solve command until the done message is handled
-int runClosing = 0;   // window's thread: the window closes, so the run ends without a reaction
-// Set by the solver thread (release) once its results and the report are written; the done handler
-// reads it (acquire) before it reads them. This orders the two threads on its own, whatever the
-// platform's cross-thread call uses underneath.
-std::atomic<int> runFinished{0};
+constexpr int NUMBER_TEXT = 32;   // bytes for the number in the Solved message
 
 // The message of a result that returns to Play.
 int FailureMessage(int result) {
@@ -70,18 +61,16 @@ void SolveCommand(DialogHandle dialog) {
     RenderBoard();
     SetCheck(dialog, ID_EDIT, 0);
     SetCheck(dialog, ID_PLAY, 0);
-    SetControlText(dialog, ID_TIME, "0.00");
-    SetControlText(dialog, ID_STEP_OF, "0 / 0");
-    SetControlText(dialog, ID_PLAY_STEPS, "0");
-    SetControlText(dialog, ID_PLAY, RowText(ROW_PLAY));
+    ShowTimeCounter(dialog, 0);
+    ShowStepOfCounter(dialog, 0, 0);
+    ShowPlayStepsCounter(dialog, 0);
+    ShowPlayCaption(dialog);
 
     if (!StartThread(SolverThread)) {
         // No thread: the run ends at once as a cancelled one, back in Play.
         lastResult = Canceled;
         solutionLength = NO_SOLUTION;
-        char text[NUMBER_TEXT];
-        std::snprintf(text, sizeof text, "0 / %d", solutionLength);
-        SetControlText(dialog, ID_STEP_OF, text);
+        ShowStepOfCounter(dialog, 0, solutionLength);
         BuildReport(REPORT_SOLVER);
         runFinished.store(1, std::memory_order_release);
         SolverDone(dialog);
@@ -97,12 +86,8 @@ void SolverThread() {
     // Stopped before the final time is shown, so that no later tick overwrites it.
     StopTimer(mainDialog, TIMER_ELAPSED);
 
-    char text[NUMBER_TEXT];
-    std::snprintf(text, sizeof text, "%d.%02d", static_cast<int>(milliseconds / 1000),
-                  static_cast<int>(milliseconds / 10 % 100));
-    SetControlText(mainDialog, ID_TIME, text);
-    std::snprintf(text, sizeof text, "0 / %d", solutionLength);
-    SetControlText(mainDialog, ID_STEP_OF, text);
+    ShowTimeCounter(mainDialog, milliseconds);
+    ShowStepOfCounter(mainDialog, 0, solutionLength);
     BuildReport(REPORT_SOLVER);
     runFinished.store(1, std::memory_order_release);
     SendToDialog(mainDialog, WM_SOLVER_DONE, 0, 0);
@@ -111,9 +96,7 @@ void SolverThread() {
 void ElapsedTick(DialogHandle dialog) {
     if (uiMode != Solving) return;   // counts only while a run is on
     ++elapsedSeconds;
-    char text[NUMBER_TEXT];
-    std::snprintf(text, sizeof text, "%d.00", elapsedSeconds);
-    SetControlText(dialog, ID_TIME, text);
+    ShowTimeCounter(dialog, static_cast<std::uint64_t>(elapsedSeconds) * 1000);
 }
 
 void SolverDone(DialogHandle dialog) {

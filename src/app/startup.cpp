@@ -5,27 +5,23 @@
 
 #include <cstdio>
 
-#include "app/main_dialog.h"
+#include "app/ui_mode.h"
+#include "app/counters.h"
 #include "app/settings.h"
 #include "app/solver_run.h"
 #include "app/texts.h"
-#include "editor/start_play.h"
+#include "play/start_play.h"
 #include "play/animation.h"
-#include "play/play_state.h"
-#include "report/report_box.h"
+#include "app/report_box.h"
 #include "resources/dialog_template.h"
+#include "resources/skin_layout.h"
 #include "solver/solver.h"
 
 namespace {
 
-constexpr int PATH_BUFFER = 260;
-constexpr int SKIN_WIDTH = 525;    // the six regions of the skin need this much
-constexpr int SKIN_HEIGHT = 150;
 constexpr const char *SKIN_FILE = "skin.bmp";
 constexpr const char *REPORT_FACE = "FixedSys";
 constexpr Color HINT_COLOR = MakeColor(0, 0, 255);   // the hint line: pure blue
-
-int startedUp = 0;   // start-up completed: close has memory to free and settings to write
 
 // The state this dialog owns starts afresh: several dialogs may run one after another.
 void ResetWindowState() {
@@ -54,7 +50,7 @@ BitmapHandle LoadSkin() {
         if (skin && BitmapWidth(skin) >= SKIN_WIDTH && BitmapHeight(skin) >= SKIN_HEIGHT) return skin;
         if (skin) DeleteBitmap(skin);
     }
-    return LoadBitmapResource(RESOURCE_SKIN);
+    return LoadBitmapResource(SKIN_RESOURCE_ID);
 }
 
 // The view sits centred between the client's left edge and the report box, and between the
@@ -90,9 +86,9 @@ void ShowInitialState(DialogHandle dialog) {
     reportText.clear();
     SetCheck(dialog, continuousMovement == 0 ? ID_RULE1_NO : ID_RULE1_YES, 1);
     SetCheck(dialog, pushOthers == 0 ? ID_RULE2_NO : ID_RULE2_YES, 1);
-    SetControlText(dialog, ID_TIME, "0.00");
-    SetControlText(dialog, ID_STEP_OF, "0 / 0");
-    SetControlText(dialog, ID_PLAY_STEPS, "0");
+    ShowTimeCounter(dialog, 0);
+    ShowStepOfCounter(dialog, 0, 0);
+    ShowPlayStepsCounter(dialog, 0);
     SetCheck(dialog, ID_PLAY, 1);
     SetCheck(dialog, ID_JAPANESE, language != 0);
     SetStaticColor(dialog, ID_HINT, HINT_COLOR);
@@ -107,7 +103,7 @@ void ShowInitialState(DialogHandle dialog) {
 void InitMainDialog(DialogHandle dialog) {
     startedUp = 0;
     ResetWindowState();
-    iconBitmap = LoadBitmapResource(RESOURCE_ICON);
+    iconBitmap = LoadBitmapResource(ICON_RESOURCE_ID);
     SetWindowIcon(dialog, iconBitmap);   // tolerates a missing icon
 
     LocateSkin();

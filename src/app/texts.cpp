@@ -2,10 +2,11 @@
 // for the current language and state, and the JPN check box.
 #include "app/texts.h"
 
+#include "app/counters.h"
 #include "resources/dialog_template.h"
 
 // ORDER TextRow. Each row: English, Japanese; every field zero-padded to TEXT_FIELD bytes.
-const char TextTable[TEXT_ROWS][2][TEXT_FIELD] = {
+constexpr char TextTable[TEXT_ROWS][2][TEXT_FIELD] = {
     {"Menu", "\x83\x81\x83j\x83\x85\x81["},                // ROW_MENU: メニュー
     {"Edit", "\x95\xD2\x8FW"},                             // ROW_EDIT: 編集
     {"Play", "\x83v\x83\x8C\x81["},                        // ROW_PLAY: プレー
@@ -36,6 +37,7 @@ const char TextTable[TEXT_ROWS][2][TEXT_FIELD] = {
      "\x93\xAE\x82\xA9\x82\xB5\x82\xC4\x89\xBA\x82\xB3\x82\xA2"},
     {"Trandel Solver", "Trandel\x83\x5C\x83\x8B\x83o\x81["},   // ROW_TITLE: Trandelソルバー
 };
+static_assert(TextTable[TEXT_ROWS - 1][0][0] != '\0', "one row per TextRow");
 
 // The window caption by language.
 const char CaptionTable[2][CAPTION_FIELD] = {
@@ -62,8 +64,7 @@ const char *const MESSAGE_PAIRS[][2] = {
      "\x92\x86\x8E~\x82\xB5\x82\xDC\x82\xB5\x82\xBD\x81" "B"},
     {"Out of memory.", "Out of memory."},    // MESSAGE_OUT_OF_MEMORY: English in both
 };
-constexpr int MESSAGE_COUNT = sizeof MESSAGE_PAIRS / sizeof MESSAGE_PAIRS[0];
-static_assert(MESSAGE_COUNT == MESSAGE_OUT_OF_MEMORY + 1, "one pair per MessageId");
+static_assert(sizeof MESSAGE_PAIRS / sizeof MESSAGE_PAIRS[0] == MESSAGE_COUNT, "one pair per MessageId");
 
 // Every language value but 0 reads the Japanese column, so that a value the settings file
 // brought in (2, -1, ...) indexes no row out of bounds.
@@ -100,7 +101,7 @@ const char *MessageText(int message) {
 void ApplyLanguage(DialogHandle dialog) {
     SetWindowCaption(dialog, CaptionTable[LanguageColumn()]);
     for (const FixedCaption &caption : FIXED_CAPTIONS) SetControlText(dialog, caption.id, RowText(caption.row));
-    SetControlText(dialog, ID_PLAY, RowText(stepCount != 0 ? ROW_RESTART : ROW_PLAY));
+    ShowPlayCaption(dialog);
     for (const FixedCaption &caption : FIXED_CAPTIONS_AFTER_PLAY)
         SetControlText(dialog, caption.id, RowText(caption.row));
     SetControlText(dialog, ID_CLEAR_UNDO, RowText(uiMode == Edit ? ROW_CLEAR : ROW_UNDO));

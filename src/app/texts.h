@@ -3,7 +3,6 @@
 
 #include "app/app_state.h"
 
-constexpr int TEXT_ROWS = 23;
 constexpr int TEXT_FIELD = 40;      // bytes of one caption field, terminator included
 constexpr int CAPTION_FIELD = 50;   // bytes of one window-caption field
 
@@ -12,13 +11,16 @@ enum TextRow : int {
     ROW_MENU = 0, ROW_EDIT, ROW_PLAY, ROW_RESTART, ROW_SOLVER, ROW_CANCEL, ROW_SEC, ROW_SOLUTION,
     ROW_TOP, ROW_STEP_BACK, ROW_STEP_FORWARD, ROW_AUTO, ROW_PAUSE, ROW_STEPS, ROW_RULE,
     ROW_RULE1, ROW_RULE2, ROW_CLEAR, ROW_UNDO, ROW_COPY, ROW_HINT_EDIT, ROW_HINT_PLAY, ROW_TITLE,
+    TEXT_ROW_COUNT
 };
+constexpr int TEXT_ROWS = TEXT_ROW_COUNT;
 
 // Message pairs.
 enum MessageId : int {
     MESSAGE_CONGRATULATIONS = 0, MESSAGE_COPIED, MESSAGE_OVERFLOW, MESSAGE_UNSOLVABLE, MESSAGE_SOLVED,
     MESSAGE_CANCELED,
     MESSAGE_OUT_OF_MEMORY,
+    MESSAGE_COUNT
 };
 
 extern const char TextTable[TEXT_ROWS][2][TEXT_FIELD];
@@ -30,7 +32,7 @@ const char *RowText(int row);
 const char *MessageText(int message);
 
 void ApplyLanguage(DialogHandle dialog);
-void LanguageSwitch(DialogHandle dialog);   // 1022
+void LanguageSwitch(DialogHandle dialog);   // ID_JAPANESE
 
-// A message box titled with row 22, with the information icon.
+// A message box titled with ROW_TITLE, with the information icon.
 void ShowInformation(DialogHandle dialog, const char *text);

@@ -1,13 +1,13 @@
 // The mode machine: SetUiMode stores the mode and brings the enabled states and the
 // mode-dependent captions of the controls into line, row by row of MODE_TABLE.
-#include "app/main_dialog.h"
+#include "app/ui_mode.h"
+
+#include "app/app_state.h"
 #include "app/texts.h"
 #include "resources/dialog_template.h"
 #include "view/render.h"
 
 namespace {
-
-constexpr int MODE_COUNT = 5;
 
 // What a row of the table sets on its controls.
 enum RowKind : int {
@@ -23,7 +23,7 @@ constexpr int NO_TEXT = -1;
 struct ModeRow {
     int firstId, lastId;          // controls firstId .. lastId
     RowKind kind;
-    int value[MODE_COUNT];        // ORDER UiMode: Edit, Play, Solving, Solution, AutoPlay
+    int value[UI_MODE_COUNT];     // ORDER UiMode: Edit, Play, Solving, Solution, AutoPlay
 };
 
 // Applied top to bottom. Group boxes, the report box and the hint line's enabled state never change.
@@ -60,7 +60,7 @@ void ApplyModeRow(DialogHandle dialog, const ModeRow &row, int mode) {
 }  // namespace
 
 void SetUiMode(DialogHandle dialog, UiMode mode) {
-    if (mode < Edit || mode > AutoPlay) return;
+    if (mode < Edit || mode >= UI_MODE_COUNT) return;
     uiMode = mode;
     if (mode == Edit || mode == Play) RenderBoard();
     for (const ModeRow &row : MODE_TABLE) ApplyModeRow(dialog, row, mode);

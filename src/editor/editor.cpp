@@ -2,17 +2,14 @@
 // to the view below the label strip, and dropped where the centred image snaps to the grid.
 #include "editor/editor.h"
 
-#include "editor/edit_pieces.h"
+#include "model/piece_shapes.h"
 #include "model/search_node.h"
-#include "play/play_state.h"
 #include "view/render.h"
-
-int pickOrigin = -1;   // anchor cell of the held piece; -1 when it came from the palette
 
 namespace {
 
 constexpr int NO_ORIGIN = -1;
-constexpr int SNAP_ROUNDING = 37;   // rounds an image corner to the nearest cell corner
+constexpr int SNAP_ROUNDING = HALF_CELL;   // rounds an image corner to the nearest cell corner
 
 // Palette bands: a press anywhere in a band's height takes that band's piece.
 constexpr int PALETTE_VERTICAL_END = 205;     // y 30 to 204: vertical piece

@@ -3,12 +3,10 @@
 
 #include "app/app_state.h"
 
-extern int pickOrigin;   // anchor cell the held piece was lifted from; -1 from the palette
-
 void EditPress(DialogHandle dialog);      // pointer already stored in view coordinates
 void EditDrop(DialogHandle dialog);
 void EditDragTick(DialogHandle dialog);   // TIMER_EDITDRAG
-void ClearBoard(DialogHandle dialog);     // 1024 in Edit
+void ClearBoard(DialogHandle dialog);     // ID_CLEAR_UNDO in Edit
 // Puts a held piece back where it was lifted from (a palette piece vanishes) and frees the
 // pointer; for a mode change that arrives while a piece is held (e.g. from the keyboard).
 void EditCancelDrag(DialogHandle dialog);

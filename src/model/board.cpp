@@ -28,7 +28,7 @@ const char *const SQUARE_NAMES[LAYOUT_CELLS] = {
     "C3", "D3", "A4", "B4", "C4", "D4", "A5", "B5", "C5", "D5",
 };
 
-const char *const KIND_SYMBOLS[5] = {".", "*", "|", "-", "@"};
+const char *const KIND_SYMBOLS[PIECE_KIND_COUNT] = {".", "*", "|", "-", "@"};
 
 MailboxBoard EmptyMailboxBoard() {
     MailboxBoard board;

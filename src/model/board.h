@@ -25,13 +25,14 @@ enum PieceKind : int {
     VerticalPiece = 2,
     HorizontalPiece = 3,
     BigPiece = 4,
+    PIECE_KIND_COUNT = 5,   // size of the tables indexed by code / 10 (0: no piece)
 };
 
 constexpr int BOARD_COLUMNS = 4;
 constexpr int BOARD_ROWS = 5;
-constexpr int LAYOUT_CELLS = BOARD_COLUMNS * BOARD_ROWS;  // 20
+constexpr int LAYOUT_CELLS = BOARD_COLUMNS * BOARD_ROWS;
 constexpr int MAILBOX_COLUMNS = 5;                        // four playing columns and a wall column
-constexpr int MAILBOX_CELLS = 35;                         // 7 rows of 5
+constexpr int MAILBOX_CELLS = MAILBOX_COLUMNS * (BOARD_ROWS + 2);   // a wall row above and below
 
 // Neighbour steps on a MailboxBoard.
 constexpr int STEP_UP = -5;
@@ -52,7 +53,7 @@ extern const std::array<int, LAYOUT_CELLS> cellToMailbox;    // LayoutGrid index
 extern const std::array<int, MAILBOX_CELLS> mailboxToCell;   // MailboxBoard index -> LayoutGrid index, 99 on walls
 extern const LayoutGrid CLASSIC_LAYOUT;                      // the layout every start begins with
 extern const char *const SQUARE_NAMES[LAYOUT_CELLS];         // "A1" .. "D5" in LayoutGrid order
-extern const char *const KIND_SYMBOLS[5];                    // ".", "*", "|", "-", "@" by code / 10
+extern const char *const KIND_SYMBOLS[PIECE_KIND_COUNT];     // ".", "*", "|", "-", "@" by code / 10
 
 // The one board that the solver and play move pieces on. Its walls are set at load time and
 // never written; its playing cells are rewritten from a layout or a node before each use.
@@ -70,6 +71,12 @@ const char *SquareNameOfMailbox(int mailboxIndex);
 // 1 when the big piece's anchor stands on the goal.
 inline int LayoutIsSolved(const LayoutGrid &layout) { return layout[GOAL_CELL] == BigTopLeft; }
 inline int BoardIsSolved(const MailboxBoard &board) { return board[GOAL_MAILBOX] == BigTopLeft; }
+
+// The symbol of a cell's kind as the report draws it; "?" for a code of no kind.
+inline const char *KindSymbol(int code) {
+    const int kind = code / 10;
+    return kind >= 0 && kind < PIECE_KIND_COUNT ? KIND_SYMBOLS[kind] : "?";
+}
 
 // 1 for the anchor codes 10, 20, 30, 40.
 inline int IsAnchorCode(int code) {

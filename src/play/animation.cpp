@@ -1,30 +1,43 @@
 // The one-step undo of Play mode and the slide of one single-cell move, forwards or backwards,
-// that the undo and the solution playback share. Each move slides 25 px per frame: RenderBoard
-// draws a frame and pushes the offsets 25 px further, so a move ends once they pass one cell.
+// that the undo and the solution playback share. Each move slides SLIDE_STEP px per frame: a frame
+// is drawn, then the offsets are pushed one step further, so a move ends once they pass one cell.
+// Only the animation moves the offsets, so an extra repaint never speeds a slide up.
 #include "play/animation.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "app/app_state.h"
-#include "app/main_dialog.h"
-#include "app/texts.h"
-#include "editor/edit_pieces.h"
+#include "app/counters.h"
+#include "app/ui_mode.h"
+#include "model/steps.h"
+#include "model/piece_shapes.h"
 #include "play/drag.h"
-#include "play/play_state.h"
 #include "resources/dialog_template.h"
 #include "solver/moves.h"
 #include "view/render.h"
 
 namespace {
 
-constexpr int SLIDE_FRAME_PX = 25;   // first frame's offset; RenderBoard adds as much per frame
+constexpr int SLIDE_STEP = 25;   // first frame's offset, and what each frame adds
+
+int Advanced(int offset) {
+    if (offset < 0) return offset - SLIDE_STEP;
+    if (offset > 0) return offset + SLIDE_STEP;
+    return 0;
+}
+
+// Draws the frame at the current offsets, then moves them one step on.
+void DrawFrameAndAdvance() {
+    RenderBoard();
+    slideOffsetX = Advanced(slideOffsetX);
+    slideOffsetY = Advanced(slideOffsetY);
+}
 
 // The slide offsets that start a move by mailbox step `step`, drawn from its fromCell
 // (forwards, sign 1) or from its toCell (backwards, sign -1).
 void StartOffsets(int step, int sign) {
     slideOffsetX = slideOffsetY = 0;
-    int offset = sign * SLIDE_FRAME_PX;
+    int offset = sign * SLIDE_STEP;
     switch (step) {
         case STEP_RIGHT: slideOffsetX = offset; break;
         case STEP_DOWN: slideOffsetY = offset; break;
@@ -40,32 +53,20 @@ void BuildMoveOf(const SearchNode &node) {
     BuildMovingPieces(node.moveFrom, node.moveTo, workBoard[node.moveFrom]);
 }
 
-void ShowPlaySteps() {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", stepCount);
-    SetControlText(mainDialog, ID_PLAY_STEPS, text);
-}
-
 }  // namespace
 
 void UndoStep() {
     if (currentNode == firstNode || currentNode == NO_NODE || nodeCount <= 1) return;
     // A running undo, or a piece in the hand, leaves nothing consistent to take back yet.
     if (undoAnimating || pickedCode != 0) return;
-    --nodeCount;
-    stepTarget = nodePool[currentNode].parent;
-    if (activeRules.continuousMovement) {
-        while (stepTarget != firstNode &&
-               nodePool[nodePool[stepTarget].parent].moveTo == nodePool[stepTarget].moveFrom) {
-            stepTarget = nodePool[stepTarget].parent;
-            --nodeCount;
-        }
-    }
+    stepTarget = StepStart(currentNode, firstNode, activeRules);
+    // The record holds node k in slot k with parent k - 1: one slot is given up per move undone.
+    nodeCount -= static_cast<int>(currentNode - stepTarget);
     --stepCount;
-    ShowPlaySteps();
+    ShowPlayStepsCounter(mainDialog, stepCount);
     if (stepCount == 0) {
         SetUiMode(mainDialog, Play);   // unlocks the rule switches
-        SetControlText(mainDialog, ID_PLAY, RowText(ROW_PLAY));
+        ShowPlayCaption(mainDialog);
     }
     // After SetUiMode, which enables the button in Play: it stays off while the undo runs.
     EnableControl(mainDialog, ID_CLEAR_UNDO, 0);
@@ -99,7 +100,7 @@ void SetUpMoveForward() {
     for (int i = 0; i < movingPieceCount; ++i)
         ErasePiece(currentLayout, movingPieces[i].code, movingPieces[i].fromCell);
     StartOffsets(node.moveTo - node.moveFrom, 1);
-    RenderBoard();   // the first frame is drawn at once
+    DrawFrameAndAdvance();   // the first frame is drawn at once
 }
 
 void SetUpMoveBack() {
@@ -112,7 +113,7 @@ void SetUpMoveBack() {
 }
 
 int AnimationFrame() {
-    RenderBoard();   // draws the frame, advances the offsets and shows the view
+    DrawFrameAndAdvance();
     return std::abs(slideOffsetX) > CELL_SIZE || std::abs(slideOffsetY) > CELL_SIZE;
 }
 

@@ -1,7 +1,7 @@
 // The one-step undo of Play mode and the single-move slide animation shared with playback.
 #pragma once
 
-void UndoStep();          // 1024 in Play
+void UndoStep();          // ID_CLEAR_UNDO in Play
 void UndoTimerTick();     // TIMER_UNDO
 void SetUpMoveForward();
 void SetUpMoveBack();

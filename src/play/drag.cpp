@@ -3,16 +3,15 @@
 // committed to the move record. The release commits the last partial move or puts it back.
 #include "play/drag.h"
 
-#include <cstdio>
 
 #include "app/app_state.h"
-#include "app/main_dialog.h"
+#include "app/counters.h"
+#include "app/ui_mode.h"
 #include "app/texts.h"
-#include "editor/edit_pieces.h"
+#include "model/piece_shapes.h"
 #include "play/move_record.h"
-#include "play/play_state.h"
 #include "report/report.h"
-#include "report/report_box.h"
+#include "app/report_box.h"
 #include "resources/dialog_template.h"
 #include "solver/moves.h"
 #include "solver/solver.h"
@@ -21,25 +20,24 @@
 namespace {
 
 constexpr int MAX_SLIDE = CELL_SIZE;            // a slide shows at most one cell
-constexpr int COMMIT_DISTANCE = CELL_SIZE + 1;  // 76 px from the centre commits a crossing
+constexpr int COMMIT_DISTANCE = CELL_SIZE + 1;  // one pixel beyond a cell from the centre commits a crossing
 constexpr int CLAMP_FROM = CELL_SIZE + 2;       // larger jumps are pulled back to MAX_SLIDE
 // A two-cell extent is shifted by this much before the release cell is computed, so that it
 // commits at 34 px down or right and at 42 px up or left.
 constexpr int LONG_PIECE_RELEASE_SHIFT = 34;
 
 // Mailbox steps and cell steps of the four directions, indexed by Direction.
-constexpr int MAILBOX_STEP[5] = {0, STEP_UP, STEP_DOWN, STEP_LEFT, STEP_RIGHT};
-constexpr int CELL_STEP[5] = {0, -BOARD_COLUMNS, BOARD_COLUMNS, -1, 1};
+constexpr int MAILBOX_STEP[DIRECTION_COUNT] = {0, STEP_UP, STEP_DOWN, STEP_LEFT, STEP_RIGHT};
+constexpr int CELL_STEP[DIRECTION_COUNT] = {0, -BOARD_COLUMNS, BOARD_COLUMNS, -1, 1};
 
 // Writes the codes of the piece with anchor code `anchorCode` at mailbox index m onto workBoard,
 // or with `erase` empties its cells.
 void WriteMailboxPiece(int anchorCode, int m, int erase) {
-    int columns = PieceColumns(anchorCode), rows = PieceRows(anchorCode);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c) {
-            int part = anchorCode + (anchorCode == BigTopLeft ? 2 * r + c : r + c);
-            workBoard[m + r * MAILBOX_COLUMNS + c] = erase ? Empty : part;
-        }
+    const PieceShape &shape = ShapeOfAnchor(anchorCode);
+    for (int p = 0; p < shape.partCount; ++p) {
+        const PiecePart &part = shape.parts[p];
+        workBoard[m + part.row * MAILBOX_COLUMNS + part.column] = erase ? Empty : part.code;
+    }
 }
 
 // Places the pointer on a board-relative point (the board's client origin plus the point).
@@ -69,9 +67,7 @@ void AnnounceGoal() {
     goalNode = currentNode;
     lastResult = Solved;
     BuildReport(REPORT_PLAYER);
-    char counter[32];
-    std::snprintf(counter, sizeof counter, "%d / %d", stepCount, solutionLength);
-    SetControlText(mainDialog, ID_STEP_OF, counter);
+    ShowStepOfCounter(mainDialog, stepCount, solutionLength);
     SetUiMode(mainDialog, Solution);
     ShowInformation(mainDialog, MessageText(MESSAGE_CONGRATULATIONS));
 }
@@ -91,10 +87,7 @@ void PickPiece() {
     int cell = bx / CELL_SIZE + by / CELL_SIZE * BOARD_COLUMNS;
     int code = currentLayout[cell];
     if (code == Empty) return;
-    int anchor = cell;
-    if (code == VerticalBottom || code == BigBottomLeft) anchor = cell - BOARD_COLUMNS;
-    else if (code == HorizontalRight || code == BigTopRight) anchor = cell - 1;
-    else if (code == BigBottomRight) anchor = cell - BOARD_COLUMNS - 1;
+    int anchor = AnchorOfCell(currentLayout, cell);
     pickedCell = anchor;
     pickedCode = currentLayout[anchor];
     ComputeAllowedMoves();
@@ -120,7 +113,7 @@ void DragPiece() {
     pointerX = px;
     pointerY = py;
 
-    int displacement[4] = {pickCentreY - py, py - pickCentreY, pickCentreX - px, px - pickCentreX};
+    int displacement[DIRECTION_COUNT - 1] = {pickCentreY - py, py - pickCentreY, pickCentreX - px, px - pickCentreX};
     int choice = DIR_NONE, d = 0;
     for (int direction = DIR_UP; direction <= DIR_RIGHT; ++direction) {
         int shift = allowedMoves[direction - 1] ? displacement[direction - 1] : 0;

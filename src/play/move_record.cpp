@@ -2,29 +2,16 @@
 // path form, and the step count that groups runs of one piece under continuous movement.
 #include "play/move_record.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "app/app_state.h"
-#include "app/main_dialog.h"
-#include "app/texts.h"
+#include "app/counters.h"
+#include "app/ui_mode.h"
 #include "model/search_node.h"
-#include "play/play_state.h"
+#include "model/steps.h"
 #include "resources/dialog_template.h"
 #include "solver/moves.h"
 #include "solver/solver.h"
-
-namespace {
-
-constexpr int COUNTER_TEXT = 16;
-
-void ShowStepCount() {
-    char text[COUNTER_TEXT];
-    std::snprintf(text, sizeof text, "%d", stepCount);
-    SetControlText(mainDialog, ID_PLAY_STEPS, text);
-}
-
-}  // namespace
 
 void RecordMove(int fromCell, int toCell) {
     if (lastResult == Solved) return;   // the game is over: nothing more is recorded
@@ -47,14 +34,13 @@ void RecordMove(int fromCell, int toCell) {
         previous.moveTo = to;
         previous.next = static_cast<NodeRef>(n);
         // The same piece moving on from where it stopped continues the step.
-        int continues = activeRules.continuousMovement && n >= 2 && nodePool[n - 2].moveTo == from;
-        if (!continues) {
+        if (!ContinuesStep(activeRules, n >= 2 ? nodePool[n - 2].moveTo : 0, from)) {
             ++stepCount;
-            ShowStepCount();
+            ShowPlayStepsCounter(mainDialog, stepCount);
         }
         if (stepCount == 1) {
             SetUiMode(mainDialog, Play);   // with a step made, this locks the rule switches
-            SetControlText(mainDialog, ID_PLAY, RowText(ROW_RESTART));
+            ShowPlayCaption(mainDialog);
         }
     } else {
         node.parent = NO_NODE;

@@ -3,24 +3,21 @@
 // move on TIMER_STEP; automatic playback waits AUTO_PLAY_PAUSE_MS between steps.
 #include "play/playback.h"
 
-#include <cstdio>
 
 #include "app/app_state.h"
-#include "app/main_dialog.h"
+#include "app/counters.h"
+#include "app/ui_mode.h"
+#include "model/steps.h"
 #include "play/animation.h"
 #include "play/drag.h"
-#include "play/play_state.h"
 #include "resources/dialog_template.h"
 #include "solver/moves.h"
+#include "solver/solver.h"
 #include "view/render.h"
 
 namespace {
 
-void ShowStepOf() {
-    char text[32];
-    std::snprintf(text, sizeof text, "%d / %d", stepCount, solutionLength);
-    SetControlText(mainDialog, ID_STEP_OF, text);
-}
+void ShowStepOf() { ShowStepOfCounter(mainDialog, stepCount, solutionLength); }
 
 // Top, Undo, Redo and Auto together.
 void EnableStepControls(int enable) {
@@ -81,12 +78,7 @@ void TopCommand() {
 void StepBackCommand() {
     if (!PlaybackIdle() || currentNode == firstNode) return;
     EnableStepControls(0);
-    stepTarget = nodePool[currentNode].parent;
-    if (activeRules.continuousMovement) {
-        while (stepTarget != firstNode &&
-               nodePool[nodePool[stepTarget].parent].moveTo == nodePool[stepTarget].moveFrom)
-            stepTarget = nodePool[stepTarget].parent;
-    }
+    stepTarget = StepStart(currentNode, firstNode, activeRules);
     --stepCount;
     ShowStepOf();
     slideForward = 0;
@@ -116,14 +108,7 @@ void AutoCommand() {
 }
 
 void StartStepForward() {
-    stepTarget = nodePool[currentNode].next;
-    if (activeRules.continuousMovement) {
-        int reached = nodePool[currentNode].moveTo;
-        while (stepTarget != goalNode && nodePool[stepTarget].moveFrom == reached) {
-            reached = nodePool[stepTarget].moveTo;
-            stepTarget = nodePool[stepTarget].next;
-        }
-    }
+    stepTarget = StepEnd(currentNode, goalNode, activeRules);
     ++stepCount;
     ShowStepOf();
     slideForward = 1;

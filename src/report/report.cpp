@@ -4,13 +4,12 @@
 
 #include <cstdio>
 
+#include "model/steps.h"
+#include "solver/solver.h"
+
 namespace {
 
 constexpr const char *LINE_END = "\r\n";
-// Result codes as the solver reports them.
-constexpr int RESULT_OVERFLOW = 0;
-constexpr int RESULT_UNSOLVABLE = 1;
-constexpr int RESULT_CANCELED = 3;
 
 const char *YesNo(int flag) { return flag ? "Yes" : "No"; }
 
@@ -32,7 +31,7 @@ void AppendSteps(std::string &text, const RuleFlags &rules, NodeRef first, NodeR
     // The guard stops a broken chain that never reaches goal.
     for (int guard = 0; at != NO_NODE && at != goal && guard < POOL_SLOTS; ++guard) {
         const SearchNode &node = nodePool[at];
-        if (rules.continuousMovement && node.moveFrom == previousTo) {
+        if (ContinuesStep(rules, previousTo, node.moveFrom)) {
             text += ' ';
             text += SquareNameOfMailbox(node.moveTo);
         } else {
@@ -53,8 +52,7 @@ std::string ComposeReport(int kind, const LayoutGrid &layout, const RuleFlags &r
                           int steps, NodeRef first, NodeRef goal) {
     std::string text;
     for (int cell = 0; cell < LAYOUT_CELLS; ++cell) {
-        const int symbol = layout[cell] / 10;
-        text += symbol >= 0 && symbol <= 4 ? KIND_SYMBOLS[symbol] : "?";
+        text += KindSymbol(layout[cell]);
         if (cell % BOARD_COLUMNS == BOARD_COLUMNS - 1) text += LINE_END;
     }
     text += "Rule: ";
@@ -64,9 +62,9 @@ std::string ComposeReport(int kind, const LayoutGrid &layout, const RuleFlags &r
     text += LINE_END;
 
     switch (result) {
-        case RESULT_OVERFLOW: return text + "Cells overflow." + LINE_END;
-        case RESULT_UNSOLVABLE: return text + "Unsolvable." + LINE_END;
-        case RESULT_CANCELED: return text + "Canceled." + LINE_END;
+        case Overflow: return text + "Cells overflow." + LINE_END;
+        case Unsolvable: return text + "Unsolvable." + LINE_END;
+        case Canceled: return text + "Canceled." + LINE_END;
         default: break;
     }
     AppendFormat(text, kind == REPORT_SOLVER ? "Optimal: %d Steps.\r\nSolution:" : "Yourself: %d Steps.\r\nSolution:",

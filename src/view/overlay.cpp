@@ -1,6 +1,6 @@
 // The part of the picture that depends on the mode: the piece held in Edit, the pieces dragged
-// in Play with the pointer marker, and the frames of an animated step.
-#include "play/play_state.h"
+// in Play with the pointer marker, and the frames of an animated step. It only reads the state:
+// the animation code advances the slide.
 #include "view/view_layout.h"
 
 namespace {
@@ -21,12 +21,6 @@ void DrawDraggedPieces() {
     DrawMarker(pointerX + DRAG_MARKER_DX, pointerY + DRAG_MARKER_DY);
 }
 
-int AdvancedOffset(int offset) {
-    if (offset < 0) return offset - SLIDE_ADVANCE;
-    if (offset > 0) return offset + SLIDE_ADVANCE;
-    return 0;
-}
-
 void DrawAnimationFrame() {
     for (int i = 0; i < MovingCount(); ++i) {
         const MovingPiece &piece = movingPieces[i];
@@ -36,9 +30,6 @@ void DrawAnimationFrame() {
         DrawPiece(kind, x, y);
         if (cell == pickedCell && kind != 0) DrawMarker(x + MARKER_OFFSETS[kind].x, y + MARKER_OFFSETS[kind].y);
     }
-    // The animation timers count on each render moving the pieces one frame further.
-    slideOffsetX = AdvancedOffset(slideOffsetX);
-    slideOffsetY = AdvancedOffset(slideOffsetY);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ constexpr Color LABEL_COLOR = MakeColor(0, 0, 0);
 struct PalettePosition {
     int kind, x, y;
 };
-constexpr PalettePosition PALETTE_POSITIONS[3] = {
+constexpr PalettePosition PALETTE_POSITIONS[] = {
     {VerticalPiece, 38, 43},
     {HorizontalPiece, 0, 218},
     {SmallPiece, 38, 318},
@@ -31,17 +31,18 @@ constexpr int GOAL_TOP = 255;
 constexpr int MARKER_SIZE = 30;
 constexpr Color MARKER_COLOR = MakeColor(150, 150, 255);
 // A dragged piece's marker is centred on the pointer, which holds the board-relative centre.
-constexpr int DRAG_MARKER_DX = BOARD_LEFT - MARKER_SIZE / 2;   // 165
-constexpr int DRAG_MARKER_DY = BOARD_TOP - MARKER_SIZE / 2;    // 15
+constexpr int DRAG_MARKER_DX = BOARD_LEFT - MARKER_SIZE / 2;
+constexpr int DRAG_MARKER_DY = BOARD_TOP - MARKER_SIZE / 2;
 // The marker at the centre of an animated piece's image, by piece kind.
-constexpr Point MARKER_OFFSETS[5] = {
+constexpr Point MARKER_OFFSETS[PIECE_KIND_COUNT] = {
     {0, 0},     // 0: no piece
     {22, 22},   // SmallPiece
     {22, 60},   // VerticalPiece
     {60, 22},   // HorizontalPiece
     {60, 60},   // BigPiece
 };
-constexpr int SLIDE_ADVANCE = 25;   // pixels an animation render moves each offset
+
+static_assert(sizeof PIECE_REGIONS / sizeof PIECE_REGIONS[0] == PIECE_KIND_COUNT, "one skin region per kind");
 
 // Kind of an anchor code, 0 for any other code.
 inline int AnchorKind(int code) { return IsAnchorCode(code) ? code / 10 : 0; }

@@ -2,7 +2,7 @@
 #include "app/main_dialog.h"
 #include "app/texts.h"
 #include "app_fixture.h"
-#include "editor/start_play.h"
+#include "play/start_play.h"
 #include "model/search_node.h"
 #include "play/move_record.h"
 #include "play/play_state.h"

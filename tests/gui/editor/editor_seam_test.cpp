@@ -1,5 +1,5 @@
 // Clear, and the edited layout as the start of play and of a search.
-#include "editor/start_play.h"
+#include "play/start_play.h"
 #include "editor_test_support.h"
 #include "model/search_node.h"
 #include "resources/dialog_template.h"

@@ -21,10 +21,6 @@ LayoutGrid FilledWithSmall(LayoutGrid layout, std::initializer_list<int> leaveEm
 // Row by row, one character per cell by kind (". * | - @"), for readable failure messages.
 std::string Picture(const LayoutGrid &layout);
 
-// View coordinates of the centre of a board cell.
-int CellCentreX(int cell);
-int CellCentreY(int cell);
-
 class EditorTest : public GuiTest {
 protected:
     // Starts Edit mode on `layout` (the Edit command copies startLayout onto the board).

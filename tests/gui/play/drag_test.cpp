@@ -7,7 +7,7 @@
 #include "model/search_node.h"
 #include "play/play_state.h"
 #include "play_fixture.h"
-#include "report/report_box.h"
+#include "app/report_box.h"
 #include "resources/dialog_template.h"
 #include "solver/moves.h"
 #include "solver/solver.h"

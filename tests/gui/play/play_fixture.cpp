@@ -8,8 +8,8 @@
 namespace {
 
 constexpr int MAX_TICKS = 1000;   // far more than any step of the tests needs
-constexpr int DX[5] = {0, 0, 0, -1, 1};
-constexpr int DY[5] = {0, -1, 1, 0, 0};
+constexpr int DX[DIRECTION_COUNT] = {0, 0, 0, -1, 1};
+constexpr int DY[DIRECTION_COUNT] = {0, -1, 1, 0, 0};
 
 }  // namespace
 
@@ -19,9 +19,6 @@ void PlayTest::StartGame(const std::vector<std::string> &rows) {
     ASSERT_EQ(uiMode, Play);
     ASSERT_EQ(currentLayout, startLayout);
 }
-
-int PlayTest::CellCentreX(int cell) { return BOARD_LEFT + cell % BOARD_COLUMNS * CELL_SIZE + 37; }
-int PlayTest::CellCentreY(int cell) { return BOARD_TOP + cell / BOARD_COLUMNS * CELL_SIZE + 37; }
 
 void PlayTest::PressCell(int cell) {
     PressAt(CellCentreX(cell), CellCentreY(cell));

@@ -15,10 +15,6 @@ protected:
     // Makes the picture the start layout and starts a game on it with the Play button.
     void StartGame(const std::vector<std::string> &rows);
 
-    // View coordinates of a cell's centre.
-    static int CellCentreX(int cell);
-    static int CellCentreY(int cell);
-
     // Real pointer input, each followed by handling the events it causes (the pointer placed
     // by the drag sends a further movement).
     void PressCell(int cell);

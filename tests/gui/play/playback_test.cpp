@@ -1,5 +1,6 @@
 // Stepping through a solution with Top, Undo, Redo and Auto/Pause: a solver solution set on show
 // as the solver-finished handler does, and the player's own finished game.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/platform.h"
 #include "resources/dialog_template.h"
 #include "solver/solver.h"
+#include "view/render.h"
 
 namespace {
 
@@ -119,6 +121,22 @@ TEST_F(PlaybackTest, RedoPlaysEachStepToTheGoalAndThenDoesNothing) {
     EXPECT_EQ(currentLayout, atGoal);
 }
 
+TEST_F(PlaybackTest, OnlyTheStepTimerMovesASlide) {
+    ShowSolverSolution(LayoutFromPicture(THREE_STEPS), RuleFlags{1, 0});
+    // The command itself, so that no real timer tick can come in between.
+    SendToDialog(mainDialog, MSG_COMMAND, ID_STEP_FORWARD, 0);
+    ASSERT_EQ(stepAnimating, 1);
+    const int x = slideOffsetX, y = slideOffsetY;
+    ASSERT_EQ(std::abs(x) + std::abs(y), 50);   // the first frame drawn at 25, then advanced
+    for (int repaint = 0; repaint < 3; ++repaint) RenderBoard();
+    EXPECT_EQ(slideOffsetX, x);
+    EXPECT_EQ(slideOffsetY, y);
+    Tick(TIMER_STEP);
+    EXPECT_EQ(std::abs(slideOffsetX) + std::abs(slideOffsetY), 75);
+    FinishStep();
+    EXPECT_TRUE(BoardsAgree());
+}
+
 TEST_F(PlaybackTest, TopAndUndoMoveBackThroughThePath) {
     ShowSolverSolution(LayoutFromPicture(THREE_STEPS), RuleFlags{1, 0});
     ASSERT_EQ(solutionLength, 3);
@@ -169,6 +187,19 @@ TEST_F(PlaybackTest, AutoPlaysToTheGoalAndHandsTheControlsBack) {
     EXPECT_EQ(stepAnimating, 0);
 }
 
+TEST_F(PlaybackTest, PauseDuringAStepKeepsTheStepControlsOffUntilItEnds) {
+    ShowSolverSolution(LayoutFromPicture(THREE_STEPS), RuleFlags{1, 0});
+    // The commands themselves, so that no real timer tick can end the step in between.
+    SendToDialog(mainDialog, MSG_COMMAND, ID_AUTO, 0);
+    SendToDialog(mainDialog, MSG_COMMAND, ID_AUTO, 0);   // Pause
+    ASSERT_EQ(stepAnimating, 1);
+    EXPECT_EQ(uiMode, Solution);
+    ExpectStepControlsEnabled(0);
+    FinishStep();
+    ExpectStepControlsEnabled(1);
+    EXPECT_EQ(stepCount, 1);
+}
+
 TEST_F(PlaybackTest, PauseLetsTheRunningStepFinishAndStopsThere) {
     ShowSolverSolution(LayoutFromPicture(THREE_STEPS), RuleFlags{1, 0});
     Click(ID_AUTO);
@@ -177,7 +208,6 @@ TEST_F(PlaybackTest, PauseLetsTheRunningStepFinishAndStopsThere) {
     EXPECT_EQ(uiMode, Solution);
     EXPECT_EQ(Text(ID_AUTO), RowText(ROW_AUTO));
     const int pausedAt = stepCount;
-    if (stepAnimating) ExpectStepControlsEnabled(0);
     FinishStep();
     EXPECT_EQ(stepAnimating, 0);
     ExpectStepControlsEnabled(1);

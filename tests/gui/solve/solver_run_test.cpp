@@ -10,7 +10,7 @@
 #include "app/texts.h"
 #include "model/search_node.h"
 #include "play/play_state.h"
-#include "report/report_box.h"
+#include "app/report_box.h"
 #include "resources/dialog_template.h"
 #include "solve_fixture.h"
 #include "solver/solver.h"
@@ -213,10 +213,10 @@ TEST_F(SolverRunTest, TickCountsWholeSecondsWhileSolving) {
     int before = elapsedSeconds;
     Tick(TIMER_ELAPSED);
     Tick(TIMER_ELAPSED);
+    // The ticks are handled on this thread with no events in between, so the run's own final
+    // time cannot have been shown yet: both ticks counted and the second one's text is on show.
     EXPECT_EQ(elapsedSeconds, before + 2);
-    if (uiMode == Solving) {
-        EXPECT_EQ(Text(ID_TIME), std::to_string(before + 2) + ".00");
-    }
+    EXPECT_EQ(Text(ID_TIME), std::to_string(before + 2) + ".00");
     Click(ID_SOLVE);
     ASSERT_TRUE(WaitWhileSolving());
 }

@@ -124,6 +124,9 @@ void GuiTest::Tick(int timerId) { SendToDialog(openDialog, MSG_TIMER, static_cas
 
 void GuiTest::ProcessEvents(int milliseconds) { ProcessEventsForTest(milliseconds); }
 
+int CellCentreX(int cell) { return BOARD_LEFT + CELL_SIZE * (cell % BOARD_COLUMNS) + HALF_CELL; }
+int CellCentreY(int cell) { return BOARD_TOP + CELL_SIZE * (cell / BOARD_COLUMNS) + HALF_CELL; }
+
 std::string GuiTest::Text(int controlId) const { return ControlTextUtf8(openDialog, controlId); }
 int GuiTest::Enabled(int controlId) const { return IsControlEnabled(openDialog, controlId); }
 int GuiTest::Checked(int controlId) const { return GetCheck(openDialog, controlId); }

@@ -51,5 +51,9 @@ protected:
     std::vector<RecordedBox> boxes;          // message boxes in the order shown
 };
 
+// View coordinates of the centre of a board cell.
+int CellCentreX(int cell);
+int CellCentreY(int cell);
+
 // Shift-JIS bytes as UTF-8 (to compare the tables with what is shown).
 std::string ShiftJisToUtf8(const char *bytes);

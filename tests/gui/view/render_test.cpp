@@ -255,7 +255,8 @@ TEST_F(ViewTest, AnimationFrameDrawsPiecesWithTheMarkerAtTheirCentre) {
     EXPECT_TRUE(AreaShowsRegion(CellX(5) + 25, CellY(5), PIECE_REGIONS[SmallPiece]));
 }
 
-TEST_F(ViewTest, EachAnimationRenderMovesNonZeroOffsets25FurtherFromZero) {
+// The drawing only reads the slide: the animation's timer moves it (an extra repaint must not).
+TEST_F(ViewTest, AnAnimationRenderDrawsAtTheOffsetsAndLeavesThem) {
     movingPieces[0] = {5, 9, VerticalTop};
     movingPieceCount = 1;
     slideForward = 1;
@@ -269,14 +270,12 @@ TEST_F(ViewTest, EachAnimationRenderMovesNonZeroOffsets25FurtherFromZero) {
         undoAnimating = c.undo;
         slideOffsetX = c.startX;
         slideOffsetY = c.startY;
-        for (int frame = 1; frame <= 3; ++frame) {
-            const int drawnX = slideOffsetX, drawnY = slideOffsetY;
+        for (int render = 1; render <= 2; ++render) {
             RenderIn(c.mode);
-            EXPECT_TRUE(AreaShowsRegion(CellX(5) + drawnX, CellY(5) + drawnY, PIECE_REGIONS[VerticalPiece],
-                                        {CellX(5) + drawnX + 22, CellY(5) + drawnY + 60, 30, 30}));
-            auto expected = [frame](int start) { return start > 0 ? start + 25 * frame : start < 0 ? start - 25 * frame : 0; };
-            EXPECT_EQ(slideOffsetX, expected(c.startX)) << "mode " << c.mode << ", frame " << frame;
-            EXPECT_EQ(slideOffsetY, expected(c.startY)) << "mode " << c.mode << ", frame " << frame;
+            EXPECT_TRUE(AreaShowsRegion(CellX(5) + c.startX, CellY(5) + c.startY, PIECE_REGIONS[VerticalPiece],
+                                        {CellX(5) + c.startX + 22, CellY(5) + c.startY + 60, 30, 30}));
+            EXPECT_EQ(slideOffsetX, c.startX) << "mode " << c.mode << ", render " << render;
+            EXPECT_EQ(slideOffsetY, c.startY) << "mode " << c.mode << ", render " << render;
         }
     }
     undoAnimating = 0;

@@ -1,14 +1,13 @@
 // The report in the window: BuildReport fills reportText and the report box; Copy puts the same
 // text on the clipboard.
-#include "report/report_box.h"
+#include "app/report_box.h"
 
 #include "app/solver_run.h"
 #include "app/texts.h"
 #include "model/search_node.h"
 #include "report/report.h"
 #include "resources/dialog_template.h"
-
-std::string reportText;
+#include "solver/solver.h"
 
 void BuildReport(int kind) {
     // A solver report is built on the solver thread: it takes the run's own copies of the layout

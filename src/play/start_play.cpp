@@ -1,0 +1,28 @@
+// startLayout turned into the play model: piece counts and ranges, workBoard, and a new move
+// record holding the start position.
+#include "play/start_play.h"
+
+#include "app/app_state.h"
+#include "app/counters.h"
+#include "model/search_node.h"
+#include "play/move_record.h"
+#include "resources/dialog_template.h"
+
+void StartPlay() {
+    const PieceCounts counts = CountPieces(startLayout);   // by anchor only
+    smallCount = counts.small;
+    verticalCount = counts.vertical;
+    horizontalCount = counts.horizontal;
+    bigCount = counts.big;
+    LayoutToMailbox(startLayout, workBoard);   // every code is copied as it is
+    pieceRanges = RangesFromCounts(counts);
+
+    nodeCount = 0;
+    stepCount = 0;
+    lastResult = 0;
+    goalNode = NO_NODE;
+    ShowPlayStepsCounter(mainDialog, 0);
+    // A layout of more pieces than a node holds gets no record (the editor never makes one).
+    if (!LayoutFitsNode(startLayout)) return;
+    RecordMove(0, 0);
+}
