@@ -145,6 +145,15 @@ TEST_F(StartWithFileTest, ASavedReportIsTheStartLayoutAndTheSolverSolvesIt) {
     EXPECT_EQ(solutionLength, 14);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Solved. Optimal 14 Steps.");
+
+    // The solution on show, one step in: a pasted picture starts a new game there too.
+    Click(ID_STEP_FORWARD);
+    ASSERT_EQ(uiMode, Solution);
+    boxes.clear();
+    PutOnClipboard(".|@@\n.|@@\n**--\n*..*\n*..*\n");
+    PressPaste();
+    EXPECT_TRUE(boxes.empty());
+    ExpectNewGameOn(LayoutFromPicture(NINE_STEPS));
 }
 
 struct FaultCase {
