@@ -30,8 +30,10 @@ int LayoutLocked() { return uiMode == Solving || uiMode == AutoPlay || pickedCod
 // The file's name without its folder, shortened to fit a box, other than ASCII as '?' (the box
 // shows Shift-JIS; file names are the file system's bytes).
 std::string ShownName(const char *path) {
-    const char *slash = std::strrchr(path, '/');
-    std::string name = slash ? slash + 1 : path;
+    std::string name = path;
+    while (name.size() > 1 && name.back() == '/') name.pop_back();
+    const std::size_t slash = name.find_last_of('/');
+    if (slash != std::string::npos && slash + 1 < name.size()) name.erase(0, slash + 1);
     if (name.size() > NAME_SHOWN) name = name.substr(0, NAME_SHOWN - 3) + "...";
     for (char &ch : name)
         if (static_cast<unsigned char>(ch) < 0x20 || static_cast<unsigned char>(ch) >= 0x7f) ch = '?';

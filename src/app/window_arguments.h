@@ -7,6 +7,6 @@ extern const char WINDOW_USAGE[];
 int AskedForHelp(int argc, char **argv);
 
 // Takes the layout file from the arguments the toolkit has left (argv ends with a null), for
-// start-up to open. 0 after a one-line complaint on standard error: an unknown option or more
-// than one file.
+// start-up to open. 0 after a one-line complaint and the usage on standard error: an unknown
+// option or more than one file.
 int TakeLayoutArgument(char **argv);
