@@ -132,7 +132,7 @@ std::intptr_t MainDialogProc(DialogHandle dialog, unsigned message, std::uintptr
         case Play: StorePointer(lParam); DropPiece(); return TRUE;   // DropPiece frees the pointer
         default: return FALSE;
         }
-    case MSG_KEYDOWN:
+    case MSG_KEYDOWN:   // Ctrl+V pastes a layout picture; other keys go on to the focused control
         if (wParam == 'V' && static_cast<unsigned>(lParam) == KEY_CONTROL) { PasteLayout(dialog); return TRUE; }
         return FALSE;
     case MSG_DROPFILES: OpenDroppedLayout(dialog, reinterpret_cast<const char *>(wParam)); return TRUE;
