@@ -4,6 +4,7 @@
 #include "app/main_dialog.h"
 
 #include "app/counters.h"
+#include "app/open_layout.h"
 #include "app/solver_run.h"
 #include "app/startup.h"
 #include "app/texts.h"
@@ -131,6 +132,10 @@ std::intptr_t MainDialogProc(DialogHandle dialog, unsigned message, std::uintptr
         case Play: StorePointer(lParam); DropPiece(); return TRUE;   // DropPiece frees the pointer
         default: return FALSE;
         }
+    case MSG_KEYDOWN:   // Ctrl+V pastes a layout picture; other keys go on to the focused control
+        if (wParam == 'V' && static_cast<unsigned>(lParam) == KEY_CONTROL) { PasteLayout(dialog); return TRUE; }
+        return FALSE;
+    case MSG_DROPFILES: OpenDroppedLayout(dialog, reinterpret_cast<const char *>(wParam)); return TRUE;
     case WM_SOLVER_DONE: SolverDone(dialog); return TRUE;
     default: return FALSE;
     }

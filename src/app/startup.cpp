@@ -7,6 +7,8 @@
 
 #include "app/ui_mode.h"
 #include "app/counters.h"
+#include "app/main_dialog.h"
+#include "app/open_layout.h"
 #include "app/settings.h"
 #include "app/solver_run.h"
 #include "app/texts.h"
@@ -93,6 +95,7 @@ void ShowInitialState(DialogHandle dialog) {
     SetCheck(dialog, ID_JAPANESE, language != 0);
     SetStaticColor(dialog, ID_HINT, HINT_COLOR);
     ApplyLanguage(dialog);
+    OpenLayoutArgument(dialog);   // the command line's layout file, if any, in place of the classic one
     currentLayout = startLayout;
     StartPlay();
     SetUiMode(dialog, Play);

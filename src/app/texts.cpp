@@ -63,6 +63,15 @@ const char *const MESSAGE_PAIRS[][2] = {
     {"Canceled.",                            // MESSAGE_CANCELED: 中止しました。
      "\x92\x86\x8E~\x82\xB5\x82\xDC\x82\xB5\x82\xBD\x81" "B"},
     {"Out of memory.", "Out of memory."},    // MESSAGE_OUT_OF_MEMORY: English in both
+    {"Cannot open %s: %s",                   // MESSAGE_CANNOT_OPEN: %sを開けません: %s
+     "%s\x82\xF0\x8AJ\x82\xAF\x82\xDC\x82\xB9\x82\xF1: %s"},
+    {"%s: line %d, column %d: %s",           // MESSAGE_FILE_FAULT: %s: %d行目 %d列目: %s
+     "%s: %d\x8Ds\x96\xDA %d\x97\xF1\x96\xDA: %s"},
+    {"Clipboard: line %d, column %d: %s",    // MESSAGE_CLIPBOARD_FAULT: クリップボード: %d行目 %d列目: %s
+     "\x83N\x83\x8A\x83" "b\x83v\x83{\x81[\x83h: %d\x8Ds\x96\xDA %d\x97\xF1\x96\xDA: %s"},
+    {"The clipboard holds no layout.",       // MESSAGE_CLIPBOARD_EMPTY: クリップボードに配置がありません。
+     "\x83N\x83\x8A\x83" "b\x83v\x83{\x81[\x83h\x82\xC9\x94z\x92u\x82\xAA\x82\xA0\x82\xE8\x82\xDC\x82\xB9"
+     "\x82\xF1\x81" "B"},
 };
 static_assert(sizeof MESSAGE_PAIRS / sizeof MESSAGE_PAIRS[0] == MESSAGE_COUNT, "one pair per MessageId");
 

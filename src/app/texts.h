@@ -20,6 +20,11 @@ enum MessageId : int {
     MESSAGE_CONGRATULATIONS = 0, MESSAGE_COPIED, MESSAGE_OVERFLOW, MESSAGE_UNSOLVABLE, MESSAGE_SOLVED,
     MESSAGE_CANCELED,
     MESSAGE_OUT_OF_MEMORY,
+    // Layouts brought in from a file or the clipboard; formats with the reader's fault.
+    MESSAGE_CANNOT_OPEN,        // %s file name, %s reason
+    MESSAGE_FILE_FAULT,         // %s file name, %d line, %d column, %s what is wrong
+    MESSAGE_CLIPBOARD_FAULT,    // %d line, %d column, %s what is wrong
+    MESSAGE_CLIPBOARD_EMPTY,
     MESSAGE_COUNT
 };
 

@@ -47,8 +47,15 @@ enum : unsigned {
     MSG_MOUSEMOVE = 0x0200,        // lParam: client x (low word), y (high word), unsigned
     MSG_LBUTTONDOWN = 0x0201,
     MSG_LBUTTONUP = 0x0202,
+    MSG_KEYDOWN = 0x0100,          // wParam: key code, a letter or digit as its upper-case
+                                   // ASCII code ('V'); lParam: KEY_* modifier bits
+    MSG_DROPFILES = 0x0233,        // wParam: const char * (cast), local path of the file
+                                   // dropped; valid during the call only
     MSG_APP = 0x8000,              // first private message
 };
+
+// Modifier bits of MSG_KEYDOWN, held while the key went down.
+enum : unsigned { KEY_SHIFT = 1u, KEY_CONTROL = 2u, KEY_ALT = 4u };
 
 using DialogProc = std::intptr_t (*)(DialogHandle dialog, unsigned message, std::uintptr_t wParam,
                                      std::intptr_t lParam);
@@ -192,6 +199,9 @@ void ShowMessageBox(DialogHandle owner, const char *ansiText, const char *ansiTi
 
 // Puts ANSI text on the clipboard, CR LF turned into the platform's "\n". 1 on success.
 int SetClipboardText(const char *ansiText);
+// The clipboard's text as ANSI bytes, cut to size - 1 bytes and zero-terminated; line ends as the
+// clipboard holds them. Returns the number of bytes copied, 0 when it holds no text.
+int GetClipboardText(char *buffer, int size);
 
 // ---- Files and settings ----------------------------------------------------------------------
 

@@ -48,10 +48,10 @@ stop_all() {
     wait 2>/dev/null || true
 }
 
-start_quib() {
+start_quib() {   # arguments: quib's own
     export HOME="$E2E_HOME" XDG_CONFIG_HOME="$E2E_HOME/.config"
     unset QT_QPA_PLATFORM
-    "$QUIB" >"$ARTIFACTS/quib.log" 2>&1 &
+    "$QUIB" "$@" >"$ARTIFACTS/quib.log" 2>&1 &
     QUIB_PID=$!
     WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Trandel' | head -n 1) ||
         fail "the window did not appear"

@@ -3,7 +3,9 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
 
 #include "platform/platform_test.h"
 #include "platform/qt/qt_internal.h"
@@ -40,6 +42,21 @@ int SetClipboardText(const char *ansiText) {
         clipboard->setText(text);
         return 1;
     });
+}
+
+int GetClipboardText(char *buffer, int size) {
+    if (!buffer || size <= 0) return 0;
+    buffer[0] = '\0';
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) return 0;
+    // Characters that Shift-JIS lacks become '?': the program only looks for ASCII in pasted text.
+    QByteArray bytes = RunOnDialogThread([] {
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        return clipboard ? EncodeAnsi(clipboard->text()) : QByteArray();
+    });
+    int length = static_cast<int>(std::min<qsizetype>(bytes.size(), size - 1));
+    std::memcpy(buffer, bytes.constData(), static_cast<std::size_t>(length));
+    buffer[length] = '\0';
+    return length;
 }
 
 std::string ClipboardTextForTest() {

@@ -28,6 +28,7 @@
 
 DialogWidget::DialogWidget(PlatformDialog *dialog) : dialog_(dialog) {
     setMouseTracking(true);   // moves arrive without a button held, as on the other platform
+    setAcceptDrops(true);     // files dragged from a file manager (qt_drop.cpp)
 }
 
 void DialogWidget::paintEvent(QPaintEvent *) {
@@ -89,8 +90,21 @@ bool DialogWidget::HandleDialogKey(QKeyEvent *event) {
         DeliverMessage(dialog_, MSG_COMMAND, 2, 0);
         return true;
     default:
-        return false;
+        return DeliverKey(event);
     }
+}
+
+// Letter and digit keys become MSG_KEYDOWN; a key the procedure does not take (FALSE) goes on
+// to the focused control as usual.
+bool DialogWidget::DeliverKey(QKeyEvent *event) {
+    const int key = event->key();
+    if (!((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))) return false;
+    const Qt::KeyboardModifiers held = event->modifiers();
+    unsigned modifiers = 0;
+    if (held & Qt::ShiftModifier) modifiers |= KEY_SHIFT;
+    if (held & Qt::ControlModifier) modifiers |= KEY_CONTROL;
+    if (held & Qt::AltModifier) modifiers |= KEY_ALT;
+    return DeliverMessage(dialog_, MSG_KEYDOWN, static_cast<std::uintptr_t>(key), modifiers) != 0;
 }
 
 void DialogWidget::keyPressEvent(QKeyEvent *event) {

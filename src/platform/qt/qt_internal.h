@@ -70,11 +70,15 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void DeliverMouse(unsigned message, QPointF globalPosition);
     bool HandleDialogKey(QKeyEvent *event);
+    bool DeliverKey(QKeyEvent *event);
 
     PlatformDialog *dialog_;
     bool pointerMovePending_ = false;
@@ -87,6 +91,8 @@ std::intptr_t DeliverMessage(DialogHandle dialog, unsigned message, std::uintptr
 
 // ANSI bytes (ASCII and Shift-JIS) to Unicode; and back, for the message box test handler.
 QString DecodeAnsi(const char *ansiText);
+// Unicode to ANSI bytes; characters Shift-JIS lacks become '?'.
+QByteArray EncodeAnsi(const QString &text);
 
 // The dialogs that exist now (one in the program; tests may open several in turn).
 void RegisterOpenDialog(PlatformDialog *dialog);

@@ -1,6 +1,7 @@
-// ANSI text of the program (ASCII and Shift-JIS) to the toolkit's Unicode strings.
+// ANSI text of the program (ASCII and Shift-JIS) to the toolkit's Unicode strings and back.
 #include <QByteArray>
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 #include "platform/qt/qt_internal.h"
 
@@ -10,4 +11,10 @@ QString DecodeAnsi(const char *ansiText) {
     QStringDecoder decode("Shift_JIS");
     if (!decode.isValid()) return QString::fromLatin1(ansiText);
     return decode(QByteArray(ansiText));
+}
+
+QByteArray EncodeAnsi(const QString &text) {
+    QStringEncoder encode("Shift_JIS");
+    if (!encode.isValid()) return text.toLatin1();
+    return encode(text);
 }

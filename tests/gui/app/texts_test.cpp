@@ -55,6 +55,10 @@ const ExpectedMessage MESSAGES[] = {
     {MESSAGE_SOLVED, "Solved. Optimal %d Steps.", "解けました。最短 %d 手"},
     {MESSAGE_CANCELED, "Canceled.", "中止しました。"},
     {MESSAGE_OUT_OF_MEMORY, "Out of memory.", "Out of memory."},
+    {MESSAGE_CANNOT_OPEN, "Cannot open %s: %s", "%sを開けません: %s"},
+    {MESSAGE_FILE_FAULT, "%s: line %d, column %d: %s", "%s: %d行目 %d列目: %s"},
+    {MESSAGE_CLIPBOARD_FAULT, "Clipboard: line %d, column %d: %s", "クリップボード: %d行目 %d列目: %s"},
+    {MESSAGE_CLIPBOARD_EMPTY, "The clipboard holds no layout.", "クリップボードに配置がありません。"},
 };
 
 // Each table-driven control and the row it shows in Play with no step made.

@@ -1,0 +1,124 @@
+// Layouts from a file or the clipboard: read with the picture reader, taken as the start layout,
+// and started as a new game; a fault becomes a message box naming the reader's fault.
+#include "app/open_layout.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "app/main_dialog.h"
+#include "app/texts.h"
+#include "cli/layout_reader.h"
+#include "play/play_state.h"
+#include "resources/dialog_template.h"
+
+namespace {
+
+constexpr int MESSAGE_BUFFER = 512;
+constexpr int CLIPBOARD_BUFFER = 64 * 1024;   // a pasted report is a few kilobytes; the picture leads it
+constexpr int NAME_SHOWN = 64;                // bytes of a file name a message shows
+
+const char *layoutFileArgument = nullptr;   // the command line's layout file, or null
+
+// Solving reads startLayout and the pool; automatic playback owns the pool. A piece held by a
+// drag keeps the pointer, which a message box would leave confined.
+int LayoutLocked() { return uiMode == Solving || uiMode == AutoPlay || pickedCode != 0; }
+
+// The file's name without its folder, shortened to fit a box, other than ASCII as '?' (the box
+// shows Shift-JIS; file names are the file system's bytes).
+std::string ShownName(const char *path) {
+    std::string name = path;
+    while (name.size() > 1 && name.back() == '/') name.pop_back();
+    const std::size_t slash = name.find_last_of('/');
+    if (slash != std::string::npos && slash + 1 < name.size()) name.erase(0, slash + 1);
+    if (name.size() > NAME_SHOWN) name = name.substr(0, NAME_SHOWN - 3) + "...";
+    for (char &ch : name)
+        if (static_cast<unsigned char>(ch) < 0x20 || static_cast<unsigned char>(ch) >= 0x7f) ch = '?';
+    return name;
+}
+
+// Reads the layout of a file; on a fault shows it and returns 0.
+int ReadLayoutFile(DialogHandle dialog, const char *path, LayoutGrid &layout) {
+    char message[MESSAGE_BUFFER];
+    const std::string name = ShownName(path);
+    std::error_code failure;
+    // Anything but a plain file (a folder, a pipe that would block the window) is not opened.
+    if (!std::filesystem::is_regular_file(path, failure)) {
+        const char *reason = failure ? std::strerror(failure.value()) : "not a plain file";
+        std::snprintf(message, sizeof message, MessageText(MESSAGE_CANNOT_OPEN), name.c_str(), reason);
+        ShowInformation(dialog, message);
+        return 0;
+    }
+    std::FILE *in = std::fopen(path, "rb");
+    if (!in) {
+        std::snprintf(message, sizeof message, MessageText(MESSAGE_CANNOT_OPEN), name.c_str(), std::strerror(errno));
+        ShowInformation(dialog, message);
+        return 0;
+    }
+    LayoutError error{};
+    const int read = ReadLayoutPicture(in, layout, error);
+    std::fclose(in);
+    if (read) return 1;
+    std::snprintf(message, sizeof message, MessageText(MESSAGE_FILE_FAULT), name.c_str(), error.line, error.column,
+                  error.message.c_str());
+    ShowInformation(dialog, message);
+    return 0;
+}
+
+int OnlyBlanks(const char *text) {
+    for (; *text; ++text)
+        if (*text != ' ' && *text != '\t' && *text != '\r' && *text != '\n') return 0;
+    return 1;
+}
+
+// Reads the clipboard's layout; on a fault shows it and returns 0.
+int ReadClipboardLayout(DialogHandle dialog, LayoutGrid &layout) {
+    static char text[CLIPBOARD_BUFFER];   // the user-interface thread's alone
+    const int length = GetClipboardText(text, sizeof text);
+    std::FILE *in = length > 0 && !OnlyBlanks(text) ? fmemopen(text, static_cast<std::size_t>(length), "rb") : nullptr;
+    if (!in) {
+        ShowInformation(dialog, MessageText(MESSAGE_CLIPBOARD_EMPTY));
+        return 0;
+    }
+    LayoutError error{};
+    const int read = ReadLayoutPicture(in, layout, error);
+    std::fclose(in);
+    if (read) return 1;
+    char message[MESSAGE_BUFFER];
+    std::snprintf(message, sizeof message, MessageText(MESSAGE_CLIPBOARD_FAULT), error.line, error.column,
+                  error.message.c_str());
+    ShowInformation(dialog, message);
+    return 0;
+}
+
+// The new start layout, then what the Play button does after an edit.
+void StartGameOn(DialogHandle dialog, const LayoutGrid &layout) {
+    startLayout = layout;
+    SetCheck(dialog, ID_PLAY, 1);
+    PlayCommand(dialog);
+}
+
+}  // namespace
+
+void SetLayoutFileArgument(const char *path) { layoutFileArgument = path; }
+
+void OpenLayoutArgument(DialogHandle dialog) {
+    if (!layoutFileArgument) return;
+    LayoutGrid layout{};
+    if (ReadLayoutFile(dialog, layoutFileArgument, layout)) startLayout = layout;
+}
+
+void PasteLayout(DialogHandle dialog) {
+    if (LayoutLocked()) return;
+    LayoutGrid layout{};
+    if (ReadClipboardLayout(dialog, layout)) StartGameOn(dialog, layout);
+}
+
+void OpenDroppedLayout(DialogHandle dialog, const char *path) {
+    if (LayoutLocked() || !path) return;
+    LayoutGrid layout{};
+    if (ReadLayoutFile(dialog, path, layout)) StartGameOn(dialog, layout);
+}

@@ -1,0 +1,45 @@
+// The command line of the window program. The toolkit takes its own options (-platform,
+// -display ...) out first; what is left is at most one layout file.
+#include "app/window_arguments.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "app/open_layout.h"
+
+const char WINDOW_USAGE[] =
+    "usage: quib [LAYOUT]\n"
+    "       quib --help\n"
+    "  LAYOUT  a file holding a layout picture (5 lines of 4 symbols from . * | - @, a saved\n"
+    "          report too); the window starts with it instead of the classic layout\n";
+
+int AskedForHelp(int argc, char **argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0) return 0;
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) return 1;
+    }
+    return 0;
+}
+
+int TakeLayoutArgument(char **argv) {
+    const char *file = nullptr;
+    int optionsEnded = 0;
+    for (int i = 1; argv[i]; ++i) {
+        const char *arg = argv[i];
+        if (!optionsEnded && std::strcmp(arg, "--") == 0) {
+            optionsEnded = 1;
+            continue;
+        }
+        if (!optionsEnded && arg[0] == '-' && arg[1] != '\0') {
+            std::fprintf(stderr, "quib: unknown option '%s'\n%s", arg, WINDOW_USAGE);
+            return 0;
+        }
+        if (file) {
+            std::fprintf(stderr, "quib: one layout file at most\n%s", WINDOW_USAGE);
+            return 0;
+        }
+        file = arg;
+    }
+    SetLayoutFileArgument(file);
+    return 1;
+}

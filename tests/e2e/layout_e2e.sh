@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# End to end: a layout brought into the real window, from the command line and from the clipboard.
+# Usage: layout_e2e.sh QUIB_BINARY SKIN_BMP ARTIFACT_FOLDER
+QUIB=$1
+SKIN=$2
+ARTIFACTS=$3
+source "$(dirname "$0")/e2e_lib.sh"
+
+rm -rf "$ARTIFACTS"
+mkdir -p "$ARTIFACTS"
+E2E_HOME=$(mktemp -d /tmp/quib-e2e-XXXXXX)
+CLIP_PID=""
+trap '[ -n "$CLIP_PID" ] && kill "$CLIP_PID" 2>/dev/null; stop_all; rm -rf "$E2E_HOME"' EXIT
+
+# Skin regions, 20 pixels in from their top-left corner.
+SMALL_SKIN="$((225 + 20)) $((75 + 20))"
+EMPTY_SKIN="$((300 + 20)) $((75 + 20))"
+VERTICAL_SKIN="$((150 + 20)) 20"
+HORIZONTAL_SKIN="$((225 + 20)) 20"
+BIG_SKIN="20 20"
+cell_point() { echo "$((BOARD_LEFT + CELL * $1 + 20)) $((BOARD_TOP + CELL * $2 + 20))"; }   # column row
+goal_skin() { echo "$((375 + CELL * ($1 - 1) + 20)) $((CELL * ($2 - 3) + 20))"; }           # column row
+
+start_display
+
+# A saved report as the argument: its layout is on the board, not the classic one (which has a
+# vertical piece on A1 and small pieces on B4 and C4).
+layout_file="$E2E_HOME/fourteen steps.txt"
+printf '*@@*\r\n*@@*\r\n|--|\r\n|..|\r\n*..*\r\nRule: Yes,No\r\nOptimal: 14 Steps.\r\n' >"$layout_file"
+start_quib "$layout_file"
+shot from-file
+[ -z "$(message_box)" ] || fail "a message box came up for a valid layout file"
+same_colour "small piece on A1" $(cell_point 0 0) $SMALL_SKIN
+same_colour "big piece on B1" $(cell_point 1 0) $BIG_SKIN
+same_colour "small piece on D1" $(cell_point 3 0) $SMALL_SKIN
+same_colour "horizontal piece on B3" $(cell_point 1 2) $HORIZONTAL_SKIN
+same_colour "B4 empty" $(cell_point 1 3) $(goal_skin 1 3)
+
+# A bare picture on the clipboard, pasted with Ctrl+V: a new game on it.
+printf '\n.|@@\n.|@@\n**--\n*..*\n*..*\n' | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
+CLIP_PID=$!
+sleep 0.3
+xdotool windowactivate --sync "$WID" 2>/dev/null || true
+xdotool key ctrl+v
+wait_for_colour 5 "vertical piece on B1 after the paste" $(cell_point 1 0) $VERTICAL_SKIN
+shot pasted
+[ -z "$(message_box)" ] || fail "a message box came up for a valid picture"
+same_colour "A1 empty" $(cell_point 0 0) $EMPTY_SKIN
+same_colour "big piece on C1" $(cell_point 2 0) $BIG_SKIN
+same_colour "horizontal piece on C3" $(cell_point 2 2) $HORIZONTAL_SKIN
+same_colour "small piece on A4" $(cell_point 0 3) $SMALL_SKIN
+
+# Something else on the clipboard: the reader's fault in a box, the board unchanged.
+kill "$CLIP_PID" 2>/dev/null || true
+printf 'no picture\n' | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
+CLIP_PID=$!
+sleep 0.3
+xdotool key ctrl+v
+dismiss_box 10
+shot after-garbage
+same_colour "big piece still on C1" $(cell_point 2 0) $BIG_SKIN
+
+# A file that does not exist: its message comes first, then the window with the classic layout.
+wmctrl -i -c "$WID"
+wait "$QUIB_PID" || fail "the program ended with status $?"
+"$QUIB" "$E2E_HOME/absent.txt" >>"$ARTIFACTS/quib.log" 2>&1 &
+QUIB_PID=$!
+box=$(timeout 20 xdotool search --sync --onlyvisible --name '^Trandel' | head -n 1) || fail "no message box at start"
+shot_box "$box"
+xdotool windowactivate --sync "$box" key Return 2>/dev/null || xdotool key --window "$box" Return
+WID=""
+for _ in $(seq 100); do
+    WID=$(xdotool search --onlyvisible --name '^Trandel' 2>/dev/null | grep -vx "$box" | head -n 1 || true)
+    [ -n "$WID" ] && break
+    sleep 0.1
+done
+[ -n "$WID" ] || fail "the window did not appear after the message"
+sleep 0.5
+shot classic-after-fault
+same_colour "the classic vertical piece on A1" $(cell_point 0 0) $VERTICAL_SKIN
+same_colour "the classic small piece on B4" $(cell_point 1 3) $SMALL_SKIN
+
+echo "layout end-to-end: all steps passed; screenshots in $ARTIFACTS"

@@ -1,0 +1,324 @@
+// Layouts from outside the editor: the file named on the command line, a picture pasted with
+// Ctrl+V, a file dropped on the window. Real key and drop events; the board checked pixel for pixel.
+#include <QApplication>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+
+#include "app/open_layout.h"
+#include "app/texts.h"
+#include "layout_picture.h"
+#include "model/board.h"
+#include "platform/qt/qt_test_access.h"
+#include "play/move_record.h"
+#include "play/play_state.h"
+#include "resources/dialog_template.h"
+#include "resources/skin_layout.h"
+#include "solver/solver.h"
+#include "view_test_support.h"
+
+namespace {
+
+// 14 steps with continuous movement and no pushing (the settings' defaults).
+const std::vector<std::string> FOURTEEN_STEPS = {"*@@*", "*@@*", "|--|", "|..|", "*..*"};
+const char FOURTEEN_STEPS_REPORT[] =
+    "*@@*\r\n*@@*\r\n|--|\r\n|..|\r\n*..*\r\nRule: Yes,No\r\nOptimal: 14 Steps.\r\nSolution:\r\n  1: B4 C4\r\n";
+// Nine steps.
+const std::vector<std::string> NINE_STEPS = {".|@@", ".|@@", "**--", "*..*", "*..*"};
+// One big and fifteen small pieces: the sixteenth piece is the third symbol of the last line.
+const char SIXTEEN_PIECES[] = "@@**\n@@**\n****\n****\n***.\n";
+const char SIXTEEN_PIECES_MESSAGE[] = "line 5, column 3: more than 15 pieces";
+const char GARBAGE[] = "Hello,\nwo rld\n";
+const char GARBAGE_MESSAGE[] = "line 1, column 1: unknown symbol 'H', expected one of . * | - @";
+
+constexpr auto WAIT_BOUND = std::chrono::seconds(300);
+
+void PutOnClipboard(const std::string &text) { QGuiApplication::clipboard()->setText(QString::fromStdString(text)); }
+
+std::string LayoutText(const LayoutGrid &layout) {
+    std::string text;
+    for (int cell = 0; cell < LAYOUT_CELLS; ++cell) text += std::to_string(layout[cell]) + (cell % 4 == 3 ? "\n" : " ");
+    return text;
+}
+
+class OpenLayoutTest : public GuiTest {
+protected:
+    void SetUp() override {
+        fileFolder = std::filesystem::temp_directory_path() / ("quib-open-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(fileFolder);
+        GuiTest::SetUp();
+    }
+    void TearDown() override {
+        if (uiMode == Solving) {   // a run left by a failed check must not outlive the dialog
+            Click(ID_SOLVE);
+            WaitWhileSolving();
+        }
+        GuiTest::TearDown();
+        SetLayoutFileArgument(nullptr);
+        std::filesystem::remove_all(fileFolder);
+    }
+
+    std::string WriteFile(const std::string &name, const std::string &contents) {
+        std::string path = (fileFolder / name).string();
+        std::ofstream(path, std::ios::binary) << contents;
+        return path;
+    }
+
+    void PressPaste(QWidget *target = nullptr) {
+        QTest::keyClick(target ? target : DialogWidgetForTest(mainDialog), Qt::Key_V, Qt::ControlModifier);
+        ProcessEvents();
+    }
+
+    // A file dragged over the board and dropped there, as a file manager does it.
+    void DropFile(const std::string &path) {
+        QWidget *widget = DialogWidgetForTest(mainDialog);
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+        const QPointF at(viewRect.left + 300, viewRect.top + 200);
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &enter);
+        ASSERT_TRUE(enter.isAccepted()) << "the window refuses a file";
+        QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &drop);
+        ProcessEvents();
+    }
+
+    bool WaitWhileSolving() {
+        auto deadline = std::chrono::steady_clock::now() + WAIT_BOUND;
+        while (uiMode == Solving && std::chrono::steady_clock::now() < deadline) ProcessEvents(10);
+        return uiMode != Solving;
+    }
+
+    // A new game on `layout`: Play mode with the Play radio checked, both layouts, the record
+    // restarted, every piece drawn from the skin where the layout has it.
+    void ExpectNewGameOn(const LayoutGrid &layout) {
+        EXPECT_EQ(uiMode, Play);
+        EXPECT_EQ(Checked(ID_PLAY), 1);
+        EXPECT_EQ(Text(ID_PLAY), ShiftJisToUtf8(RowText(ROW_PLAY)));
+        EXPECT_EQ(LayoutText(startLayout), LayoutText(layout));
+        EXPECT_EQ(LayoutText(currentLayout), LayoutText(layout));
+        EXPECT_EQ(stepCount, 0);
+        EXPECT_EQ(nodeCount, 1);
+        EXPECT_EQ(Text(ID_PLAY_STEPS), "0");
+        for (int cell = 0; cell < LAYOUT_CELLS; ++cell) {
+            const int code = layout[cell];
+            const SkinRegion region = code == Empty ? EMPTY_CELL_REGION : PIECE_REGIONS[code / 10];
+            if (code != Empty && code != Small && code != VerticalTop && code != HorizontalLeft && code != BigTopLeft)
+                continue;   // drawn with its anchor
+            const int row = cell / BOARD_COLUMNS, column = cell % BOARD_COLUMNS;
+            if (code == Empty && row >= 3 && column >= 1 && column <= 2) continue;   // the goal shows there
+            EXPECT_TRUE(AreaShowsRegion(BOARD_LEFT + column * CELL_SIZE, BOARD_TOP + row * CELL_SIZE, region))
+                << "cell " << cell;
+        }
+    }
+
+    std::filesystem::path fileFolder;
+};
+
+// ---- The command line's file -------------------------------------------------------------------
+
+class StartWithFileTest : public OpenLayoutTest {
+protected:
+    void SetUp() override {
+        openOnSetUp = false;
+        OpenLayoutTest::SetUp();
+    }
+};
+
+TEST_F(StartWithFileTest, ASavedReportIsTheStartLayoutAndTheSolverSolvesIt) {
+    const std::string path = WriteFile("fourteen.txt", std::string("\r\n") + FOURTEEN_STEPS_REPORT);
+    SetLayoutFileArgument(path.c_str());
+    OpenDialog();
+    EXPECT_TRUE(boxes.empty());
+    ExpectNewGameOn(LayoutFromPicture(FOURTEEN_STEPS));
+
+    Click(ID_SOLVE);
+    ASSERT_TRUE(WaitWhileSolving());
+    EXPECT_EQ(lastResult, Solved);
+    EXPECT_EQ(solutionLength, 14);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Solved. Optimal 14 Steps.");
+
+    // The solution on show, one step in: a pasted picture starts a new game there too.
+    Click(ID_STEP_FORWARD);
+    ASSERT_EQ(uiMode, Solution);
+    boxes.clear();
+    PutOnClipboard(".|@@\n.|@@\n**--\n*..*\n*..*\n");
+    PressPaste();
+    EXPECT_TRUE(boxes.empty());
+    ExpectNewGameOn(LayoutFromPicture(NINE_STEPS));
+}
+
+struct FaultCase {
+    const char *name;
+    const char *file;       // in the test's folder
+    const char *contents;   // null: no such file; "/": a folder
+    const char *settings;
+    const char *message;
+};
+
+void PrintTo(const FaultCase &c, std::ostream *out) { *out << c.name; }
+
+class StartWithBadFileTest : public StartWithFileTest, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(StartWithBadFileTest, TheFaultIsShownThenTheClassicLayout) {
+    const FaultCase &c = GetParam();
+    const std::string path = (fileFolder / c.file).string();
+    if (c.contents && std::string(c.contents) == "/") std::filesystem::create_directories(path);
+    else if (c.contents) WriteFile(c.file, c.contents);
+    WriteSettingsFile(c.settings);
+    SetLayoutFileArgument(path.c_str());
+    OpenDialog();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, c.message);
+    EXPECT_EQ(boxes[0].title, c.settings[0] ? "Trandelソルバー" : "Trandel Solver");
+    EXPECT_EQ(boxes[0].icon, BOX_INFORMATION);
+    ExpectNewGameOn(CLASSIC_LAYOUT);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, StartWithBadFileTest,
+    ::testing::Values(
+        FaultCase{"Missing", "absent.txt", nullptr, "", "Cannot open absent.txt: No such file or directory"},
+        FaultCase{"Folder", "folder", "/", "", "Cannot open folder: not a plain file"},
+        FaultCase{"Empty", "empty.txt", "", "", "empty.txt: line 1, column 1: no layout: 5 lines of 4 symbols expected"},
+        FaultCase{"BadSymbol", "bad.txt", "|@@|\n|@@|\n|--|\n|*x|\n*..*\n", "",
+                  "bad.txt: line 4, column 3: unknown symbol 'x', expected one of . * | - @"},
+        FaultCase{"Japanese", "short.txt", "|@@|\n|@@|\n", "[QUIB]\nLang=1\n",
+                  "short.txt: 3行目 1列目: the layout ends after 2 of 5 lines"}),
+    [](const ::testing::TestParamInfo<FaultCase> &info) { return std::string(info.param.name); });
+
+// ---- Paste -------------------------------------------------------------------------------------
+
+using PasteTest = OpenLayoutTest;
+
+TEST_F(PasteTest, AValidPictureStartsANewGameFromEditOrPlay) {
+    struct Case {
+        const char *name;
+        int fromEdit;       // 1: pasted in Edit mode; 0: in Play with a step made
+        std::string text;
+        std::vector<std::string> picture;
+    };
+    const Case cases[] = {
+        {"whole report in Edit", 1, FOURTEEN_STEPS_REPORT, FOURTEEN_STEPS},
+        {"bare picture with CR LF and blank lines, in Play", 0, "\r\n  \r\n.|@@\r\n.|@@\r\n**--\r\n*..*\r\n*..*\r\n\r\n",
+         NINE_STEPS},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.fromEdit) {
+            Click(ID_EDIT);
+            ASSERT_EQ(uiMode, Edit);
+        } else {
+            Click(ID_PLAY);
+            PressAt(BOARD_LEFT + 3 * CELL_SIZE + 30, BOARD_TOP + 4 * CELL_SIZE + 30);   // D5 one cell left
+            MoveTo(BOARD_LEFT + 2 * CELL_SIZE + 30, BOARD_TOP + 4 * CELL_SIZE + 30);
+            ReleaseAt(BOARD_LEFT + 2 * CELL_SIZE + 30, BOARD_TOP + 4 * CELL_SIZE + 30);
+            ASSERT_EQ(stepCount, 1);
+        }
+        PutOnClipboard(c.text);
+        // The key reaches the window wherever the focus is: here the report box holds it.
+        PressPaste(ControlWidgetForTest(mainDialog, ID_REPORT));
+        EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0].text);
+        ExpectNewGameOn(LayoutFromPicture(c.picture));
+        Click(ID_PLAY);
+        ExpectNewGameOn(LayoutFromPicture(c.picture));   // the Play button restarts from it
+        boxes.clear();
+    }
+}
+
+TEST_F(PasteTest, AnythingElseIsShownAndChangesNothing) {
+    struct Case {
+        const char *name;
+        std::string text;
+        bool japanese;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"garbage", GARBAGE, false, std::string("Clipboard: ") + GARBAGE_MESSAGE},
+        {"sixteen pieces", SIXTEEN_PIECES, false, std::string("Clipboard: ") + SIXTEEN_PIECES_MESSAGE},
+        {"blanks only", " \r\n\n\t\n", false, "The clipboard holds no layout."},
+        {"empty", "", false, "The clipboard holds no layout."},
+        {"empty, Japanese", "", true, "クリップボードに配置がありません。"},
+        {"sixteen pieces, Japanese", SIXTEEN_PIECES, true, "クリップボード: 5行目 3列目: more than 15 pieces"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.japanese != (Checked(ID_JAPANESE) == 1)) Click(ID_JAPANESE);
+        Click(ID_EDIT);
+        PutOnClipboard(c.text);
+        boxes.clear();
+        PressPaste();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, c.message);
+        EXPECT_EQ(boxes[0].title, c.japanese ? "Trandelソルバー" : "Trandel Solver");
+        EXPECT_EQ(boxes[0].icon, BOX_INFORMATION);
+        EXPECT_EQ(uiMode, Edit);
+        EXPECT_EQ(LayoutText(startLayout), LayoutText(CLASSIC_LAYOUT));
+        EXPECT_EQ(LayoutText(currentLayout), LayoutText(CLASSIC_LAYOUT));
+    }
+}
+
+TEST_F(PasteTest, OtherKeysAndModifiersDoNothing) {
+    PutOnClipboard(FOURTEEN_STEPS_REPORT);
+    QWidget *widget = DialogWidgetForTest(mainDialog);
+    QTest::keyClick(widget, Qt::Key_V);
+    QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(widget, Qt::Key_C, Qt::ControlModifier);
+    ProcessEvents();
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(LayoutText(startLayout), LayoutText(CLASSIC_LAYOUT));
+}
+
+// While solving the search reads startLayout: neither a paste nor a drop may reach it.
+TEST_F(PasteTest, IgnoredWhileSolving) {
+    startLayout = LayoutFromPicture({".*@@", ".*@@", "--.*", "*.**", "*.--"});   // searches for seconds
+    const LayoutGrid searched = startLayout;
+    const std::string path = WriteFile("nine.txt", ".|@@\n.|@@\n**--\n*..*\n*..*\n");
+    Click(ID_SOLVE);
+    ASSERT_EQ(uiMode, Solving);
+    PutOnClipboard(FOURTEEN_STEPS_REPORT);
+    PressPaste();
+    DropFile(path);
+    EXPECT_EQ(uiMode, Solving);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(LayoutText(startLayout), LayoutText(searched));
+    Click(ID_SOLVE);   // Cancel
+    ASSERT_TRUE(WaitWhileSolving());
+    EXPECT_EQ(LayoutText(startLayout), LayoutText(searched));
+}
+
+// ---- Drop --------------------------------------------------------------------------------------
+
+using DropTest = OpenLayoutTest;
+
+TEST_F(DropTest, ADroppedFileStartsANewGameOrIsShown) {
+    DropFile(WriteFile("nine.txt", "\n.|@@\n.|@@\n**--\n*..*\n*..*\nRule: Yes,No\n"));
+    EXPECT_TRUE(boxes.empty());
+    ExpectNewGameOn(LayoutFromPicture(NINE_STEPS));
+
+    Click(ID_EDIT);
+    DropFile(WriteFile("sixteen.txt", SIXTEEN_PIECES));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, std::string("sixteen.txt: ") + SIXTEEN_PIECES_MESSAGE);
+    EXPECT_EQ(uiMode, Edit);
+    EXPECT_EQ(LayoutText(startLayout), LayoutText(LayoutFromPicture(NINE_STEPS)));
+}
+
+TEST_F(DropTest, SomethingOtherThanAFileIsRefusedAtTheDoor) {
+    QMimeData mime;
+    mime.setText("|@@|");
+    QDragEnterEvent enter(QPoint(viewRect.left + 300, viewRect.top + 200), Qt::CopyAction, &mime, Qt::LeftButton,
+                          Qt::NoModifier);
+    QApplication::sendEvent(DialogWidgetForTest(mainDialog), &enter);
+    EXPECT_FALSE(enter.isAccepted());
+}
+
+}  // namespace
