@@ -8,26 +8,6 @@
 #include "solver/store.h"
 #include "solver/successors.h"
 
-namespace {
-
-// Expands one node on workBoard: small, vertical, horizontal, big, each by ascending anchor.
-int ExpandNode(NodeRef ref) {
-    const SearchNode &node = nodePool[ref];
-    DecodeNode(workBoard, node, pieceRanges);
-    const PieceRanges &r = pieceRanges;
-    for (int s = r.smallBegin; s < r.verticalBegin; ++s)
-        if (!ExpandSmall(node.piecePos[s], ref)) return 0;
-    for (int s = r.verticalBegin; s < r.horizontalBegin; ++s)
-        if (!ExpandVertical(node.piecePos[s], ref)) return 0;
-    for (int s = r.horizontalBegin; s < r.bigBegin; ++s)
-        if (!ExpandHorizontal(node.piecePos[s], ref)) return 0;
-    for (int s = r.bigBegin; s < r.pieceCount; ++s)
-        if (!ExpandBig(node.piecePos[s], ref)) return 0;
-    return 1;
-}
-
-}  // namespace
-
 SolveResult RunSearch(const LayoutGrid &layout, const RuleFlags &rules) {
     activeRules = rules;
     LayoutToMailbox(layout, workBoard);
@@ -38,10 +18,10 @@ SolveResult RunSearch(const LayoutGrid &layout, const RuleFlags &rules) {
     // Boards the move rules cannot work on, or that do not fit a node, are refused the same way,
     // before anything else changes.
     if (!LayoutIsConsistent(layout) || !LayoutFitsNode(layout)) return Unsolvable;
-    if (nodePool == nullptr) return Overflow;   // no memory: the store can hold nothing
+    if (nodePool == nullptr || storeIndex == nullptr) return Overflow;   // no memory: the store can hold nothing
 
     pieceRanges = RangesFromCounts(counts);
-    for (int i = 0; i < POOL_SLOTS; ++i) nodePool[i].cost = EMPTY_SLOT;
+    EmptyStore();
     currentLevel = 0;
     nextLevel = 1;
     nodeCount = 0;

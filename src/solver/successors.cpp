@@ -1,30 +1,207 @@
-// Successor generation with the continuous-movement cost rule.
+// Successor generation on bit masks of the MailboxBoard (bit m stands for index m): a move is a
+// shift of the piece's cells, and it is possible when the cells it enters are empty, or, with the
+// push rule, when the pieces there can be pushed along and no wall is in the way. The successors'
+// keys follow from the node's key by one subtraction and one addition per moved piece; their
+// anchors are worked out only for a position that turns out to be new. All successors of a node
+// are generated before the first is stored, so their index slots can be prefetched; they are
+// stored in generation order, which keeps the store's results those of storing each at once.
 #include "solver/successors.h"
 
+#include <array>
+#include <cstdint>
+
 #include "solver/moves.h"
+#include "solver/position_key.h"
 #include "solver/store.h"
 
 namespace {
 
 constexpr int DIRECTIONS[4] = {STEP_UP, STEP_DOWN, STEP_LEFT, STEP_RIGHT};   // generation order
+constexpr int MAX_MOVES = MAX_PIECES * 4;
 
-int ExpandPiece(int code, int anchor, NodeRef node) {
-    // A move of the piece that made the node's move continues that step for free. Pushed pieces
-    // do not count as moved: the key is always the generator's own piece.
-    const int increment = activeRules.continuousMovement && anchor == nodePool[node].lastMoved ? 0 : 1;
-    for (int step : DIRECTIONS) {
-        const int saved = movedCount;
-        if (!MovePiece(code, anchor, step, 1)) continue;   // tests every run before moving any
-        const int stored = StorePosition(increment, anchor + step, node);
-        UndoCellMoves(saved);
-        if (!stored) return 0;
+using CellMask = std::uint64_t;
+
+constexpr CellMask PLAYING_CELLS = [] {
+    CellMask cells = 0;
+    for (int row = 1; row <= BOARD_ROWS; ++row)
+        for (int column = 0; column < BOARD_COLUMNS; ++column) cells |= CellMask{1} << (MAILBOX_COLUMNS * row + column);
+    return cells;
+}();
+
+// Cells of a piece of each kind group with its anchor on each MailboxBoard index.
+constexpr std::array<std::array<CellMask, MAILBOX_CELLS>, KIND_GROUPS> PIECE_CELLS = [] {
+    constexpr CellMask shapes[KIND_GROUPS] = {
+        0x1,     // small: the anchor
+        0x21,    // vertical: the anchor and the cell below
+        0x3,     // horizontal: the anchor and the cell to its right
+        0x63,    // big: the anchor, right, below, below right
+    };
+    std::array<std::array<CellMask, MAILBOX_CELLS>, KIND_GROUPS> cells{};
+    for (int group = 0; group < KIND_GROUPS; ++group)
+        for (int m = 0; m < MAILBOX_CELLS; ++m) cells[group][m] = shapes[group] << m;
+    return cells;
+}();
+
+inline CellMask Shifted(CellMask cells, int step) { return step > 0 ? cells << step : cells >> -step; }
+
+// The node being expanded, unpacked.
+struct Expansion {
+    NodeRef ref;
+    int cost;
+    int lastMoved;
+    int pieceCount;
+    std::uint64_t position;                 // key
+    CellMask occupied;                      // cells of all pieces
+    std::int8_t anchors[MAX_PIECES];        // canonical, as in the node
+    std::uint8_t group[MAX_PIECES];         // kind group of each slot
+    CellMask cells[MAX_PIECES];             // cells of each piece
+    std::uint16_t groupSlots[KIND_GROUPS];  // slots of each kind group, as a bit set
+    std::int8_t pieceAt[MAILBOX_CELLS];     // slot of the piece on each cell (push rule only)
+};
+
+// One generated successor.
+struct Move {
+    std::uint64_t position;   // key
+    std::uint16_t pieces;     // slots of the moved pieces, as a bit set
+    std::int8_t step;
+    std::int8_t moved;        // anchor of the generator's own piece after the move
+    std::int8_t increment;    // cost of the move: 0 continues the last-moved piece
+};
+
+void Unpack(NodeRef ref, Expansion &e) {
+    const SearchNode &node = nodePool[ref];
+    const PieceRanges &r = pieceRanges;
+    const int ends[KIND_GROUPS] = {r.verticalBegin, r.horizontalBegin, r.bigBegin, r.pieceCount};
+    e.ref = ref;
+    e.cost = node.cost;
+    e.lastMoved = node.lastMoved;
+    e.pieceCount = r.pieceCount;
+    e.position = 0;
+    e.occupied = 0;
+    int s = 0;
+    for (int g = 0; g < KIND_GROUPS; ++g) {
+        const int begin = s;
+        for (; s < ends[g]; ++s) {
+            const int a = node.piecePos[s];
+            e.anchors[s] = node.piecePos[s];
+            e.group[s] = static_cast<std::uint8_t>(g);
+            e.cells[s] = PIECE_CELLS[g][a];
+            e.occupied |= e.cells[s];
+            e.position += KEY_TERMS[g][a];
+        }
+        e.groupSlots[g] = static_cast<std::uint16_t>(((1u << s) - 1) & ~((1u << begin) - 1));
+    }
+    for (; s < MAX_PIECES; ++s) e.anchors[s] = 0;
+    if (activeRules.pushOthers) {
+        for (int p = 0; p < e.pieceCount; ++p)
+            for (CellMask c = e.cells[p]; c != 0; c &= c - 1)
+                e.pieceAt[__builtin_ctzll(c)] = static_cast<std::int8_t>(p);
+    }
+}
+
+// Adds to `pieces` every piece that a move of `moving` by step pushes along; 0 when a wall stops
+// the chain. `front`: the cells the moving cells enter, some of them occupied.
+int PushChain(const Expansion &e, int step, CellMask moving, CellMask front, std::uint16_t &pieces) {
+    for (CellMask hit = front & e.occupied; hit != 0; hit = front & e.occupied) {
+        do {
+            const int q = e.pieceAt[__builtin_ctzll(hit)];
+            pieces = static_cast<std::uint16_t>(pieces | 1u << q);
+            moving |= e.cells[q];
+            hit &= ~e.cells[q];
+        } while (hit != 0);
+        front = Shifted(moving, step) & ~moving;
+        if (front & ~PLAYING_CELLS) return 0;
     }
     return 1;
 }
 
+// The moves of the piece in slot s, appended to moves[count ..]; the new count.
+int GenerateMoves(const Expansion &e, int s, Move *moves, int count) {
+    const int a = e.anchors[s];
+    const int g = e.group[s];
+    const CellMask mine = e.cells[s];
+    const CellMask blocked = e.occupied | ~PLAYING_CELLS;
+    // A move of the piece that made the node's move continues that step for free. Pushed pieces
+    // do not count as moved: the key is always the generator's own piece.
+    const int increment = activeRules.continuousMovement && a == e.lastMoved ? 0 : 1;
+    for (int step : DIRECTIONS) {
+        const CellMask front = Shifted(mine, step) & ~mine;
+        std::uint64_t position;
+        std::uint16_t pieces = static_cast<std::uint16_t>(1u << s);
+        if ((front & blocked) == 0) {
+            position = e.position - KEY_TERMS[g][a] + KEY_TERMS[g][a + step];
+        } else {
+            if (!activeRules.pushOthers || (front & ~PLAYING_CELLS) != 0) continue;
+            if (!PushChain(e, step, mine, front, pieces)) continue;
+            position = e.position;
+            for (unsigned p = pieces; p != 0; p &= p - 1) {
+                const int q = __builtin_ctz(p);
+                position = position - KEY_TERMS[e.group[q]][e.anchors[q]] + KEY_TERMS[e.group[q]][e.anchors[q] + step];
+            }
+        }
+        moves[count++] = {position, pieces, static_cast<std::int8_t>(step), static_cast<std::int8_t>(a + step),
+                          static_cast<std::int8_t>(increment)};
+    }
+    return count;
+}
+
+// The canonical anchors after a move: the moved pieces' anchors shifted, each touched kind sorted again.
+void AnchorsAfter(const Expansion &e, const Move &m, std::int8_t *anchors) {
+    for (int s = 0; s < MAX_PIECES; ++s) anchors[s] = e.anchors[s];
+    for (unsigned p = m.pieces; p != 0; p &= p - 1) anchors[__builtin_ctz(p)] += m.step;
+    for (int g = 0; g < KIND_GROUPS; ++g) {
+        const unsigned slots = e.groupSlots[g];
+        if ((slots & m.pieces) == 0 || (slots & (slots - 1)) == 0) continue;
+        const int begin = __builtin_ctz(slots), end = 32 - __builtin_clz(slots);
+        for (int i = begin + 1; i < end; ++i) {
+            const std::int8_t v = anchors[i];
+            int j = i;
+            for (; j > begin && anchors[j - 1] > v; --j) anchors[j] = anchors[j - 1];
+            anchors[j] = v;
+        }
+    }
+}
+
+// Stores the generated moves in order. 1 to go on, 0 on overflow.
+int StoreMoves(const Expansion &e, const Move *moves, int count) {
+    for (int i = 0; i < count; ++i) PrefetchState(moves[i].position, moves[i].moved);
+    for (int i = 0; i < count; ++i) {
+        const Move &m = moves[i];
+        const int cost = e.cost + m.increment;
+        switch (EnterState(m.position, m.moved, cost)) {
+            case StateFull: return 0;
+            case StateKnown: continue;
+            case StateNew: break;
+        }
+        std::int8_t anchors[MAX_PIECES];
+        AnchorsAfter(e, m, anchors);
+        AppendNode(anchors, m.moved, cost, m.increment, e.ref);
+    }
+    return 1;
+}
+
+int ExpandPiece(int group, int anchor, NodeRef node) {
+    Expansion e;
+    Unpack(node, e);
+    Move moves[4];
+    int count = 0;
+    for (unsigned p = e.groupSlots[group]; p != 0; p &= p - 1)
+        if (e.anchors[__builtin_ctz(p)] == anchor) count = GenerateMoves(e, __builtin_ctz(p), moves, 0);
+    return StoreMoves(e, moves, count);
+}
+
 }  // namespace
 
-int ExpandSmall(int anchor, NodeRef node) { return ExpandPiece(Small, anchor, node); }
-int ExpandVertical(int anchor, NodeRef node) { return ExpandPiece(VerticalTop, anchor, node); }
-int ExpandHorizontal(int anchor, NodeRef node) { return ExpandPiece(HorizontalLeft, anchor, node); }
-int ExpandBig(int anchor, NodeRef node) { return ExpandPiece(BigTopLeft, anchor, node); }
+int ExpandNode(NodeRef node) {
+    Expansion e;
+    Unpack(node, e);
+    Move moves[MAX_MOVES];
+    int count = 0;
+    for (int s = 0; s < e.pieceCount; ++s) count = GenerateMoves(e, s, moves, count);
+    return StoreMoves(e, moves, count);
+}
+
+int ExpandSmall(int anchor, NodeRef node) { return ExpandPiece(0, anchor, node); }
+int ExpandVertical(int anchor, NodeRef node) { return ExpandPiece(1, anchor, node); }
+int ExpandHorizontal(int anchor, NodeRef node) { return ExpandPiece(2, anchor, node); }
+int ExpandBig(int anchor, NodeRef node) { return ExpandPiece(3, anchor, node); }
