@@ -56,7 +56,7 @@ struct Expansion {
     std::uint8_t group[MAX_PIECES];         // kind group of each slot
     CellMask cells[MAX_PIECES];             // cells of each piece
     std::uint16_t groupSlots[KIND_GROUPS];  // slots of each kind group, as a bit set
-    std::int8_t pieceAt[MAILBOX_CELLS];     // slot of the piece on each cell (push rule only)
+    std::int8_t pieceAt[MAILBOX_CELLS];     // slot of the piece on each occupied cell
 };
 
 // One generated successor.
@@ -92,11 +92,8 @@ void Unpack(NodeRef ref, Expansion &e) {
         e.groupSlots[g] = static_cast<std::uint16_t>(((1u << s) - 1) & ~((1u << begin) - 1));
     }
     for (; s < MAX_PIECES; ++s) e.anchors[s] = 0;
-    if (activeRules.pushOthers) {
-        for (int p = 0; p < e.pieceCount; ++p)
-            for (CellMask c = e.cells[p]; c != 0; c &= c - 1)
-                e.pieceAt[__builtin_ctzll(c)] = static_cast<std::int8_t>(p);
-    }
+    for (int p = 0; p < e.pieceCount; ++p)
+        for (CellMask c = e.cells[p]; c != 0; c &= c - 1) e.pieceAt[__builtin_ctzll(c)] = static_cast<std::int8_t>(p);
 }
 
 // Adds to `pieces` every piece that a move of `moving` by step pushes along; 0 when a wall stops
@@ -115,34 +112,61 @@ int PushChain(const Expansion &e, int step, CellMask moving, CellMask front, std
     return 1;
 }
 
-// The moves of the piece in slot s, appended to moves[count ..]; the new count.
-int GenerateMoves(const Expansion &e, int s, Move *moves, int count) {
+// The move of the piece in slot s in direction d, appended to moves[count ..] when possible, its
+// index slot prefetched at once; the new count.
+int TryMove(const Expansion &e, int s, int d, Move *moves, int count) {
     const int a = e.anchors[s];
     const int g = e.group[s];
+    const int step = DIRECTIONS[d];
     const CellMask mine = e.cells[s];
-    const CellMask blocked = e.occupied | ~PLAYING_CELLS;
+    const CellMask front = Shifted(mine, step) & ~mine;
+    std::uint64_t position;
+    std::uint16_t pieces = static_cast<std::uint16_t>(1u << s);
+    if ((front & (e.occupied | ~PLAYING_CELLS)) == 0) {
+        position = e.position - KEY_TERMS[g][a] + KEY_TERMS[g][a + step];
+    } else {
+        if (!activeRules.pushOthers || (front & ~PLAYING_CELLS) != 0) return count;
+        if (!PushChain(e, step, mine, front, pieces)) return count;
+        position = e.position;
+        for (unsigned p = pieces; p != 0; p &= p - 1) {
+            const int q = __builtin_ctz(p);
+            position = position - KEY_TERMS[e.group[q]][e.anchors[q]] + KEY_TERMS[e.group[q]][e.anchors[q] + step];
+        }
+    }
     // A move of the piece that made the node's move continues that step for free. Pushed pieces
     // do not count as moved: the key is always the generator's own piece.
     const int increment = activeRules.continuousMovement && a == e.lastMoved ? 0 : 1;
-    for (int step : DIRECTIONS) {
-        const CellMask front = Shifted(mine, step) & ~mine;
-        std::uint64_t position;
-        std::uint16_t pieces = static_cast<std::uint16_t>(1u << s);
-        if ((front & blocked) == 0) {
-            position = e.position - KEY_TERMS[g][a] + KEY_TERMS[g][a + step];
-        } else {
-            if (!activeRules.pushOthers || (front & ~PLAYING_CELLS) != 0) continue;
-            if (!PushChain(e, step, mine, front, pieces)) continue;
-            position = e.position;
-            for (unsigned p = pieces; p != 0; p &= p - 1) {
-                const int q = __builtin_ctz(p);
-                position = position - KEY_TERMS[e.group[q]][e.anchors[q]] + KEY_TERMS[e.group[q]][e.anchors[q] + step];
-            }
+    PrefetchState(position, a + step);
+    moves[count] = {position, pieces, static_cast<std::int8_t>(step), static_cast<std::int8_t>(a + step),
+                    static_cast<std::int8_t>(increment)};
+    return count + 1;
+}
+
+// Bit 4 x slot + direction for every piece that may move in that direction: without pushing,
+// the pieces next to an empty cell on the side the move comes from; with pushing, also the
+// pieces behind those, and behind them, in the direction of the move. The bits in ascending
+// order are the generation order.
+std::uint64_t Candidates(const Expansion &e) {
+    const CellMask empty = PLAYING_CELLS & ~e.occupied;
+    std::uint64_t candidates = 0;
+    for (int d = 0; d < 4; ++d) {
+        const int step = DIRECTIONS[d];
+        CellMask frontier = Shifted(empty, -step) & e.occupied;
+        if (!activeRules.pushOthers) {
+            for (; frontier != 0; frontier &= frontier - 1)
+                candidates |= std::uint64_t{1} << (4 * e.pieceAt[__builtin_ctzll(frontier)] + d);
+            continue;
         }
-        moves[count++] = {position, pieces, static_cast<std::int8_t>(step), static_cast<std::int8_t>(a + step),
-                          static_cast<std::int8_t>(increment)};
+        CellMask reached = 0;
+        while (frontier != 0) {
+            const int q = e.pieceAt[__builtin_ctzll(frontier)];
+            candidates |= std::uint64_t{1} << (4 * q + d);
+            reached |= e.cells[q];
+            frontier &= ~reached;
+            if (frontier == 0) frontier = Shifted(reached, -step) & e.occupied & ~reached;
+        }
     }
-    return count;
+    return candidates;
 }
 
 // The canonical anchors after a move: the moved pieces' anchors shifted, each touched kind sorted again.
@@ -164,7 +188,6 @@ void AnchorsAfter(const Expansion &e, const Move &m, std::int8_t *anchors) {
 
 // Stores the generated moves in order. 1 to go on, 0 on overflow.
 int StoreMoves(const Expansion &e, const Move *moves, int count) {
-    for (int i = 0; i < count; ++i) PrefetchState(moves[i].position, moves[i].moved);
     for (int i = 0; i < count; ++i) {
         const Move &m = moves[i];
         const int cost = e.cost + m.increment;
@@ -186,7 +209,8 @@ int ExpandPiece(int group, int anchor, NodeRef node) {
     Move moves[4];
     int count = 0;
     for (unsigned p = e.groupSlots[group]; p != 0; p &= p - 1)
-        if (e.anchors[__builtin_ctz(p)] == anchor) count = GenerateMoves(e, __builtin_ctz(p), moves, 0);
+        if (e.anchors[__builtin_ctz(p)] == anchor)
+            for (int d = 0; d < 4; ++d) count = TryMove(e, __builtin_ctz(p), d, moves, count);
     return StoreMoves(e, moves, count);
 }
 
@@ -197,7 +221,10 @@ int ExpandNode(NodeRef node) {
     Unpack(node, e);
     Move moves[MAX_MOVES];
     int count = 0;
-    for (int s = 0; s < e.pieceCount; ++s) count = GenerateMoves(e, s, moves, count);
+    for (std::uint64_t c = Candidates(e); c != 0; c &= c - 1) {
+        const int bit = __builtin_ctzll(c);
+        count = TryMove(e, bit / 4, bit % 4, moves, count);
+    }
     return StoreMoves(e, moves, count);
 }
 
