@@ -101,7 +101,7 @@ StateLookup EnterState(std::uint64_t positionKey, int lastMoved, int cost) {
         return StateNew;
     }
     if (nodeCount >= MAX_STORED) return StateFull;
-    if (2 * (tableCount + 1) > static_cast<int>(tableMask + 1) && tableBits < STORE_INDEX_MAX_BITS) {
+    if (4 * (tableCount + 1) > 3 * static_cast<int>(tableMask + 1) && tableBits < STORE_INDEX_MAX_BITS) {
         GrowTable();
         slot = SlotOf(identity);
         while (table[slot] != 0) slot = (slot + 1) & tableMask;

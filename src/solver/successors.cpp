@@ -68,6 +68,14 @@ struct Move {
     std::int8_t increment;    // cost of the move: 0 continues the last-moved piece
 };
 
+// Cells of each kind group's shape as offsets from the anchor, for filling pieceAt.
+constexpr int SHAPE_OFFSETS[KIND_GROUPS][4] = {
+    {0, 0, 0, 0},    // small
+    {0, 5, 0, 5},    // vertical
+    {0, 1, 0, 1},    // horizontal
+    {0, 1, 5, 6},    // big
+};
+
 void Unpack(NodeRef ref, Expansion &e) {
     const SearchNode &node = nodePool[ref];
     const PieceRanges &r = pieceRanges;
@@ -76,24 +84,31 @@ void Unpack(NodeRef ref, Expansion &e) {
     e.cost = node.cost;
     e.lastMoved = node.lastMoved;
     e.pieceCount = r.pieceCount;
-    e.position = 0;
-    e.occupied = 0;
+    std::uint64_t position = 0;
+    CellMask occupied = 0;
     int s = 0;
+    // Fixed shapes per group and no branch on the cells: the loops run the same way for every node.
     for (int g = 0; g < KIND_GROUPS; ++g) {
         const int begin = s;
+        const int *offsets = SHAPE_OFFSETS[g];
         for (; s < ends[g]; ++s) {
             const int a = node.piecePos[s];
-            e.anchors[s] = node.piecePos[s];
+            const std::int8_t slot = static_cast<std::int8_t>(s);
+            e.anchors[s] = static_cast<std::int8_t>(a);
             e.group[s] = static_cast<std::uint8_t>(g);
             e.cells[s] = PIECE_CELLS[g][a];
-            e.occupied |= e.cells[s];
-            e.position += KEY_TERMS[g][a];
+            occupied |= e.cells[s];
+            position += KEY_TERMS[g][a];
+            e.pieceAt[a + offsets[0]] = slot;
+            e.pieceAt[a + offsets[1]] = slot;
+            e.pieceAt[a + offsets[2]] = slot;
+            e.pieceAt[a + offsets[3]] = slot;
         }
         e.groupSlots[g] = static_cast<std::uint16_t>(((1u << s) - 1) & ~((1u << begin) - 1));
     }
     for (; s < MAX_PIECES; ++s) e.anchors[s] = 0;
-    for (int p = 0; p < e.pieceCount; ++p)
-        for (CellMask c = e.cells[p]; c != 0; c &= c - 1) e.pieceAt[__builtin_ctzll(c)] = static_cast<std::int8_t>(p);
+    e.position = position;
+    e.occupied = occupied;
 }
 
 // Adds to `pieces` every piece that a move of `moving` by step pushes along; 0 when a wall stops
