@@ -22,6 +22,7 @@ SolveResult RunSearch(const LayoutGrid &layout, const RuleFlags &rules) {
 
     pieceRanges = RangesFromCounts(counts);
     EmptyStore();
+    ForgetLookAhead();
     currentLevel = 0;
     nextLevel = 1;
     nodeCount = 0;
@@ -46,7 +47,8 @@ SolveResult RunSearch(const LayoutGrid &layout, const RuleFlags &rules) {
             const NodeRef node = levelList[c][levelRead[c]++];
             // Nodes not cheaper than a known goal are read but not expanded; this also caps
             // solutions at NO_SOLUTION steps.
-            if (nodePool[node].cost < solutionLength && !ExpandNode(node)) return Overflow;
+            const NodeRef upcoming = levelRead[c] < levelFill[c] ? levelList[c][levelRead[c]] : NO_NODE;
+            if (nodePool[node].cost < solutionLength && !ExpandNode(node, upcoming)) return Overflow;
         }
         currentLevel = 1 - currentLevel;
         nextLevel = 1 - nextLevel;

@@ -218,6 +218,26 @@ int StoreMoves(const Expansion &e, const Move *moves, int count) {
     return 1;
 }
 
+// All moves of a node, generated ahead of storing them.
+struct Batch {
+    Expansion e;
+    Move moves[MAX_MOVES];
+    int count;
+};
+
+void Generate(NodeRef node, Batch &b) {
+    Unpack(node, b.e);
+    b.count = 0;
+    for (std::uint64_t c = Candidates(b.e); c != 0; c &= c - 1) {
+        const int bit = __builtin_ctzll(c);
+        b.count = TryMove(b.e, bit / 4, bit % 4, b.moves, b.count);
+    }
+}
+
+Batch batches[2];            // the node being stored and the one generated ahead
+int aheadBatch = 0;          // which of them holds the node generated ahead
+NodeRef aheadNode = NO_NODE; // that node; NO_NODE: none
+
 int ExpandPiece(int group, int anchor, NodeRef node) {
     Expansion e;
     Unpack(node, e);
@@ -231,16 +251,17 @@ int ExpandPiece(int group, int anchor, NodeRef node) {
 
 }  // namespace
 
-int ExpandNode(NodeRef node) {
-    Expansion e;
-    Unpack(node, e);
-    Move moves[MAX_MOVES];
-    int count = 0;
-    for (std::uint64_t c = Candidates(e); c != 0; c &= c - 1) {
-        const int bit = __builtin_ctzll(c);
-        count = TryMove(e, bit / 4, bit % 4, moves, count);
-    }
-    return StoreMoves(e, moves, count);
+void ForgetLookAhead() { aheadNode = NO_NODE; }
+
+int ExpandNode(NodeRef node, NodeRef upcoming) {
+    const int current = aheadBatch;
+    if (aheadNode != node) Generate(node, batches[current]);
+    // Generating the next node now gives its index slots the time this node's stores take to arrive.
+    aheadNode = upcoming;
+    aheadBatch = 1 - current;
+    if (upcoming != NO_NODE) Generate(upcoming, batches[aheadBatch]);
+    const Batch &b = batches[current];
+    return StoreMoves(b.e, b.moves, b.count);
 }
 
 int ExpandSmall(int anchor, NodeRef node) { return ExpandPiece(0, anchor, node); }

@@ -4,8 +4,13 @@
 
 #include "model/search_node.h"
 
-// Expands every piece of node. 1 to go on, 0 when the store overflowed.
-int ExpandNode(NodeRef node);
+// Expands every piece of node. upcoming (or NO_NODE) is the node expected to be expanded next: its
+// moves are generated now, so that their look-ups are under way while node's moves are stored.
+// 1 to go on, 0 when the store overflowed.
+int ExpandNode(NodeRef node, NodeRef upcoming);
+
+// Drops the moves generated ahead; every search starts with this.
+void ForgetLookAhead();
 
 // Expands one piece of node, given by its anchor. 1 to go on, 0 when the store overflowed.
 int ExpandSmall(int anchor, NodeRef node);
