@@ -36,6 +36,35 @@ void Search(benchmark::State &state, const LayoutGrid &layout, RuleFlags rules, 
     state.counters["stored_per_s"] = benchmark::Counter(static_cast<double>(stored), benchmark::Counter::kIsRate);
 }
 
+// `quib-solve > /dev/null` on the classic layout with the default rules: start-up, search, report
+// and exit. max_rss_kb is the child's peak resident memory; it counts what the child shares with
+// this process before it starts quib-solve, so this case is registered first, before any search.
+void BM_WholeProcess(benchmark::State &state) {
+    char program[] = QUIB_SOLVE_PATH;
+    char *argv[] = {program, nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    long maxRss = 0;
+    for (auto _ : state) {
+        pid_t child;
+        if (posix_spawn(&child, program, &actions, nullptr, argv, environ) != 0) {
+            state.SkipWithError("quib-solve could not be started");
+            break;
+        }
+        int status = 0;
+        rusage usage{};
+        if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("quib-solve did not solve the classic layout");
+            break;
+        }
+        maxRss = usage.ru_maxrss > maxRss ? usage.ru_maxrss : maxRss;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    state.counters["max_rss_kb"] = static_cast<double>(maxRss);
+}
+BENCHMARK(BM_WholeProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_Classic(benchmark::State &state) {
     const int continuous = static_cast<int>(state.range(0)), push = static_cast<int>(state.range(1));
     static const int STORED[2][2] = {{24048, 23775}, {78873, 79971}};   // [continuous][push]
@@ -62,33 +91,6 @@ void BM_Overflow(benchmark::State &state) {
 }
 BENCHMARK(BM_Overflow)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// `quib-solve > /dev/null` on the classic layout with the default rules: start-up, search, report
-// and exit. max_rss_kb is the child's peak resident memory.
-void BM_WholeProcess(benchmark::State &state) {
-    char program[] = QUIB_SOLVE_PATH;
-    char *argv[] = {program, nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    long maxRss = 0;
-    for (auto _ : state) {
-        pid_t child;
-        if (posix_spawn(&child, program, &actions, nullptr, argv, environ) != 0) {
-            state.SkipWithError("quib-solve could not be started");
-            break;
-        }
-        int status = 0;
-        rusage usage{};
-        if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("quib-solve did not solve the classic layout");
-            break;
-        }
-        maxRss = usage.ru_maxrss > maxRss ? usage.ru_maxrss : maxRss;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    state.counters["max_rss_kb"] = static_cast<double>(maxRss);
-}
-BENCHMARK(BM_WholeProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
