@@ -43,6 +43,7 @@ SolveResult RunSearch(const LayoutGrid &layout, const RuleFlags &rules) {
     for (;;) {
         const int c = currentLevel;
         while (levelRead[c] < levelFill[c]) {   // the pass itself can append to this list
+            if (searchNodeHookForTest != nullptr) searchNodeHookForTest();
             if (cancelRequested.load(std::memory_order_relaxed)) return Canceled;
             const NodeRef node = levelList[c][levelRead[c]++];
             // Nodes not cheaper than a known goal are read but not expanded; this also caps

@@ -21,6 +21,9 @@ constexpr int NO_SOLUTION = 999;      // solutionLength when none was found; als
 
 extern std::atomic<int> cancelRequested;   // set by the window's thread, polled once per node
 extern int solutionLength;                 // steps of the best goal found (NO_SOLUTION: none)
+// Test seam: when set, called once per node just before cancelRequested is polled, so that a test
+// can hold a search until it cancels it however fast the search is. Null in the programs.
+extern void (*searchNodeHookForTest)();
 
 // Obtains the pool, the two level lists and the store's index once, through `allocate` (null:
 // malloc). Nothing of them is written here, so memory a search does not reach is never touched.
