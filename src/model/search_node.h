@@ -8,8 +8,7 @@
 #include "model/board.h"
 
 constexpr int MAX_PIECES = 15;          // anchors a node can hold
-constexpr int POOL_SLOTS = 2000003;     // nodes in the pool; a prime, as the hash table needs
-constexpr int EMPTY_SLOT = -1;          // cost of a free pool slot
+constexpr int POOL_SLOTS = 2000003;     // nodes in the pool: a search's, or a played game's record
 
 // Nodes refer to each other by pool slot index: half the size of a pointer.
 using NodeRef = std::uint32_t;
@@ -24,7 +23,7 @@ struct SearchNode {
         std::int8_t moveFrom;           // path: anchor before the move to the next node; 0 at the end
     };
     union {
-        std::int32_t cost;              // search: steps from the start; EMPTY_SLOT marks a free slot
+        std::int32_t cost;              // search: steps from the start
         std::int32_t moveTo;            // path: anchor after the move to the next node; 0 at the end
     };
     NodeRef parent;                     // node this one was generated from; NO_NODE at start

@@ -8,26 +8,6 @@
 #include "solver/store.h"
 #include "solver/successors.h"
 
-namespace {
-
-// Expands one node on workBoard: small, vertical, horizontal, big, each by ascending anchor.
-int ExpandNode(NodeRef ref) {
-    const SearchNode &node = nodePool[ref];
-    DecodeNode(workBoard, node, pieceRanges);
-    const PieceRanges &r = pieceRanges;
-    for (int s = r.smallBegin; s < r.verticalBegin; ++s)
-        if (!ExpandSmall(node.piecePos[s], ref)) return 0;
-    for (int s = r.verticalBegin; s < r.horizontalBegin; ++s)
-        if (!ExpandVertical(node.piecePos[s], ref)) return 0;
-    for (int s = r.horizontalBegin; s < r.bigBegin; ++s)
-        if (!ExpandHorizontal(node.piecePos[s], ref)) return 0;
-    for (int s = r.bigBegin; s < r.pieceCount; ++s)
-        if (!ExpandBig(node.piecePos[s], ref)) return 0;
-    return 1;
-}
-
-}  // namespace
-
 SolveResult RunSearch(const LayoutGrid &layout, const RuleFlags &rules) {
     activeRules = rules;
     LayoutToMailbox(layout, workBoard);
@@ -38,10 +18,11 @@ SolveResult RunSearch(const LayoutGrid &layout, const RuleFlags &rules) {
     // Boards the move rules cannot work on, or that do not fit a node, are refused the same way,
     // before anything else changes.
     if (!LayoutIsConsistent(layout) || !LayoutFitsNode(layout)) return Unsolvable;
-    if (nodePool == nullptr) return Overflow;   // no memory: the store can hold nothing
+    if (nodePool == nullptr || storeIndex == nullptr) return Overflow;   // no memory: the store can hold nothing
 
     pieceRanges = RangesFromCounts(counts);
-    for (int i = 0; i < POOL_SLOTS; ++i) nodePool[i].cost = EMPTY_SLOT;
+    EmptyStore();
+    ForgetLookAhead();
     currentLevel = 0;
     nextLevel = 1;
     nodeCount = 0;
@@ -62,11 +43,13 @@ SolveResult RunSearch(const LayoutGrid &layout, const RuleFlags &rules) {
     for (;;) {
         const int c = currentLevel;
         while (levelRead[c] < levelFill[c]) {   // the pass itself can append to this list
+            if (searchNodeHookForTest != nullptr) searchNodeHookForTest();
             if (cancelRequested.load(std::memory_order_relaxed)) return Canceled;
             const NodeRef node = levelList[c][levelRead[c]++];
             // Nodes not cheaper than a known goal are read but not expanded; this also caps
             // solutions at NO_SOLUTION steps.
-            if (nodePool[node].cost < solutionLength && !ExpandNode(node)) return Overflow;
+            const NodeRef upcoming = levelRead[c] < levelFill[c] ? levelList[c][levelRead[c]] : NO_NODE;
+            if (nodePool[node].cost < solutionLength && !ExpandNode(node, upcoming)) return Overflow;
         }
         currentLevel = 1 - currentLevel;
         nextLevel = 1 - nextLevel;

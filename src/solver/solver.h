@@ -16,15 +16,18 @@ enum SolveResult : int {
     Canceled = 3,     // cancelRequested was set
 };
 
-constexpr int MAX_STORED = 1600000;   // positions per search: 80 % of POOL_SLOTS
-constexpr int PROBE_STEP = 491;       // hash-table probe distance
+constexpr int MAX_STORED = 1600000;   // positions per search
 constexpr int NO_SOLUTION = 999;      // solutionLength when none was found; also the step cap
 
 extern std::atomic<int> cancelRequested;   // set by the window's thread, polled once per node
 extern int solutionLength;                 // steps of the best goal found (NO_SOLUTION: none)
+// Test seam: when set, called once per node just before cancelRequested is polled, so that a test
+// can hold a search until it cancels it however fast the search is. Null in the programs.
+extern void (*searchNodeHookForTest)();
 
-// Obtains the pool and the two level lists once, through `allocate` (null: malloc). 1 on
-// success; on failure everything obtained is released again and 0 is returned.
+// Obtains the pool, the two level lists and the store's index once, through `allocate` (null:
+// malloc). Nothing of them is written here, so memory a search does not reach is never touched.
+// 1 on success; on failure everything obtained is released again and 0 is returned.
 int AllocateSolverMemory(void *(*allocate)(std::size_t), void (*release)(void *));
 // Releases what AllocateSolverMemory obtained, in reverse order. Safe to call twice.
 void FreeSolverMemory();

@@ -1,8 +1,10 @@
-// The solver's memory: the node pool and the two level lists, obtained once and released once.
+// The solver's memory: the node pool, the two level lists and the store's index, obtained once
+// and released once.
 #include <cstdlib>
 
 #include "solver/search_state.h"
 #include "solver/solver.h"
+#include "solver/store.h"
 
 namespace {
 
@@ -20,7 +22,10 @@ int AllocateSolverMemory(void *(*allocate)(std::size_t), void (*release)(void *)
     levelList[1] = levelList[0] != nullptr
                        ? static_cast<NodeRef *>(allocate(sizeof(NodeRef) * MAX_STORED))
                        : nullptr;
-    if (levelList[1] == nullptr) {
+    storeIndex = levelList[1] != nullptr
+                     ? static_cast<std::uint64_t *>(allocate(sizeof(std::uint64_t) * STORE_INDEX_ENTRIES))
+                     : nullptr;
+    if (storeIndex == nullptr) {
         FreeSolverMemory();
         return 0;
     }
@@ -33,9 +38,11 @@ int AllocateSolverMemory(void *(*allocate)(std::size_t), void (*release)(void *)
 
 void FreeSolverMemory() {
     if (releaseMemory == nullptr) return;
+    if (storeIndex != nullptr) releaseMemory(storeIndex);
     if (levelList[1] != nullptr) releaseMemory(levelList[1]);
     if (levelList[0] != nullptr) releaseMemory(levelList[0]);
     if (nodePool != nullptr) releaseMemory(nodePool);
+    storeIndex = nullptr;
     levelList[1] = nullptr;
     levelList[0] = nullptr;
     nodePool = nullptr;

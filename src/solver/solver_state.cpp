@@ -6,6 +6,7 @@ static_assert(std::atomic<int>::is_always_lock_free, "the SIGINT handler stores 
 
 std::atomic<int> cancelRequested{0};   // nonzero: the run is to stop before its next node
 int solutionLength = NO_SOLUTION;      // cost of the best goal found; NO_SOLUTION when none
+void (*searchNodeHookForTest)() = nullptr;   // test seam: called before each cancel poll
 
 NodeRef *levelList[2] = {nullptr, nullptr};
 int levelFill[2] = {0, 0};

@@ -1,94 +1,144 @@
-// The visited-position store. A slot is free when its cost is EMPTY_SLOT; nothing is removed
-// during a search, and at most MAX_STORED of the POOL_SLOTS slots are used, so a probe always ends.
+// The store. An index entry is one 64-bit word:
+//   bit 63       occupied (a free slot is 0)
+//   bits 53..62  the lowest cost at which the state was stored (continuous movement only)
+//   bits 47..52  the anchor of the piece that moved last (continuous movement only; 0 otherwise)
+//   bits 0..46   the position key
+// With continuous movement the cost of the next move depends on the piece that moved last, so a
+// position and its last-moved piece together are the state, and a state reached again more
+// cheaply is stored again; the start node stands for every last-moved piece of its position.
 #include "solver/store.h"
 
-#include <bit>
 #include <cstring>
 
 #include "solver/moves.h"
+#include "solver/position_key.h"
 #include "solver/search_state.h"
 #include "solver/solver.h"
 
-std::uint32_t PositionHash(const std::int8_t *anchors, const PieceRanges &ranges) {
-    const int begins[5] = {ranges.smallBegin, ranges.verticalBegin, ranges.horizontalBegin,
-                           ranges.bigBegin, ranges.pieceCount};
-    std::uint32_t sum = 0;
-    for (int kind = 0; kind < 4; ++kind) {
-        std::uint32_t product = 1;
-        for (int s = begins[kind]; s < begins[kind + 1]; ++s)
-            product *= static_cast<std::uint32_t>(anchors[s]);
-        sum += product;
-    }
-    return sum % static_cast<std::uint32_t>(POOL_SLOTS);
-}
+std::uint64_t *storeIndex = nullptr;
+std::uint64_t storeHashMultiplier = STORE_HASH_MULTIPLIER;
 
 namespace {
 
-// The 15 anchors and the key byte as two 64-bit words, the words masked to the first pieceCount
-// bytes: the probe loop compares positions with two integer compares instead of a memcmp call.
-struct AnchorWords {
-    std::uint64_t low, high;
-};
+constexpr int MOVED_SHIFT = POSITION_KEY_BITS;    // 6 bits: anchors are below 35
+constexpr int COST_SHIFT = MOVED_SHIFT + 6;       // 10 bits: costs are at most NO_SOLUTION
+constexpr std::uint64_t OCCUPIED = std::uint64_t{1} << 63;
+constexpr std::uint64_t COST_BITS = std::uint64_t{0x3FF} << COST_SHIFT;
+constexpr std::uint64_t NO_START = ~std::uint64_t{0};   // no position key is this
+static_assert(MAILBOX_CELLS <= 64, "the last-moved anchor takes 6 bits");
+static_assert(NO_SOLUTION < 1024, "a cost takes 10 bits");
+static_assert(2 * MAX_STORED <= (1 << STORE_INDEX_MAX_BITS), "the largest table holds MAX_STORED at half load");
+static_assert(MAX_STORED <= POOL_SLOTS, "a search's nodes fit the pool");
+static_assert(COST_SHIFT + 10 == 63, "the fields fill the entry below the occupied bit");
 
-inline AnchorWords LoadAnchors(const std::int8_t *bytes16) {
-    AnchorWords w;
-    std::memcpy(&w.low, bytes16, 8);
-    std::memcpy(&w.high, bytes16 + 8, 8);
-    return w;
+std::uint64_t *table = nullptr;     // the current table inside storeIndex
+int tableBits = 0;                  // log2 of its size
+std::uint64_t tableMask = 0;        // size - 1
+int tableCount = 0;                 // entries in it
+std::uint64_t startPosition = NO_START;   // position key of the start node
+
+inline std::uint64_t SlotOf(std::uint64_t identity) {
+    return (identity * storeHashMultiplier) >> (64 - tableBits);
 }
 
-inline AnchorWords MaskFor(int count) {
-    const auto mask = [](int bytes) -> std::uint64_t {
-        return bytes <= 0 ? 0 : bytes >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * bytes)) - 1;
-    };
-    return {mask(count), mask(count - 8)};   // little-endian: byte k is bits 8k .. 8k + 7
+void UseTable(int bits) {
+    tableBits = bits;
+    tableMask = (std::uint64_t{1} << bits) - 1;
+    table = storeIndex + (std::uint64_t{1} << bits);
+    std::memset(table, 0, sizeof(std::uint64_t) << bits);
 }
-static_assert(std::endian::native == std::endian::little, "MaskFor assumes little-endian words");
 
-// With continuous movement the cost of the next move depends on the piece that moved last, so a
-// position and its lastMoved together are the state; the start node stands for every lastMoved.
-inline int CountsAsVisited(const SearchNode &entry, int key, int cost) {
-    if (!activeRules.continuousMovement) return 1;
-    return entry.lastMoved == 0 || (entry.lastMoved == key && entry.cost <= cost);
+// Doubles the table; entries keep their words, only their slots change.
+void GrowTable() {
+    const std::uint64_t *old = table;
+    const std::uint64_t oldSize = tableMask + 1;
+    UseTable(tableBits + 1);
+    for (std::uint64_t i = 0; i < oldSize; ++i) {
+        const std::uint64_t entry = old[i];
+        if (entry == 0) continue;
+        std::uint64_t slot = SlotOf(entry & ~COST_BITS);
+        while (table[slot] != 0) slot = (slot + 1) & tableMask;
+        table[slot] = entry;
+    }
+}
+
+inline std::uint64_t StateIdentity(std::uint64_t positionKey, int lastMoved) {
+    const std::uint64_t moved = activeRules.continuousMovement ? static_cast<std::uint64_t>(lastMoved) : 0;
+    return OCCUPIED | positionKey | moved << MOVED_SHIFT;
+}
+
+inline int GoalAmong(const std::int8_t *anchors) {
+    for (int s = pieceRanges.bigBegin; s < pieceRanges.pieceCount; ++s)
+        if (anchors[s] == GOAL_MAILBOX) return 1;
+    return 0;
 }
 
 }  // namespace
 
-int StorePosition(int increment, int key, NodeRef parent) {
-    const int cost = parent == NO_NODE ? 0 : nodePool[parent].cost + increment;
-    std::int8_t anchors[MAX_PIECES + 1] = {};   // one spare byte for the 16-byte load
-    EncodePosition(workBoard, pieceRanges, anchors);
-    const int count = pieceRanges.pieceCount;
-    const AnchorWords mask = MaskFor(count);
-    const AnchorWords wanted = LoadAnchors(anchors);
+void EmptyStore() {
+    UseTable(STORE_INDEX_MIN_BITS);
+    tableCount = 0;
+    startPosition = NO_START;
+}
 
-    std::uint32_t slot = PositionHash(anchors, pieceRanges);
-    while (nodePool[slot].cost != EMPTY_SLOT) {
-        const SearchNode &entry = nodePool[slot];
-        const AnchorWords held = LoadAnchors(entry.piecePos);   // piecePos and lastMoved: 16 bytes
-        const int same = ((held.low ^ wanted.low) & mask.low) == 0 && ((held.high ^ wanted.high) & mask.high) == 0;
-        if (same && CountsAsVisited(entry, key, cost)) return 1;
-        slot += PROBE_STEP;
-        if (slot >= static_cast<std::uint32_t>(POOL_SLOTS)) slot -= POOL_SLOTS;
+void PrefetchState(std::uint64_t positionKey, int lastMoved) {
+    __builtin_prefetch(&table[SlotOf(StateIdentity(positionKey, lastMoved))]);
+}
+
+StateLookup EnterState(std::uint64_t positionKey, int lastMoved, int cost) {
+    const int continuous = activeRules.continuousMovement;
+    if (lastMoved == 0) startPosition = positionKey;   // only the start has no moved piece
+    else if (continuous && positionKey == startPosition) return StateKnown;
+
+    const std::uint64_t identity = StateIdentity(positionKey, lastMoved);
+    const std::uint64_t word = identity | (continuous ? static_cast<std::uint64_t>(cost) << COST_SHIFT : 0);
+    std::uint64_t slot = SlotOf(identity);
+    for (std::uint64_t entry; (entry = table[slot]) != 0; slot = (slot + 1) & tableMask) {
+        if ((entry & ~COST_BITS) != identity) continue;
+        if (word >= entry) return StateKnown;   // same state, stored at most as dear: visited
+        if (nodeCount >= MAX_STORED) return StateFull;
+        table[slot] = word;                     // cheaper now: it is stored again
+        return StateNew;
     }
-    if (nodeCount >= MAX_STORED) return 0;
+    if (nodeCount >= MAX_STORED) return StateFull;
+    if (4 * (tableCount + 1) > 3 * static_cast<int>(tableMask + 1) && tableBits < STORE_INDEX_MAX_BITS) {
+        GrowTable();
+        slot = SlotOf(identity);
+        while (table[slot] != 0) slot = (slot + 1) & tableMask;
+    }
+    table[slot] = word;
+    ++tableCount;
+    return StateNew;
+}
 
-    SearchNode &node = nodePool[slot];
-    for (int s = 0; s < count; ++s) node.piecePos[s] = anchors[s];
-    node.parent = parent;
-    node.lastMoved = static_cast<std::int8_t>(key);
+void AppendNode(const std::int8_t *anchors, int lastMoved, int cost, int increment, NodeRef parent) {
+    const NodeRef ref = static_cast<NodeRef>(nodeCount++);
+    SearchNode &node = nodePool[ref];
+    std::memcpy(node.piecePos, anchors, sizeof node.piecePos);
+    node.lastMoved = static_cast<std::int8_t>(lastMoved);
     node.cost = cost;
-    ++nodeCount;
-
-    if (BoardIsSolved(workBoard)) {
+    node.parent = parent;
+    if (GoalAmong(anchors)) {
         // Goals are never expanded; among goals of one cost the first stored stays.
         if (goalNode == NO_NODE || nodePool[goalNode].cost > cost) {
-            goalNode = slot;
+            goalNode = ref;
             solutionLength = cost;
         }
     } else {
         const int list = increment == 0 ? currentLevel : nextLevel;
-        levelList[list][levelFill[list]++] = slot;
+        levelList[list][levelFill[list]++] = ref;
     }
+}
+
+int StorePosition(int increment, int key, NodeRef parent) {
+    const int cost = parent == NO_NODE ? 0 : nodePool[parent].cost + increment;
+    std::int8_t anchors[MAX_PIECES] = {};
+    EncodePosition(workBoard, pieceRanges, anchors);
+    switch (EnterState(KeyOfAnchors(anchors, pieceRanges), key, cost)) {
+        case StateFull: return 0;
+        case StateKnown: return 1;
+        case StateNew: break;
+    }
+    AppendNode(anchors, key, cost, increment, parent);
     return 1;
 }

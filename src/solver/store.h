@@ -1,13 +1,48 @@
-// The visited-position store: an open-addressing hash table inside the node pool.
+// The visited-position store: the nodes of a search appended densely to the pool in the order
+// they are stored (node k in slot k, as the move record of a game), and a separate open-addressing
+// index of search states. An index entry holds the whole state, so a look-up never reads a node.
 #pragma once
 
 #include <cstdint>
 
 #include "model/search_node.h"
 
-// Start slot of a canonical anchor list: per kind the product of its anchors (1 for an empty
-// kind), the four products summed, all unsigned 32-bit with wrap-around, modulo POOL_SLOTS.
-std::uint32_t PositionHash(const std::int8_t *anchors, const PieceRanges &ranges);
+// Index size: it starts at 2^STORE_INDEX_MIN_BITS entries and doubles whenever it is half full,
+// up to 2^STORE_INDEX_MAX_BITS, which holds MAX_STORED entries at under 40 % load. Every size has
+// its own place in the index memory (the table of 2^k entries starts at entry 2^k), so growing
+// copies from the old table into the new one and a search touches only the sizes it reached.
+constexpr int STORE_INDEX_MIN_BITS = 13;
+constexpr int STORE_INDEX_MAX_BITS = 22;
+constexpr std::uint64_t STORE_INDEX_ENTRIES = std::uint64_t{2} << STORE_INDEX_MAX_BITS;
+
+extern std::uint64_t *storeIndex;   // STORE_INDEX_ENTRIES entries, obtained with the node pool
+
+// Multiplier of the index hash. Tests set it to 0, which sends every state to the same slot.
+extern std::uint64_t storeHashMultiplier;
+constexpr std::uint64_t STORE_HASH_MULTIPLIER = 0x9E3779B97F4A7C15ull;
+
+// Empties the index (only the smallest table is written) and forgets the start position.
+void EmptyStore();
+
+// Hints the processor to load the index slot where the look-up of a state begins. A state is the
+// position key and, with continuous movement, the anchor of the piece that moved last.
+void PrefetchState(std::uint64_t positionKey, int lastMoved);
+
+enum StateLookup : int {
+    StateFull = 0,    // new, but MAX_STORED nodes are stored: refused
+    StateKnown = 1,   // visited: nothing to store
+    StateNew = 2,     // entered in the index: the caller appends its node with AppendNode
+};
+
+// Looks the state up under the visited rule and, when it is new and the limit allows, enters it.
+// A known state is recognised also when the store is full.
+StateLookup EnterState(std::uint64_t positionKey, int lastMoved, int cost);
+
+// Appends the node of a state EnterState reported new: anchors (canonical, pieceRanges) reached
+// from parent by a move of cost increment that left the moved piece's anchor on lastMoved. A goal
+// becomes goalNode when it is the cheapest so far; other nodes join the current (increment 0) or
+// the next level list.
+void AppendNode(const std::int8_t *anchors, int lastMoved, int cost, int increment, NodeRef parent);
 
 // Stores the position on workBoard reached from parent (NO_NODE: the start) by a move of cost
 // increment (0 or 1) that left the moved piece's anchor on key (0: the start). A new node becomes

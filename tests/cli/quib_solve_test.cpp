@@ -161,10 +161,10 @@ TEST(QuibSolve, OverflowingLayoutExitsWithThree) {
 }
 
 TEST(QuibSolve, InterruptCancelsTheSearch) {
-    // Few pieces of each kind keep this layout's hash values close together, so its search runs
-    // for seconds: long enough to be interrupted.
-    const std::string slow = WriteFile("slow", "*@@*\n*@@*\n....\n|--|\n|--|\n");
-    const Outcome run = RunTool({"--stats", slow}, "/dev/null", 300);
+    // This search fills the store, which takes most of a second: long enough to be interrupted
+    // after a tenth of one.
+    const std::string slow = WriteFile("slow", "*@@*\n*@@*\n|..|\n|..|\n*--*\n");
+    const Outcome run = RunTool({"--continuous=yes", "--push=yes", "--stats", slow}, "/dev/null", 100);
     EXPECT_EQ(run.status, 130);
-    EXPECT_TRUE(run.out.ends_with("Rule: Yes,No\nCanceled.\n")) << run.out;
+    EXPECT_TRUE(run.out.ends_with("Rule: Yes,Yes\nCanceled.\n")) << run.out;
 }

@@ -4,6 +4,7 @@
 
 #include "solver/moves.h"
 #include "solver/search_state.h"
+#include "solver/store.h"
 #include "solver_fixture.h"
 
 namespace {
@@ -134,24 +135,43 @@ TEST_F(Search, BrokenOrOversizedLayoutsAreRefused) {
     EXPECT_EQ(RunSearch(seventeenPieces, {0, 0}), Unsolvable);
 }
 
-TEST_F(Search, RepeatedSearchesGiveTheSamePathWhateverThePoolHeld) {
-    const RuleFlags rules = {1, 1};
-    ASSERT_EQ(RunSearch(CLASSIC_LAYOUT, rules), Solved);
-    const std::vector<std::string> path = PathMoves();
-    const int stored = nodeCount;
-
-    // Leave the pool and the lists as garbage, as a game or another search would.
-    std::memset(static_cast<void *>(nodePool), 0x5a, sizeof(SearchNode) * 1000);
-    for (int i = 0; i < POOL_SLOTS; i += 7) nodePool[i].cost = 3;
-    levelFill[1] = 12345;
-    levelRead[0] = 999;
-    currentLevel = 1;
-    nextLevel = 0;
-    ASSERT_EQ(RunSearch(LOCKED_LAYOUT, {0, 0}), Unsolvable);
-
-    ASSERT_EQ(RunSearch(CLASSIC_LAYOUT, rules), Solved);
-    EXPECT_EQ(PathMoves(), path);
-    EXPECT_EQ(nodeCount, stored);
+TEST_F(Search, ASearchAfterAnythingGivesTheResultOfAFreshOne) {
+    const RuleFlags rules = {0, 1};
+    struct Earlier {
+        const char *what;
+        void (*run)();
+    } const earlier[] = {
+        {"nothing", [] {}},
+        {"a larger search", [] { RunSearch(CLASSIC_LAYOUT, {1, 1}); }},
+        {"an unsolvable search", [] { RunSearch(LOCKED_LAYOUT, {0, 0}); }},
+        {"a played game", [] {
+             // The move record of a game: node k in slot k, linked both ways.
+             for (int k = 0; k < 500; ++k) {
+                 nodePool[k] = nodePool[k % 7];
+                 nodePool[k].parent = k == 0 ? NO_NODE : static_cast<NodeRef>(k - 1);
+                 nodePool[k].next = static_cast<NodeRef>(k + 1);
+             }
+             nodeCount = 500;
+             firstNode = 0;
+         }},
+        {"garbage everywhere", [] {
+             std::memset(static_cast<void *>(nodePool), 0x5a, sizeof(SearchNode) * 100000);
+             std::memset(static_cast<void *>(storeIndex), 0xa5, sizeof(std::uint64_t) * STORE_INDEX_ENTRIES);
+             levelFill[1] = 12345;
+             levelRead[0] = 999;
+             currentLevel = 1;
+             nextLevel = 0;
+         }},
+    };
+    for (const Earlier &e : earlier) {
+        SCOPED_TRACE(e.what);
+        e.run();
+        ASSERT_EQ(RunSearch(CLASSIC_LAYOUT, rules), Solved);
+        EXPECT_EQ(nodeCount, 23775);
+        EXPECT_EQ(solutionLength, 76);
+        EXPECT_EQ(Head(PathMoves(), 2), (std::vector<std::string>{"B4 B5", "A5 B5"}));
+        ExpectPathReplays(rules);
+    }
 }
 
 TEST_F(Search, CancelSetBeforeTheSearchCancelsIt) {

@@ -3,13 +3,14 @@
 
 #include "solver/moves.h"
 #include "solver/search_state.h"
+#include "solver/store.h"
 
 void SolverMemory::EmptySearchFor(const LayoutGrid &layout, const RuleFlags &rules) {
     activeRules = rules;
     workBoard = EmptyMailboxBoard();
     LayoutToMailbox(layout, workBoard);
     pieceRanges = RangesFromCounts(CountPieces(layout));
-    for (int i = 0; i < POOL_SLOTS; ++i) nodePool[i].cost = EMPTY_SLOT;
+    EmptyStore();
     nodeCount = 0;
     levelFill[0] = levelFill[1] = levelRead[0] = levelRead[1] = 0;
     currentLevel = 0;

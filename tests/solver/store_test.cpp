@@ -1,4 +1,8 @@
-// The visited-position store: slots, probing, the visited rule, the limit and goal filing.
+// The visited-position store: dense storing order, look-ups whatever the hash, the visited rule,
+// the limit and goal filing.
+#include <algorithm>
+#include <cstring>
+
 #include "solver/moves.h"
 #include "solver/search_state.h"
 #include "solver/store.h"
@@ -9,16 +13,11 @@ namespace {
 
 class Store : public SolverMemory {
 protected:
+    void TearDown() override { storeHashMultiplier = STORE_HASH_MULTIPLIER; }
     void Prepare(const LayoutGrid &layout, const RuleFlags &rules) { EmptySearchFor(layout, rules); }
     static void Show(const LayoutGrid &layout) {
         workBoard = EmptyMailboxBoard();
         LayoutToMailbox(layout, workBoard);
-    }
-    // Slot where the position on workBoard starts probing.
-    static std::uint32_t HomeSlot() {
-        std::int8_t anchors[MAX_PIECES] = {};
-        EncodePosition(workBoard, pieceRanges, anchors);
-        return PositionHash(anchors, pieceRanges);
     }
     // A parent node of the given cost, stored by hand in a far slot that no test position uses.
     static NodeRef Parent(int cost, NodeRef slot = POOL_SLOTS - 1) {
@@ -39,44 +38,79 @@ LayoutGrid BigAndSmalls(std::initializer_list<int> smallCells, int bigCell = 6) 
     return layout;
 }
 
+// Every layout of the big piece at A1 and two small pieces on the free cells.
+std::vector<LayoutGrid> TwoSmallLayouts() {
+    std::vector<LayoutGrid> layouts;
+    const int big[] = {0, 1, 4, 5};
+    auto free = [&](int cell) { return std::find(std::begin(big), std::end(big), cell) == std::end(big); };
+    for (int a = 0; a < LAYOUT_CELLS; ++a)
+        for (int b = a + 1; b < LAYOUT_CELLS; ++b)
+            if (free(a) && free(b)) layouts.push_back(BigAndSmalls({a, b}, 0));
+    return layouts;
+}
+
 }  // namespace
 
-TEST_F(Store, ClassicStartGoesToItsHashSlot) {
+TEST_F(Store, NodesAreStoredInStoringOrder) {
     Prepare(CLASSIC_LAYOUT, {1, 0});
     ASSERT_EQ(StorePosition(0, 0, NO_NODE), 1);
-    const NodeRef slot = 21 * 22 * 25 * 28 + 5 * 8 * 15 * 18 + 16 + 6;
-    EXPECT_EQ(HomeSlot(), slot);
     EXPECT_EQ(nodeCount, 1);
-    EXPECT_EQ(nodePool[slot].cost, 0);
-    EXPECT_EQ(nodePool[slot].lastMoved, 0);
-    EXPECT_EQ(nodePool[slot].parent, NO_NODE);
-    EXPECT_EQ(levelFill[0], 1);
-    EXPECT_EQ(levelList[0][0], slot);
-}
+    EXPECT_EQ(nodePool[0].cost, 0);
+    EXPECT_EQ(nodePool[0].lastMoved, 0);
+    EXPECT_EQ(nodePool[0].parent, NO_NODE);
+    ASSERT_EQ(levelFill[0], 1);
+    EXPECT_EQ(levelList[0][0], NodeRef{0});
 
-TEST_F(Store, ProductsWrapAroundAsUnsigned32Bits) {
-    // 14 small pieces: the product of their anchors needs more than 32 bits.
-    const int cells[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 16, 17};
-    LayoutGrid layout = BigAndSmalls({}, 10);
-    for (int cell : cells) layout[cell] = Small;
-    Prepare(layout, {0, 0});
-    unsigned long long product = 1;
-    for (int cell : cells) product = (product * static_cast<unsigned>(cellToMailbox[cell])) & 0xFFFFFFFFull;
-    const unsigned long long sum = (product + 1 + 1 + static_cast<unsigned>(cellToMailbox[10])) & 0xFFFFFFFFull;
-    EXPECT_EQ(HomeSlot(), sum % POOL_SLOTS);
-}
-
-TEST_F(Store, CollidingPositionGoesOneProbeStepFurther) {
-    // Small anchors 6 x 20 and 8 x 15 give the same product: B1 + A4 against D1 + A3.
-    Prepare(BigAndSmalls({1, 12}, 10), {0, 0});
-    const std::uint32_t home = HomeSlot();
-    ASSERT_EQ(StorePosition(0, 0, NO_NODE), 1);
-    Show(BigAndSmalls({3, 8}, 10));
-    ASSERT_EQ(HomeSlot(), home);
-    ASSERT_EQ(StorePosition(1, 8, Parent(0)), 1);
-    EXPECT_EQ(nodePool[home].lastMoved, 0);
-    EXPECT_EQ(nodePool[home + PROBE_STEP].lastMoved, 8);
+    LayoutGrid moved = CLASSIC_LAYOUT;
+    std::swap(moved[13], moved[17]);   // small piece B4 down to B5
+    Show(moved);
+    ASSERT_EQ(StorePosition(1, 26, 0), 1);
     EXPECT_EQ(nodeCount, 2);
+    EXPECT_EQ(nodePool[1].parent, NodeRef{0});
+    EXPECT_EQ(nodePool[1].lastMoved, 26);
+    EXPECT_EQ(nodePool[1].cost, 1);
+    std::int8_t anchors[MAX_PIECES] = {};
+    EncodePosition(workBoard, pieceRanges, anchors);
+    EXPECT_TRUE(SamePosition(nodePool[1].piecePos, anchors, pieceRanges.pieceCount));
+}
+
+TEST_F(Store, PositionsThatShareEverySlotAreAllStoredAndFound) {
+    const std::vector<LayoutGrid> layouts = TwoSmallLayouts();
+    for (std::uint64_t multiplier : {STORE_HASH_MULTIPLIER, std::uint64_t{0}}) {
+        SCOPED_TRACE(testing::Message() << "hash multiplier " << multiplier);
+        storeHashMultiplier = multiplier;   // 0: every state probes from the same slot
+        Prepare(layouts[0], {1, 0});
+        ASSERT_EQ(StorePosition(0, 0, NO_NODE), 1);
+        for (size_t k = 1; k < layouts.size(); ++k) {
+            Show(layouts[k]);
+            ASSERT_EQ(StorePosition(1, 6, Parent(0)), 1);
+            ASSERT_EQ(StorePosition(1, 7, Parent(0)), 1);   // another piece moved last: a state of its own
+        }
+        EXPECT_EQ(nodeCount, static_cast<int>(2 * layouts.size() - 1));
+        for (size_t k = 0; k < layouts.size(); ++k) {
+            Show(layouts[k]);
+            ASSERT_EQ(StorePosition(1, 6, Parent(3)), 1);
+            ASSERT_EQ(StorePosition(1, 7, Parent(3)), 1);
+        }
+        EXPECT_EQ(nodeCount, static_cast<int>(2 * layouts.size() - 1)) << "every one was found again";
+    }
+}
+
+TEST_F(Store, SearchesGiveTheSameResultWhenEveryStateSharesOneSlot) {
+    const LayoutGrid layout = LayoutFromPicture({"|@@|", "|@@|", "....", "|..|", "|..|"});
+    for (int continuous = 0; continuous < 2; ++continuous) {
+        for (int push = 0; push < 2; ++push) {
+            SCOPED_TRACE(testing::Message() << "continuous " << continuous << ", push " << push);
+            storeHashMultiplier = STORE_HASH_MULTIPLIER;
+            ASSERT_EQ(RunSearch(layout, {continuous, push}), Solved);
+            const std::vector<std::string> path = PathMoves();
+            const int stored = nodeCount;
+            storeHashMultiplier = 0;
+            ASSERT_EQ(RunSearch(layout, {continuous, push}), Solved);
+            EXPECT_EQ(nodeCount, stored);
+            EXPECT_EQ(PathMoves(), path);
+        }
+    }
 }
 
 TEST_F(Store, VisitedRuleUnderBothSettingsOfContinuousMovement) {
@@ -144,10 +178,10 @@ TEST_F(Store, GoalsAreFiledByCostAndTheFirstOfEqualCostStays) {
     };
     for (const Goal &g : goals) {
         Show(BigAndSmalls(g.smalls, GOAL_CELL));
-        const NodeRef home = HomeSlot();
+        const NodeRef next = static_cast<NodeRef>(nodeCount);   // the slot a new node takes
         const NodeRef before = goalNode;
         ASSERT_EQ(StorePosition(g.increment, 20, Parent(g.parentCost)), 1);
-        EXPECT_EQ(goalNode, g.becomesGoal ? home : before);
+        EXPECT_EQ(goalNode, g.becomesGoal ? next : before);
     }
     EXPECT_EQ(solutionLength, 5);
     EXPECT_EQ(levelFill[0] + levelFill[1], 0) << "goals are never queued for expansion";
@@ -165,4 +199,15 @@ TEST_F(Store, CostZeroJoinsTheCurrentLevelAndCostOneTheNext) {
     ASSERT_EQ(levelFill[0], 1);
     EXPECT_EQ(nodePool[levelList[1][0]].cost, 4);
     EXPECT_EQ(nodePool[levelList[0][0]].cost, 5);
+}
+
+TEST_F(Store, WhenFullADearerVisitIsKnownAndACheaperOneRefused) {
+    Prepare(BigAndSmalls({0, 16}), {1, 0});
+    ASSERT_EQ(StorePosition(0, 0, NO_NODE), 1);
+    Show(BigAndSmalls({1, 16}));
+    ASSERT_EQ(StorePosition(1, 6, Parent(4)), 1);   // cost 5
+    nodeCount = MAX_STORED;
+    EXPECT_EQ(StorePosition(1, 6, Parent(5)), 1);
+    EXPECT_EQ(StorePosition(1, 6, Parent(2)), 0) << "cheaper would need a new node";
+    EXPECT_EQ(nodeCount, MAX_STORED);
 }

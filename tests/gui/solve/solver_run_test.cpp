@@ -1,8 +1,10 @@
 // Solving from the window: the run on its thread, its result in the mode, the counters, the
 // message and the report; Cancel; closing during a run.
+#include <chrono>
 #include <cstdio>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/solver_run.h"
@@ -177,6 +179,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SolverRunTest, CancelEndsTheRunInPlay) {
     startLayout = LayoutFromPicture(LONG_LAYOUT);
     timeTexts.clear();
+    // Every search is over in well under a second: hold this one at its first node until canceled.
+    searchNodeHookForTest = [] {
+        while (!cancelRequested.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
     Click(ID_SOLVE);
     ASSERT_EQ(uiMode, Solving);
     EXPECT_EQ(Text(ID_SOLVE), "Cancel");
@@ -188,6 +194,7 @@ TEST_F(SolverRunTest, CancelEndsTheRunInPlay) {
 
     Click(ID_SOLVE);
     ASSERT_TRUE(WaitWhileSolving());
+    searchNodeHookForTest = nullptr;
 
     ExpectBackInPlay("Canceled.", "*.--\r\nRule: Yes,No\r\nCanceled.\r\n");
     int seconds = 0, hundredths = 0;
