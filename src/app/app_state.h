@@ -54,8 +54,8 @@ extern int pointerX, pointerY;        // pointer in view coordinates (see the dr
 extern int redrawPending;             // the pointer moved during an Edit-mode drag
 
 // Established by start-up, released at close.
-extern SurfaceHandle backBuffer;      // VIEW_WIDTH x VIEW_HEIGHT at the screen's pixel ratio; RenderBoard draws into it
-extern BitmapHandle skinBitmap;       // "skin.bmp" (or "skin@2x.bmp") beside the executable, else resource 103; at that ratio
+extern SurfaceHandle backBuffer;      // VIEW_WIDTH x VIEW_HEIGHT at the screen's ratio; RenderBoard draws into it
+extern BitmapHandle skinBitmap;       // "skin.bmp" (or "skin@2x.bmp") beside the executable, else resource 103
 extern BitmapHandle iconBitmap;       // resource 102
 extern FontHandle reportFont;         // fixed-pitch font of the report box
 extern int frameWidth;                // window rectangle's left edge to the client area

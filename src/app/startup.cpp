@@ -67,7 +67,8 @@ BitmapHandle LoadSkinFile(const char *path, int scale) {
 // built-in skin; each at the back buffer's ratio.
 BitmapHandle LoadSkin(double ratio) {
     if (ratio >= SKIN_2X_SCALE)
-        if (BitmapHandle skin = LoadSkinFile(skin2xPath, SKIN_2X_SCALE)) return FitSkinToRatio(skin, SKIN_2X_SCALE, ratio);
+        if (BitmapHandle skin = LoadSkinFile(skin2xPath, SKIN_2X_SCALE))
+            return FitSkinToRatio(skin, SKIN_2X_SCALE, ratio);
     if (BitmapHandle skin = LoadSkinFile(skinPath, 1)) return FitSkinToRatio(skin, 1, ratio);
     return LoadBuiltInSkin(ratio);
 }

@@ -97,7 +97,8 @@ TEST(Drawing, FillAndCopyAtAPixelRatioLandOnPhysicalPixels) {
                 const int fromX = c.source.x() + std::min(x - c.covered.left(), c.sourceSize.width() - 1);
                 const int fromY = c.source.y() + std::min(y - c.covered.top(), c.sourceSize.height() - 1);
                 const QRgb expected = c.covered.contains(x, y) ? qRgb(fromX, fromY, 200) : qRgb(1, 2, 3);
-                ASSERT_EQ(image.pixel(x, y), expected) << "ratio " << c.ratio << " dx " << c.dx << " at " << x << "," << y;
+                ASSERT_EQ(image.pixel(x, y), expected)
+                    << "ratio " << c.ratio << " dx " << c.dx << " at " << x << "," << y;
             }
         }
         // A fill covers the physical pixels between its rounded edges.

@@ -117,7 +117,7 @@ QImage RenderWithSolidSkin(double ratio, UiMode mode) {
         for (int x = 0; x < twice.width(); ++x) {
             if (InLabels(x / RATIO, y / RATIO)) continue;
             if (twice.pixel(x, y) != once.pixel(x / RATIO, y / RATIO))
-                return ::testing::AssertionFailure() << "physical pixel (" << x << ", " << y << ") is not logical pixel ("
+                return ::testing::AssertionFailure() << "physical pixel (" << x << ", " << y << ") is not pixel ("
                                                      << x / RATIO << ", " << y / RATIO << ") of the 1x picture";
         }
     return ::testing::AssertionSuccess();
