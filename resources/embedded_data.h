@@ -5,5 +5,7 @@
 
 extern const unsigned char SKIN_BMP_BYTES[];
 extern const std::size_t SKIN_BMP_SIZE;
+extern const unsigned char SKIN_2X_BMP_BYTES[];
+extern const std::size_t SKIN_2X_BMP_SIZE;
 extern const unsigned char ICON_BMP_BYTES[];
 extern const std::size_t ICON_BMP_SIZE;

@@ -1,4 +1,4 @@
-// Resources built into the executable: the skin bitmap (103) and the icon (102), as BMP bytes.
+// Resources built into the executable: the skin bitmap (103, and 104 at 2x) and the icon (102), as BMP bytes.
 #pragma once
 
 #include <cstddef>

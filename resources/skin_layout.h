@@ -5,7 +5,9 @@
 constexpr int SKIN_WIDTH = 525;
 constexpr int SKIN_HEIGHT = 150;
 
-constexpr int SKIN_RESOURCE_ID = 103;   // the built-in skin bitmap
+constexpr int SKIN_RESOURCE_ID = 103;      // the built-in skin bitmap
+constexpr int SKIN_2X_RESOURCE_ID = 104;   // the same drawn at twice the pixels, for dense screens
+constexpr int SKIN_2X_SCALE = 2;
 constexpr int ICON_RESOURCE_ID = 102;   // the window icon
 constexpr int ICON_SIZE = 48;
 

@@ -15,6 +15,9 @@ struct Canvas {
 };
 
 Canvas MakeCanvas(int width, int height, Rgb fill);
+// The 1x position sampled by pixel `pixel` of a picture drawn at `scale`: its centre, on the 1x
+// grid whose pixels are sampled at their own positions. At scale 1 the pixel itself.
+inline double AtScale(int pixel, int scale) { return (pixel + 0.5) / scale - 0.5; }
 Rgb &PixelAt(Canvas &canvas, int x, int y);
 
 // a + (b - a) * t, t clamped to 0..1.

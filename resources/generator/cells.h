@@ -3,7 +3,7 @@
 
 #include "canvas.h"
 
-// A recessed felt cell framed by the groove; size x size pixels.
-Canvas DrawEmptyCell(int size, int groove, int seed);
-// The pale goal panel with the word GOAL, framed like the cells; size x size pixels.
-Canvas DrawGoalPanel(int size, int groove, int seed);
+// A recessed felt cell framed by the groove; size x size pixels at 1x, each drawn as scale x scale.
+Canvas DrawEmptyCell(int size, int groove, int seed, int scale);
+// The pale goal panel with the word GOAL, framed like the cells; sized as the cell.
+Canvas DrawGoalPanel(int size, int groove, int seed, int scale);

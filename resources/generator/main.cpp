@@ -1,6 +1,7 @@
-// Draws the built-in skin and the window icon and writes them as BMP files and as a C++ source
-// that holds their bytes, and the icon as a PNG for desktop menus.
-// Usage: quib-skin-generator <skin.bmp> <icon.bmp> <embedded_data.cpp> <icon.png>
+// Draws the built-in skin (at 1x and, for high-density screens, at 2x with its own detail) and
+// the window icon, and writes them as BMP files and as a C++ source that holds their bytes, and
+// the icon as a PNG for desktop menus.
+// Usage: quib-skin-generator <skin.bmp> <skin@2x.bmp> <icon.bmp> <embedded_data.cpp> <icon.png>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -19,26 +20,33 @@ constexpr int CELL_GROOVE = 2;                    // per side: two neighbours ma
 constexpr PieceStyle BOARD_PIECE = {CELL_GROOVE, 6};
 constexpr PieceStyle ICON_PIECE = {3, 4};
 constexpr int BYTES_PER_LINE = 16;
+constexpr int HIGH_DENSITY_SCALE = 2;
 
-// The seeds only pick different grain for each piece; any fixed values do.
-Canvas DrawSkin() {
-    Canvas skin = MakeCanvas(SKIN_WIDTH, SKIN_HEIGHT, GROOVE);
+// The seeds only pick different grain for each piece; any fixed values do. Every region is drawn
+// at the scale, so it lies at scale times its 1x place.
+Canvas DrawSkin(int scale) {
+    Canvas skin = MakeCanvas(SKIN_WIDTH * scale, SKIN_HEIGHT * scale, GROOVE);
     const SkinRegion &big = PIECE_REGIONS[4], &vertical = PIECE_REGIONS[2];
     const SkinRegion &horizontal = PIECE_REGIONS[3], &small = PIECE_REGIONS[1];
-    Paste(skin, DrawWoodPiece(big.width, big.height, 1, CHERRY, BOARD_PIECE, 4), big.x, big.y);
-    Paste(skin, DrawWoodPiece(vertical.width, vertical.height, 0, MAPLE, BOARD_PIECE, 2), vertical.x, vertical.y);
-    Paste(skin, DrawWoodPiece(horizontal.width, horizontal.height, 1, MAPLE, BOARD_PIECE, 3), horizontal.x,
-          horizontal.y);
-    Paste(skin, DrawWoodPiece(small.width, small.height, 1, MAPLE, BOARD_PIECE, 1), small.x, small.y);
-    Paste(skin, DrawEmptyCell(CELL, CELL_GROOVE, 5), EMPTY_CELL_REGION.x, EMPTY_CELL_REGION.y);
-    Paste(skin, DrawGoalPanel(GOAL_REGION.width, CELL_GROOVE, 6), GOAL_REGION.x, GOAL_REGION.y);
+    Paste(skin, DrawWoodPiece(big.width, big.height, 1, CHERRY, BOARD_PIECE, 4, scale), big.x * scale,
+          big.y * scale);
+    Paste(skin, DrawWoodPiece(vertical.width, vertical.height, 0, MAPLE, BOARD_PIECE, 2, scale),
+          vertical.x * scale, vertical.y * scale);
+    Paste(skin, DrawWoodPiece(horizontal.width, horizontal.height, 1, MAPLE, BOARD_PIECE, 3, scale),
+          horizontal.x * scale, horizontal.y * scale);
+    Paste(skin, DrawWoodPiece(small.width, small.height, 1, MAPLE, BOARD_PIECE, 1, scale), small.x * scale,
+          small.y * scale);
+    Paste(skin, DrawEmptyCell(CELL, CELL_GROOVE, 5, scale), EMPTY_CELL_REGION.x * scale,
+          EMPTY_CELL_REGION.y * scale);
+    Paste(skin, DrawGoalPanel(GOAL_REGION.width, CELL_GROOVE, 6, scale), GOAL_REGION.x * scale,
+          GOAL_REGION.y * scale);
     return skin;
 }
 
 // The 2x2 piece on a felt cell.
 Canvas DrawIcon() {
     Canvas icon = MakeCanvas(ICON_SIZE, ICON_SIZE, FELT);
-    Canvas piece = DrawWoodPiece(ICON_SIZE, ICON_SIZE, 1, CHERRY, ICON_PIECE, 4);
+    Canvas piece = DrawWoodPiece(ICON_SIZE, ICON_SIZE, 1, CHERRY, ICON_PIECE, 4, 1);
     for (int y = 0; y < ICON_SIZE; ++y)
         for (int x = 0; x < ICON_SIZE; ++x)
             if (x >= ICON_PIECE.margin && y >= ICON_PIECE.margin && x < ICON_SIZE - ICON_PIECE.margin &&
@@ -62,22 +70,25 @@ void AppendArray(std::string &source, const char *name, const std::vector<std::u
 }  // namespace
 
 int main(int argc, char **argv) {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: %s <skin.bmp> <icon.bmp> <embedded_data.cpp> <icon.png>\n", argv[0]);
+    if (argc != 6) {
+        std::fprintf(stderr, "usage: %s <skin.bmp> <skin@2x.bmp> <icon.bmp> <embedded_data.cpp> <icon.png>\n",
+                     argv[0]);
         return 2;
     }
-    const std::vector<std::uint8_t> skin = EncodeBmp(DrawSkin());
+    const std::vector<std::uint8_t> skin = EncodeBmp(DrawSkin(1));
+    const std::vector<std::uint8_t> skin2x = EncodeBmp(DrawSkin(HIGH_DENSITY_SCALE));
     const Canvas iconPicture = DrawIcon();
     const std::vector<std::uint8_t> icon = EncodeBmp(iconPicture);
     const std::vector<std::uint8_t> iconPng = EncodePng(iconPicture);
     std::string source =
-        "// Written by the skin generator at build time: the built-in skin and icon as BMP bytes.\n"
+        "// Written by the skin generator at build time: the built-in skins and icon as BMP bytes.\n"
         "#include \"resources/embedded_data.h\"\n\n";
     AppendArray(source, "SKIN_BMP", skin);
+    AppendArray(source, "SKIN_2X_BMP", skin2x);
     AppendArray(source, "ICON_BMP", icon);
     const std::vector<std::uint8_t> sourceBytes(source.begin(), source.end());
-    if (!WriteFile(argv[1], skin) || !WriteFile(argv[2], icon) || !WriteFile(argv[3], sourceBytes) ||
-        !WriteFile(argv[4], iconPng)) {
+    if (!WriteFile(argv[1], skin) || !WriteFile(argv[2], skin2x) || !WriteFile(argv[3], icon) ||
+        !WriteFile(argv[4], sourceBytes) || !WriteFile(argv[5], iconPng)) {
         std::fprintf(stderr, "%s: cannot write the output files\n", argv[0]);
         return 1;
     }

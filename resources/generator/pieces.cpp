@@ -29,31 +29,33 @@ Rgb WoodAt(double along, double across, const WoodTone &tone, int seed) {
 }  // namespace
 
 Canvas DrawWoodPiece(int width, int height, int grainAlongX, const WoodTone &tone, const PieceStyle &style,
-                     int seed) {
-    Canvas piece = MakeCanvas(width, height, GROOVE);
-    const int left = style.margin, top = style.margin;
-    const int right = width - 1 - style.margin, bottom = height - 1 - style.margin;
+                     int seed, int scale) {
+    Canvas piece = MakeCanvas(width * scale, height * scale, GROOVE);
+    const int margin = style.margin * scale, bevel = style.bevel * scale;
+    const int left = margin, top = margin;
+    const int right = width * scale - 1 - margin, bottom = height * scale - 1 - margin;
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
             Rgb &pixel = PixelAt(piece, x, y);
             const int toLeft = x - left, toTop = y - top, toRight = right - x, toBottom = bottom - y;
             const int nearest = std::min({toLeft, toTop, toRight, toBottom});
-            if (nearest == 0) {
+            if (nearest < scale) {
                 pixel = PIECE_OUTLINE;
                 continue;
             }
-            const double along = grainAlongX ? x : y, across = grainAlongX ? y : x;
+            const double along = grainAlongX ? AtScale(x, scale) : AtScale(y, scale);
+            const double across = grainAlongX ? AtScale(y, scale) : AtScale(x, scale);
             Rgb wood = WoodAt(along + seed * 37.0, across + seed * 13.0, tone, seed);
             // A faint fall of light from top to bottom over the whole face.
             wood = Scale(wood, 1.06 - 0.10 * (y - top) / std::max(1, bottom - top));
-            if (nearest <= style.bevel) {
+            if (nearest < bevel + scale) {
                 // Stronger towards the outer edge: the rim reads as rounded.
-                const double depth = 1.0 - 0.45 * (nearest - 1) / std::max(1, style.bevel);
+                const double depth = 1.0 - 0.45 * (AtScale(nearest, scale) - 1) / std::max(1, style.bevel);
                 if (nearest == toTop) wood = Mix(wood, WHITE, TOP_LIGHT * depth);
                 else if (nearest == toLeft) wood = Mix(wood, WHITE, LEFT_LIGHT * depth);
                 else if (nearest == toBottom) wood = Mix(wood, BLACK, BOTTOM_SHADE * depth);
                 else wood = Mix(wood, BLACK, RIGHT_SHADE * depth);
-            } else if (nearest == style.bevel + 1) {
+            } else if (nearest < bevel + 2 * scale) {
                 // The crease where the rim meets the face.
                 wood = Mix(wood, BLACK, 0.10);
             }

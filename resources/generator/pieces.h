@@ -9,6 +9,7 @@ struct PieceStyle {
     int bevel;    // width of the bevelled rim
 };
 
-// A piece of width x height pixels, its grain running along x (grainAlongX 1) or y.
+// A piece of width x height pixels at 1x, drawn with scale x scale pixels for each of them; its
+// grain runs along x (grainAlongX 1) or y.
 Canvas DrawWoodPiece(int width, int height, int grainAlongX, const WoodTone &tone, const PieceStyle &style,
-                     int seed);
+                     int seed, int scale);

@@ -24,6 +24,7 @@ Point editOrigin = {0, BOARD_TOP};
 Point boardOrigin = {BOARD_LEFT, BOARD_TOP};
 char settingsPath[PATH_BUFFER] = "";
 char skinPath[PATH_BUFFER] = "";
+char skin2xPath[PATH_BUFFER] = "";
 int startedUp = 0;
 
 int pickedCode = 0;

@@ -65,8 +65,8 @@ extern int pointerX, pointerY;        // pointer in view coordinates; routing, d
 extern int redrawPending;             // the pointer moved during an Edit-mode drag; routing, editor
 
 // --- Drawing objects and geometry: established by start-up, released at close. Window only.
-extern SurfaceHandle backBuffer;      // VIEW_WIDTH x VIEW_HEIGHT; RenderBoard draws into it
-extern BitmapHandle skinBitmap;       // "skin.bmp" beside the executable, else the built-in skin
+extern SurfaceHandle backBuffer;      // VIEW_WIDTH x VIEW_HEIGHT at the screen's ratio; RenderBoard draws into it
+extern BitmapHandle skinBitmap;       // "skin.bmp" (or "skin@2x.bmp") beside the executable, else the built-in skin
 extern BitmapHandle iconBitmap;       // the built-in icon
 extern FontHandle reportFont;         // fixed-pitch font of the report box
 extern int frameWidth;                // window rectangle's left edge to the client area; ClientToScreen
@@ -76,6 +76,7 @@ extern Point editOrigin;              // top-left of the Edit-mode drag area, cl
 extern Point boardOrigin;             // top-left of the board (Play-mode drag area), client coordinates
 extern char settingsPath[PATH_BUFFER];   // full path of the settings file; empty: settings skipped
 extern char skinPath[PATH_BUFFER];       // "skin.bmp" beside the executable
+extern char skin2xPath[PATH_BUFFER];     // "skin@2x.bmp" beside the executable
 extern int startedUp;                 // start-up completed: close has memory to free and settings to write
 
 // --- The held piece (Edit and Play). Window only.

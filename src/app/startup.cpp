@@ -18,12 +18,15 @@
 #include "resources/dialog_template.h"
 #include "resources/skin_layout.h"
 #include "solver/solver.h"
+#include "view/skin_scale.h"
 
 namespace {
 
 constexpr const char *SKIN_FILE = "skin.bmp";
+constexpr const char *SKIN_2X_FILE = "skin@2x.bmp";   // the same skin at twice the pixels, if any
 constexpr const char *REPORT_FACE = "FixedSys";
 constexpr Color HINT_COLOR = MakeColor(0, 0, 255);   // the hint line: pure blue
+
 
 // The state this dialog owns starts afresh: several dialogs may run one after another.
 void ResetWindowState() {
@@ -36,6 +39,7 @@ void ResetWindowState() {
     redrawPending = 0;
     pickedCode = 0;
     skinPath[0] = '\0';
+    skin2xPath[0] = '\0';
 }
 
 void LocateSkin() {
@@ -43,16 +47,28 @@ void LocateSkin() {
     if (!GetExecutableFolder(folder, sizeof folder)) return;
     int length = std::snprintf(skinPath, sizeof skinPath, "%s/%s", folder, SKIN_FILE);
     if (length < 0 || length >= static_cast<int>(sizeof skinPath)) skinPath[0] = '\0';
+    length = std::snprintf(skin2xPath, sizeof skin2xPath, "%s/%s", folder, SKIN_2X_FILE);
+    if (length < 0 || length >= static_cast<int>(sizeof skin2xPath)) skin2xPath[0] = '\0';
 }
 
-// "skin.bmp" beside the executable when it loads and is large enough, else the built-in skin.
-BitmapHandle LoadSkin() {
-    if (skinPath[0] != '\0' && FileExists(skinPath)) {
-        BitmapHandle skin = LoadBitmapFile(skinPath);
-        if (skin && BitmapWidth(skin) >= SKIN_WIDTH && BitmapHeight(skin) >= SKIN_HEIGHT) return skin;
+// A skin file drawn at the scale when it loads and is large enough for it, else null.
+BitmapHandle LoadSkinFile(const char *path, int scale) {
+    if (path[0] != '\0' && FileExists(path)) {
+        BitmapHandle skin = LoadBitmapFile(path);
+        if (skin && BitmapWidth(skin) >= SKIN_WIDTH * scale && BitmapHeight(skin) >= SKIN_HEIGHT * scale) return skin;
         if (skin) DeleteBitmap(skin);
     }
-    return LoadBitmapResource(SKIN_RESOURCE_ID);
+    return nullptr;
+}
+
+// At ratio 2 and above "skin@2x.bmp" beside the executable, else "skin.bmp" there, else the
+// built-in skin; each at the back buffer's ratio.
+BitmapHandle LoadSkin(double ratio) {
+    if (ratio >= SKIN_2X_SCALE)
+        if (BitmapHandle skin = LoadSkinFile(skin2xPath, SKIN_2X_SCALE))
+            return FitSkinToRatio(skin, SKIN_2X_SCALE, ratio);
+    if (BitmapHandle skin = LoadSkinFile(skinPath, 1)) return FitSkinToRatio(skin, 1, ratio);
+    return LoadBuiltInSkin(ratio);
 }
 
 // The view sits centred between the client's left edge and the report box, and between the
@@ -110,8 +126,10 @@ void InitMainDialog(DialogHandle dialog) {
     SetWindowIcon(dialog, iconBitmap);   // tolerates a missing icon
 
     LocateSkin();
-    backBuffer = CreateSurface(VIEW_WIDTH, VIEW_HEIGHT);
-    skinBitmap = LoadSkin();
+    // Drawn at the screen's own resolution; the view's coordinates stay logical pixels.
+    const double ratio = GetPixelRatio(dialog);
+    backBuffer = CreateSurface(VIEW_WIDTH, VIEW_HEIGHT, ratio);
+    skinBitmap = LoadSkin(ratio);
     reportFont = CreateFontHandle(REPORT_FACE, 0, 0, 1);
     SetControlFont(dialog, ID_REPORT, reportFont);
     ComputeGeometry(dialog);

@@ -4,6 +4,7 @@
 // implementation (src/platform/qt) is the only code that knows the toolkit.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -157,23 +158,41 @@ void PlacePointer(int screenX, int screenY);
 
 // ---- Drawing ----------------------------------------------------------------------------------
 
-SurfaceHandle CreateSurface(int width, int height);
+// Physical pixels per logical pixel of the screen the dialog is on: 1 on an ordinary screen, 2 on
+// a dense one (or whatever the screen's scaling asks for).
+double GetPixelRatio(DialogHandle dialog);
+// Where a logical coordinate lies in physical pixels at the ratio. Surfaces place every edge by
+// it, and so must whoever prepares a bitmap for a surface of that ratio.
+inline int ToPhysical(int logical, double ratio) { return static_cast<int>(std::lround(logical * ratio)); }
+
+// A surface of width x height logical pixels held at `ratio` physical pixels per logical one. The
+// drawing calls below take logical coordinates; fills and text land on the physical pixels.
+SurfaceHandle CreateSurface(int width, int height, double ratio = 1.0);
 void DeleteSurface(SurfaceHandle surface);
 
 // A bitmap from a BMP file; null if it cannot be loaded.
 BitmapHandle LoadBitmapFile(const char *path);
 // A bitmap built into the program (103 the skin, 102 the icon); null if unknown.
 BitmapHandle LoadBitmapResource(int resourceId);
+// An empty (black) bitmap of width x height pixels; null if it cannot be had.
+BitmapHandle CreateBitmap(int width, int height);
 void DeleteBitmap(BitmapHandle bitmap);
-int BitmapWidth(BitmapHandle bitmap);
+int BitmapWidth(BitmapHandle bitmap);   // in the bitmap's own pixels
 int BitmapHeight(BitmapHandle bitmap);
+// Resamples the source block (sx, sy, sw, sh) smoothly into the target block (dx, dy, dw, dh):
+// bitmap pixels on both sides.
+void ScaleBlock(BitmapHandle target, int dx, int dy, int dw, int dh, BitmapHandle source, int sx, int sy,
+                int sw, int sh);
 
 // The system's button-face colour.
 Color ButtonFaceColor();
 
 // Solid fill, clipped to the surface.
 void FillRectangle(SurfaceHandle surface, int x, int y, int width, int height, Color color);
-// Copies a width x height block from bitmap (sx, sy) to surface (dx, dy), clipped to both.
+// Copies a width x height block from bitmap (sx, sy) to surface (dx, dy), clipped to both. All in
+// logical pixels: the bitmap is read at the surface's ratio, so it must be made for that ratio
+// (its pixel at ToPhysical(sx), ToPhysical(sy) is where the block starts). Where rounding makes
+// the target a pixel larger than the source block, the block's last column or row is repeated.
 void CopyBlock(SurfaceHandle surface, int dx, int dy, int width, int height, BitmapHandle bitmap,
                int sx, int sy);
 

@@ -1,11 +1,17 @@
 # Helpers of the end-to-end tests: a private X server with a window manager, the real program,
 # pointer and keyboard input through xdotool, screenshots and pixel checks.
-# Sourced by the test scripts; they set QUIB (the binary) and ARTIFACTS (a folder for screenshots).
+# Sourced by the test scripts; they set QUIB (the binary) and ARTIFACTS (a folder for screenshots),
+# and for a run at a pixel ratio E2E_SCALE (2: the program at QT_SCALE_FACTOR=2, SKIN the skin drawn at
+# that scale) and E2E_SCREEN (the X server's screen, large enough for the window).
 
 set -euo pipefail
 
+SCALE=${E2E_SCALE:-1}
+SCREEN=${E2E_SCREEN:-1280x1024x24}
+
 # Client-area geometry of the main window in pixels, from the dialog template (dialog units
-# converted with the fixed base units x * 7 / 4 and y * 13 / 8).
+# converted with the fixed base units x * 7 / 4 and y * 13 / 8). All coordinates below are the
+# program's own (logical) pixels; the helpers that touch the screen multiply them by SCALE.
 VIEW_LEFT=27            # viewRect.left
 VIEW_TOP=94             # viewRect.top
 BOARD_LEFT=$((VIEW_LEFT + 180))
@@ -22,7 +28,7 @@ start_display() {
     local display
     for display in $(seq 90 140); do
         if [ ! -e "/tmp/.X11-unix/X$display" ] && [ ! -e "/tmp/.X$display-lock" ]; then
-            Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+            Xvfb ":$display" -screen 0 "$SCREEN" -nolisten tcp >/dev/null 2>&1 &
             XVFB_PID=$!
             export DISPLAY=":$display"
             for _ in $(seq 50); do
@@ -50,7 +56,8 @@ stop_all() {
 
 start_quib() {   # arguments: quib's own
     export HOME="$E2E_HOME" XDG_CONFIG_HOME="$E2E_HOME/.config"
-    unset QT_QPA_PLATFORM
+    unset QT_QPA_PLATFORM QT_SCREEN_SCALE_FACTORS
+    if [ "$SCALE" = 1 ]; then unset QT_SCALE_FACTOR; else export QT_SCALE_FACTOR=$SCALE; fi
     "$QUIB" "$@" >"$ARTIFACTS/quib.log" 2>&1 &
     QUIB_PID=$!
     WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Trandel' | head -n 1) ||
@@ -64,24 +71,26 @@ shot() {
     xwd -id "$WID" -silent | convert xwd:- "png:$LAST_SHOT"
 }
 
-# pixel X Y: colour of a client pixel of the last screenshot, as "r,g,b"
-pixel() {
-    convert "$LAST_SHOT" -format '%[fx:int(255*p{'"$1,$2"'}.r)],%[fx:int(255*p{'"$1,$2"'}.g)],%[fx:int(255*p{'"$1,$2"'}.b)]' info:
+# image_pixel FILE X Y: colour of the pixel at SCALE times (X, Y), as "r,g,b"
+image_pixel() {
+    local x=$(($2 * SCALE)) y=$(($3 * SCALE))
+    convert "$1" -format '%[fx:int(255*p{'"$x,$y"'}.r)],%[fx:int(255*p{'"$x,$y"'}.g)],%[fx:int(255*p{'"$x,$y"'}.b)]' info:
 }
 
-# skin_pixel X Y: colour of a pixel of the skin bitmap
-skin_pixel() {
-    convert "$SKIN" -format '%[fx:int(255*p{'"$1,$2"'}.r)],%[fx:int(255*p{'"$1,$2"'}.g)],%[fx:int(255*p{'"$1,$2"'}.b)]' info:
-}
+# pixel X Y: colour of a client pixel of the last screenshot
+pixel() { image_pixel "$LAST_SHOT" "$1" "$2"; }
+
+# skin_pixel X Y: colour of a pixel of the skin bitmap (at its 1x place)
+skin_pixel() { image_pixel "$SKIN" "$1" "$2"; }
 
 click() {   # client x, y
-    xdotool mousemove --window "$WID" "$1" "$2" click 1
+    xdotool mousemove --window "$WID" $(($1 * SCALE)) $(($2 * SCALE)) click 1
     sleep 0.3
 }
 
 # drag X1 Y1 X2 Y2: press, move in small steps, release (client coordinates)
 drag() {
-    local x1=$1 y1=$2 x2=$3 y2=$4 i steps=8
+    local x1=$(($1 * SCALE)) y1=$(($2 * SCALE)) x2=$(($3 * SCALE)) y2=$(($4 * SCALE)) i steps=8
     xdotool mousemove --window "$WID" "$x1" "$y1" mousedown 1
     sleep 0.1
     for i in $(seq 1 $steps); do

@@ -1,5 +1,7 @@
 // The dialog built from a template: geometry, texts, commands from the controls, keys, close,
 // the modal run and timers.
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
@@ -50,6 +52,24 @@ TEST_F(DialogTest, InitComesBeforeShowingAndTheWindowHasTheTemplatesGeometry) {
     int frameWidth = (frame.right - frame.left - client.right) / 2;
     int captionHeight = frame.bottom - frame.top - client.bottom - frameWidth;
     EXPECT_EQ(QPoint(frame.left + frameWidth, frame.top + captionHeight), window->mapToGlobal(QPoint(0, 0)));
+}
+
+// Centred on the screen; a window larger than the screen (a high scaling can make it so) keeps
+// its top-left corner, where the title bar begins, on the screen.
+TEST_F(DialogTest, WindowIsCentredWithItsTopLeftOnTheScreen) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    Open();
+    QWidget *window = DialogWidgetForTest(dialog);
+    EXPECT_EQ(window->pos(), area.center() - QPoint(window->width() / 2, window->height() / 2));
+    DestroyDialogForTest(dialog);
+    const DialogTemplate huge = {TEST_DIALOG.title, TEST_DIALOG.fontFace, TEST_DIALOG.fontPoints,
+                                 area.width(),      area.height(),        TEST_DIALOG.controls,
+                                 TEST_DIALOG.controlCount};
+    dialog = OpenDialogForTest(huge, TestProc);
+    ASSERT_NE(dialog, nullptr);
+    window = DialogWidgetForTest(dialog);
+    ASSERT_GT(window->width(), area.width());
+    EXPECT_EQ(window->pos(), area.topLeft());
 }
 
 TEST_F(DialogTest, ShiftJisTextsShowAsUnicode) {

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <algorithm>
 #include <fstream>
 
 #include "dialog_fixture.h"
@@ -59,6 +60,54 @@ TEST(Drawing, CopyBlockIsClippedToBothImages) {
                     << "case dx " << c.dx << " dy " << c.dy << " sx " << c.sx << " at " << x << "," << y;
             }
         }
+        DeleteSurface(surface);
+    }
+    DeleteBitmap(bitmap);
+}
+
+// At a pixel ratio the calls take logical pixels and land on the physical ones: twice the place
+// at 2; at 1.5 edges are rounded, a block one pixel short of its target repeats its last column
+// and row, and one pixel over is cut.
+TEST(Drawing, FillAndCopyAtAPixelRatioLandOnPhysicalPixels) {
+    TempFolder folder;
+    BitmapHandle bitmap = CoordinateBitmap(folder, 80, 60);   // made for the ratio: physical pixels
+    ASSERT_NE(bitmap, nullptr);
+    struct Case {
+        double ratio;
+        int dx, dy, width, height, sx, sy;
+        QRect covered;     // physical surface pixels that receive the copy
+        QPoint source;     // the bitmap pixel copied to the covered block's top-left
+        QSize sourceSize;  // the source block, physical
+    };
+    const Case cases[] = {
+        {2.0, 5, 6, 10, 8, 2, 3, QRect(10, 12, 20, 16), QPoint(4, 6), QSize(20, 16)},
+        {2.0, -2, 20, 10, 10, 0, 0, QRect(0, 40, 16, 10), QPoint(4, 0), QSize(16, 10)},   // clipped at both edges
+        {1.5, 0, 0, 3, 3, 1, 1, QRect(0, 0, 5, 5), QPoint(2, 2), QSize(4, 4)},      // target 5, source 4
+        {1.5, 1, 1, 3, 3, 0, 0, QRect(2, 2, 4, 4), QPoint(0, 0), QSize(5, 5)},      // target 4, source 5
+    };
+    for (const Case &c : cases) {
+        SurfaceHandle surface = CreateSurface(50, 25, c.ratio);
+        ASSERT_NE(surface, nullptr);
+        const QImage &image = *SurfaceImageForTest(surface);
+        ASSERT_EQ(image.size(), QSize(ToPhysical(50, c.ratio), ToPhysical(25, c.ratio)));
+        FillRectangle(surface, 0, 0, 50, 25, BACKGROUND);
+        CopyBlock(surface, c.dx, c.dy, c.width, c.height, bitmap, c.sx, c.sy);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const int fromX = c.source.x() + std::min(x - c.covered.left(), c.sourceSize.width() - 1);
+                const int fromY = c.source.y() + std::min(y - c.covered.top(), c.sourceSize.height() - 1);
+                const QRgb expected = c.covered.contains(x, y) ? qRgb(fromX, fromY, 200) : qRgb(1, 2, 3);
+                ASSERT_EQ(image.pixel(x, y), expected)
+                    << "ratio " << c.ratio << " dx " << c.dx << " at " << x << "," << y;
+            }
+        }
+        // A fill covers the physical pixels between its rounded edges.
+        FillRectangle(surface, 3, 4, 5, 6, MakeColor(150, 150, 255));
+        const QRect filled(QPoint(ToPhysical(3, c.ratio), ToPhysical(4, c.ratio)),
+                           QPoint(ToPhysical(8, c.ratio) - 1, ToPhysical(10, c.ratio) - 1));
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ASSERT_EQ(image.pixel(x, y) == qRgb(150, 150, 255), filled.contains(x, y)) << x << "," << y;
         DeleteSurface(surface);
     }
     DeleteBitmap(bitmap);

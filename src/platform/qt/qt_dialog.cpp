@@ -20,6 +20,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "platform/platform_test.h"
 #include "platform/qt/qt_internal.h"
 #include "platform/qt/qt_test_access.h"
@@ -223,11 +225,14 @@ PlatformDialog *BuildDialog(const DialogTemplate &dialogTemplate, DialogProc pro
     return dialog;
 }
 
+// Centred, but never with its top-left corner (where the title bar starts) off the screen: a
+// window larger than the screen, as at a high scaling, hangs over the right and bottom edges.
 void CentreOnScreen(QWidget *widget) {
     QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     QRect area = screen->availableGeometry();
-    widget->move(area.center() - QPoint(widget->width() / 2, widget->height() / 2));
+    QPoint topLeft = area.center() - QPoint(widget->width() / 2, widget->height() / 2);
+    widget->move(std::max(topLeft.x(), area.left()), std::max(topLeft.y(), area.top()));
 }
 
 // Builds, initialises and shows the dialog (unless it ended during its start-up).

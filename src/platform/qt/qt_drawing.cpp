@@ -18,6 +18,7 @@ namespace {
 
 constexpr int MAX_BITMAP_SIDE = 8192;          // larger bitmaps are refused before decoding
 constexpr int BITMAP_ALLOCATION_LIMIT_MB = 256;
+constexpr double MAX_PIXEL_RATIO = 16.0;      // beyond any screen; keeps a surface's size sane
 
 QRgb ToRgb(Color color) { return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
 
@@ -31,14 +32,30 @@ BitmapHandle BitmapFromReader(QImageReader &reader) {
     return new PlatformBitmap{image.convertToFormat(QImage::Format_RGB32)};
 }
 
+// A logical run [start, start + length) in physical pixels.
+struct PhysicalSpan {
+    int start, length;
+};
+PhysicalSpan Span(int start, int length, double ratio) {
+    const int physicalStart = ToPhysical(start, ratio);
+    return {physicalStart, ToPhysical(start + length, ratio) - physicalStart};
+}
+
 }  // namespace
 
-SurfaceHandle CreateSurface(int width, int height) {
-    if (width <= 0 || height <= 0) return nullptr;
-    QImage image(width, height, QImage::Format_RGB32);
+double GetPixelRatio(DialogHandle dialog) {
+    if (!dialog || !dialog->widget) return 1.0;
+    return dialog->widget->devicePixelRatioF();
+}
+
+SurfaceHandle CreateSurface(int width, int height, double ratio) {
+    if (width <= 0 || height <= 0 || !(ratio > 0.0) || ratio > MAX_PIXEL_RATIO) return nullptr;
+    QImage image(ToPhysical(width, ratio), ToPhysical(height, ratio), QImage::Format_RGB32);
     if (image.isNull()) return nullptr;
     image.fill(Qt::black);
-    return new PlatformSurface{image};
+    // QPainter then takes logical coordinates and draws text at the physical resolution.
+    image.setDevicePixelRatio(ratio);
+    return new PlatformSurface{image, ratio};
 }
 
 void DeleteSurface(SurfaceHandle surface) { delete surface; }
@@ -71,8 +88,10 @@ Color ButtonFaceColor() {
 void FillRectangle(SurfaceHandle surface, int x, int y, int width, int height, Color color) {
     if (!surface) return;
     QImage &image = surface->image;
-    int left = std::max(0, x), top = std::max(0, y);
-    int right = std::min(image.width(), x + width), bottom = std::min(image.height(), y + height);
+    const double ratio = surface->ratio;
+    int left = std::max(0, ToPhysical(x, ratio)), top = std::max(0, ToPhysical(y, ratio));
+    int right = std::min(image.width(), ToPhysical(x + width, ratio));
+    int bottom = std::min(image.height(), ToPhysical(y + height, ratio));
     QRgb pixel = ToRgb(color);
     for (int row = top; row < bottom; ++row) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(row));
@@ -82,24 +101,31 @@ void FillRectangle(SurfaceHandle surface, int x, int y, int width, int height, C
 
 void CopyBlock(SurfaceHandle surface, int dx, int dy, int width, int height, BitmapHandle bitmap,
                int sx, int sy) {
-    if (!surface || !bitmap) return;
+    if (!surface || !bitmap || width <= 0 || height <= 0) return;
     const QImage &source = bitmap->image;
     QImage &target = surface->image;
-    // Clip the source rectangle to the bitmap, moving the destination with it.
-    if (sx < 0) { dx -= sx; width += sx; sx = 0; }
-    if (sy < 0) { dy -= sy; height += sy; sy = 0; }
-    width = std::min(width, source.width() - sx);
-    height = std::min(height, source.height() - sy);
-    // Then the destination to the surface, moving the source with it.
-    if (dx < 0) { sx -= dx; width += dx; dx = 0; }
-    if (dy < 0) { sy -= dy; height += dy; dy = 0; }
-    width = std::min(width, target.width() - dx);
-    height = std::min(height, target.height() - dy);
-    if (width <= 0 || height <= 0) return;
-    for (int row = 0; row < height; ++row) {
-        const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(sy + row)) + sx;
-        auto *to = reinterpret_cast<QRgb *>(target.scanLine(dy + row)) + dx;
-        std::memcpy(to, from, static_cast<std::size_t>(width) * sizeof(QRgb));
+    const double ratio = surface->ratio;
+    // Both blocks in physical pixels; at a ratio of 1 they have the same size.
+    const PhysicalSpan toX = Span(dx, width, ratio), toY = Span(dy, height, ratio);
+    const PhysicalSpan fromX = Span(sx, width, ratio), fromY = Span(sy, height, ratio);
+    if (fromX.length <= 0 || fromY.length <= 0) return;
+    // Offsets j into the target block that lie inside both images; from the source block's end
+    // on, its last column.
+    const int first = std::max({0, -toX.start, -fromX.start});
+    const int last = std::min({toX.length, target.width() - toX.start, source.width() - fromX.start});
+    const int copied = std::min(last, fromX.length);
+    const int tailColumn = fromX.start + fromX.length - 1;
+    const bool tailInside = tailColumn >= 0 && tailColumn < source.width();
+    for (int i = 0; i < toY.length; ++i) {
+        const int targetRow = toY.start + i, sourceRow = fromY.start + std::min(i, fromY.length - 1);
+        if (targetRow < 0 || targetRow >= target.height() || sourceRow < 0 || sourceRow >= source.height()) continue;
+        const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(sourceRow)) + fromX.start;
+        auto *to = reinterpret_cast<QRgb *>(target.scanLine(targetRow)) + toX.start;
+        if (copied > first)
+            std::memcpy(to + first, from + first, static_cast<std::size_t>(copied - first) * sizeof(QRgb));
+        if (tailInside)
+            for (int j = std::max(first, fromX.length); j < toX.length && toX.start + j < target.width(); ++j)
+                to[j] = from[fromX.length - 1];
     }
 }
 
@@ -136,6 +162,26 @@ void UpdateNow(DialogHandle dialog) {
 void PaintSurface(PaintHandle paint, SurfaceHandle surface, int x, int y) {
     if (!paint || !paint->painter || !surface) return;
     paint->painter->drawImage(QPoint(x, y), surface->image);
+}
+
+BitmapHandle CreateBitmap(int width, int height) {
+    if (width <= 0 || height <= 0 || width > MAX_BITMAP_SIDE || height > MAX_BITMAP_SIDE) return nullptr;
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull()) return nullptr;
+    image.fill(Qt::black);
+    return new PlatformBitmap{image};
+}
+
+void ScaleBlock(BitmapHandle target, int dx, int dy, int dw, int dh, BitmapHandle source, int sx, int sy,
+                int sw, int sh) {
+    if (!target || !source || dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
+    if (dw > MAX_BITMAP_SIDE || dh > MAX_BITMAP_SIDE) return;
+    const QImage block = source->image.copy(sx, sy, sw, sh)
+                             .scaled(dw, dh, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&target->image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPoint(dx, dy), block);
 }
 
 const QImage *SurfaceImageForTest(SurfaceHandle surface) { return surface ? &surface->image : nullptr; }

@@ -39,7 +39,8 @@ struct PlatformDialog {
 };
 
 struct PlatformSurface {
-    QImage image;   // Format_RGB32
+    QImage image;   // Format_RGB32, physical pixels, its device pixel ratio set
+    double ratio;   // physical pixels per logical pixel
 };
 
 struct PlatformBitmap {

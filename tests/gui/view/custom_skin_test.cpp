@@ -52,14 +52,16 @@ protected:
         char folder[4096];
         ASSERT_TRUE(GetExecutableFolder(folder, sizeof folder));
         skinFile = std::string(folder) + "/skin.bmp";
+        skin2xFile = std::string(folder) + "/skin@2x.bmp";
     }
     void TearDown() override {
         GuiTest::TearDown();
         std::remove(skinFile.c_str());
+        std::remove(skin2xFile.c_str());
     }
     void WriteRaw(const std::string &bytes) { std::ofstream(skinFile, std::ios::binary) << bytes; }
 
-    std::string skinFile;
+    std::string skinFile, skin2xFile;
 };
 
 // The colour a board pixel must have: its piece's, the goal's or the empty cell's.
@@ -94,6 +96,14 @@ TEST_F(CustomSkinTest, SolidSkinReplacesExactlyItsRegions) {
     EXPECT_TRUE(AreaHasColor({38, 43, 75, 150}, ColourOf(PIECE_REGIONS[VerticalPiece])));
     EXPECT_TRUE(AreaHasColor({0, 218, 150, 75}, ColourOf(PIECE_REGIONS[HorizontalPiece])));
     EXPECT_TRUE(AreaHasColor({38, 318, 75, 75}, ColourOf(PIECE_REGIONS[SmallPiece])));
+}
+
+TEST_F(CustomSkinTest, Skin2xIsLeftAloneAtRatio1) {
+    const QImage skin = SolidSkin(SKIN_WIDTH, SKIN_HEIGHT);
+    ASSERT_TRUE(skin.save(QString::fromStdString(skinFile), "BMP"));
+    ASSERT_TRUE(SolidSkin(2 * SKIN_WIDTH, 2 * SKIN_HEIGHT).mirrored().save(QString::fromStdString(skin2xFile), "BMP"));
+    OpenDialog();
+    EXPECT_TRUE(*BitmapImageForTest(skinBitmap) == skin);
 }
 
 // A 24-bit BMP header for width x height, with no pixels behind it.

@@ -1,0 +1,231 @@
+// The board view on a screen of pixel ratio 2 (this program runs with QT_SCALE_FACTOR=2): the back
+// buffer holds twice the pixels each way, every image lands at twice its place, and the built-in
+// skin is the one drawn at 2x.
+#include <QImage>
+#include <QPainter>
+
+#include <cstdlib>
+
+#include "view_test_support.h"
+
+#include "app/app_state.h"
+#include "platform/qt/qt_test_access.h"
+#include "play/play_state.h"
+#include "view/render.h"
+#include "view/skin_scale.h"
+
+namespace {
+
+constexpr int RATIO = 2;
+const QRgb MARKER = qRgb(150, 150, 255);
+
+int CellX(int cell) { return BOARD_LEFT + CELL_SIZE * (cell % BOARD_COLUMNS); }
+int CellY(int cell) { return BOARD_TOP + CELL_SIZE * (cell / BOARD_COLUMNS); }
+
+bool InBox(const Box &box, int x, int y) {
+    return x >= box.x && y >= box.y && x < box.x + box.width && y < box.y + box.height;
+}
+// Logical pixels where label glyphs may lie.
+bool InLabels(int x, int y) { return InBox(LABEL_STRIP, x, y) || InBox(DIGIT_COLUMN, x, y); }
+
+// The physical block at twice (x, y) holds the 2x skin's pixels of the region at twice its place,
+// except within `skip` (logical).
+::testing::AssertionResult ShowsRegionAt2x(int x, int y, const SkinRegion &region, Box skip = NO_BOX) {
+    const QImage &buffer = BackBufferImage();
+    const QImage &skin = SkinImage();
+    int compared = 0;
+    for (int row = 0; row < region.height * RATIO; ++row) {
+        for (int column = 0; column < region.width * RATIO; ++column) {
+            const int bx = x * RATIO + column, by = y * RATIO + row;
+            if (bx < 0 || by < 0 || bx >= buffer.width() || by >= buffer.height()) continue;
+            if (InBox(skip, bx / RATIO, by / RATIO) || InLabels(bx / RATIO, by / RATIO)) continue;
+            const QRgb shown = buffer.pixel(bx, by) | 0xFF000000u;
+            const QRgb wanted = skin.pixel(region.x * RATIO + column, region.y * RATIO + row) | 0xFF000000u;
+            if (shown != wanted)
+                return ::testing::AssertionFailure() << "physical pixel (" << bx << ", " << by << ") differs from the "
+                                                     << "skin at (" << region.x * RATIO + column << ", "
+                                                     << region.y * RATIO + row << ")";
+            ++compared;
+        }
+    }
+    if (compared == 0) return ::testing::AssertionFailure() << "no pixel compared";
+    return ::testing::AssertionSuccess();
+}
+
+// Every physical pixel of the logical box has the colour.
+::testing::AssertionResult HasColorAt2x(Box box, QRgb color) {
+    const QImage &buffer = BackBufferImage();
+    for (int by = box.y * RATIO; by < (box.y + box.height) * RATIO; ++by)
+        for (int bx = box.x * RATIO; bx < (box.x + box.width) * RATIO; ++bx)
+            if ((buffer.pixel(bx, by) | 0xFF000000u) != (color | 0xFF000000u))
+                return ::testing::AssertionFailure() << "physical pixel (" << bx << ", " << by << ")";
+    return ::testing::AssertionSuccess();
+}
+
+// Share of the aligned 2 x 2 blocks of an image region whose four pixels are not all alike: 0 for
+// a picture enlarged by doubling its pixels.
+double ShareOfDetailedBlocks(const QImage &image, const SkinRegion &region) {
+    int detailed = 0, blocks = 0;
+    for (int y = region.y * RATIO; y < (region.y + region.height) * RATIO; y += 2)
+        for (int x = region.x * RATIO; x < (region.x + region.width) * RATIO; x += 2) {
+            const QRgb p = image.pixel(x, y);
+            if (image.pixel(x + 1, y) != p || image.pixel(x, y + 1) != p || image.pixel(x + 1, y + 1) != p) ++detailed;
+            ++blocks;
+        }
+    return static_cast<double>(detailed) / blocks;
+}
+
+// A skin whose six regions are each one colour: it scales to the same colours at any ratio, so a
+// picture drawn with it at 2x must be its 1x picture with every pixel doubled.
+BitmapHandle SolidSkin() {
+    const QRgb colours[] = {qRgb(200, 30, 30), qRgb(30, 30, 200), qRgb(200, 200, 30),
+                            qRgb(30, 200, 200), qRgb(90, 90, 90), qRgb(250, 130, 10)};
+    const SkinRegion regions[] = {PIECE_REGIONS[BigPiece],        PIECE_REGIONS[VerticalPiece],
+                                  PIECE_REGIONS[HorizontalPiece], PIECE_REGIONS[SmallPiece],
+                                  EMPTY_CELL_REGION,              GOAL_REGION};
+    BitmapHandle skin = CreateBitmap(SKIN_WIDTH, SKIN_HEIGHT);
+    QPainter painter(const_cast<QImage *>(BitmapImageForTest(skin)));   // the test paints it itself
+    for (int i = 0; i < 6; ++i)
+        painter.fillRect(regions[i].x, regions[i].y, regions[i].width, regions[i].height, QColor(colours[i]));
+    return skin;
+}
+
+// Renders the present state once into a buffer at the ratio with the solid skin fitted to it.
+// The animation's offsets are put back, so that both renders draw the same frame.
+QImage RenderWithSolidSkin(double ratio, UiMode mode) {
+    SurfaceHandle savedBuffer = backBuffer;
+    BitmapHandle savedSkin = skinBitmap;
+    const int offsetX = slideOffsetX, offsetY = slideOffsetY;
+    backBuffer = CreateSurface(VIEW_WIDTH, VIEW_HEIGHT, ratio);
+    skinBitmap = FitSkinToRatio(SolidSkin(), 1, ratio);
+    RenderIn(mode);
+    QImage picture = *SurfaceImageForTest(backBuffer);
+    DeleteSurface(backBuffer);
+    DeleteBitmap(skinBitmap);
+    backBuffer = savedBuffer;
+    skinBitmap = savedSkin;
+    slideOffsetX = offsetX;
+    slideOffsetY = offsetY;
+    return picture;
+}
+
+// The 2x picture is the 1x picture with each pixel doubled, outside the labels.
+::testing::AssertionResult TwiceThePicture(UiMode mode = uiMode) {
+    const QImage once = RenderWithSolidSkin(1.0, mode), twice = RenderWithSolidSkin(RATIO, mode);
+    if (twice.size() != once.size() * RATIO) return ::testing::AssertionFailure() << "sizes";
+    for (int y = 0; y < twice.height(); ++y)
+        for (int x = 0; x < twice.width(); ++x) {
+            if (InLabels(x / RATIO, y / RATIO)) continue;
+            if (twice.pixel(x, y) != once.pixel(x / RATIO, y / RATIO))
+                return ::testing::AssertionFailure() << "physical pixel (" << x << ", " << y << ") is not pixel ("
+                                                     << x / RATIO << ", " << y / RATIO << ") of the 1x picture";
+        }
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+TEST_F(ViewTest, BackBufferAndBuiltInSkinHoldTwiceThePixels) {
+    EXPECT_EQ(GetPixelRatio(mainDialog), 2.0);
+    EXPECT_EQ(BackBufferImage().width(), 960);
+    EXPECT_EQ(BackBufferImage().height(), 810);
+    // The view and the pointer keep their logical coordinates.
+    EXPECT_EQ(viewRect.right - viewRect.left, VIEW_WIDTH);
+    EXPECT_EQ(viewRect.bottom - viewRect.top, VIEW_HEIGHT);
+    BitmapHandle builtIn = LoadBitmapResource(SKIN_2X_RESOURCE_ID);
+    ASSERT_NE(builtIn, nullptr);
+    EXPECT_EQ(BitmapWidth(builtIn), SKIN_WIDTH * RATIO);
+    EXPECT_EQ(BitmapHeight(builtIn), SKIN_HEIGHT * RATIO);
+    EXPECT_TRUE(*BitmapImageForTest(builtIn) == SkinImage());   // used as it is drawn
+    DeleteBitmap(builtIn);
+}
+
+TEST_F(ViewTest, BuiltInSkinAt2xHasDetailOfItsOwn) {
+    // Wood grain, felt and lettering are drawn at 2x, not enlarged: most blocks vary.
+    for (const SkinRegion &region : {PIECE_REGIONS[BigPiece], PIECE_REGIONS[SmallPiece], EMPTY_CELL_REGION})
+        EXPECT_GT(ShareOfDetailedBlocks(SkinImage(), region), 0.6) << "region at " << region.x << ", " << region.y;
+    EXPECT_GT(ShareOfDetailedBlocks(SkinImage(), GOAL_REGION), 0.4);
+    // Yet it is the same picture: scaled down, it is close to the 1x skin.
+    BitmapHandle once = LoadBitmapResource(SKIN_RESOURCE_ID);
+    const QImage small = SkinImage().scaled(SKIN_WIDTH, SKIN_HEIGHT, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage &reference = *BitmapImageForTest(once);
+    long difference = 0;
+    for (int y = 0; y < SKIN_HEIGHT; ++y)
+        for (int x = 0; x < SKIN_WIDTH; ++x)
+            difference += std::abs(qGreen(small.pixel(x, y)) - qGreen(reference.pixel(x, y)));
+    DeleteBitmap(once);
+    EXPECT_LT(difference / (SKIN_WIDTH * SKIN_HEIGHT), 12);
+}
+
+TEST_F(ViewTest, BoardGoalAndPiecesLandAtTwiceTheirPlaces) {
+    currentLayout = CLASSIC_LAYOUT;
+    RenderBoard();
+    for (int cell = 0; cell < LAYOUT_CELLS; ++cell) {
+        const int code = currentLayout[cell];
+        if (IsAnchorCode(code)) {
+            EXPECT_TRUE(ShowsRegionAt2x(CellX(cell), CellY(cell), PIECE_REGIONS[code / 10])) << "cell " << cell;
+        }
+    }
+    EXPECT_TRUE(ShowsRegionAt2x(CellX(17), CellY(17), {GOAL_REGION.x, GOAL_REGION.y + 75, 75, 75}));
+    EXPECT_TRUE(ShowsRegionAt2x(CellX(18), CellY(18), {GOAL_REGION.x + 75, GOAL_REGION.y + 75, 75, 75}));
+    EXPECT_TRUE(HasColorAt2x({0, 30, 158, 375}, ToQRgb(ButtonFaceColor())));
+    currentLayout.fill(Empty);
+    RenderBoard();
+    EXPECT_TRUE(ShowsRegionAt2x(255, 255, GOAL_REGION));
+    for (int cell : {0, 3, 5, 11, 16}) EXPECT_TRUE(ShowsRegionAt2x(CellX(cell), CellY(cell), EMPTY_CELL_REGION));
+    EXPECT_TRUE(TwiceThePicture());
+}
+
+TEST_F(ViewTest, PaletteAndHeldPieceInEditLandAtTwiceTheirPlaces) {
+    Click(1002);
+    ASSERT_EQ(uiMode, Edit);
+    EXPECT_TRUE(ShowsRegionAt2x(38, 43, PIECE_REGIONS[VerticalPiece]));
+    EXPECT_TRUE(ShowsRegionAt2x(0, 218, PIECE_REGIONS[HorizontalPiece]));
+    EXPECT_TRUE(ShowsRegionAt2x(38, 318, PIECE_REGIONS[SmallPiece]));
+    EXPECT_TRUE(TwiceThePicture());
+    pickedCode = HorizontalLeft;
+    pointerX = 301;   // odd positions: a half-way rounding would show here
+    pointerY = 147;
+    grabOffsetX = 75;
+    grabOffsetY = 37;
+    RenderBoard();
+    EXPECT_TRUE(ShowsRegionAt2x(301 - 75, 147 - 37, PIECE_REGIONS[HorizontalPiece]));
+    EXPECT_TRUE(TwiceThePicture());
+}
+
+TEST_F(ViewTest, DraggedPiecesMarkerAndAnimationFramesLandAtTwiceTheirPlaces) {
+    currentLayout = CLASSIC_LAYOUT;
+    // A drag in Play: the small piece on B4 pushed 41 px right, the marker on the pointer.
+    pickedCode = Small;
+    pickedCell = 13;
+    movingPieces[0] = {13, 14, Small};
+    movingPieceCount = 1;
+    slideOffsetX = 41;
+    slideOffsetY = 0;
+    pointerX = 75 + 37 + 41;
+    pointerY = 225 + 37;
+    RenderBoard();
+    const Box marker = {pointerX + 165, pointerY + 15, 30, 30};
+    EXPECT_TRUE(HasColorAt2x(marker, MARKER));
+    EXPECT_TRUE(ShowsRegionAt2x(CellX(13) + 41, CellY(13), PIECE_REGIONS[SmallPiece], marker));
+    EXPECT_TRUE(TwiceThePicture());
+
+    // Solution frames: the vertical piece moving down, at 25, 50 and 75 pixels.
+    pickedCode = 0;
+    currentLayout.fill(Empty);
+    movingPieces[0] = {5, 9, VerticalTop};
+    pickedCell = 5;
+    slideForward = 1;
+    slideOffsetX = 0;
+    for (int frame = 1; frame <= 3; ++frame) {
+        slideOffsetY = 25 * frame;
+        EXPECT_TRUE(TwiceThePicture(Solution)) << "frame " << frame;
+        const int drawnY = slideOffsetY;
+        RenderIn(Solution);
+        const Box frameMarker = {CellX(5) + 22, CellY(5) + drawnY + 60, 30, 30};
+        EXPECT_TRUE(HasColorAt2x(frameMarker, MARKER)) << "frame " << frame;
+        EXPECT_TRUE(ShowsRegionAt2x(CellX(5), CellY(5) + drawnY, PIECE_REGIONS[VerticalPiece], frameMarker))
+            << "frame " << frame;
+        EXPECT_EQ(slideOffsetY, 25 * frame);   // drawing only reads the offsets
+    }
+}
