@@ -3,6 +3,8 @@
 // features live with those features.
 #include "app/main_dialog.h"
 
+#include "app/board_keys.h"
+#include "app/hint.h"
 #include "app/solver_run.h"
 #include "app/startup.h"
 #include "app/texts.h"
@@ -10,6 +12,7 @@
 #include "editor/start_play.h"
 #include "play/animation.h"
 #include "play/drag.h"
+#include "play/keyboard_play.h"
 #include "play/play_state.h"
 #include "play/playback.h"
 #include "report/report_box.h"
@@ -69,6 +72,8 @@ std::intptr_t EditButtonDown(DialogHandle dialog, std::intptr_t lParam) {
 }
 
 std::intptr_t PlayButtonDown(std::intptr_t lParam) {
+    if (HintSearchRunning()) return TRUE;   // the search holds the game's record
+    PutDownKeyboardPiece();   // the mouse takes over
     StorePointer(lParam);
     if (!InBoardArea()) return FALSE;
     PickPiece();
@@ -81,14 +86,14 @@ std::intptr_t MainDialogProc(DialogHandle dialog, unsigned message, std::uintptr
                              std::intptr_t lParam) {
     switch (message) {
     case MSG_INITDIALOG: mainDialog = dialog; InitMainDialog(dialog); return TRUE;
-    case MSG_CLOSE: CloseMainDialog(dialog); return TRUE;   // in every mode
+    case MSG_CLOSE: StopPlayAids(); CloseMainDialog(dialog); return TRUE;   // in every mode
     case MSG_PAINT: Paint(wParam); return TRUE;
     case MSG_CTLCOLORSTATIC: return (wParam & 0xFFFF) == ID_HINT ? TRUE : FALSE;   // blue set at start-up
     case MSG_COMMAND:
         switch (static_cast<int>(wParam & 0xFFFF)) {   // the id alone; Enter (1) and Esc (2) do nothing
-        case ID_EDIT: EditCommand(dialog); return TRUE;
-        case ID_PLAY: PlayCommand(dialog); return TRUE;
-        case ID_SOLVE: SolveCommand(dialog); return TRUE;
+        case ID_EDIT: StopPlayAids(); EditCommand(dialog); return TRUE;
+        case ID_PLAY: StopPlayAids(); PlayCommand(dialog); return TRUE;
+        case ID_SOLVE: StopPlayAids(); SolveCommand(dialog); return TRUE;
         case ID_TOP: TopCommand(); return TRUE;
         case ID_STEP_BACK: StepBackCommand(); return TRUE;
         case ID_STEP_FORWARD: StepForwardCommand(); return TRUE;
@@ -97,10 +102,10 @@ std::intptr_t MainDialogProc(DialogHandle dialog, unsigned message, std::uintptr
         case ID_RULE1_YES: continuousMovement = 1; return TRUE;
         case ID_RULE2_NO: pushOthers = 0; return TRUE;
         case ID_RULE2_YES: pushOthers = 1; return TRUE;
-        case ID_JAPANESE: LanguageSwitch(dialog); return TRUE;
+        case ID_JAPANESE: LanguageSwitch(dialog); ShowHintLine(dialog); return TRUE;
         case ID_CLEAR_UNDO:
             if (uiMode == Edit) { ClearBoard(dialog); return TRUE; }
-            if (uiMode == Play) { UndoStep(); return TRUE; }
+            if (uiMode == Play) { PlayUndo(); return TRUE; }
             return FALSE;
         case ID_COPY: CopyReport(dialog); return TRUE;
         default: return FALSE;
@@ -120,6 +125,7 @@ std::intptr_t MainDialogProc(DialogHandle dialog, unsigned message, std::uintptr
         default: return FALSE;
         }
     case MSG_LBUTTONDOWN:
+        FocusOnViewPress(dialog, lParam);
         switch (uiMode) {
         case Edit: return EditButtonDown(dialog, lParam);
         case Play: return PlayButtonDown(lParam);
@@ -131,7 +137,17 @@ std::intptr_t MainDialogProc(DialogHandle dialog, unsigned message, std::uintptr
         case Play: StorePointer(lParam); DropPiece(); return TRUE;   // DropPiece frees the pointer
         default: return FALSE;
         }
+    case MSG_KEYDOWN:
+        switch (uiMode) {   // the editor takes no keys
+        case Play: return PlayKey(dialog, static_cast<unsigned>(wParam), static_cast<unsigned>(lParam));
+        case Solution:
+        case AutoPlay: return PlaybackKey(dialog, static_cast<unsigned>(wParam));
+        default: return FALSE;
+        }
+    case MSG_SETFOCUS: BoardFocusChanged(1); return TRUE;
+    case MSG_KILLFOCUS: BoardFocusChanged(0); return TRUE;
     case WM_SOLVER_DONE: SolverDone(dialog); return TRUE;
+    case WM_HINT_DONE: HintDone(dialog); return TRUE;
     default: return FALSE;
     }
 }

@@ -19,6 +19,7 @@ enum MessageId : int {
     MESSAGE_CONGRATULATIONS = 0, MESSAGE_COPIED, MESSAGE_OVERFLOW, MESSAGE_UNSOLVABLE, MESSAGE_SOLVED,
     MESSAGE_CANCELED,
     MESSAGE_OUT_OF_MEMORY,
+    MESSAGE_HINT, MESSAGE_HINT_ONE_STEP, MESSAGE_HINT_UNSOLVABLE, MESSAGE_HINT_OVERFLOW,
 };
 
 extern const char TextTable[TEXT_ROWS][2][TEXT_FIELD];
@@ -26,7 +27,8 @@ extern const char CaptionTable[2][CAPTION_FIELD];
 
 // Text of a row in the current language (any language but 0 counts as Japanese).
 const char *RowText(int row);
-// Message text in the current language; MESSAGE_SOLVED holds a "%d".
+// Message text in the current language; MESSAGE_SOLVED holds a "%d", the two hint moves two
+// "%s" (the squares) and a "%d" (the steps left).
 const char *MessageText(int message);
 
 void ApplyLanguage(DialogHandle dialog);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "app/app_state.h"
+#include "app/hint.h"
 #include "app/main_dialog.h"
 #include "app/texts.h"
 #include "model/search_node.h"
@@ -28,6 +29,7 @@ void ShowStepCount() {
 
 void RecordMove(int fromCell, int toCell) {
     if (lastResult == Solved) return;   // the game is over: nothing more is recorded
+    ForgetHint();   // a hint is about the position before the move
     int n = nodeCount;
     // A full pool, or a position wider than a node, is refused rather than written past.
     if (!nodePool || n >= POOL_SLOTS || pieceRanges.pieceCount > MAX_PIECES) return;

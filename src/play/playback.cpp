@@ -7,6 +7,7 @@
 
 #include "app/app_state.h"
 #include "app/main_dialog.h"
+#include "app/report_follow.h"
 #include "play/animation.h"
 #include "play/drag.h"
 #include "play/play_state.h"
@@ -37,6 +38,7 @@ void EndStep() {
     slideOffsetX = slideOffsetY = 0;
     StopTimer(mainDialog, TIMER_STEP);
     stepAnimating = 0;
+    FollowReport(stepCount);
 }
 
 void FinishStepForward() {
@@ -76,6 +78,7 @@ void TopCommand() {
     currentNode = firstNode;
     ShowStepOf();
     RenderBoard();
+    FollowReport(0);
 }
 
 void StepBackCommand() {

@@ -28,6 +28,9 @@
 
 DialogWidget::DialogWidget(PlatformDialog *dialog) : dialog_(dialog) {
     setMouseTracking(true);   // moves arrive without a button held, as on the other platform
+    // The board view is drawn on the dialog's own area: Tab reaches it, a click on the view
+    // gives it the focus through FocusDialogArea.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void DialogWidget::paintEvent(QPaintEvent *) {
@@ -93,9 +96,17 @@ bool DialogWidget::HandleDialogKey(QKeyEvent *event) {
     }
 }
 
+// Keys pressed on the dialog's own area, and those a focused control left unused, go to the
+// procedure; a key it does not take goes on as Qt would send it.
 void DialogWidget::keyPressEvent(QKeyEvent *event) {
-    if (!HandleDialogKey(event)) QWidget::keyPressEvent(event);
+    if (HandleDialogKey(event)) return;
+    unsigned key = 0, modifiers = 0;
+    if (TranslateKey(*event, key, modifiers) && DeliverMessage(dialog_, MSG_KEYDOWN, key, modifiers)) return;
+    QWidget::keyPressEvent(event);
 }
+
+void DialogWidget::focusInEvent(QFocusEvent *) { DeliverMessage(dialog_, MSG_SETFOCUS, 0, 0); }
+void DialogWidget::focusOutEvent(QFocusEvent *) { DeliverMessage(dialog_, MSG_KILLFOCUS, 0, 0); }
 
 bool DialogWidget::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::KeyPress && HandleDialogKey(static_cast<QKeyEvent *>(event)))
@@ -258,6 +269,11 @@ void EndDialog(DialogHandle dialog, int result) {
         dialog->widget->hide();
         if (dialog->loop) dialog->loop->exit(result);
     });
+}
+
+void FocusDialogArea(DialogHandle dialog) {
+    if (!dialog) return;
+    RunOnDialogThread([dialog] { dialog->widget->setFocus(Qt::MouseFocusReason); });
 }
 
 void SetWindowCaption(DialogHandle dialog, const char *ansiText) {

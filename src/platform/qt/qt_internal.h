@@ -70,6 +70,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -84,6 +86,10 @@ private:
 // dialog has ended, as its window would be gone.
 std::intptr_t DeliverMessage(DialogHandle dialog, unsigned message, std::uintptr_t wParam,
                              std::intptr_t lParam);
+
+// A key press in the dialog's vocabulary (KEY_* code, KEYMOD_* flags); false for keys it has none for.
+class QKeyEvent;
+bool TranslateKey(const QKeyEvent &event, unsigned &key, unsigned &modifiers);
 
 // ANSI bytes (ASCII and Shift-JIS) to Unicode; and back, for the message box test handler.
 QString DecodeAnsi(const char *ansiText);
