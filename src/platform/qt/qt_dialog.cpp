@@ -232,7 +232,10 @@ PlatformDialog *OpenDialog(const DialogTemplate &dialogTemplate, DialogProc proc
     PlatformDialog *dialog = BuildDialog(dialogTemplate, proc);
     CentreOnScreen(dialog->widget);
     DeliverMessage(dialog, MSG_INITDIALOG, 0, 0);
-    if (!dialog->ended) dialog->widget->show();
+    if (!dialog->ended) {
+        dialog->widget->show();
+        DeclareFixedSize(dialog->widget);   // after show, which writes Qt's own hints
+    }
     return dialog;
 }
 

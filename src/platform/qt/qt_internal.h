@@ -105,6 +105,9 @@ QFont MapDialogFont(const char *faceName, int points);
 class QStyle;
 QStyle *DialogControlStyle();
 
+// Tells the window manager that the shown window cannot be resized or maximised (X11 only).
+void DeclareFixedSize(QWidget *window);
+
 // The control widget with that id, or null.
 QWidget *FindControl(DialogHandle dialog, int id);
 
