@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QWidget>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <regex>
 #include <string>
