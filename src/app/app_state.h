@@ -28,6 +28,8 @@ constexpr int AUTO_PLAY_PAUSE_MS = 200;
 
 // Sent synchronously by the solver thread when a run has ended.
 constexpr unsigned WM_SOLVER_DONE = MSG_APP + 1;
+// Sent synchronously by the hint's search thread when it has ended.
+constexpr unsigned WM_HINT_DONE = MSG_APP + 2;
 
 // Message-procedure results.
 constexpr int TRUE = 1;

@@ -5,6 +5,8 @@
 
 #include "app/counters.h"
 #include "app/open_layout.h"
+#include "app/board_keys.h"
+#include "app/hint.h"
 #include "app/solver_run.h"
 #include "app/startup.h"
 #include "app/texts.h"
@@ -12,6 +14,8 @@
 #include "play/start_play.h"
 #include "play/animation.h"
 #include "play/drag.h"
+#include "play/keyboard_play.h"
+#include "play/play_state.h"
 #include "play/playback.h"
 #include "app/report_box.h"
 #include "resources/dialog_template.h"
@@ -70,6 +74,8 @@ std::intptr_t EditButtonDown(DialogHandle dialog, std::intptr_t lParam) {
 }
 
 std::intptr_t PlayButtonDown(std::intptr_t lParam) {
+    if (HintSearchRunning()) return TRUE;   // the search holds the game's record
+    PutDownKeyboardPiece();   // the mouse takes over
     StorePointer(lParam);
     if (!InBoardArea()) return FALSE;
     PickPiece();
@@ -82,14 +88,14 @@ std::intptr_t MainDialogProc(DialogHandle dialog, unsigned message, std::uintptr
                              std::intptr_t lParam) {
     switch (message) {
     case MSG_INITDIALOG: mainDialog = dialog; InitMainDialog(dialog); return TRUE;
-    case MSG_CLOSE: CloseMainDialog(dialog); return TRUE;   // in every mode
+    case MSG_CLOSE: StopPlayAids(); CloseMainDialog(dialog); return TRUE;   // in every mode
     case MSG_PAINT: Paint(wParam); return TRUE;
     case MSG_CTLCOLORSTATIC: return (wParam & 0xFFFF) == ID_HINT ? TRUE : FALSE;   // blue set at start-up
     case MSG_COMMAND:
         switch (static_cast<int>(wParam & 0xFFFF)) {   // the id alone; Enter (1) and Esc (2) do nothing
-        case ID_EDIT: EditCommand(dialog); return TRUE;
-        case ID_PLAY: PlayCommand(dialog); return TRUE;
-        case ID_SOLVE: SolveCommand(dialog); return TRUE;
+        case ID_EDIT: StopPlayAids(); EditCommand(dialog); return TRUE;
+        case ID_PLAY: StopPlayAids(); PlayCommand(dialog); return TRUE;
+        case ID_SOLVE: StopPlayAids(); SolveCommand(dialog); return TRUE;
         case ID_TOP: TopCommand(); return TRUE;
         case ID_STEP_BACK: StepBackCommand(); return TRUE;
         case ID_STEP_FORWARD: StepForwardCommand(); return TRUE;
@@ -98,10 +104,10 @@ std::intptr_t MainDialogProc(DialogHandle dialog, unsigned message, std::uintptr
         case ID_RULE1_YES: continuousMovement = 1; return TRUE;
         case ID_RULE2_NO: pushOthers = 0; return TRUE;
         case ID_RULE2_YES: pushOthers = 1; return TRUE;
-        case ID_JAPANESE: LanguageSwitch(dialog); return TRUE;
+        case ID_JAPANESE: LanguageSwitch(dialog); ShowHintLine(dialog); return TRUE;
         case ID_CLEAR_UNDO:
             if (uiMode == Edit) { ClearBoard(dialog); return TRUE; }
-            if (uiMode == Play) { UndoStep(); return TRUE; }
+            if (uiMode == Play) { PlayUndo(); return TRUE; }
             return FALSE;
         case ID_COPY: CopyReport(dialog); return TRUE;
         default: return FALSE;
@@ -121,6 +127,7 @@ std::intptr_t MainDialogProc(DialogHandle dialog, unsigned message, std::uintptr
         default: return FALSE;
         }
     case MSG_LBUTTONDOWN:
+        FocusOnViewPress(dialog, lParam);
         switch (uiMode) {
         case Edit: return EditButtonDown(dialog, lParam);
         case Play: return PlayButtonDown(lParam);
@@ -132,11 +139,19 @@ std::intptr_t MainDialogProc(DialogHandle dialog, unsigned message, std::uintptr
         case Play: StorePointer(lParam); DropPiece(); return TRUE;   // DropPiece frees the pointer
         default: return FALSE;
         }
-    case MSG_KEYDOWN:   // Ctrl+V pastes a layout picture; other keys go on to the focused control
-        if (wParam == 'V' && static_cast<unsigned>(lParam) == KEY_CONTROL) { PasteLayout(dialog); return TRUE; }
-        return FALSE;
+    case MSG_KEYDOWN:   // Ctrl+V pastes a layout picture in any mode that allows it; the editor takes no other keys
+        if (wParam == 'V' && static_cast<unsigned>(lParam) == KEYMOD_CONTROL) { PasteLayout(dialog); return TRUE; }
+        switch (uiMode) {
+        case Play: return PlayKey(dialog, static_cast<unsigned>(wParam), static_cast<unsigned>(lParam));
+        case Solution:
+        case AutoPlay: return PlaybackKey(dialog, static_cast<unsigned>(wParam));
+        default: return FALSE;
+        }
     case MSG_DROPFILES: OpenDroppedLayout(dialog, reinterpret_cast<const char *>(wParam)); return TRUE;
+    case MSG_SETFOCUS: BoardFocusChanged(1); return TRUE;
+    case MSG_KILLFOCUS: BoardFocusChanged(0); return TRUE;
     case WM_SOLVER_DONE: SolverDone(dialog); return TRUE;
+    case WM_HINT_DONE: HintDone(dialog); return TRUE;
     default: return FALSE;
     }
 }

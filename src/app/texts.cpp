@@ -72,6 +72,14 @@ const char *const MESSAGE_PAIRS[][2] = {
     {"The clipboard holds no layout.",       // MESSAGE_CLIPBOARD_EMPTY: クリップボードに配置がありません。
      "\x83N\x83\x8A\x83" "b\x83v\x83{\x81[\x83h\x82\xC9\x94z\x92u\x82\xAA\x82\xA0\x82\xE8\x82\xDC\x82\xB9"
      "\x82\xF1\x81" "B"},
+    {"Hint: %s to %s, %d steps left.",       // MESSAGE_HINT: ヒント: %s → %s、あと%d手。
+     "\x83q\x83\x93\x83g: %s \x81\xA8 %s\x81" "A\x82\xA0\x82\xC6%d\x8E\xE8\x81" "B"},
+    {"Hint: %s to %s, %d step left.",        // MESSAGE_HINT_ONE_STEP: the same, for one step
+     "\x83q\x83\x93\x83g: %s \x81\xA8 %s\x81" "A\x82\xA0\x82\xC6%d\x8E\xE8\x81" "B"},
+    {"No solution from here.",               // MESSAGE_HINT_UNSOLVABLE: ここからは解けません。
+     "\x82\xB1\x82\xB1\x82\xA9\x82\xE7\x82\xCD\x89\xF0\x82\xAF\x82\xDC\x82\xB9\x82\xF1\x81" "B"},
+    {"Too many positions to search.",        // MESSAGE_HINT_OVERFLOW: 探索域が不足です。
+     "\x92T\x8D\xF5\x88\xE6\x82\xAA\x95s\x91\xAB\x82\xC5\x82\xB7\x81" "B"},
 };
 static_assert(sizeof MESSAGE_PAIRS / sizeof MESSAGE_PAIRS[0] == MESSAGE_COUNT, "one pair per MessageId");
 

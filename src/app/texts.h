@@ -25,6 +25,8 @@ enum MessageId : int {
     MESSAGE_FILE_FAULT,         // %s file name, %d line, %d column, %s what is wrong
     MESSAGE_CLIPBOARD_FAULT,    // %d line, %d column, %s what is wrong
     MESSAGE_CLIPBOARD_EMPTY,
+    // Hints from the current position.
+    MESSAGE_HINT, MESSAGE_HINT_ONE_STEP, MESSAGE_HINT_UNSOLVABLE, MESSAGE_HINT_OVERFLOW,
     MESSAGE_COUNT
 };
 
@@ -33,7 +35,8 @@ extern const char CaptionTable[2][CAPTION_FIELD];
 
 // Text of a row in the current language (any language but 0 counts as Japanese).
 const char *RowText(int row);
-// Message text in the current language; MESSAGE_SOLVED holds a "%d".
+// Message text in the current language; MESSAGE_SOLVED holds a "%d", the two hint moves two
+// "%s" (the squares) and a "%d" (the steps left).
 const char *MessageText(int message);
 
 void ApplyLanguage(DialogHandle dialog);

@@ -48,15 +48,25 @@ enum : unsigned {
     MSG_MOUSEMOVE = 0x0200,        // lParam: client x (low word), y (high word), unsigned
     MSG_LBUTTONDOWN = 0x0201,
     MSG_LBUTTONUP = 0x0202,
-    MSG_KEYDOWN = 0x0100,          // wParam: key code, a letter or digit as its upper-case
-                                   // ASCII code ('V'); lParam: KEY_* modifier bits
+    MSG_SETFOCUS = 0x0007,         // the dialog's own area (the board view) took the keyboard focus
+    MSG_KILLFOCUS = 0x0008,        // ... and lost it
+    MSG_KEYDOWN = 0x0100,          // wParam: KEY_* code; lParam: KEYMOD_* flags (below)
     MSG_DROPFILES = 0x0233,        // wParam: const char * (cast), local path of the file
                                    // dropped; valid during the call only
     MSG_APP = 0x8000,              // first private message
 };
 
-// Modifier bits of MSG_KEYDOWN, held while the key went down.
-enum : unsigned { KEY_SHIFT = 1u, KEY_CONTROL = 2u, KEY_ALT = 4u };
+// Keys that reach the dialog: pressed while its own area has the focus, or left unused by the
+// focused control. Letters are their upper-case ASCII codes ('A' .. 'Z').
+enum : unsigned {
+    KEY_SPACE = 0x20,
+    KEY_HOME = 0x24,
+    KEY_LEFT = 0x25,
+    KEY_UP = 0x26,
+    KEY_RIGHT = 0x27,
+    KEY_DOWN = 0x28,
+};
+enum : unsigned { KEYMOD_SHIFT = 1u, KEYMOD_CONTROL = 2u, KEYMOD_ALT = 4u };
 
 using DialogProc = std::intptr_t (*)(DialogHandle dialog, unsigned message, std::uintptr_t wParam,
                                      std::intptr_t lParam);
@@ -135,6 +145,12 @@ int GetCheck(DialogHandle dialog, int id);
 void SetControlFont(DialogHandle dialog, int id, FontHandle font);
 // Text colour of a static control (the blue hint line); background stays the dialog's.
 void SetStaticColor(DialogHandle dialog, int id, Color textColor);
+
+// Selects line `line` (0 = first) of a report box and scrolls it into view; a negative line, or
+// one past the end, clears the selection.
+void SelectTextLine(DialogHandle dialog, int id, int line);
+// Gives the keyboard focus to the dialog's own area (where the board view is drawn).
+void FocusDialogArea(DialogHandle dialog);
 
 // Rectangles in screen coordinates (the window's including its frame and caption).
 Rect GetWindowRectangle(DialogHandle dialog);

@@ -20,8 +20,8 @@
 namespace {
 
 constexpr int MAX_SLIDE = CELL_SIZE;            // a slide shows at most one cell
-constexpr int COMMIT_DISTANCE = CELL_SIZE + 1;  // one pixel beyond a cell from the centre commits a crossing
-constexpr int CLAMP_FROM = CELL_SIZE + 2;       // larger jumps are pulled back to MAX_SLIDE
+constexpr int COMMIT_DISTANCE = CELL_SIZE + 1;  // 76 px or more from the centre commits a crossing
+constexpr int CLAMP_FROM = CELL_SIZE + 2;       // a direction starting further out starts at MAX_SLIDE
 // A two-cell extent is shifted by this much before the release cell is computed, so that it
 // commits at 34 px down or right and at 42 px up or left.
 constexpr int LONG_PIECE_RELEASE_SHIFT = 34;
@@ -130,7 +130,11 @@ void DragPiece() {
         if (d == 0) RenderBoard();
     }
     if (d == 0) return;
-    if (d >= CLAMP_FROM) d = MAX_SLIDE;
+    // A direction that starts now starts at most one cell out. One already under way commits at
+    // any displacement past the cell, however far a fast hand got in one event; the re-pick then
+    // looks 76 px out, which lies on the moved piece.
+    if (dragDirection == DIR_NONE && d >= CLAMP_FROM) d = MAX_SLIDE;
+    if (dragDirection != DIR_NONE && d > COMMIT_DISTANCE) d = COMMIT_DISTANCE;
 
     int vertical = choice == DIR_UP || choice == DIR_DOWN;
     int sign = (choice == DIR_UP || choice == DIR_LEFT) ? -1 : 1;

@@ -7,6 +7,8 @@
 #include "app/app_state.h"
 #include "app/counters.h"
 #include "app/ui_mode.h"
+#include "app/hint.h"
+#include "app/texts.h"
 #include "model/search_node.h"
 #include "model/steps.h"
 #include "resources/dialog_template.h"
@@ -15,6 +17,7 @@
 
 void RecordMove(int fromCell, int toCell) {
     if (lastResult == Solved) return;   // the game is over: nothing more is recorded
+    ForgetHint();   // a hint is about the position before the move
     int n = nodeCount;
     // A full pool, or a position wider than a node, is refused rather than written past.
     if (!nodePool || n >= POOL_SLOTS || pieceRanges.pieceCount > MAX_PIECES) return;

@@ -8,6 +8,7 @@
 #include "app/counters.h"
 #include "app/ui_mode.h"
 #include "model/steps.h"
+#include "app/report_follow.h"
 #include "play/animation.h"
 #include "play/drag.h"
 #include "resources/dialog_template.h"
@@ -34,6 +35,7 @@ void EndStep() {
     slideOffsetX = slideOffsetY = 0;
     StopTimer(mainDialog, TIMER_STEP);
     stepAnimating = 0;
+    FollowReport(stepCount);
 }
 
 void FinishStepForward() {
@@ -73,6 +75,7 @@ void TopCommand() {
     currentNode = firstNode;
     ShowStepOf();
     RenderBoard();
+    FollowReport(0);
 }
 
 void StepBackCommand() {

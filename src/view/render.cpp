@@ -1,6 +1,8 @@
 // RenderBoard: the whole view from scratch, each step over the previous ones, then shown.
 #include "view/render.h"
 
+#include "play/play_state.h"
+#include "view/board_marks.h"
 #include "view/view_layout.h"
 
 namespace {
@@ -49,6 +51,7 @@ void RenderBoard() {
     if (uiMode == Edit) DrawPalette();
     DrawBoard();
     DrawOverlay();
+    DrawBoardMarks();
     // While a piece is held in Edit, the drag's timer tick shows the picture itself.
     if (uiMode == Edit && pickedCode != 0) return;
     InvalidateRectangle(mainDialog, viewRect);

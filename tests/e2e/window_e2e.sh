@@ -33,6 +33,61 @@ EMPTY_SKIN="$((300 + 20)) $((75 + 20))"
 cell_point() { echo "$((BOARD_LEFT + CELL * $1 + 20)) $((BOARD_TOP + CELL * $2 + 20))"; }   # column row
 goal_skin() { echo "$((375 + CELL * ($1 - 1) + 20)) $((CELL * ($2 - 3) + 20))"; }           # column row
 
+# The fixed-size window tells the window manager it cannot be resized or maximised: Motif
+# functions without resize (0x2) and maximise (0x10), decorations without the resize handle (0x4)
+# and the maximise button (0x40); equal minimum and maximum sizes.
+motif=$(xprop -id "$WID" _MOTIF_WM_HINTS | sed 's/.*= //')
+IFS=', ' read -r _ functions decorations _ <<<"$motif"
+[ $((functions & 0x12)) -eq 0 ] || fail "Motif hints still offer resizing or maximising: $motif"
+[ $((decorations & 0x44)) -eq 0 ] || fail "Motif hints still ask for a resize handle or maximise button: $motif"
+sizes=$(xprop -id "$WID" WM_NORMAL_HINTS)
+[ "$(grep -o 'minimum size: .*' <<<"$sizes" | cut -d: -f2)" = "$(grep -o 'maximum size: .*' <<<"$sizes" | cut -d: -f2)" ] ||
+    fail "minimum and maximum size differ: $sizes"
+if xprop -id "$WID" _NET_WM_ALLOWED_ACTIONS | grep -Eq 'ACTION_(MAXIMIZE|RESIZE)'; then
+    fail "the window manager allows maximising or resizing"
+fi
+
+# A fast drag with relative pointer motion, 12 px per event as a quick hand gives: the small piece
+# on B4 goes down to B5 and on to C5 in one drag.
+xdotool mousemove --window "$WID" "$(cell_centre_x 1)" "$(cell_centre_y 3)" mousedown 1
+sleep 0.1
+for _ in $(seq 9); do xdotool mousemove_relative -- 0 12; sleep 0.03; done
+for _ in $(seq 9); do xdotool mousemove_relative -- 12 0; sleep 0.03; done
+sleep 0.1
+xdotool mouseup 1
+sleep 0.3
+shot fast-drag
+same_colour "the fast drag ends on C5" $(cell_point 2 4) $SMALL_SKIN
+same_colour "B4 left by the fast drag" $(cell_point 1 3) $(goal_skin 1 3)
+same_colour "B5 passed over by the fast drag" $(cell_point 1 4) $(goal_skin 1 4)
+# The press gave the board the focus: the frame (marker colour) surrounds the pressed cell B4.
+[ "$(pixel $((BOARD_LEFT + CELL)) $((BOARD_TOP + 3 * CELL + 40)))" = "150,150,255" ] || fail "no focus frame on B4"
+# Ctrl+Z takes the step back (continuous movement: both cells in one step).
+xdotool key ctrl+z
+wait_for_colour 5 "the piece back on B4 after Ctrl+Z" $(cell_point 1 3) $SMALL_SKIN
+
+# H: the hint line changes from the drag instruction to the hint.
+hint_line() { convert "$LAST_SHOT" -crop 219x18+88+518 +repage -format '%#' info:; }
+shot before-hint
+before=$(hint_line)
+xdotool key h
+for _ in $(seq 40); do
+    sleep 0.25
+    shot hint
+    [ "$(hint_line)" != "$before" ] && break
+done
+[ "$(hint_line)" != "$before" ] || fail "the hint line did not change after H"
+
+# From the keyboard: Space picks up the piece under the frame (B4), Down moves it to B5, Space puts
+# it down; Ctrl+Z takes it back.
+xdotool key space Down space
+sleep 0.3
+shot keyboard-move
+same_colour "the keyboard moved the piece to B5" $(cell_point 1 4) $SMALL_SKIN
+same_colour "B4 left by the keyboard move" $(cell_point 1 3) $(goal_skin 1 3)
+xdotool key ctrl+z
+wait_for_colour 5 "the piece back on B4 after the second Ctrl+Z" $(cell_point 1 3) $SMALL_SKIN
+
 # Solve: the result box appears and is dismissed; the report reaches the clipboard.
 click $SOLVE_BUTTON
 dismiss_box 60

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include "platform/platform_test.h"
 #include "platform/qt/qt_internal.h"
@@ -109,6 +111,21 @@ void SetStaticColor(DialogHandle dialog, int id, Color textColor) {
         palette.setColor(QPalette::WindowText,
                          QColor(textColor & 0xFF, (textColor >> 8) & 0xFF, (textColor >> 16) & 0xFF));
         control->setPalette(palette);
+    });
+}
+
+void SelectTextLine(DialogHandle dialog, int id, int line) {
+    RunOnDialogThread([dialog, id, line] {
+        auto *edit = qobject_cast<QPlainTextEdit *>(FindControl(dialog, id));
+        if (!edit) return;
+        QTextBlock block = line >= 0 ? edit->document()->findBlockByNumber(line) : QTextBlock();
+        QTextCursor cursor(edit->document());
+        if (block.isValid()) {
+            cursor.setPosition(block.position());
+            cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        }
+        edit->setTextCursor(cursor);   // no line: the cursor at the start, nothing selected
+        edit->ensureCursorVisible();
     });
 }
 

@@ -31,6 +31,9 @@
 DialogWidget::DialogWidget(PlatformDialog *dialog) : dialog_(dialog) {
     setMouseTracking(true);   // moves arrive without a button held, as on the other platform
     setAcceptDrops(true);     // files dragged from a file manager (qt_drop.cpp)
+    // The board view is drawn on the dialog's own area: Tab reaches it, a click on the view
+    // gives it the focus through FocusDialogArea.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void DialogWidget::paintEvent(QPaintEvent *) {
@@ -92,30 +95,35 @@ bool DialogWidget::HandleDialogKey(QKeyEvent *event) {
         DeliverMessage(dialog_, MSG_COMMAND, 2, 0);
         return true;
     default:
-        return DeliverKey(event);
+        return false;
     }
 }
 
-// Letter and digit keys become MSG_KEYDOWN; a key the procedure does not take (FALSE) goes on
-// to the focused control as usual.
-bool DialogWidget::DeliverKey(QKeyEvent *event) {
-    const int key = event->key();
-    if (!((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))) return false;
-    const Qt::KeyboardModifiers held = event->modifiers();
-    unsigned modifiers = 0;
-    if (held & Qt::ShiftModifier) modifiers |= KEY_SHIFT;
-    if (held & Qt::ControlModifier) modifiers |= KEY_CONTROL;
-    if (held & Qt::AltModifier) modifiers |= KEY_ALT;
-    return DeliverMessage(dialog_, MSG_KEYDOWN, static_cast<std::uintptr_t>(key), modifiers) != 0;
+// Letter keys (H, Ctrl+V, Ctrl+Z) reach the procedure whichever control has the focus, before
+// that control sees them; a key the procedure does not take (FALSE) goes on to the control.
+bool DialogWidget::DeliverLetterKey(QKeyEvent *event) {
+    unsigned key = 0, modifiers = 0;
+    if (!TranslateKey(*event, key, modifiers) || key < 'A' || key > 'Z') return false;
+    return DeliverMessage(dialog_, MSG_KEYDOWN, key, modifiers) != 0;
 }
 
+// Keys pressed on the dialog's own area, and those a focused control left unused, go to the
+// procedure; a key it does not take goes on as Qt would send it.
 void DialogWidget::keyPressEvent(QKeyEvent *event) {
-    if (!HandleDialogKey(event)) QWidget::keyPressEvent(event);
+    if (HandleDialogKey(event)) return;
+    unsigned key = 0, modifiers = 0;
+    if (TranslateKey(*event, key, modifiers) && DeliverMessage(dialog_, MSG_KEYDOWN, key, modifiers)) return;
+    QWidget::keyPressEvent(event);
 }
+
+void DialogWidget::focusInEvent(QFocusEvent *) { DeliverMessage(dialog_, MSG_SETFOCUS, 0, 0); }
+void DialogWidget::focusOutEvent(QFocusEvent *) { DeliverMessage(dialog_, MSG_KILLFOCUS, 0, 0); }
 
 bool DialogWidget::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::KeyPress && HandleDialogKey(static_cast<QKeyEvent *>(event)))
-        return true;
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (HandleDialogKey(key) || DeliverLetterKey(key)) return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -240,7 +248,10 @@ PlatformDialog *OpenDialog(const DialogTemplate &dialogTemplate, DialogProc proc
     PlatformDialog *dialog = BuildDialog(dialogTemplate, proc);
     CentreOnScreen(dialog->widget);
     DeliverMessage(dialog, MSG_INITDIALOG, 0, 0);
-    if (!dialog->ended) dialog->widget->show();
+    if (!dialog->ended) {
+        dialog->widget->show();
+        DeclareFixedSize(dialog->widget);   // after show, which writes Qt's own hints
+    }
     return dialog;
 }
 
@@ -277,6 +288,11 @@ void EndDialog(DialogHandle dialog, int result) {
         dialog->widget->hide();
         if (dialog->loop) dialog->loop->exit(result);
     });
+}
+
+void FocusDialogArea(DialogHandle dialog) {
+    if (!dialog) return;
+    RunOnDialogThread([dialog] { dialog->widget->setFocus(Qt::MouseFocusReason); });
 }
 
 void SetWindowCaption(DialogHandle dialog, const char *ansiText) {

@@ -74,12 +74,14 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void DeliverMouse(unsigned message, QPointF globalPosition);
     bool HandleDialogKey(QKeyEvent *event);
-    bool DeliverKey(QKeyEvent *event);
+    bool DeliverLetterKey(QKeyEvent *event);
 
     PlatformDialog *dialog_;
     bool pointerMovePending_ = false;
@@ -89,6 +91,10 @@ private:
 // dialog has ended, as its window would be gone.
 std::intptr_t DeliverMessage(DialogHandle dialog, unsigned message, std::uintptr_t wParam,
                              std::intptr_t lParam);
+
+// A key press in the dialog's vocabulary (KEY_* code, KEYMOD_* flags); false for keys it has none for.
+class QKeyEvent;
+bool TranslateKey(const QKeyEvent &event, unsigned &key, unsigned &modifiers);
 
 // ANSI bytes (ASCII and Shift-JIS) to Unicode; and back, for the message box test handler.
 QString DecodeAnsi(const char *ansiText);
@@ -105,6 +111,9 @@ QFont MapDialogFont(const char *faceName, int points);
 // The style of the radio buttons and check boxes (small indicators, narrow gap).
 class QStyle;
 QStyle *DialogControlStyle();
+
+// Tells the window manager that the shown window cannot be resized or maximised (X11 only).
+void DeclareFixedSize(QWidget *window);
 
 // The control widget with that id, or null.
 QWidget *FindControl(DialogHandle dialog, int id);

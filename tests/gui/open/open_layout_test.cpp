@@ -72,6 +72,7 @@ protected:
     }
 
     void PressPaste(QWidget *target = nullptr) {
+        if (target) target->setFocus();   // the board view gives up the focus (and its frame)
         QTest::keyClick(target ? target : DialogWidgetForTest(mainDialog), Qt::Key_V, Qt::ControlModifier);
         ProcessEvents();
     }

@@ -1,0 +1,84 @@
+// Keys of the board view by mode. H and Ctrl+Z act wherever the focus is (no control uses them);
+// the arrows, Space and Home act only while the board view holds the focus.
+#include "app/board_keys.h"
+
+#include "app/hint.h"
+#include "play/animation.h"
+#include "play/keyboard_play.h"
+#include "play/play_state.h"
+#include "play/playback.h"
+#include "resources/dialog_template.h"
+#include "solver/solver.h"
+#include "view/render.h"
+
+namespace {
+
+constexpr unsigned KEY_HINT = 'H';
+constexpr unsigned KEY_UNDO = 'Z';   // with Ctrl
+
+// A key that stands for a button does what the button does, while the button is enabled.
+std::intptr_t PressIfEnabled(DialogHandle dialog, int id, void (*command)()) {
+    if (IsControlEnabled(dialog, id)) command();
+    return TRUE;
+}
+
+int ShowsBoardKeys() { return uiMode == Play || uiMode == Solution || uiMode == AutoPlay; }
+
+}  // namespace
+
+std::intptr_t PlayKey(DialogHandle dialog, unsigned key, unsigned modifiers) {
+    if (key == KEY_HINT && (modifiers & (KEYMOD_CONTROL | KEYMOD_ALT)) == 0) {
+        HintCommand(dialog);
+        return TRUE;
+    }
+    if (key == KEY_UNDO && modifiers == KEYMOD_CONTROL) return PressIfEnabled(dialog, ID_CLEAR_UNDO, PlayUndo);
+    if (!boardFocused || modifiers != 0) return FALSE;
+    if (HintSearchRunning()) return TRUE;   // the search holds the game's record
+    switch (key) {
+    case KEY_UP: KeyboardArrow(DIR_UP); return TRUE;
+    case KEY_DOWN: KeyboardArrow(DIR_DOWN); return TRUE;
+    case KEY_LEFT: KeyboardArrow(DIR_LEFT); return TRUE;
+    case KEY_RIGHT: KeyboardArrow(DIR_RIGHT); return TRUE;
+    case KEY_SPACE: KeyboardSpace(); return TRUE;
+    default: return FALSE;
+    }
+}
+
+std::intptr_t PlaybackKey(DialogHandle dialog, unsigned key) {
+    if (!boardFocused) return FALSE;
+    switch (key) {
+    case KEY_HOME: return PressIfEnabled(dialog, ID_TOP, TopCommand);
+    case KEY_LEFT: return PressIfEnabled(dialog, ID_STEP_BACK, StepBackCommand);
+    case KEY_RIGHT: return PressIfEnabled(dialog, ID_STEP_FORWARD, StepForwardCommand);
+    case KEY_SPACE: return PressIfEnabled(dialog, ID_AUTO, AutoCommand);
+    default: return FALSE;
+    }
+}
+
+void BoardFocusChanged(int focused) {
+    boardFocused = focused ? 1 : 0;
+    // Animations draw their own frames, and each render moves them on: they show the frame then.
+    if (ShowsBoardKeys() && !undoAnimating && !stepAnimating && backBuffer) RenderBoard();
+}
+
+void FocusOnViewPress(DialogHandle dialog, std::intptr_t lParam) {
+    const int x = static_cast<std::int16_t>(PointX(lParam)) - viewRect.left;
+    const int y = static_cast<std::int16_t>(PointY(lParam)) - viewRect.top;
+    if (x < 0 || y < 0 || x >= VIEW_WIDTH || y >= VIEW_HEIGHT) return;
+    if (uiMode == Play && x >= BOARD_LEFT && y >= BOARD_TOP)
+        focusCell = (x - BOARD_LEFT) / CELL_SIZE + (y - BOARD_TOP) / CELL_SIZE * BOARD_COLUMNS;
+    FocusDialogArea(dialog);
+}
+
+void PlayUndo() {
+    if (HintSearchRunning()) return;
+    PutDownKeyboardPiece();
+    const int before = nodeCount;
+    UndoStep();
+    if (nodeCount != before) ForgetHint();
+}
+
+void StopPlayAids() {
+    CancelHint();
+    PutDownKeyboardPiece();
+}

@@ -1,0 +1,20 @@
+// The hint of Play mode: a solver run from the position on the board under the rules in force,
+// on the solver thread, that leaves the mode, the move record and the report as they are. The hint
+// line then names the next move and the steps left until the next move or mode change, and the
+// piece to move carries the marker.
+#pragma once
+
+#include "app/app_state.h"
+
+extern int hintCell;   // anchor cell of the piece the shown hint moves; -1 when none
+
+void HintCommand(DialogHandle dialog);   // key H in Play
+void HintDone(DialogHandle dialog);      // WM_HINT_DONE
+// 1 from the hint command until its search has reported back.
+int HintSearchRunning();
+// Ends a running hint search (cancels it and waits, serving its calls) and forgets a shown hint.
+void CancelHint();
+// The position changed: the shown hint no longer applies.
+void ForgetHint();
+// Shows the hint line again, in the current language (after a language switch).
+void ShowHintLine(DialogHandle dialog);

@@ -1,0 +1,85 @@
+// The hint's search: one solver run from the position, and under continuous movement further
+// runs from the positions the last-moved piece reaches on its own, while they may save a step.
+#include "play/hint_search.h"
+
+#include "model/search_node.h"
+#include "solver/moves.h"
+#include "solver/solver.h"
+
+namespace {
+
+constexpr int MAX_CONTINUATIONS = 256;   // positions one piece reaches alone; far fewer in practice
+constexpr int PIECE_STEPS[4] = {STEP_UP, STEP_DOWN, STEP_LEFT, STEP_RIGHT};
+
+// A position the last-moved piece reaches alone, with the first move of the way there.
+struct Continuation {
+    LayoutGrid layout;
+    int anchor;               // the piece's anchor there
+    int firstFrom, firstTo;   // the piece's first single-cell move from the start position
+};
+
+Continuation continuations[MAX_CONTINUATIONS];   // hint thread only
+
+LayoutGrid LayoutOfWorkBoard() {
+    LayoutGrid layout{};
+    for (int cell = 0; cell < LAYOUT_CELLS; ++cell) layout[cell] = workBoard[cellToMailbox[cell]];
+    return layout;
+}
+
+int Known(const LayoutGrid &layout, int count) {
+    for (int i = 0; i < count; ++i)
+        if (continuations[i].layout == layout) return 1;
+    return 0;
+}
+
+// Breadth first over the moves of the piece at `anchor` alone (pushing others when the rules
+// allow). Entry 0 is the start position itself. Returns the number of entries.
+int CollectContinuations(const LayoutGrid &start, const RuleFlags &rules, int anchor) {
+    activeRules = rules;
+    continuations[0] = {start, anchor, 0, 0};
+    int count = 1;
+    for (int read = 0; read < count; ++read) {
+        const Continuation from = continuations[read];
+        const int code = from.layout[mailboxToCell[from.anchor]];
+        for (int step : PIECE_STEPS) {
+            LayoutToMailbox(from.layout, workBoard);
+            movedCount = 0;
+            if (!MovePiece(code, from.anchor, step, 1)) continue;
+            const LayoutGrid reached = LayoutOfWorkBoard();
+            if (Known(reached, count)) continue;
+            if (count == MAX_CONTINUATIONS) return count;
+            const int first = read == 0;
+            continuations[count++] = {reached, from.anchor + step, first ? from.anchor : from.firstFrom,
+                                      first ? from.anchor + step : from.firstTo};
+        }
+    }
+    movedCount = 0;
+    return count;
+}
+
+HintOutcome SolvedFrom(int from, int to, int steps) { return HintOutcome{Solved, from, to, steps}; }
+
+}  // namespace
+
+HintOutcome SearchHint(const LayoutGrid &layout, const RuleFlags &rules, int lastMovedAnchor) {
+    const SolveResult result = RunSearch(layout, rules);
+    if (result != Solved) return HintOutcome{result, 0, 0, 0};
+    const int optimum = solutionLength;
+    const int from = nodePool[firstNode].moveFrom, to = nodePool[firstNode].moveTo;
+    const HintOutcome plain = SolvedFrom(from, to, optimum);
+    if (!rules.continuousMovement || lastMovedAnchor == 0 || firstNode == goalNode) return plain;
+    if (from == lastMovedAnchor) return SolvedFrom(from, to, optimum - 1);   // its first step continues
+
+    const int cell = mailboxToCell[lastMovedAnchor];
+    if (cell >= LAYOUT_CELLS || !IsAnchorCode(layout[cell])) return plain;
+    // Moving the piece on is one step of the search, so no position it reaches needs fewer than
+    // optimum - 1 steps: the first that needs exactly that many is the best way.
+    const int count = CollectContinuations(layout, rules, lastMovedAnchor);
+    for (int i = 1; i < count; ++i) {
+        const SolveResult found = RunSearch(continuations[i].layout, rules);
+        if (found == Canceled) return HintOutcome{Canceled, 0, 0, 0};
+        if (found == Solved && solutionLength == optimum - 1)
+            return SolvedFrom(continuations[i].firstFrom, continuations[i].firstTo, optimum - 1);
+    }
+    return plain;
+}

@@ -1,0 +1,21 @@
+// The search behind a hint: the fewest steps left from a position of a game, counted as the
+// game's step counter counts them, and the single-cell move that starts such a solution.
+#pragma once
+
+#include "model/board.h"
+#include "model/rules.h"
+
+struct HintOutcome {
+    int result;      // SolveResult of the search from the position itself
+    int moveFrom;    // Solved: anchor (MailboxBoard index) of the piece to move; 0 when none
+    int moveTo;      // Solved: its anchor after the move
+    int stepsLeft;   // Solved: steps the step counter adds along the hinted solution
+};
+
+// lastMovedAnchor: MailboxBoard index where the game's last move left its piece (0: no move yet).
+// Under continuous movement that piece moving on costs no step, which a search from the position
+// alone cannot see: its first step always costs one. So when the optimum's first step is some
+// other piece's, every position that piece alone can reach is searched as well; one of them
+// needing a step less than the position itself is the cheaper way. Uses the solver's memory and
+// workBoard like a solve; checks cancelRequested.
+HintOutcome SearchHint(const LayoutGrid &layout, const RuleFlags &rules, int lastMovedAnchor);

@@ -1,0 +1,115 @@
+// Keyboard play. A piece held from the keyboard stays on its cell (drawn with the marker); each
+// arrow key makes one whole move with the drag's own parts: the drag's allowed-move test, the
+// moving-piece list, the move record and, at the goal, the release's goal test.
+#include "play/keyboard_play.h"
+
+#include "app/app_state.h"
+#include "model/piece_shapes.h"
+#include "play/drag.h"
+#include "play/move_record.h"
+#include "play/play_state.h"
+#include "solver/moves.h"
+#include "solver/solver.h"
+#include "view/render.h"
+
+int boardFocused = 0;
+int focusCell = 0;
+int keyHeldCell = -1;
+
+namespace {
+
+constexpr int MAILBOX_STEP[5] = {0, STEP_UP, STEP_DOWN, STEP_LEFT, STEP_RIGHT};
+constexpr int CELL_STEP[5] = {0, -BOARD_COLUMNS, BOARD_COLUMNS, -1, 1};
+
+// The anchor of the piece covering `cell`, -1 when the cell is empty.
+int AnchorOfCell(int cell) {
+    switch (currentLayout[cell]) {
+    case Empty: return -1;
+    case VerticalBottom:
+    case BigBottomLeft: return cell - BOARD_COLUMNS;
+    case HorizontalRight:
+    case BigTopRight: return cell - 1;
+    case BigBottomRight: return cell - BOARD_COLUMNS - 1;
+    default: return cell;
+    }
+}
+
+// Moves may be made: a game is on, no drag or undo uses the moving-piece list.
+int CanPlay() { return uiMode == Play && lastResult != Solved && nodeCount > 0 && pickedCode == 0 && !undoAnimating; }
+
+// An animation renders its own frames (each render moves it on): it shows the change with them.
+void Redraw() {
+    if (!undoAnimating && !stepAnimating) RenderBoard();
+}
+
+// The frame stays on the board.
+int StepInsideBoard(int cell, int direction) {
+    const int column = cell % BOARD_COLUMNS, row = cell / BOARD_COLUMNS;
+    switch (direction) {
+    case DIR_UP: return row > 0;
+    case DIR_DOWN: return row < BOARD_ROWS - 1;
+    case DIR_LEFT: return column > 0;
+    default: return column < BOARD_COLUMNS - 1;
+    }
+}
+
+void MoveHeldPiece(int direction) {
+    const int code = currentLayout[keyHeldCell];
+    if (!IsAnchorCode(code)) {   // the layout changed under the hold (an undo): let go
+        PutDownKeyboardPiece();
+        return;
+    }
+    activeRules = RuleFlags{continuousMovement, pushOthers};   // as every pick takes them
+    const int from = cellToMailbox[keyHeldCell];
+    if (!MovePiece(code, from, MAILBOX_STEP[direction], 0)) return;
+    const int target = keyHeldCell + CELL_STEP[direction];
+    BuildMovingPieces(from, cellToMailbox[target], code);   // workBoard now holds the move
+    for (int i = 0; i < movingPieceCount; ++i)
+        ErasePiece(currentLayout, movingPieces[i].code, movingPieces[i].fromCell);
+    PlaceMovingPieces(1, 1);
+    movedCount = 0;
+    RecordMove(keyHeldCell, target);
+    keyHeldCell = target;
+    if (StepInsideBoard(focusCell, direction)) focusCell += CELL_STEP[direction];
+    if (lastResult == Solved) {
+        keyHeldCell = -1;
+        DropPiece();   // the release's goal test announces the goal
+        return;
+    }
+    RenderBoard();
+}
+
+}  // namespace
+
+void KeyboardArrow(int direction) {
+    if (direction < DIR_UP || direction > DIR_RIGHT || uiMode != Play) return;
+    if (keyHeldCell >= 0) {
+        if (CanPlay()) MoveHeldPiece(direction);
+        return;
+    }
+    if (!StepInsideBoard(focusCell, direction)) return;
+    focusCell += CELL_STEP[direction];
+    Redraw();
+}
+
+void KeyboardSpace() {
+    if (keyHeldCell >= 0) {
+        PutDownKeyboardPiece();
+        return;
+    }
+    if (!CanPlay()) return;
+    keyHeldCell = AnchorOfCell(focusCell);
+    if (keyHeldCell >= 0) RenderBoard();
+}
+
+void PutDownKeyboardPiece() {
+    if (keyHeldCell < 0) return;
+    keyHeldCell = -1;
+    if (uiMode == Play) Redraw();
+}
+
+void FrameClickedCell() {
+    const int bx = pointerX - BOARD_LEFT, by = pointerY - BOARD_TOP;
+    if (bx < 0 || by < 0 || bx >= BOARD_WIDTH || by >= BOARD_HEIGHT) return;
+    focusCell = bx / CELL_SIZE + by / CELL_SIZE * BOARD_COLUMNS;
+}

@@ -1,0 +1,25 @@
+// Fixture of the tests of keyboard play, the hint, fast drags and the report that follows the
+// playback: real key events, relative pointer motion and the keyboard focus of the board view.
+#pragma once
+
+#include <string>
+
+#include "play_fixture.h"
+
+class AidsTest : public PlayTest {
+protected:
+    // A real key press and release on the dialog, with modifiers (Qt::KeyboardModifiers).
+    void Key(int qtKey, int qtModifiers = 0);
+    // A click on the label strip above the board: the view takes the focus, no piece is picked.
+    void FocusBoard();
+    // Arrow keys until the focus frame is on `cell`.
+    void FrameTo(int cell);
+    // Relative pointer motion: (dx, dy) from where the pointer is now, as a mouse reports it.
+    void MoveBy(int dx, int dy);
+    // Presses H and handles events until the hint's search has reported back.
+    void HintAndWait();
+    // Releases the button where the pointer is now.
+    void ReleaseHere();
+    // The text the report box has selected ("" for none).
+    std::string SelectedReportLine() const;
+};

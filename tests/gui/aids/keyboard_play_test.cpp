@@ -1,0 +1,254 @@
+// Keyboard play with real key events: the focus of the board view and its frame, picking up and
+// moving a piece, Ctrl+Z, the solution keys, and a whole optimal solution played from the keyboard.
+#include <QImage>
+#include <QTest>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "aids_fixture.h"
+#include "app/main_dialog.h"
+#include "model/search_node.h"
+#include "play/keyboard_play.h"
+#include "play/play_state.h"
+#include "platform/qt/qt_test_access.h"
+#include "app/report_box.h"
+#include "resources/dialog_template.h"
+#include "solver/moves.h"
+#include "solver/solver.h"
+#include "view/view_layout.h"
+
+namespace {
+
+constexpr int DRAG_DISTANCE = 45;   // past every release threshold, short of a crossing
+constexpr int TAB_LIMIT = 40;       // more than the dialog has controls
+constexpr int A1 = 0, B4 = 13, B5 = 17, C5 = 18, D5 = 19;
+const QRgb MARKER_PIXEL = qRgb(150, 150, 255);
+
+using Moves = std::vector<std::pair<int, int>>;   // mailbox anchors before and after
+
+int DirectionOf(int step) {
+    switch (step) {
+        case STEP_UP: return DIR_UP;
+        case STEP_DOWN: return DIR_DOWN;
+        case STEP_LEFT: return DIR_LEFT;
+        default: return DIR_RIGHT;
+    }
+}
+
+int ArrowKey(int direction) {
+    switch (direction) {
+        case DIR_UP: return Qt::Key_Up;
+        case DIR_DOWN: return Qt::Key_Down;
+        case DIR_LEFT: return Qt::Key_Left;
+        default: return Qt::Key_Right;
+    }
+}
+
+QRgb ViewPixel(int x, int y) { return SurfaceImageForTest(backBuffer)->pixel(x, y) | 0xFF000000u; }
+
+// The focus frame's left edge and the middle of the cell, where no frame is.
+int FrameShownOn(int cell) { return ViewPixel(CellLeft(cell), CellTop(cell) + 40) == MARKER_PIXEL; }
+
+class KeyboardPlayTest : public AidsTest {
+protected:
+    void StartClassic(int continuous, int push) {
+        continuousMovement = continuous;
+        pushOthers = push;
+        startLayout = CLASSIC_LAYOUT;
+        Click(ID_PLAY);
+        ASSERT_EQ(uiMode, Play);
+    }
+
+    // Each move as a held piece's arrow key; a piece moving on from where it stopped stays held.
+    void PlayFromKeyboard(const Moves &moves) {
+        FocusBoard();
+        ASSERT_TRUE(boardFocused);
+        for (std::size_t k = 0; k < moves.size(); ++k) {
+            const int cell = mailboxToCell[moves[k].first];
+            if (keyHeldCell < 0) {
+                FrameTo(cell);
+                Key(Qt::Key_Space);
+                ASSERT_EQ(keyHeldCell, cell) << "move " << k;
+            }
+            ASSERT_EQ(keyHeldCell, cell) << "move " << k;
+            Key(ArrowKey(DirectionOf(moves[k].second - moves[k].first)));
+            ASSERT_EQ(nodeCount, static_cast<int>(k) + 2) << "move " << k;
+            if (k + 1 < moves.size() && moves[k + 1].first != moves[k].second) Key(Qt::Key_Space);
+        }
+    }
+};
+
+TEST_F(KeyboardPlayTest, TheViewTakesTheFocusByClickAndByTabAndShowsTheFrame) {
+    StartClassic(1, 0);
+    EXPECT_FALSE(boardFocused);
+    EXPECT_FALSE(FrameShownOn(focusCell));
+    FocusBoard();
+    EXPECT_TRUE(boardFocused);
+    EXPECT_TRUE(FrameShownOn(focusCell));
+
+    Click(ID_COPY);   // a button takes the focus away
+    boxes.clear();
+    EXPECT_FALSE(boardFocused);
+    EXPECT_FALSE(FrameShownOn(focusCell));
+    for (int presses = 0; presses < TAB_LIMIT && !boardFocused; ++presses) Key(Qt::Key_Tab);
+    EXPECT_TRUE(boardFocused);
+    EXPECT_TRUE(FrameShownOn(focusCell));
+
+    // A press on the board frames the pressed cell.
+    PressCell(D5);
+    ReleaseFromCentre(0, 0);
+    EXPECT_EQ(focusCell, D5);
+    EXPECT_TRUE(FrameShownOn(D5));
+    // The arrows move the frame and stop at the board's edges.
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(focusCell, D5);
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Left);
+    EXPECT_EQ(focusCell, D5 - 5);
+    EXPECT_TRUE(FrameShownOn(D5 - 5));
+    EXPECT_FALSE(FrameShownOn(D5));
+    EXPECT_EQ(currentLayout, CLASSIC_LAYOUT);
+    EXPECT_EQ(nodeCount, 1);
+}
+
+TEST_F(KeyboardPlayTest, SpacePicksUpArrowsMoveAndCtrlZUndoes) {
+    StartClassic(1, 0);
+    FocusBoard();
+    FrameTo(B5);
+    Key(Qt::Key_Space);   // an empty cell: nothing to hold
+    EXPECT_EQ(keyHeldCell, -1);
+    FrameTo(B4);
+    Key(Qt::Key_Space);
+    ASSERT_EQ(keyHeldCell, B4);
+    // Held: the marker at the piece's centre, the piece on its cell.
+    EXPECT_EQ(ViewPixel(CellLeft(B4) + 37, CellTop(B4) + 37), MARKER_PIXEL);
+    Key(Qt::Key_Up);      // the horizontal piece blocks the way: no move
+    Key(Qt::Key_Right);   // and so does the small piece on C4
+    EXPECT_EQ(nodeCount, 1);
+    EXPECT_EQ(keyHeldCell, B4);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Right);   // the same piece on: one step with continuous movement
+    EXPECT_EQ(currentLayout[C5], Small);
+    EXPECT_EQ(currentLayout[B4], Empty);
+    EXPECT_EQ(nodeCount, 3);
+    EXPECT_EQ(stepCount, 1);
+    EXPECT_EQ(Text(ID_PLAY_STEPS), "1");
+    EXPECT_EQ(keyHeldCell, C5);
+    EXPECT_EQ(focusCell, C5);   // the frame went along
+    EXPECT_TRUE(BoardsAgree());
+    Key(Qt::Key_Space);
+    EXPECT_EQ(keyHeldCell, -1);
+    Key(Qt::Key_Left);          // the frame moves again, the piece stays
+    EXPECT_EQ(focusCell, B5);
+    EXPECT_EQ(currentLayout[C5], Small);
+
+    // Enter and Esc still do nothing.
+    Key(Qt::Key_Return);
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(uiMode, Play);
+    EXPECT_EQ(nodeCount, 3);
+
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(undoAnimating);
+    EXPECT_EQ(Enabled(ID_CLEAR_UNDO), 0);
+    Key(Qt::Key_Z, Qt::ControlModifier);   // the button is off while the undo runs: nothing more
+    ASSERT_GT(FinishUndo(), 0);
+    EXPECT_EQ(currentLayout, CLASSIC_LAYOUT);
+    EXPECT_EQ(nodeCount, 1);
+    EXPECT_EQ(stepCount, 0);
+    EXPECT_TRUE(BoardsAgree());
+}
+
+TEST_F(KeyboardPlayTest, PushingMovesThePushedPieceToo) {
+    continuousMovement = 1;
+    pushOthers = 1;
+    StartGame({"*...", "|...", "|.@@", "..@@", "...."});
+    FocusBoard();
+    FrameTo(A1);
+    Key(Qt::Key_Space);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(currentLayout[4], Small);
+    EXPECT_EQ(currentLayout[8], VerticalTop);
+    EXPECT_EQ(currentLayout[12], VerticalBottom);
+    EXPECT_EQ(nodeCount, 2);
+    EXPECT_EQ(nodePool[0].moveFrom, cellToMailbox[A1]);   // recorded as the small piece's move
+    EXPECT_TRUE(BoardsAgree());
+}
+
+TEST_F(KeyboardPlayTest, TheEditorTakesNoKeys) {
+    Click(ID_EDIT);
+    ASSERT_EQ(uiMode, Edit);
+    FocusBoard();
+    const LayoutGrid before = startLayout;
+    for (int key : {Qt::Key_Space, Qt::Key_Down, Qt::Key_Right, Qt::Key_H}) Key(key);
+    EXPECT_EQ(startLayout, before);
+    EXPECT_EQ(currentLayout, before);
+    EXPECT_EQ(uiMode, Edit);
+}
+
+TEST_F(KeyboardPlayTest, TheOptimalSolutionFromTheKeyboardGivesTheDragReplaysStepsAndReport) {
+    for (int continuous : {0, 1}) {
+        for (int push : {0, 1}) {
+            SCOPED_TRACE("continuous " + std::to_string(continuous) + " push " + std::to_string(push));
+            ASSERT_EQ(RunSearch(CLASSIC_LAYOUT, RuleFlags{continuous, push}), Solved);
+            const int optimum = solutionLength;
+            Moves moves;
+            for (NodeRef node = firstNode; node != goalNode; node = nodePool[node].next)
+                moves.emplace_back(nodePool[node].moveFrom, nodePool[node].moveTo);
+
+            StartClassic(continuous, push);
+            for (const auto &move : moves)
+                DragCell(mailboxToCell[move.first], DirectionOf(move.second - move.first), DRAG_DISTANCE);
+            ASSERT_EQ(uiMode, Solution);
+            const std::string dragReport = reportText;
+            const int dragSteps = stepCount;
+
+            boxes.clear();
+            StartClassic(continuous, push);
+            PlayFromKeyboard(moves);
+            EXPECT_EQ(uiMode, Solution);
+            EXPECT_EQ(keyHeldCell, -1);
+            EXPECT_EQ(stepCount, optimum);
+            EXPECT_EQ(stepCount, dragSteps);
+            EXPECT_EQ(Text(ID_STEP_OF), std::to_string(optimum) + " / " + std::to_string(optimum));
+            EXPECT_EQ(reportText, dragReport);
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].text, "Congratulations.");
+        }
+    }
+}
+
+TEST_F(KeyboardPlayTest, SolutionKeysAreTheStepButtons) {
+    continuousMovement = 1;
+    pushOthers = 0;
+    StartGame({"....", "....", ".@@.", ".@@.", ".**."});
+    for (auto [cell, direction] : {std::pair{B5, DIR_LEFT}, std::pair{C5, DIR_RIGHT}, std::pair{9, DIR_DOWN}})
+        DragCell(cell, direction, DRAG_DISTANCE);
+    ASSERT_EQ(uiMode, Solution);
+    ASSERT_EQ(stepCount, 3);
+    FocusBoard();
+    EXPECT_TRUE(FrameShownOn(focusCell));
+    Key(Qt::Key_Home);
+    EXPECT_EQ(stepCount, 0);
+    EXPECT_EQ(Text(ID_STEP_OF), "0 / 3");
+    Key(Qt::Key_Right);
+    EXPECT_TRUE(stepAnimating);
+    Key(Qt::Key_Right);   // Redo is off while the step runs
+    ASSERT_GT(FinishStep(), 0);
+    EXPECT_EQ(stepCount, 1);
+    Key(Qt::Key_Left);
+    ASSERT_GT(FinishStep(), 0);
+    EXPECT_EQ(stepCount, 0);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(uiMode, AutoPlay);
+    Key(Qt::Key_Space);   // Pause
+    EXPECT_EQ(uiMode, Solution);
+    ASSERT_GT(FinishStep(), 0);
+    EXPECT_EQ(stepCount, 1);
+    EXPECT_EQ(Enabled(ID_TOP), 1);
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+// The report box follows the playback: after Top, every Redo and every Undo the line of the step
+// on show is selected and in view; the report itself, and what Copy copies, stay the same.
+#include <QPlainTextEdit>
+
+#include <string>
+#include <vector>
+
+#include "aids_fixture.h"
+#include "model/search_node.h"
+#include "play/play_state.h"
+#include "platform/platform_test.h"
+#include "platform/qt/qt_test_access.h"
+#include "app/report_box.h"
+#include "resources/dialog_template.h"
+#include "solver/solver.h"
+
+namespace {
+
+constexpr int SOLVE_WAIT_LIMIT_MS = 120000;
+
+// The step lines of a report: those after "Solution:", without their line ends.
+std::vector<std::string> StepLines(const std::string &report) {
+    std::vector<std::string> lines;
+    bool after = false;
+    for (std::size_t start = 0; start < report.size();) {
+        std::size_t end = report.find("\r\n", start);
+        if (end == std::string::npos) end = report.size();
+        const std::string line = report.substr(start, end - start);
+        if (after) lines.push_back(line);
+        if (line == "Solution:") after = true;
+        start = end + 2;
+    }
+    return lines;
+}
+
+std::string WithNewlines(std::string text) {
+    for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;) text.replace(at, 2, "\n");
+    return text;
+}
+
+class ReportFollowTest : public AidsTest {
+protected:
+    // The selected line lies inside the visible part of the box.
+    static bool SelectionInView() {
+        auto *edit = qobject_cast<QPlainTextEdit *>(ControlWidgetForTest(mainDialog, ID_REPORT));
+        return edit && edit->viewport()->rect().contains(edit->cursorRect());
+    }
+};
+
+TEST_F(ReportFollowTest, TheLineOfTheStepOnShowIsSelected) {
+    continuousMovement = 1;
+    pushOthers = 0;
+    Click(ID_SOLVE);
+    for (int waited = 0; uiMode == Solving && waited < SOLVE_WAIT_LIMIT_MS; waited += 5) ProcessEvents(5);
+    ASSERT_EQ(uiMode, Solution);
+    const std::string report = reportText;
+    const std::vector<std::string> steps = StepLines(report);
+    ASSERT_EQ(static_cast<int>(steps.size()), solutionLength);
+    EXPECT_EQ(SelectedReportLine(), "");
+
+    for (int k = 1; k <= solutionLength; ++k) {
+        Click(ID_STEP_FORWARD);
+        ASSERT_GT(FinishStep(), 0);
+        ASSERT_EQ(stepCount, k);
+        EXPECT_EQ(SelectedReportLine(), steps[k - 1]) << "after Redo to step " << k;
+        EXPECT_TRUE(SelectionInView()) << "step " << k;
+    }
+    for (int k = solutionLength - 1; k >= 1; --k) {
+        Click(ID_STEP_BACK);
+        ASSERT_GT(FinishStep(), 0);
+        ASSERT_EQ(stepCount, k);
+        EXPECT_EQ(SelectedReportLine(), steps[k - 1]) << "after Undo to step " << k;
+        EXPECT_TRUE(SelectionInView()) << "step " << k;
+    }
+    Click(ID_TOP);
+    EXPECT_EQ(SelectedReportLine(), "");
+    EXPECT_TRUE(SelectionInView());   // the cursor, at the start, is in view
+
+    EXPECT_EQ(reportText, report);
+    EXPECT_EQ(Text(ID_REPORT), WithNewlines(report));
+    Click(ID_COPY);
+    EXPECT_EQ(ClipboardTextForTest(), WithNewlines(report));
+}
+
+}  // namespace
