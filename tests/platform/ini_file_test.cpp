@@ -2,17 +2,13 @@
 // buffers, damaged files, other content kept, atomic replacement.
 #include <gtest/gtest.h>
 
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <functional>
 #include <string>
-#include <thread>
 
 #include "platform/platform.h"
+#include "result_within.h"
 #include "temp_folder.h"
 
 namespace {
@@ -146,27 +142,6 @@ TEST(IniWrite, KeepsTheFilePermissions) {
     struct stat info;
     ASSERT_EQ(stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
-}
-
-constexpr int HUNG = -1;
-constexpr int HANG_LIMIT_MS = 10000;   // a call still running after this long has hung
-
-// Runs call in a child process and gives its result (0 or 1), or HUNG when it did not return
-// in time: a call blocked in open() cannot be ended from within the process.
-int ResultWithin(const std::function<int()> &call) {
-    const pid_t pid = fork();
-    if (pid == 0) _exit(call() ? 1 : 0);
-    const auto started = std::chrono::steady_clock::now();
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) != pid) {
-        if (std::chrono::steady_clock::now() - started > std::chrono::milliseconds(HANG_LIMIT_MS)) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return HUNG;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : HUNG;
 }
 
 bool IsFifo(const std::string &path) {
