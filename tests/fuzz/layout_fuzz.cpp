@@ -2,6 +2,7 @@
 // solver can take (consistent pieces, one big piece, at most 15 pieces) or an error that names a
 // place in the input, and the reader never reads much further than it needs: the input is also
 // fed as an endless repetition, with the stop flag set after a while, as Ctrl-C would.
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr std::uint64_t STOP_AFTER = 1 << 16;   // bytes handed out before the stop flag is set
+constexpr std::uint64_t STOP_AFTER = 1 << 15;   // bytes handed out before the stop flag is set
 constexpr std::uint64_t SLACK = 1 << 16;        // what the reader may still take after the stop
 
 struct Repeated {
@@ -26,8 +27,14 @@ struct Repeated {
 ssize_t ReadRepeated(void *cookie, char *buffer, size_t size) {
     auto &r = *static_cast<Repeated *>(cookie);
     if (r.given > STOP_AFTER + SLACK) std::abort();   // read on long after the stop
-    for (size_t i = 0; i < size; ++i) buffer[i] = static_cast<char>(r.data[(r.given + i) % r.size]);
-    r.given += size;
+    size_t done = 0;
+    while (done < size) {
+        const size_t at = static_cast<size_t>(r.given % r.size);
+        const size_t n = std::min(size - done, r.size - at);
+        std::memcpy(buffer + done, r.data + at, n);
+        done += n;
+        r.given += n;
+    }
     if (r.given >= STOP_AFTER) r.stop->store(1);
     return static_cast<ssize_t>(size);
 }
@@ -54,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (in == nullptr) return 0;
     LayoutGrid layout{};
     LayoutError error{0, 0, ""};
-    PictureRules rules{-1, {0, 0}};
+    PictureRules rules{0, {0, 0}};
     int result = ReadLayoutPicture(in, layout, error, (data[0] & 1) ? &rules : nullptr);
     std::fclose(in);
     if (result == LAYOUT_READ_FAILED || result == LAYOUT_INTERRUPTED) std::abort();
@@ -66,6 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     cookie_io_functions_t io = {ReadRepeated, nullptr, nullptr, nullptr};
     in = fopencookie(&repeated, "rb", io);
     if (in == nullptr) return 0;
+    static char streamBuffer[256];   // small reads: most inputs are judged within a few bytes
+    std::setvbuf(in, streamBuffer, _IOFBF, sizeof streamBuffer);
     error = {0, 0, ""};
     result = ReadLayoutPicture(in, layout, error, &rules, &stop);
     std::fclose(in);
