@@ -44,7 +44,7 @@ std::string WriteFile(const std::string &name, const std::string &text) {
     return path;
 }
 
-constexpr int HANG_LIMIT_MS = 20000;   // a run still going after this long has hung
+constexpr int HANG_LIMIT_MS = 20000;   // an input that must end the run at once: still going has hung
 constexpr int HUNG = -1;                // Outcome::status of a run that had to be killed
 
 // How to start quib-solve.
@@ -54,6 +54,7 @@ struct Launch {
     std::string endlessInput;    // when set: stdin is a pipe fed these bytes over and over
     std::string stdoutPath;      // when set: stdout goes there; "&-" closes it
     int interruptAfterMs = -1;   // >= 0: SIGINT that long after the start
+    int hangLimitMs = 0;         // > 0: killed, as HUNG, when still running after that long
 };
 
 // Writes text into fd until the reader goes away; in a child of its own.
@@ -112,7 +113,7 @@ Outcome Start(const Launch &launch) {
             status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
             break;
         }
-        if (elapsed > HANG_LIMIT_MS) {
+        if (launch.hangLimitMs > 0 && elapsed > launch.hangLimitMs) {
             kill(pid, SIGKILL);
             waitpid(pid, &wstatus, 0);
             break;
@@ -131,6 +132,7 @@ Launch Fed(const std::vector<std::string> &args, const std::string &endless) {
     Launch launch;
     launch.args = args;
     launch.endlessInput = endless;
+    launch.hangLimitMs = HANG_LIMIT_MS;
     return launch;
 }
 
@@ -265,12 +267,14 @@ TEST(QuibSolve, InterruptEndsAnEndlessOrBlockedRead) {
     endless.args = {"-"};
     endless.endlessInput = "\n";
     endless.interruptAfterMs = 200;
+    endless.hangLimitMs = HANG_LIMIT_MS;
     Launch blocked;   // a FIFO that no one opens for writing: open() blocks
     const std::string fifo = TempPath("fifo");
     unlink(fifo.c_str());
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     blocked.args = {fifo};
     blocked.interruptAfterMs = 200;
+    blocked.hangLimitMs = HANG_LIMIT_MS;
     for (const Launch &launch : {endless, blocked}) {
         const Outcome run = Start(launch);
         EXPECT_EQ(run.status, 130) << launch.args[0] << (run.status == HUNG ? ": hung" : "") << run.err;
