@@ -2,12 +2,15 @@
 // and started as a new game; a fault becomes a message box naming the reader's fault.
 #include "app/open_layout.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "app/main_dialog.h"
 #include "app/texts.h"
@@ -40,30 +43,47 @@ std::string ShownName(const char *path) {
     return name;
 }
 
+// A line or column of the reader as the messages' %d shows it.
+int Shown(std::size_t number) { return number > INT_MAX ? INT_MAX : static_cast<int>(number); }
+
+// Opens a plain file for reading; anything else (a folder, a pipe that would block the window)
+// is refused with errno set. The check is made on the opened file, so nothing can be swapped in
+// between.
+std::FILE *OpenPlainFile(const char *path) {
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat status {};
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(fd);
+        errno = EINVAL;
+        return nullptr;
+    }
+    std::FILE *in = fdopen(fd, "rb");
+    if (!in) close(fd);
+    return in;
+}
+
 // Reads the layout of a file; on a fault shows it and returns 0.
 int ReadLayoutFile(DialogHandle dialog, const char *path, LayoutGrid &layout) {
     char message[MESSAGE_BUFFER];
     const std::string name = ShownName(path);
-    std::error_code failure;
-    // Anything but a plain file (a folder, a pipe that would block the window) is not opened.
-    if (!std::filesystem::is_regular_file(path, failure)) {
-        const char *reason = failure ? std::strerror(failure.value()) : "not a plain file";
-        std::snprintf(message, sizeof message, MessageText(MESSAGE_CANNOT_OPEN), name.c_str(), reason);
-        ShowInformation(dialog, message);
-        return 0;
-    }
-    std::FILE *in = std::fopen(path, "rb");
+    std::FILE *in = OpenPlainFile(path);
     if (!in) {
-        std::snprintf(message, sizeof message, MessageText(MESSAGE_CANNOT_OPEN), name.c_str(), std::strerror(errno));
+        const char *reason = errno == EINVAL ? "not a plain file" : std::strerror(errno);
+        std::snprintf(message, sizeof message, MessageText(MESSAGE_CANNOT_OPEN), name.c_str(), reason);
         ShowInformation(dialog, message);
         return 0;
     }
     LayoutError error{};
     const int read = ReadLayoutPicture(in, layout, error);
+    const int readErrno = errno;
     std::fclose(in);
-    if (read) return 1;
-    std::snprintf(message, sizeof message, MessageText(MESSAGE_FILE_FAULT), name.c_str(), error.line, error.column,
-                  error.message.c_str());
+    if (read == LAYOUT_READ) return 1;
+    if (read == LAYOUT_BAD)
+        std::snprintf(message, sizeof message, MessageText(MESSAGE_FILE_FAULT), name.c_str(), Shown(error.line),
+                      Shown(error.column), error.message.c_str());
+    else
+        std::snprintf(message, sizeof message, MessageText(MESSAGE_CANNOT_OPEN), name.c_str(), std::strerror(readErrno));
     ShowInformation(dialog, message);
     return 0;
 }
@@ -86,10 +106,14 @@ int ReadClipboardLayout(DialogHandle dialog, LayoutGrid &layout) {
     LayoutError error{};
     const int read = ReadLayoutPicture(in, layout, error);
     std::fclose(in);
-    if (read) return 1;
+    if (read == LAYOUT_READ) return 1;
+    if (read != LAYOUT_BAD) {   // a stream in memory does not fail; should it, there is no layout
+        ShowInformation(dialog, MessageText(MESSAGE_CLIPBOARD_EMPTY));
+        return 0;
+    }
     char message[MESSAGE_BUFFER];
-    std::snprintf(message, sizeof message, MessageText(MESSAGE_CLIPBOARD_FAULT), error.line, error.column,
-                  error.message.c_str());
+    std::snprintf(message, sizeof message, MessageText(MESSAGE_CLIPBOARD_FAULT), Shown(error.line),
+                  Shown(error.column), error.message.c_str());
     ShowInformation(dialog, message);
     return 0;
 }

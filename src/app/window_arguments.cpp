@@ -9,17 +9,9 @@
 
 const char WINDOW_USAGE[] =
     "usage: quib [LAYOUT]\n"
-    "       quib --help\n"
+    "       quib --help | --version\n"
     "  LAYOUT  a file holding a layout picture (5 lines of 4 symbols from . * | - @, a saved\n"
     "          report too); the window starts with it instead of the classic layout\n";
-
-int AskedForHelp(int argc, char **argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--") == 0) return 0;
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) return 1;
-    }
-    return 0;
-}
 
 int TakeLayoutArgument(char **argv) {
     const char *file = nullptr;

@@ -1,10 +1,7 @@
-// The command line of the window program: `quib [LAYOUT]`, and `--help`.
+// The command line of the window program: `quib [LAYOUT]` (main answers --help and --version).
 #pragma once
 
 extern const char WINDOW_USAGE[];
-
-// 1 when the arguments ask for the usage text (--help or -h before any "--").
-int AskedForHelp(int argc, char **argv);
 
 // Takes the layout file from the arguments the toolkit has left (argv ends with a null), for
 // start-up to open. 0 after a one-line complaint and the usage on standard error: an unknown

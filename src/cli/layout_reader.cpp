@@ -2,68 +2,160 @@
 // below it, "-" with the "-" to its right, and the one "@" block must be a whole 2 x 2 square.
 #include "cli/layout_reader.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <string_view>
+
 namespace {
 
-constexpr int MAX_KEPT = 8;   // characters kept of a line: enough to tell 4 symbols from more
+constexpr std::size_t MAX_KEPT = 32;          // characters kept of a line: a Rule line fits
+constexpr std::size_t POLL_INTERVAL = 4096;   // characters read between two looks at the stop flag
+constexpr const char RULE_PREFIX[] = "Rule:";
+constexpr std::size_t RULE_PREFIX_LENGTH = sizeof RULE_PREFIX - 1;
+
+// The stream with its stop flag; status records why reading ended early.
+struct Input {
+    std::FILE *in;
+    const std::atomic<int> *stop;
+    std::size_t untilPoll;   // characters left before the stop flag is looked at again
+    int status;              // LAYOUT_READ while all is well, else the failure
+};
 
 struct PictureLine {
     char text[MAX_KEPT];
-    int length;   // characters on the line, trailing blanks and CR excluded
-    int ended;    // 0 when the stream ended before any character of this line
+    std::size_t length;   // up to the last non-blank character; CR counts as blank
+    std::size_t total;    // characters read of the line
+    int ended;            // 0 when the stream ended before any character of this line
+    int cut;              // 1 when reading stopped before the line's end
 };
 
 int IsBlank(int ch) { return ch == ' ' || ch == '\t' || ch == '\r'; }
 
-// Reads one line; its length counts every character, only the first MAX_KEPT are kept.
-PictureLine ReadLine(std::FILE *in) {
-    PictureLine line = {{}, 0, 0};
-    int total = 0;    // characters read, blanks included
-    int ch;
-    while ((ch = std::fgetc(in)) != EOF && ch != '\n') {
-        if (total < MAX_KEPT) line.text[total] = static_cast<char>(ch);
-        ++total;
-        if (!IsBlank(ch)) line.length = total;
+int Stopped(const Input &input) { return input.stop != nullptr && input.stop->load() != 0; }
+
+// The next character, or EOF at the end, on an error or when stopped (input.status tells).
+int NextCharacter(Input &input) {
+    if (input.untilPoll-- == 0) {
+        input.untilPoll = POLL_INTERVAL;
+        if (Stopped(input)) {
+            input.status = LAYOUT_INTERRUPTED;
+            return EOF;
+        }
     }
-    line.ended = total > 0 || ch == '\n';
+    for (;;) {
+        const int ch = std::getc(input.in);
+        if (ch != EOF || !std::ferror(input.in)) return ch;
+        if (Stopped(input)) {
+            input.status = LAYOUT_INTERRUPTED;
+            return EOF;
+        }
+        if (errno != EINTR) {
+            input.status = LAYOUT_READ_FAILED;
+            return EOF;
+        }
+        std::clearerr(input.in);   // a signal other than the stop: read on
+    }
+}
+
+// Reads one line, keeping its first MAX_KEPT characters. Stops early, leaving the rest unread,
+// once a non-blank character lies beyond `usefulColumns` or the line is longer than
+// MAX_LINE_CHARS: such a line is wrong whatever follows.
+PictureLine ReadLine(Input &input, std::size_t usefulColumns) {
+    PictureLine line = {{}, 0, 0, 0, 0};
+    int ch;
+    while ((ch = NextCharacter(input)) != EOF && ch != '\n') {
+        if (line.total < MAX_KEPT) line.text[line.total] = static_cast<char>(ch);
+        ++line.total;
+        if (!IsBlank(ch)) line.length = line.total;
+        if (line.length > usefulColumns || line.total > MAX_LINE_CHARS) {
+            line.cut = 1;
+            break;
+        }
+    }
+    line.ended = line.total > 0 || ch == '\n';
     return line;
 }
 
-int Fail(LayoutError &error, int line, int column, const std::string &message) {
+int Fail(LayoutError &error, std::size_t line, std::size_t column, const std::string &message) {
     error = {line, column, message};
-    return 0;
+    return LAYOUT_BAD;
 }
 
-std::string Quoted(char ch) {
-    if (ch >= 0x21 && ch <= 0x7e) return std::string("'") + ch + "'";
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "byte 0x%02x", static_cast<unsigned char>(ch));
+// A character that is not a symbol, as a message names it.
+std::string Unexpected(char ch) {
+    if (ch == ' ') return "unexpected space";
+    if (ch == '\t') return "unexpected tab";
+    if (ch >= 0x21 && ch <= 0x7e) return std::string("unknown symbol '") + ch + "'";
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "unknown symbol byte 0x%02x", static_cast<unsigned char>(ch));
     return buffer;
 }
 
 int IsSymbol(char ch) { return ch == '.' || ch == '*' || ch == '|' || ch == '-' || ch == '@'; }
 
+std::string TooLong() { return "line longer than " + std::to_string(MAX_LINE_CHARS) + " characters"; }
+
+// Matches "Yes" or "No" at text[at]; advances at and sets value. 0 when neither is there.
+int MatchYesNo(const PictureLine &line, std::size_t &at, int &value) {
+    const std::string_view rest(line.text + at, std::min(line.length, MAX_KEPT) - at);
+    if (rest.starts_with("Yes")) {
+        value = 1;
+        at += 3;
+    } else if (rest.starts_with("No")) {
+        value = 0;
+        at += 2;
+    } else {
+        return 0;
+    }
+    return 1;
+}
+
+// Judges the line after the picture: a Rule line fills rules, any other line is ignored.
+int ReadRuleLine(Input &input, std::size_t lineNumber, PictureRules &rules, LayoutError &error) {
+    rules.found = 0;
+    const PictureLine line = ReadLine(input, MAX_KEPT);
+    if (input.status != LAYOUT_READ) return input.status;
+    const std::string_view text(line.text, std::min(line.length, MAX_KEPT));
+    if (!text.starts_with(RULE_PREFIX)) return LAYOUT_READ;
+    const std::string expected = "a Rule line is 'Rule: X,Y' with Yes or No for X and Y";
+    std::size_t at = RULE_PREFIX_LENGTH;
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
+    RuleFlags flags = {0, 0};
+    if (!MatchYesNo(line, at, flags.continuousMovement)) return Fail(error, lineNumber, at + 1, expected);
+    if (at >= text.size() || text[at] != ',') return Fail(error, lineNumber, at + 1, expected);
+    ++at;
+    if (!MatchYesNo(line, at, flags.pushOthers)) return Fail(error, lineNumber, at + 1, expected);
+    if (line.length > at) return Fail(error, lineNumber, at + 1, "unexpected text after the rules");
+    rules = {1, flags};
+    return LAYOUT_READ;
+}
+
 }  // namespace
 
-int ReadLayoutPicture(std::FILE *in, LayoutGrid &layout, LayoutError &error) {
+int ReadLayoutPicture(std::FILE *in, LayoutGrid &layout, LayoutError &error, PictureRules *rules,
+                      const std::atomic<int> *stop) {
+    Input input = {in, stop, 0, LAYOUT_READ};
     char symbols[BOARD_ROWS][BOARD_COLUMNS];
-    int lineOf[BOARD_ROWS];   // stream line of each picture row
-    int lineNumber = 0;
+    std::size_t lineOf[BOARD_ROWS];   // stream line of each picture row
+    std::size_t lineNumber = 0;
     int row = 0;
     while (row < BOARD_ROWS) {
-        PictureLine line = ReadLine(in);
+        const PictureLine line = ReadLine(input, BOARD_COLUMNS);
+        if (input.status != LAYOUT_READ) return input.status;
         ++lineNumber;
         if (!line.ended)
             return Fail(error, lineNumber, 1,
                         row == 0 ? "no layout: 5 lines of 4 symbols expected"
                                  : "the layout ends after " + std::to_string(row) + " of 5 lines");
+        if (line.total > MAX_LINE_CHARS) return Fail(error, lineNumber, line.total, TooLong());
         if (row == 0 && line.length == 0) continue;   // leading blank line
-        for (int column = 0; column < BOARD_COLUMNS; ++column) {
+        for (std::size_t column = 0; column < BOARD_COLUMNS; ++column) {
             if (column >= line.length)
                 return Fail(error, lineNumber, column + 1,
                             "line has " + std::to_string(line.length) + " symbols, 4 expected");
-            char ch = line.text[column];
+            const char ch = line.text[column];
             if (!IsSymbol(ch))
-                return Fail(error, lineNumber, column + 1, "unknown symbol " + Quoted(ch) + ", expected one of . * | - @");
+                return Fail(error, lineNumber, column + 1, Unexpected(ch) + ", expected one of . * | - @");
             symbols[row][column] = ch;
         }
         if (line.length > BOARD_COLUMNS)
@@ -79,7 +171,7 @@ int ReadLayoutPicture(std::FILE *in, LayoutGrid &layout, LayoutError &error) {
         for (int c = 0; c < BOARD_COLUMNS; ++c) {
             if (claimed[r][c] || symbols[r][c] == '.') continue;
             const int cell = r * BOARD_COLUMNS + c;
-            const int line = lineOf[r], column = c + 1;
+            const std::size_t line = lineOf[r], column = c + 1;
             switch (symbols[r][c]) {
                 case '*':
                     grid[cell] = Small;
@@ -118,6 +210,12 @@ int ReadLayoutPicture(std::FILE *in, LayoutGrid &layout, LayoutError &error) {
         }
     }
     if (!bigSeen) return Fail(error, lineOf[0], 1, "no big piece: the layout needs one 2 x 2 '@' block");
+    PictureRules pictureRules = {0, {0, 0}};
+    if (rules != nullptr) {
+        const int read = ReadRuleLine(input, lineNumber + 1, pictureRules, error);
+        if (read != LAYOUT_READ) return read;
+        *rules = pictureRules;
+    }
     layout = grid;
-    return 1;
+    return LAYOUT_READ;
 }

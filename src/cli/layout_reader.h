@@ -1,21 +1,43 @@
-// Reads a layout picture: 5 lines of 4 symbols from ". * | - @", as the report draws a layout.
+// Reads a layout picture: 5 lines of 4 symbols from ". * | - @", as the report draws a layout,
+// and the "Rule: X,Y" line a saved report writes after it.
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
 #include "model/board.h"
+#include "model/rules.h"
 
 // Where a picture is wrong: 1-based line and column of the stream, and what is wrong there.
 struct LayoutError {
-    int line;
-    int column;
+    std::size_t line;
+    std::size_t column;
     std::string message;
 };
 
-constexpr int MAX_LAYOUT_PIECES = 15;   // pieces a search node holds
+// The rules of a "Rule: X,Y" line right after the picture (X and Y "Yes" or "No").
+struct PictureRules {
+    int found;         // 0 when the line after the picture is not a Rule line
+    RuleFlags rules;   // valid when found
+};
+
+constexpr int MAX_LAYOUT_PIECES = 15;          // pieces a search node holds
+constexpr std::size_t MAX_LINE_CHARS = 256;    // a longer line is refused before its end is read
+
+// Results of ReadLayoutPicture.
+enum : int {
+    LAYOUT_INTERRUPTED = -2,   // the stop flag was set (or a read was interrupted by it)
+    LAYOUT_READ_FAILED = -1,   // the stream reported an error; errno tells which
+    LAYOUT_BAD = 0,            // the picture is wrong; error says where
+    LAYOUT_READ = 1,           // layout (and rules, when asked for) filled
+};
 
 // Reads from `in` up to the fifth picture line; leading blank lines are skipped, CR LF is
-// accepted, trailing blanks are ignored, and nothing after the fifth line is read. On success
-// fills layout with cell codes and returns 1; otherwise fills error and returns 0.
-int ReadLayoutPicture(std::FILE *in, LayoutGrid &layout, LayoutError &error);
+// accepted, trailing blanks are ignored. With `rules`, the line after the picture is read too: a
+// line starting "Rule:" must be a well-formed Rule line, any other line is ignored. Nothing else
+// is read. A line is read only as far as needed to judge it (never more than MAX_LINE_CHARS
+// characters), and `stop`, when given, is polled while reading: a non-zero value ends the read.
+int ReadLayoutPicture(std::FILE *in, LayoutGrid &layout, LayoutError &error, PictureRules *rules = nullptr,
+                      const std::atomic<int> *stop = nullptr);

@@ -17,15 +17,60 @@ constexpr int EXIT_SOLVED = 0;
 constexpr int EXIT_UNSOLVABLE = 1;
 constexpr int EXIT_BAD_INPUT = 2;
 constexpr int EXIT_OVERFLOW = 3;
+constexpr int EXIT_WRITE_ERROR = 4;
 constexpr int EXIT_INTERRUPTED = 130;
 
-constexpr const char *USAGE = "usage: quib-solve [--continuous=yes|no] [--push=yes|no] [--stats] [LAYOUT]\n";
+constexpr const char *USAGE =
+    "usage: quib-solve [--continuous[=yes|no]] [--push[=yes|no]] [--stats] [--] [LAYOUT]\n"
+    "       quib-solve --help | --version\n";
+
+constexpr const char *HELP_TEXT =
+    "Finds the shortest solution of a Trandel sliding-block layout (4 columns, 5 rows) and\n"
+    "prints the report the Trandel Solver window shows: the layout, the rules, the number of\n"
+    "steps and the steps themselves.\n"
+    "\n"
+    "  LAYOUT              a file holding a layout picture, or - for standard input;\n"
+    "                      without it, the classic layout\n"
+    "  --continuous[=yes|no]  a run of moves of one piece counts as one step (default yes)\n"
+    "  --push[=yes|no]     a moving piece may push the pieces in its way (default no)\n"
+    "  --stats             print 'nodes: N time: T ms' on standard error\n"
+    "  --help              print this text and exit\n"
+    "  --version           print the version and exit\n"
+    "  --                  end of the options: the next argument is the layout\n"
+    "\n"
+    "A bare --continuous or --push means yes. Without these options, the 'Rule: X,Y' line that\n"
+    "follows the picture in a saved report sets the rules; without that line, the defaults.\n"
+    "\n"
+    "Layout picture: 5 lines of 4 symbols, leading blank lines skipped, lines after the\n"
+    "picture (and its Rule line) ignored, so a saved report can be fed back:\n"
+    "  .  empty cell          |  vertical piece (a '|' above a '|')\n"
+    "  *  small piece         -  horizontal piece (a '-' left of a '-')\n"
+    "  @  the big piece (one 2 x 2 block of '@')\n"
+    "The classic layout:\n"
+    "  |@@|\n"
+    "  |@@|\n"
+    "  |--|\n"
+    "  |**|\n"
+    "  *..*\n"
+    "From a terminal, end the picture with an empty line or Ctrl-D.\n"
+    "\n"
+    "Exit status:\n"
+    "  0    solved\n"
+    "  1    unsolvable\n"
+    "  2    bad usage or bad layout (one line on standard error names line and column)\n"
+    "  3    more positions than the solver holds, or out of memory\n"
+    "  4    the report could not be written to standard output\n"
+    "  130  interrupted (Ctrl-C); a search that was running reports \"Canceled.\"\n";
 
 struct Options {
     RuleFlags rules = {1, 0};           // the settings' defaults
+    int continuousSet = 0;              // 1 when an option set rules.continuousMovement
+    int pushSet = 0;                    // 1 when an option set rules.pushOthers
     int stats = 0;                      // print "nodes: N time: T ms" on stderr
     const char *layoutPath = nullptr;   // null: the classic layout; "-": standard input
 };
+
+enum ParseResult { PARSE_FAILED, PARSE_RUN, PARSE_HELP, PARSE_VERSION };
 
 // Only stores to the lock-free atomic: async-signal-safe.
 extern "C" void OnInterrupt(int) { cancelRequested.store(1); }
@@ -35,75 +80,99 @@ void InstallInterruptHandler() {
     std::memset(&action, 0, sizeof action);
     action.sa_handler = OnInterrupt;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = 0;   // no SA_RESTART: an interrupted read of the layout ends
+    action.sa_flags = 0;   // no SA_RESTART: a blocked open or read of the layout ends
     sigaction(SIGINT, &action, nullptr);
 }
 
-int BadUsage(const std::string &message) {
+ParseResult BadUsage(const std::string &message) {
     std::fprintf(stderr, "quib-solve: %s\n%s", message.c_str(), USAGE);
-    return 0;
+    return PARSE_FAILED;
 }
 
-// "yes"/"no" value of an option "--name=value"; -1 when arg is not that option or the value is bad.
-int SwitchValue(const char *arg, const char *prefix, int &value) {
-    const size_t length = std::strlen(prefix);
-    if (std::strncmp(arg, prefix, length) != 0) return 0;
-    const char *text = arg + length;
-    if (std::strcmp(text, "yes") == 0) value = 1;
-    else if (std::strcmp(text, "no") == 0) value = 0;
-    else return -1;
+// Matches "--name", "--name=yes" or "--name=no" and sets value and isSet. 0 when arg is another
+// option, -1 when the value is bad.
+int SwitchValue(const char *arg, const char *name, int &value, int &isSet) {
+    const size_t length = std::strlen(name);
+    if (std::strncmp(arg, name, length) != 0) return 0;
+    const char *rest = arg + length;
+    if (*rest == '\0') value = 1;
+    else if (std::strcmp(rest, "=yes") == 0) value = 1;
+    else if (std::strcmp(rest, "=no") == 0) value = 0;
+    else if (*rest == '=') return -1;
+    else return 0;
+    isSet = 1;
     return 1;
 }
 
-// 1 when the arguments are good; 2 when help was asked for; 0 after a message.
-int ParseArguments(int argc, char **argv, Options &options) {
+ParseResult ParseArguments(int argc, char **argv, Options &options) {
+    int optionsEnded = 0;
     for (int i = 1; i < argc; ++i) {
         const char *arg = argv[i];
-        int matched = SwitchValue(arg, "--continuous=", options.rules.continuousMovement);
-        if (matched == 0) matched = SwitchValue(arg, "--push=", options.rules.pushOthers);
-        if (matched < 0) return BadUsage(std::string("bad value in '") + arg + "': yes or no expected");
-        if (matched > 0) continue;
-        if (std::strcmp(arg, "--stats") == 0) {
-            options.stats = 1;
-        } else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
-            return 2;
-        } else if (arg[0] == '-' && arg[1] != '\0') {
-            return BadUsage(std::string("unknown option '") + arg + "'");
+        const int isOption = !optionsEnded && arg[0] == '-' && arg[1] != '\0';
+        if (isOption) {
+            int matched = SwitchValue(arg, "--continuous", options.rules.continuousMovement, options.continuousSet);
+            if (matched == 0) matched = SwitchValue(arg, "--push", options.rules.pushOthers, options.pushSet);
+            if (matched < 0) return BadUsage(std::string("bad value in '") + arg + "': yes or no expected");
+            if (matched > 0) continue;
+            if (std::strcmp(arg, "--") == 0) optionsEnded = 1;
+            else if (std::strcmp(arg, "--stats") == 0) options.stats = 1;
+            else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) return PARSE_HELP;
+            else if (std::strcmp(arg, "--version") == 0) return PARSE_VERSION;
+            else return BadUsage(std::string("unknown option '") + arg + "'");
         } else if (options.layoutPath != nullptr) {
             return BadUsage(std::string("more than one layout: '") + arg + "'");
         } else {
             options.layoutPath = arg;
         }
     }
-    return 1;
+    return PARSE_RUN;
 }
 
-// 1 with layout filled; 0 after a message on stderr.
-int LoadLayout(const Options &options, LayoutGrid &layout) {
+// The layout, and the rules of its Rule line where no option set them. EXIT_SOLVED on success,
+// else the exit status after a message on stderr.
+int LoadLayout(Options &options, LayoutGrid &layout) {
     if (options.layoutPath == nullptr) {
         layout = CLASSIC_LAYOUT;
-        return 1;
+        return EXIT_SOLVED;
     }
     const bool fromStdin = std::strcmp(options.layoutPath, "-") == 0;
     const char *name = fromStdin ? "<stdin>" : options.layoutPath;
     std::FILE *in = fromStdin ? stdin : std::fopen(options.layoutPath, "rb");
     if (in == nullptr) {
+        if (cancelRequested.load()) return EXIT_INTERRUPTED;   // Ctrl-C during a blocked open (a FIFO)
         std::fprintf(stderr, "quib-solve: cannot open '%s': %s\n", name, std::strerror(errno));
-        return 0;
+        return EXIT_BAD_INPUT;
     }
     LayoutError error;
-    const int read = ReadLayoutPicture(in, layout, error);
-    const int failed = std::ferror(in);
+    PictureRules pictureRules;
+    const int read = ReadLayoutPicture(in, layout, error, &pictureRules, &cancelRequested);
+    const int readErrno = errno;
     if (!fromStdin) std::fclose(in);
-    if (failed && !read) {
-        std::fprintf(stderr, "quib-solve: cannot read '%s'\n", name);
-        return 0;
+    switch (read) {
+        case LAYOUT_READ: break;
+        case LAYOUT_INTERRUPTED: return EXIT_INTERRUPTED;
+        case LAYOUT_READ_FAILED:
+            std::fprintf(stderr, "quib-solve: cannot read '%s': %s\n", name, std::strerror(readErrno));
+            return EXIT_BAD_INPUT;
+        default:
+            std::fprintf(stderr, "%s:%zu:%zu: %s\n", name, error.line, error.column, error.message.c_str());
+            return EXIT_BAD_INPUT;
     }
-    if (!read) {
-        std::fprintf(stderr, "%s:%d:%d: %s\n", name, error.line, error.column, error.message.c_str());
-        return 0;
-    }
-    return 1;
+    if (pictureRules.found && !options.continuousSet)
+        options.rules.continuousMovement = pictureRules.rules.continuousMovement;
+    if (pictureRules.found && !options.pushSet) options.rules.pushOthers = pictureRules.rules.pushOthers;
+    return EXIT_SOLVED;
+}
+
+// Writes text to standard output and flushes it; EXIT_WRITE_ERROR after a message when that fails.
+int WriteOut(const std::string &text) {
+    errno = 0;
+    const size_t written = std::fwrite(text.data(), 1, text.size(), stdout);
+    const int flushed = std::fflush(stdout);
+    if (written == text.size() && flushed == 0 && !std::ferror(stdout)) return EXIT_SOLVED;
+    std::fprintf(stderr, "quib-solve: cannot write to standard output: %s\n",
+                 std::strerror(errno != 0 ? errno : EIO));
+    return EXIT_WRITE_ERROR;
 }
 
 int ExitStatusOf(SolveResult result) {
@@ -120,15 +189,16 @@ int ExitStatusOf(SolveResult result) {
 int main(int argc, char **argv) {
     InstallInterruptHandler();
     Options options;
-    const int parsed = ParseArguments(argc, argv, options);
-    if (parsed == 2) {
-        std::fputs(USAGE, stdout);
-        return EXIT_SOLVED;
+    switch (ParseArguments(argc, argv, options)) {
+        case PARSE_FAILED: return EXIT_BAD_INPUT;
+        case PARSE_HELP: return WriteOut(std::string(USAGE) + "\n" + HELP_TEXT);
+        case PARSE_VERSION: return WriteOut("quib-solve (Trandel Solver) " QUIB_VERSION "\n");
+        case PARSE_RUN: break;
     }
-    if (parsed == 0) return EXIT_BAD_INPUT;
 
     LayoutGrid layout;
-    if (!LoadLayout(options, layout)) return cancelRequested.load() ? EXIT_INTERRUPTED : EXIT_BAD_INPUT;
+    const int loaded = LoadLayout(options, layout);
+    if (loaded != EXIT_SOLVED) return loaded;
 
     if (!AllocateSolverMemory(nullptr, nullptr)) {
         std::fputs("quib-solve: Out of memory.\n", stderr);
@@ -139,12 +209,11 @@ int main(int argc, char **argv) {
     const auto elapsed = std::chrono::steady_clock::now() - started;
 
     std::string report = ComposeReport(REPORT_SOLVER, layout, options.rules, result, solutionLength, firstNode, goalNode);
-    for (char ch : report)
-        if (ch != '\r') std::fputc(ch, stdout);
-    std::fflush(stdout);
+    std::erase(report, '\r');
+    const int written = WriteOut(report);
     if (options.stats)
         std::fprintf(stderr, "nodes: %d time: %lld ms\n", nodeCount,
                      static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
     FreeSolverMemory();
-    return ExitStatusOf(result);
+    return written != EXIT_SOLVED ? written : ExitStatusOf(result);
 }

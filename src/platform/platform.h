@@ -248,10 +248,12 @@ int GetAppDataFolder(char *buffer, int size);
 // Creates one folder; an existing folder or any failure is ignored. 1 if it exists afterwards.
 int CreateFolder(const char *path);
 // Reads key of [section] into buffer (at most size - 1 bytes, zero-terminated); the default when
-// the file, the section or the key is missing. Returns the number of bytes copied.
+// the file, the section or the key is missing, or the path is not a regular file (never blocks). Returns the number of bytes copied.
 int ReadIniString(const char *path, const char *section, const char *key, const char *defaultValue,
                   char *buffer, int size);
-// Writes key of [section], keeping every other section and key; atomic. 1 on success.
+// Writes key of [section], keeping every other section and key; atomic. Through a symbolic link
+// the file it leads to is written; a read-only file or one that is not a regular file is left as
+// it is. 1 on success.
 int WriteIniString(const char *path, const char *section, const char *key, const char *value);
 
 // ---- Memory, threads and time -----------------------------------------------------------------

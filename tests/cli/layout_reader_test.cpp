@@ -2,6 +2,9 @@
 // the line and column the message must name.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -9,10 +12,10 @@
 
 namespace {
 
-int Read(const std::string &text, LayoutGrid &layout, LayoutError &error) {
+int Read(const std::string &text, LayoutGrid &layout, LayoutError &error, PictureRules *rules = nullptr) {
     std::FILE *in = fmemopen(const_cast<char *>(text.data()), text.size(), "rb");
     if (in == nullptr) return -1;
-    const int result = ReadLayoutPicture(in, layout, error);
+    const int result = ReadLayoutPicture(in, layout, error, rules);
     std::fclose(in);
     return result;
 }
@@ -50,7 +53,7 @@ TEST(LayoutReader, BadPicturesNameLineAndColumn) {
     struct Case {
         const char *what;
         std::string text;
-        int line, column;
+        std::size_t line, column;
         const char *words;   // part of the message
     } cases[] = {
         {"unknown symbol", "|@@|\n|@@|\n|-x|\n|**|\n*..*\n", 3, 3, "unknown symbol 'x'"},
@@ -69,15 +72,129 @@ TEST(LayoutReader, BadPicturesNameLineAndColumn) {
         {"sixteen pieces", "*@@*\n*@@*\n****\n****\n**.*\n", 5, 4, "more than 15 pieces"},
         {"four lines", "|@@|\n|@@|\n|--|\n|**|\n", 5, 1, "after 4 of 5 lines"},
         {"empty input", "", 1, 1, "no layout"},
+        {"leading space", " |@@|\n|@@|\n|--|\n|**|\n*..*\n", 1, 1, "unexpected space"},
+        {"tab inside", "|@@|\n|@\t@|\n|--|\n|**|\n*..*\n", 2, 3, "unexpected tab"},
+        {"zero byte", std::string("|@@|\n|@@|\n|-\0-|\n", 13), 3, 3, "byte 0x00"},
+        {"blanks beyond the bound", "|@@|\n|@@|" + std::string(MAX_LINE_CHARS, ' ') + "\n", 2, MAX_LINE_CHARS + 1,
+         "longer than"},
+        {"Rule line with a bad value", std::string(CLASSIC_PICTURE) + "Rule: Yes,Maybe\n", 6, 11, "Rule: X,Y"},
+        {"Rule line without a comma", std::string(CLASSIC_PICTURE) + "Rule: Yes No\n", 6, 10, "Rule: X,Y"},
+        {"Rule line with more", std::string(CLASSIC_PICTURE) + "Rule: No,No,Yes\n", 6, 12, "after the rules"},
         {"only blank lines", "\n\n\n", 4, 1, "no layout"},
     };
     for (const Case &c : cases) {
         LayoutGrid layout = CLASSIC_LAYOUT;
         LayoutError error{};
-        EXPECT_EQ(Read(c.text, layout, error), 0) << c.what;
+        PictureRules rules{};
+        EXPECT_EQ(Read(c.text, layout, error, &rules), LAYOUT_BAD) << c.what;
         EXPECT_EQ(error.line, c.line) << c.what;
         EXPECT_EQ(error.column, c.column) << c.what;
         EXPECT_NE(error.message.find(c.words), std::string::npos) << c.what << ": " << error.message;
         EXPECT_EQ(error.message.find('\n'), std::string::npos) << c.what;
     }
+}
+
+TEST(LayoutReader, TheLineAfterThePictureSetsTheRulesWhenItIsARuleLine) {
+    struct Case {
+        std::string after;   // what follows the picture
+        int found;
+        RuleFlags rules;
+    } cases[] = {
+        {"Rule: Yes,Yes\nOptimal: 58 Steps.\n", 1, {1, 1}},
+        {"Rule: No,No\r\n", 1, {0, 0}},
+        {"Rule:No,Yes  ", 1, {0, 1}},
+        {"", 0, {}},
+        {"\nRule: Yes,Yes\n", 0, {}},          // only the line right after the picture counts
+        {"Optimal: 81 Steps.\n", 0, {}},
+        {"rule: yes,yes\n", 0, {}},
+    };
+    for (const Case &c : cases) {
+        LayoutGrid layout{};
+        LayoutError error{};
+        PictureRules rules = {-1, {-1, -1}};
+        ASSERT_EQ(Read(CLASSIC_PICTURE + c.after, layout, error, &rules), LAYOUT_READ) << c.after << error.message;
+        EXPECT_EQ(layout, CLASSIC_LAYOUT);
+        EXPECT_EQ(rules.found, c.found) << c.after;
+        if (c.found) {
+            EXPECT_EQ(rules.rules.continuousMovement, c.rules.continuousMovement) << c.after;
+            EXPECT_EQ(rules.rules.pushOthers, c.rules.pushOthers) << c.after;
+        }
+    }
+}
+
+namespace {
+
+// A stream of `length` copies of `fill` and then `tail`, made on demand, so that inputs of
+// gigabytes cost nothing. It refuses (a read error) to hand out more than `budget` bytes, and
+// sets `stopAt`'s flag once `stopAt` bytes are out, as Ctrl-C would.
+struct Generated {
+    std::uint64_t length;
+    char fill;
+    std::string tail;
+    std::uint64_t budget;
+    std::uint64_t stopAt = UINT64_MAX;
+    std::atomic<int> *stop = nullptr;
+    std::uint64_t given = 0;
+};
+
+ssize_t GenerateBytes(void *cookie, char *buffer, size_t size) {
+    auto &g = *static_cast<Generated *>(cookie);
+    if (g.given >= g.budget) {
+        errno = EIO;
+        return -1;
+    }
+    size_t n = 0;
+    for (; n < size && g.given < g.length + g.tail.size(); ++n, ++g.given)
+        buffer[n] = g.given < g.length ? g.fill : g.tail[g.given - g.length];
+    if (g.stop != nullptr && g.given >= g.stopAt) g.stop->store(1);
+    return static_cast<ssize_t>(n);
+}
+
+std::FILE *OpenGenerated(Generated &g) {
+    cookie_io_functions_t io = {GenerateBytes, nullptr, nullptr, nullptr};
+    return fopencookie(&g, "rb", io);
+}
+
+constexpr std::uint64_t BUDGET = 1 << 20;   // far more than any picture needs
+
+}  // namespace
+
+TEST(LayoutReader, AnOverlongLineIsRefusedAtOnceWhateverItsLength) {
+    // A first line of 2^32 + 4 and 2^31 dots: a counter of 32 bits would wrap or overflow.
+    for (const std::uint64_t dots : {(1ull << 32) + 4, 1ull << 31, 1000ull * 1000 * 1000}) {
+        Generated g = {dots, '.', "\n|@@.\n|@@.\n|...\n|...\n", BUDGET};
+        std::FILE *in = OpenGenerated(g);
+        ASSERT_NE(in, nullptr);
+        LayoutGrid layout{};
+        LayoutError error{};
+        EXPECT_EQ(ReadLayoutPicture(in, layout, error), LAYOUT_BAD) << dots;
+        std::fclose(in);
+        EXPECT_EQ(error.line, 1u);
+        EXPECT_EQ(error.column, 5u);
+        EXPECT_NE(error.message.find("more than 4 symbols"), std::string::npos) << error.message;
+        EXPECT_LT(g.given, BUDGET) << "the whole line was read";
+    }
+}
+
+TEST(LayoutReader, TheStopFlagEndsAnEndlessRead) {
+    std::atomic<int> stop{0};
+    Generated g = {UINT64_MAX / 2, '\n', "", 64 * BUDGET, BUDGET, &stop};   // endless blank lines
+    std::FILE *in = OpenGenerated(g);
+    ASSERT_NE(in, nullptr);
+    LayoutGrid layout{};
+    LayoutError error{};
+    EXPECT_EQ(ReadLayoutPicture(in, layout, error, nullptr, &stop), LAYOUT_INTERRUPTED);
+    std::fclose(in);
+    EXPECT_LT(g.given, 2 * BUDGET) << "read on long after the stop";
+}
+
+TEST(LayoutReader, AReadErrorIsNotABadLayout) {
+    Generated g = {UINT64_MAX / 2, '\n', "", BUDGET};
+    std::FILE *in = OpenGenerated(g);
+    ASSERT_NE(in, nullptr);
+    LayoutGrid layout{};
+    LayoutError error{};
+    EXPECT_EQ(ReadLayoutPicture(in, layout, error), LAYOUT_READ_FAILED);
+    EXPECT_EQ(errno, EIO);
+    std::fclose(in);
 }

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,34 +44,107 @@ std::string WriteFile(const std::string &name, const std::string &text) {
     return path;
 }
 
-// Starts quib-solve with args; stdin from stdinPath (or /dev/null). With interruptAfterMs >= 0,
-// sends SIGINT that long after the start.
-Outcome RunTool(const std::vector<std::string> &args, const std::string &stdinPath = "/dev/null",
-            int interruptAfterMs = -1) {
-    const std::string outPath = TempPath("stdout"), errPath = TempPath("stderr");
+constexpr int HANG_LIMIT_MS = 20000;   // an input that must end the run at once: still going has hung
+constexpr int HUNG = -1;                // Outcome::status of a run that had to be killed
+
+// How to start quib-solve.
+struct Launch {
+    std::vector<std::string> args;
+    std::string stdinPath = "/dev/null";
+    std::string endlessInput;    // when set: stdin is a pipe fed these bytes over and over
+    std::string stdoutPath;      // when set: stdout goes there; "&-" closes it
+    int interruptAfterMs = -1;   // >= 0: SIGINT that long after the start
+    int hangLimitMs = 0;         // > 0: killed, as HUNG, when still running after that long
+};
+
+// Writes text into fd until the reader goes away; in a child of its own.
+pid_t StartFeeder(int fd, const std::string &text) {
     const pid_t pid = fork();
     if (pid == 0) {
-        const int in = open(stdinPath.c_str(), O_RDONLY);
-        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        std::string block;
+        while (block.size() < 65536) block += text;
+        for (;;)
+            if (write(fd, block.data(), block.size()) < 0) _exit(0);
+    }
+    return pid;
+}
+
+Outcome Start(const Launch &launch) {
+    const std::string outPath = launch.stdoutPath.empty() ? TempPath("stdout") : launch.stdoutPath;
+    const std::string errPath = TempPath("stderr");
+    int pipeEnds[2] = {-1, -1};
+    pid_t feeder = -1;
+    if (!launch.endlessInput.empty()) {
+        if (pipe(pipeEnds) != 0) return {127, "", "no pipe"};
+        feeder = StartFeeder(pipeEnds[1], launch.endlessInput);
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int in = feeder > 0 ? pipeEnds[0] : open(launch.stdinPath.c_str(), O_RDONLY);
+        const int out = outPath == "&-" ? -2 : open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (in < 0 || out < 0 || err < 0) _exit(127);
+        if (in < 0 || out == -1 || err < 0) _exit(127);
         dup2(in, 0);
-        dup2(out, 1);
         dup2(err, 2);
+        if (out >= 0) dup2(out, 1);
+        else close(1);
+        if (pipeEnds[1] >= 0) close(pipeEnds[1]);
         std::vector<char *> argv = {const_cast<char *>(QUIB_SOLVE)};
-        for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
+        for (const std::string &a : launch.args) argv.push_back(const_cast<char *>(a.c_str()));
         argv.push_back(nullptr);
         execv(QUIB_SOLVE, argv.data());
         _exit(127);
     }
-    if (interruptAfterMs >= 0) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(interruptAfterMs));
-        kill(pid, SIGINT);
+    if (feeder > 0) {
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
     }
+    const auto started = std::chrono::steady_clock::now();
+    bool interrupted = launch.interruptAfterMs < 0;
     int wstatus = 0;
-    waitpid(pid, &wstatus, 0);
-    const int status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-    return {status, Slurp(outPath), Slurp(errPath)};
+    int status = HUNG;
+    for (;;) {
+        const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+        if (!interrupted && elapsed >= launch.interruptAfterMs) {
+            kill(pid, SIGINT);
+            interrupted = true;
+        }
+        if (waitpid(pid, &wstatus, WNOHANG) == pid) {
+            status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+            break;
+        }
+        if (launch.hangLimitMs > 0 && elapsed > launch.hangLimitMs) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &wstatus, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (feeder > 0) {
+        kill(feeder, SIGKILL);
+        waitpid(feeder, nullptr, 0);
+    }
+    return {status, outPath == "&-" || outPath.starts_with("/dev/") ? "" : Slurp(outPath), Slurp(errPath)};
+}
+
+// A launch with stdin fed endlessly with `endless` (unless empty).
+Launch Fed(const std::vector<std::string> &args, const std::string &endless) {
+    Launch launch;
+    launch.args = args;
+    launch.endlessInput = endless;
+    launch.hangLimitMs = HANG_LIMIT_MS;
+    return launch;
+}
+
+// Starts quib-solve with args; stdin from stdinPath. With interruptAfterMs >= 0, sends SIGINT
+// that long after the start.
+Outcome RunTool(const std::vector<std::string> &args, const std::string &stdinPath = "/dev/null",
+                int interruptAfterMs = -1) {
+    Launch launch;
+    launch.args = args;
+    launch.stdinPath = stdinPath;
+    launch.interruptAfterMs = interruptAfterMs;
+    return Start(launch);
 }
 
 // "nodes: N time: T ms" and a line end, T any decimal number.
@@ -116,7 +190,7 @@ TEST(QuibSolve, RuleOptionsAndStatistics) {
 
 TEST(QuibSolve, LayoutFromAFileAndFromStandardInput) {
     // Big piece at A1, horizontal pieces everywhere else but A5 and B5: nothing can reach the goal.
-    const std::string locked = WriteFile("locked", "\n@@--\r\n@@--\r\n----\r\n----\r\n..--\r\nRule: ignored\r\n");
+    const std::string locked = WriteFile("locked", "\n@@--\r\n@@--\r\n----\r\n----\r\n..--\r\nnot a Rule line\r\n");
     const Outcome fromFile = RunTool({locked});
     EXPECT_EQ(fromFile.status, 1);
     EXPECT_EQ(fromFile.out, "@@--\n@@--\n----\n----\n..--\nRule: Yes,No\nUnsolvable.\n");
@@ -167,4 +241,102 @@ TEST(QuibSolve, InterruptCancelsTheSearch) {
     const Outcome run = RunTool({"--continuous=yes", "--push=yes", "--stats", slow}, "/dev/null", 100);
     EXPECT_EQ(run.status, 130);
     EXPECT_TRUE(run.out.ends_with("Rule: Yes,Yes\nCanceled.\n")) << run.out;
+}
+
+TEST(QuibSolve, EndlessOrOverlongInputEndsByItself) {
+    struct Case {
+        const char *what;
+        Launch launch;
+        std::string error;   // stderr
+    } cases[] = {
+        {"/dev/zero as the layout", Fed({"/dev/zero"}, ""), "/dev/zero:1:1: unknown symbol byte 0x00"},
+        {"zero bytes through a pipe", Fed({"-"}, std::string(1, '\0')), "<stdin>:1:1: unknown symbol byte 0x00"},
+        {"an endless line of dots", Fed({"-"}, "."), "<stdin>:1:5: line has more than 4 symbols"},
+        {"endless blanks", Fed({"-"}, " "), "<stdin>:1:257: line longer than 256 characters"},
+    };
+    for (const Case &c : cases) {
+        const Outcome run = Start(c.launch);
+        EXPECT_EQ(run.status, 2) << c.what << (run.status == HUNG ? ": hung" : "");
+        EXPECT_TRUE(run.err.starts_with(c.error)) << c.what << ": " << run.err;
+        EXPECT_EQ(run.out, "") << c.what;
+    }
+}
+
+TEST(QuibSolve, InterruptEndsAnEndlessOrBlockedRead) {
+    Launch endless;   // blank lines without end: a picture may still follow
+    endless.args = {"-"};
+    endless.endlessInput = "\n";
+    endless.interruptAfterMs = 200;
+    endless.hangLimitMs = HANG_LIMIT_MS;
+    Launch blocked;   // a FIFO that no one opens for writing: open() blocks
+    const std::string fifo = TempPath("fifo");
+    unlink(fifo.c_str());
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    blocked.args = {fifo};
+    blocked.interruptAfterMs = 200;
+    blocked.hangLimitMs = HANG_LIMIT_MS;
+    for (const Launch &launch : {endless, blocked}) {
+        const Outcome run = Start(launch);
+        EXPECT_EQ(run.status, 130) << launch.args[0] << (run.status == HUNG ? ": hung" : "") << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+    unlink(fifo.c_str());
+}
+
+TEST(QuibSolve, AWriteErrorOnStandardOutputHasItsOwnStatus) {
+    for (const char *target : {"/dev/full", "&-"}) {
+        for (const std::vector<std::string> &args : {std::vector<std::string>{}, {"--help"}, {"--version"}}) {
+            Launch launch;
+            launch.args = args;
+            launch.stdoutPath = target;
+            const Outcome run = Start(launch);
+            EXPECT_EQ(run.status, 4) << target;
+            EXPECT_TRUE(run.err.starts_with("quib-solve: cannot write to standard output: ")) << target << run.err;
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        }
+    }
+}
+
+TEST(QuibSolve, HelpAndVersion) {
+    const Outcome help = RunTool({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.err, "");
+    for (const char *words : {"--continuous[=yes|no]", "--push[=yes|no]", "--stats", "--version", "--  ",
+                              "Rule: X,Y", "|@@|\n  |@@|\n  |--|\n  |**|\n  *..*\n", "  4    the report could not be written",
+                              "  130  interrupted"})
+        EXPECT_NE(help.out.find(words), std::string::npos) << words;
+    const Outcome version = RunTool({"--version", "no-such-file"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "quib-solve (Trandel Solver) " QUIB_VERSION "\n");
+}
+
+TEST(QuibSolve, BareSwitchesMeanYesAndDoubleDashEndsTheOptions) {
+    const Outcome bare = RunTool({"--push", "--continuous"});
+    EXPECT_NE(bare.out.find("Rule: Yes,Yes\nOptimal: 58 Steps.\n"), std::string::npos) << bare.out;
+
+    const Outcome dashed = RunTool({"--", "--push"});   // a layout file named "--push"
+    EXPECT_EQ(dashed.status, 2);
+    EXPECT_TRUE(dashed.err.starts_with("quib-solve: cannot open '--push'")) << dashed.err;
+
+    const std::string classic = WriteFile("classic", "|@@|\n|@@|\n|--|\n|**|\n*..*\n");
+    const Outcome afterDashes = RunTool({"--continuous=no", "--", classic});
+    EXPECT_NE(afterDashes.out.find("Rule: No,No\nOptimal: 116 Steps.\n"), std::string::npos) << afterDashes.out;
+}
+
+TEST(QuibSolve, AFedBackReportKeepsItsRulesUnlessAnOptionSetsThem) {
+    const Outcome first = RunTool({"--continuous=yes", "--push=yes"});
+    ASSERT_EQ(first.status, 0);
+    const std::string saved = WriteFile("saved", first.out);
+    const Outcome again = RunTool({saved});
+    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(again.out, first.out);   // Yes,Yes and 58 steps again
+
+    const Outcome overridden = RunTool({"--push=no", saved});
+    EXPECT_NE(overridden.out.find("Rule: Yes,No\nOptimal: 81 Steps.\n"), std::string::npos) << overridden.out;
+
+    const std::string bad = WriteFile("badrule", "|@@|\n|@@|\n|--|\n|**|\n*..*\nRule: Yes;Yes\n");
+    const Outcome malformed = RunTool({bad});
+    EXPECT_EQ(malformed.status, 2);
+    EXPECT_TRUE(malformed.err.starts_with(bad + ":6:10: ")) << malformed.err;
+    EXPECT_EQ(malformed.out, "");
 }

@@ -5,11 +5,15 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <fstream>
 
+#include "bmp_file.h"
 #include "dialog_fixture.h"
 #include "platform/qt/qt_test_access.h"
+#include "result_within.h"
 #include "temp_folder.h"
 
 namespace {
@@ -178,6 +182,74 @@ TEST(Bitmaps, BadFilesGiveNoBitmap) {
     for (const char *name : {"truncated.bmp", "garbage.bmp", "huge.bmp", "empty.bmp", "missing.bmp"})
         EXPECT_EQ(LoadBitmapFile(folder.File(name).c_str()), nullptr) << name;
     EXPECT_EQ(LoadBitmapResource(-1), nullptr);
+}
+
+constexpr int SMALL_WIDTH = 20, SMALL_HEIGHT = 10;
+const std::vector<std::uint32_t> FOUR_COLOURS = {0x102030, 0xF00000, 0x00F000, 0x0000F0};
+int FourColourIndex(int x, int y) { return (x / 3 + y) % 4; }
+std::uint32_t CoordinateColour(int x, int y) { return static_cast<std::uint32_t>(x * 8) << 16 | (y * 8) << 8 | 200; }
+
+TEST(Bitmaps, TopDownAndRunLengthFilesKeepTheirPixelsInPlace) {
+    struct Case {
+        const char *name;
+        std::string file;
+        BmpPixel expected;
+    } cases[] = {
+        {"bottom-up", Bmp24File(SMALL_WIDTH, SMALL_HEIGHT, CoordinateColour, false), CoordinateColour},
+        {"top-down", Bmp24File(SMALL_WIDTH, SMALL_HEIGHT, CoordinateColour, true), CoordinateColour},
+        {"RLE8", BmpRle8File(SMALL_WIDTH, SMALL_HEIGHT, FOUR_COLOURS, FourColourIndex),
+         [](int x, int y) { return FOUR_COLOURS[FourColourIndex(x, y)]; }},
+    };
+    TempFolder folder;
+    for (const Case &c : cases) {
+        folder.Write("file.bmp", c.file);
+        BitmapHandle bitmap = LoadBitmapFile(folder.File("file.bmp").c_str());
+        ASSERT_NE(bitmap, nullptr) << c.name;
+        ASSERT_EQ(BitmapWidth(bitmap), SMALL_WIDTH) << c.name;
+        ASSERT_EQ(BitmapHeight(bitmap), SMALL_HEIGHT) << c.name;
+        for (int y = 0; y < SMALL_HEIGHT; ++y)
+            for (int x = 0; x < SMALL_WIDTH; ++x)
+                ASSERT_EQ(BitmapImageForTest(bitmap)->pixel(x, y), 0xFF000000u | c.expected(x, y))
+                    << c.name << " (" << x << ", " << y << ")";
+        DeleteBitmap(bitmap);
+    }
+}
+
+TEST(Bitmaps, DamagedFilesGiveNoBitmap) {
+    const std::string plain = Bmp24File(SMALL_WIDTH, SMALL_HEIGHT, CoordinateColour, false);
+    const std::string rle = BmpRle8File(SMALL_WIDTH, SMALL_HEIGHT, FOUR_COLOURS, FourColourIndex);
+    const std::size_t runs = BmpPixelOffset(rle);
+    auto inserted = [&rle, runs](const std::string &bytes) { return rle.substr(0, runs) + bytes + rle.substr(runs); };
+    std::string topDownRle = rle;
+    topDownRle[22] = static_cast<char>(-SMALL_HEIGHT);   // the height field, negated
+    for (int i = 23; i < 26; ++i) topDownRle[i] = '\xff';
+    struct Case {
+        const char *name;
+        std::string file;
+    } cases[] = {
+        {"pixels cut short", plain.substr(0, plain.size() - 100)},
+        {"8000 x 8000 declared, 236 KB there", Bmp24Header(8000, 8000) + std::string(236 * 1024, '\x40')},
+        {"RLE8 without its end mark", rle.substr(0, rle.size() - 2)},
+        {"RLE8 cut in the middle", rle.substr(0, runs + (rle.size() - runs) / 2)},
+        {"RLE8 run past the line's end", inserted(std::string("\xc8\x01", 2))},
+        {"RLE8 move out of the bitmap", inserted(std::string("\x00\x02\x00\x50", 4))},
+        {"RLE8 top-down", topDownRle},
+    };
+    TempFolder folder;
+    for (const Case &c : cases) {
+        folder.Write("damaged.bmp", c.file);
+        BitmapHandle bitmap = LoadBitmapFile(folder.File("damaged.bmp").c_str());
+        EXPECT_EQ(bitmap, nullptr) << c.name;
+        DeleteBitmap(bitmap);
+    }
+}
+
+TEST(Bitmaps, AFifoIsNotWaitedFor) {
+    TempFolder folder;
+    const std::string fifo = folder.File("skin.bmp");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const int refused = ResultWithin([&] { return LoadBitmapFile(fifo.c_str()) == nullptr; });
+    EXPECT_EQ(refused, 1) << (refused == HUNG ? "hung" : "");
 }
 
 TEST_F(DialogTest, UpdateNowPaintsTheInvalidatedAreaBeforeReturning) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "result_within.h"
 #include "temp_folder.h"
 
 namespace {
@@ -141,6 +142,74 @@ TEST(IniWrite, KeepsTheFilePermissions) {
     struct stat info;
     ASSERT_EQ(stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+bool IsFifo(const std::string &path) {
+    struct stat info;
+    return lstat(path.c_str(), &info) == 0 && S_ISFIFO(info.st_mode);
+}
+
+TEST(IniFiles, AFifoIsNeitherWaitedForNorReplaced) {
+    TempFolder folder;
+    const std::string fifo = folder.File("fifo.ini"), link = folder.File("link.ini");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(symlink("fifo.ini", link.c_str()), 0);
+    for (const std::string &path : {fifo, link}) {
+        const int readDefault = ResultWithin([&] {
+            char value[8];
+            ReadIniString(path.c_str(), "QUIB", "Lang", "d", value, sizeof value);
+            return std::string(value) == "d";
+        });
+        EXPECT_EQ(readDefault, 1) << path << (readDefault == HUNG ? ": hung" : "");
+        const int written = ResultWithin([&] { return WriteIniString(path.c_str(), "QUIB", "Lang", "1"); });
+        EXPECT_EQ(written, 0) << path << (written == HUNG ? ": hung" : "");
+        EXPECT_TRUE(IsFifo(fifo));
+    }
+    EXPECT_EQ(folder.EntryCount(), 2) << "a temporary file was left behind";
+}
+
+TEST(IniFiles, WritingThroughASymbolicLinkKeepsTheLink) {
+    TempFolder folder;
+    ASSERT_EQ(mkdir(folder.File("real").c_str(), 0700), 0);
+    folder.Write("real/s.ini", "[QUIB]\nLang=1\n");
+    struct Link {
+        const char *name;
+        std::string target;
+    } links[] = {
+        {"relative.ini", "real/s.ini"},
+        {"absolute.ini", folder.File("real/s.ini")},
+        {"chain.ini", "relative.ini"},
+    };
+    for (const Link &link : links) ASSERT_EQ(symlink(link.target.c_str(), folder.File(link.name).c_str()), 0);
+    int value = 2;
+    for (const Link &link : links) {
+        const std::string path = folder.File(link.name), text = std::to_string(value++);
+        ASSERT_EQ(WriteIniString(path.c_str(), "QUIB", "Lang", text.c_str()), 1) << link.name;
+        struct stat info;
+        ASSERT_EQ(lstat(path.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISLNK(info.st_mode)) << link.name << " was replaced";
+        EXPECT_EQ(folder.Read("real/s.ini"), "[QUIB]\nLang=" + text + "\n") << link.name;
+        EXPECT_EQ(Read(path, "QUIB", "Lang", "x"), text);
+    }
+    // A link to a file not made yet: the file is made where the link points.
+    ASSERT_EQ(symlink("real/new.ini", folder.File("dangling.ini").c_str()), 0);
+    ASSERT_EQ(WriteIniString(folder.File("dangling.ini").c_str(), "QUIB", "Lang", "0"), 1);
+    EXPECT_EQ(folder.Read("real/new.ini"), "[QUIB]\nLang=0\n");
+}
+
+TEST(IniFiles, AReadOnlyFileIsLeftAsItIs) {
+    TempFolder folder;
+    folder.Write("s.ini", "[QUIB]\nLang=1\n");
+    const std::string path = folder.File("s.ini");
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    EXPECT_EQ(WriteIniString(path.c_str(), "QUIB", "Lang", "0"), 0);
+    EXPECT_EQ(folder.Read("s.ini"), "[QUIB]\nLang=1\n");
+    struct stat info;
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0444u);
+    EXPECT_EQ(Read(path, "QUIB", "Lang", "x"), "1") << "still readable";
+    EXPECT_EQ(folder.EntryCount(), 1);
+    chmod(path.c_str(), 0644);
 }
 
 }  // namespace

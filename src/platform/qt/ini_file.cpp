@@ -1,6 +1,7 @@
 // Settings files in the INI form: section and key names match without regard to case, a value is
 // the text after '=' without surrounding blanks. Writing keeps every other line byte for byte and
-// replaces the file atomically.
+// replaces the file atomically. Only regular files are read or replaced (anything else counts as
+// unreadable); a symbolic link is kept and the file it leads to replaced; a read-only file is kept.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,10 +15,11 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/qt/regular_file.h"
 
 namespace {
 
-constexpr long long MAX_INI_BYTES = 16 * 1024 * 1024;   // bigger files are not settings files
+constexpr std::size_t MAX_INI_BYTES = 16 * 1024 * 1024;   // bigger files are not settings files
 
 struct Line {
     std::string_view text;     // without its line end
@@ -78,29 +80,6 @@ bool KeyValue(std::string_view line, std::string_view &key, std::string_view &va
     return true;
 }
 
-enum class Read { Missing, Ok, Failed };
-
-// The whole file; Missing when there is none, Failed when it cannot be read or is too big.
-Read ReadFile(const char *path, std::string &contents) {
-    FILE *file = std::fopen(path, "rb");
-    if (!file) return errno == ENOENT ? Read::Missing : Read::Failed;
-    struct stat info;
-    if (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > MAX_INI_BYTES) {
-        std::fclose(file);
-        return Read::Failed;
-    }
-    contents.clear();
-    char chunk[65536];
-    std::size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
-        contents.append(chunk, got);
-        if (static_cast<long long>(contents.size()) > MAX_INI_BYTES) break;
-    }
-    bool failed = std::ferror(file) || static_cast<long long>(contents.size()) > MAX_INI_BYTES;
-    std::fclose(file);
-    return failed ? Read::Failed : Read::Ok;
-}
-
 // Index of the key's line in [section], or -1; sectionEnd is the line after the section's last
 // key line (or after its header), -1 when the section is missing.
 int FindKey(const std::vector<Line> &lines, std::string_view section, std::string_view key,
@@ -154,7 +133,7 @@ int ReadIniString(const char *path, const char *section, const char *key, const 
     std::string_view result = defaultValue ? defaultValue : "";
     std::string contents;
     std::vector<Line> lines;
-    if (path && section && key && ReadFile(path, contents) == Read::Ok) {
+    if (path && section && key && ReadRegularFile(path, MAX_INI_BYTES, contents) == FileRead::Ok) {
         lines = SplitLines(contents);
         int sectionEnd;
         int found = FindKey(lines, section, key, sectionEnd);
@@ -173,12 +152,19 @@ int WriteIniString(const char *path, const char *section, const char *key, const
     if (!path || !*path || !ValidName(section) || !ValidName(key)) return 0;
     std::string_view newValue = value ? value : "";
     if (newValue.find_first_of("\r\n") != std::string_view::npos) return 0;
+    // A symbolic link stays: the file it leads to is the one replaced.
+    std::string target;
+    if (!ResolveSymbolicLinks(path, target)) return 0;
     std::string contents;
-    Read read = ReadFile(path, contents);
-    if (read == Read::Failed) return 0;   // never replace a file that could not be read whole
-    mode_t mode = 0644;
     struct stat info;
-    if (read == Read::Ok && stat(path, &info) == 0) mode = info.st_mode & 07777;
+    const FileRead read = ReadRegularFile(target.c_str(), MAX_INI_BYTES, contents, &info);
+    if (read == FileRead::Failed) return 0;   // never replace a file that could not be read whole
+    mode_t mode = 0644;
+    if (read == FileRead::Ok) {
+        // A read-only file is left as it is, although the folder would allow replacing it.
+        if ((info.st_mode & 0222) == 0 || access(target.c_str(), W_OK) != 0) return 0;
+        mode = info.st_mode & 07777;
+    }
 
     std::vector<Line> lines = SplitLines(contents);
     std::string_view newline = "\n";
@@ -216,5 +202,5 @@ int WriteIniString(const char *path, const char *section, const char *key, const
         append(keyLine);
         append(newline);
     }
-    return ReplaceFile(path, output, mode);
+    return ReplaceFile(target, output, mode);
 }

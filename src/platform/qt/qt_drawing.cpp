@@ -9,8 +9,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
+#include "platform/qt/bmp_check.h"
 #include "platform/qt/qt_internal.h"
+#include "platform/qt/regular_file.h"
 #include "platform/qt/qt_test_access.h"
 #include "resources/embedded_resources.h"
 
@@ -19,16 +22,27 @@ namespace {
 constexpr int MAX_BITMAP_SIDE = 8192;          // larger bitmaps are refused before decoding
 constexpr int BITMAP_ALLOCATION_LIMIT_MB = 256;
 constexpr double MAX_PIXEL_RATIO = 16.0;      // beyond any screen; keeps a surface's size sane
+// The largest file a bitmap of at most MAX_BITMAP_SIDE square can need, with room for headers.
+constexpr std::size_t MAX_BITMAP_FILE_BYTES =
+    static_cast<std::size_t>(MAX_BITMAP_SIDE) * MAX_BITMAP_SIDE * 4 + 65536;
 
 QRgb ToRgb(Color color) { return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
 
-BitmapHandle BitmapFromReader(QImageReader &reader) {
-    reader.setAllocationLimit(BITMAP_ALLOCATION_LIMIT_MB);
-    QSize size = reader.size();
-    if (!size.isValid() || size.width() > MAX_BITMAP_SIDE || size.height() > MAX_BITMAP_SIDE)
+// The bitmap of a BMP file's bytes, or null. The file is checked whole before the decoder sees
+// it, and the decoder's image must have the size the header gives: a damaged file is refused
+// rather than shown partly decoded.
+BitmapHandle BitmapFromBmpBytes(const QByteArray &bytes) {
+    BmpShape shape;
+    if (!CheckBmpFile(reinterpret_cast<const unsigned char *>(bytes.constData()), static_cast<std::size_t>(bytes.size()),
+                      MAX_BITMAP_SIDE, shape))
         return nullptr;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly)) return nullptr;
+    QImageReader reader(&buffer, "bmp");
+    reader.setAllocationLimit(BITMAP_ALLOCATION_LIMIT_MB);
     QImage image = reader.read();
-    if (image.isNull()) return nullptr;
+    if (image.isNull() || image.width() != shape.width || image.height() != shape.height) return nullptr;
     return new PlatformBitmap{image.convertToFormat(QImage::Format_RGB32)};
 }
 
@@ -61,19 +75,16 @@ SurfaceHandle CreateSurface(int width, int height, double ratio) {
 void DeleteSurface(SurfaceHandle surface) { delete surface; }
 
 BitmapHandle LoadBitmapFile(const char *path) {
-    if (!path) return nullptr;
-    QImageReader reader(QString::fromLocal8Bit(path), "bmp");
-    return BitmapFromReader(reader);
+    std::string contents;
+    if (ReadRegularFile(path, MAX_BITMAP_FILE_BYTES, contents) != FileRead::Ok) return nullptr;
+    return BitmapFromBmpBytes(QByteArray(contents.data(), static_cast<qsizetype>(contents.size())));
 }
 
 BitmapHandle LoadBitmapResource(int resourceId) {
     const EmbeddedResource *resource = FindEmbeddedResource(resourceId);
     if (!resource || !resource->bytes) return nullptr;
-    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(resource->bytes),
-                                               static_cast<qsizetype>(resource->size));
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer, "bmp");
-    return BitmapFromReader(reader);
+    return BitmapFromBmpBytes(QByteArray::fromRawData(reinterpret_cast<const char *>(resource->bytes),
+                                                      static_cast<qsizetype>(resource->size)));
 }
 
 void DeleteBitmap(BitmapHandle bitmap) { delete bitmap; }

@@ -1,12 +1,15 @@
-// A user's "skin.bmp" beside the executable: a readable one of the right size replaces the
-// built-in skin region by region; one that cannot be used leaves the built-in skin in place.
+// A user's "skin.bmp" beside the executable: a readable one of the right size (bottom-up, top-down
+// or RLE8) replaces the built-in skin region by region; one that cannot be used, damaged files
+// included, leaves the built-in skin in place.
 #include <QImage>
 
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "bmp_file.h"
 #include "view_test_support.h"
 
 #include "app/app_state.h"
@@ -42,6 +45,23 @@ QImage SolidSkin(int width, int height) {
                 if (entry.region.x + x < width && entry.region.y + y < height)
                     skin.setPixel(entry.region.x + x, entry.region.y + y, entry.colour);
     return skin;
+}
+
+// The solid skin as a 24-bit file, bottom-up or top-down, and as an 8-bit RLE file.
+std::string SolidSkinFile(bool topDown) {
+    const QImage skin = SolidSkin(SKIN_WIDTH, SKIN_HEIGHT);
+    return Bmp24File(SKIN_WIDTH, SKIN_HEIGHT, [&skin](int x, int y) { return skin.pixel(x, y) & 0xFFFFFFu; }, topDown);
+}
+std::string SolidSkinRle8File() {
+    const QImage skin = SolidSkin(SKIN_WIDTH, SKIN_HEIGHT);
+    std::vector<std::uint32_t> palette = {qRgb(255, 0, 255) & 0xFFFFFFu};
+    for (const RegionColour &entry : SOLID_REGIONS) palette.push_back(entry.colour & 0xFFFFFFu);
+    return BmpRle8File(SKIN_WIDTH, SKIN_HEIGHT, palette, [&](int x, int y) {
+        const std::uint32_t rgb = skin.pixel(x, y) & 0xFFFFFFu;
+        for (std::size_t i = 0; i < palette.size(); ++i)
+            if (palette[i] == rgb) return static_cast<int>(i);
+        return 0;
+    });
 }
 
 class CustomSkinTest : public GuiTest {
@@ -106,17 +126,22 @@ TEST_F(CustomSkinTest, Skin2xIsLeftAloneAtRatio1) {
     EXPECT_TRUE(*BitmapImageForTest(skinBitmap) == skin);
 }
 
-// A 24-bit BMP header for width x height, with no pixels behind it.
-static std::string BmpHeader(int width, int height) {
-    auto le32 = [](std::uint32_t v) {
-        return std::string{static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
-                           static_cast<char>(v >> 24)};
-    };
-    const std::uint32_t rowBytes = (static_cast<std::uint32_t>(width) * 3 + 3) / 4 * 4;
-    const std::uint32_t pixelBytes = rowBytes * static_cast<std::uint32_t>(height);
-    return "BM" + le32(54 + pixelBytes) + le32(0) + le32(54) + le32(40) + le32(width) + le32(height) +
-           std::string("\x01\x00\x18\x00", 4) + le32(0) + le32(pixelBytes) + le32(2835) + le32(2835) +
-           le32(0) + le32(0);
+TEST_F(CustomSkinTest, TopDownAndRunLengthSkinsAreUsed) {
+    const QImage expected = SolidSkin(SKIN_WIDTH, SKIN_HEIGHT);
+    const struct {
+        const char *name;
+        std::string bytes;
+    } cases[] = {{"top-down", SolidSkinFile(true)}, {"RLE8", SolidSkinRle8File()}};
+    for (const auto &c : cases) {
+        WriteRaw(c.bytes);
+        OpenDialog();
+        ASSERT_NE(skinBitmap, nullptr) << c.name;
+        EXPECT_TRUE(*BitmapImageForTest(skinBitmap) == expected) << c.name;
+        RenderBoard();
+        EXPECT_TRUE(AreaHasColor({BOARD_LEFT + 75, BOARD_TOP, 150, 150}, ColourOf(PIECE_REGIONS[BigPiece]))) << c.name;
+        GuiTest::TearDown();
+        GuiTest::SetUp();
+    }
 }
 
 TEST_F(CustomSkinTest, UnusableSkinFallsBackToTheBuiltInSkin) {
@@ -124,6 +149,8 @@ TEST_F(CustomSkinTest, UnusableSkinFallsBackToTheBuiltInSkin) {
     ASSERT_NE(builtIn, nullptr);
     const QImage expected = *BitmapImageForTest(builtIn);
     DeleteBitmap(builtIn);
+    const std::string whole = SolidSkinFile(false), rle = SolidSkinRle8File();
+    const std::size_t runs = BmpPixelOffset(rle);
 
     struct Case {
         const char *name;
@@ -135,7 +162,12 @@ TEST_F(CustomSkinTest, UnusableSkinFallsBackToTheBuiltInSkin) {
         {"not a bitmap", 0, "this is not a bitmap\n"},
         {"empty file", 0, ""},
         {"truncated header", 0, std::string("BM\x36\x10\x0e\x00\x00\x00", 8)},
-        {"huge dimensions", 0, BmpHeader(60000, 60000) + std::string(64, '\x7f')},
+        {"huge dimensions", 0, Bmp24Header(60000, 60000) + std::string(64, '\x7f')},
+        {"pixels cut off half-way", 0, Bmp24Header(SKIN_WIDTH, SKIN_HEIGHT) + std::string(SKIN_WIDTH * 3 * 75, '\x40')},
+        {"cut short by one row", 0, whole.substr(0, whole.size() - SKIN_WIDTH * 3)},
+        {"8000 x 8000 declared, 236 KB there", 0, Bmp24Header(8000, 8000) + std::string(236 * 1024, '\x40')},
+        {"RLE8 cut in the middle", 0, rle.substr(0, rle.size() / 2)},
+        {"RLE8 run past the line's end", 0, rle.substr(0, runs) + std::string("\xc8\x01", 2) + rle.substr(runs)},
     };
     for (const Case &c : cases) {
         if (c.smallSkin) ASSERT_TRUE(SolidSkin(300, 100).save(QString::fromStdString(skinFile), "BMP"));
@@ -148,16 +180,4 @@ TEST_F(CustomSkinTest, UnusableSkinFallsBackToTheBuiltInSkin) {
         GuiTest::TearDown();
         GuiTest::SetUp();
     }
-}
-
-// A skin of the right size whose pixels stop half-way: the program starts and draws with whatever
-// skin it ends up with, at least 525 x 150.
-TEST_F(CustomSkinTest, ASkinCutOffInItsPixelsIsSurvived) {
-    WriteRaw(BmpHeader(525, 150) + std::string(525 * 3 * 75, '\x40'));
-    OpenDialog();
-    ASSERT_NE(skinBitmap, nullptr);
-    EXPECT_GE(BitmapWidth(skinBitmap), 525);
-    EXPECT_GE(BitmapHeight(skinBitmap), 150);
-    RenderBoard();
-    EXPECT_EQ(uiMode, Play);
 }
