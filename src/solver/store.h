@@ -14,8 +14,10 @@
 constexpr int STORE_INDEX_MIN_BITS = 13;
 constexpr int STORE_INDEX_MAX_BITS = 22;
 constexpr std::uint64_t STORE_INDEX_ENTRIES = std::uint64_t{2} << STORE_INDEX_MAX_BITS;
+// The state index is followed by the same room for the set of expanded positions.
+constexpr std::uint64_t STORE_MEMORY_WORDS = 2 * STORE_INDEX_ENTRIES;
 
-extern std::uint64_t *storeIndex;   // STORE_INDEX_ENTRIES entries, obtained with the node pool
+extern std::uint64_t *storeIndex;   // STORE_MEMORY_WORDS words, obtained with the node pool
 
 // Multiplier of the index hash. Tests set it to 0, which sends every state to the same slot.
 extern std::uint64_t storeHashMultiplier;
@@ -27,6 +29,12 @@ void EmptyStore();
 // Hints the processor to load the index slot where the look-up of a state begins. A state is the
 // position key and, with continuous movement, the anchor of the piece that moved last.
 void PrefetchState(std::uint64_t positionKey, int lastMoved);
+
+// With continuous movement: 1 the first time a node of this position is expanded in the search,
+// 0 after. A position's first expansion enters every successor state at a cost no later expansion
+// of it (at an equal or higher cost, under another last-moved piece) can undercut except by
+// continuing its own last-moved piece, so later expansions need to generate only that piece's moves.
+int FirstExpansion(std::uint64_t positionKey);
 
 enum StateLookup : int {
     StateFull = 0,    // new, but MAX_STORED nodes are stored: refused

@@ -218,6 +218,9 @@ int StoreMoves(const Expansion &e, const Move *moves, int count) {
     return 1;
 }
 
+// Slot of the piece whose anchor is on MailboxBoard index m, which one is.
+inline int SlotAt(const Expansion &e, int m) { return e.pieceAt[m]; }
+
 // All moves of a node, generated ahead of storing them.
 struct Batch {
     Expansion e;
@@ -228,6 +231,12 @@ struct Batch {
 void Generate(NodeRef node, Batch &b) {
     Unpack(node, b.e);
     b.count = 0;
+    if (activeRules.continuousMovement && !FirstExpansion(b.e.position)) {
+        // The position was expanded before: only its last-moved piece can reach anything anew.
+        const int s = SlotAt(b.e, b.e.lastMoved);
+        for (int d = 0; d < 4; ++d) b.count = TryMove(b.e, s, d, b.moves, b.count);
+        return;
+    }
     for (std::uint64_t c = Candidates(b.e); c != 0; c &= c - 1) {
         const int bit = __builtin_ctzll(c);
         b.count = TryMove(b.e, bit / 4, bit % 4, b.moves, b.count);
