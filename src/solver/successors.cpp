@@ -1,10 +1,13 @@
-// Successor generation on bit masks of the MailboxBoard (bit m stands for index m): a move is a
-// shift of the piece's cells, and it is possible when the cells it enters are empty, or, with the
-// push rule, when the pieces there can be pushed along and no wall is in the way. The successors'
-// keys follow from the node's key by one subtraction and one addition per moved piece; their
-// anchors are worked out only for a position that turns out to be new. All successors of a node
-// are generated before the first is stored, so their index slots can be prefetched; they are
-// stored in generation order, which keeps the store's results those of storing each at once.
+// Successor generation on bit masks of the MailboxBoard (bit m stands for index m). A node is
+// unpacked into one mask of anchors per kind group; pieces of one group are in canonical order
+// when their anchors are taken in ascending bit order, so the masks are the canonical position.
+// The pieces of a group that can move in a direction are found for all of them at once from the
+// empty cells; with the push rule, the pieces in line behind those are tried too and the chain
+// of pushed pieces is followed cell mask by cell mask. The successors' keys follow from the
+// node's key by one table addition per moved piece; their anchors are written out only for a
+// position that turns out to be new. All successors of a node are generated before the first is
+// stored, so their index slots can be prefetched; they are stored in generation order, which
+// keeps the store's results those of storing each at once.
 #include "solver/successors.h"
 
 #include <array>
@@ -28,52 +31,80 @@ constexpr CellMask PLAYING_CELLS = [] {
     return cells;
 }();
 
-// Cells of a piece of each kind group with its anchor on each MailboxBoard index.
-constexpr std::array<std::array<CellMask, MAILBOX_CELLS>, KIND_GROUPS> PIECE_CELLS = [] {
-    constexpr CellMask shapes[KIND_GROUPS] = {
-        0x1,     // small: the anchor
-        0x21,    // vertical: the anchor and the cell below
-        0x3,     // horizontal: the anchor and the cell to its right
-        0x63,    // big: the anchor, right, below, below right
-    };
-    std::array<std::array<CellMask, MAILBOX_CELLS>, KIND_GROUPS> cells{};
-    for (int group = 0; group < KIND_GROUPS; ++group)
-        for (int m = 0; m < MAILBOX_CELLS; ++m) cells[group][m] = shapes[group] << m;
-    return cells;
-}();
+constexpr CellMask Shifted(CellMask cells, int step) { return step > 0 ? cells << step : cells >> -step; }
 
-inline CellMask Shifted(CellMask cells, int step) { return step > 0 ? cells << step : cells >> -step; }
+// Cells covered by the pieces of group G whose anchors are in `anchors`.
+template <int G>
+constexpr CellMask Cover(CellMask anchors) {
+    if constexpr (G == 0) return anchors;                              // small
+    else if constexpr (G == 1) return anchors | anchors << 5;          // vertical: and below
+    else if constexpr (G == 2) return anchors | anchors << 1;          // horizontal: and right
+    else return anchors | anchors << 1 | anchors << 5 | anchors << 6;  // big
+}
+
+// Those of `anchors` (group G) whose pieces cover a cell of `cells`.
+template <int G>
+constexpr CellMask Covering(CellMask anchors, CellMask cells) {
+    if constexpr (G == 0) return anchors & cells;
+    else if constexpr (G == 1) return anchors & (cells | cells >> 5);
+    else if constexpr (G == 2) return anchors & (cells | cells >> 1);
+    else return anchors & (cells | cells >> 1 | cells >> 5 | cells >> 6);
+}
+
+// The cells a piece of each group enters when it moves in each direction, as offsets from its
+// anchor (one-cell fronts give their offset twice).
+constexpr int FRONT_OFFSETS[KIND_GROUPS][4][2] = {
+    {{-5, -5}, {5, 5}, {-1, -1}, {1, 1}},        // small
+    {{-5, -5}, {10, 10}, {-1, 4}, {1, 6}},       // vertical
+    {{-5, -4}, {5, 6}, {-1, -1}, {2, 2}},        // horizontal
+    {{-5, -4}, {10, 11}, {-1, 4}, {2, 7}},       // big
+};
+
+// Of `anchors` (group G), those whose front in direction d lies wholly in `empty`.
+template <int G>
+inline CellMask FreeToMove(CellMask anchors, CellMask empty, int d) {
+    return anchors & Shifted(empty, -FRONT_OFFSETS[G][d][0]) & Shifted(empty, -FRONT_OFFSETS[G][d][1]);
+}
+
+// What a piece of group g with its anchor on MailboxBoard index m adds to the position key: the
+// same values as KEY_TERMS, worked out at compile time here so the table below is constant.
+constexpr std::uint64_t KeyTerm(int g, int m) {
+    const int row = m / MAILBOX_COLUMNS - 1, column = m % MAILBOX_COLUMNS;
+    if (row < 0 || row >= BOARD_ROWS || column >= BOARD_COLUMNS) return 0;
+    std::uint64_t power = 1;
+    for (int cell = row * BOARD_COLUMNS + column; cell > 0; --cell) power *= 5;
+    return static_cast<std::uint64_t>(g + 1) * power;
+}
+
+// KEY_STEP[g][d][m]: what moving a piece of group g with its anchor on m in direction d adds to
+// the position key (modulo 2^64).
+constexpr auto KEY_STEP = [] {
+    std::array<std::array<std::array<std::uint64_t, MAILBOX_CELLS>, 4>, KIND_GROUPS> steps{};
+    for (int g = 0; g < KIND_GROUPS; ++g)
+        for (int d = 0; d < 4; ++d)
+            for (int m = 0; m < MAILBOX_CELLS; ++m) {
+                const int to = m + DIRECTIONS[d];
+                if (to >= 0 && to < MAILBOX_CELLS) steps[g][d][m] = KeyTerm(g, to) - KeyTerm(g, m);
+            }
+    return steps;
+}();
 
 // The node being expanded, unpacked.
 struct Expansion {
     NodeRef ref;
     int cost;
     int lastMoved;
-    int pieceCount;
-    std::uint64_t position;                 // key
-    CellMask occupied;                      // cells of all pieces
-    std::int8_t anchors[MAX_PIECES];        // canonical, as in the node
-    std::uint8_t group[MAX_PIECES];         // kind group of each slot
-    CellMask cells[MAX_PIECES];             // cells of each piece
-    std::uint16_t groupSlots[KIND_GROUPS];  // slots of each kind group, as a bit set
-    std::int8_t pieceAt[MAILBOX_CELLS];     // slot of the piece on each occupied cell
+    std::uint64_t position;             // key
+    CellMask anchors[KIND_GROUPS];      // anchors of each kind group
+    CellMask occupied;                  // cells of all pieces
 };
 
 // One generated successor.
 struct Move {
-    std::uint64_t position;   // key
-    std::uint16_t pieces;     // slots of the moved pieces, as a bit set
-    std::int8_t step;
-    std::int8_t moved;        // anchor of the generator's own piece after the move
-    std::int8_t increment;    // cost of the move: 0 continues the last-moved piece
-};
-
-// Cells of each kind group's shape as offsets from the anchor, for filling pieceAt.
-constexpr int SHAPE_OFFSETS[KIND_GROUPS][4] = {
-    {0, 0, 0, 0},    // small
-    {0, 5, 0, 5},    // vertical
-    {0, 1, 0, 1},    // horizontal
-    {0, 1, 5, 6},    // big
+    std::uint64_t position;       // key
+    CellMask flip[KIND_GROUPS];   // anchors that the move takes away or adds, per kind group
+    std::int8_t moved;            // anchor of the generator's own piece after the move
+    std::int8_t increment;        // cost of the move: 0 continues the last-moved piece
 };
 
 void Unpack(NodeRef ref, Expansion &e) {
@@ -83,122 +114,122 @@ void Unpack(NodeRef ref, Expansion &e) {
     e.ref = ref;
     e.cost = node.cost;
     e.lastMoved = node.lastMoved;
-    e.pieceCount = r.pieceCount;
     std::uint64_t position = 0;
-    CellMask occupied = 0;
     int s = 0;
-    // Fixed shapes per group and no branch on the cells: the loops run the same way for every node.
     for (int g = 0; g < KIND_GROUPS; ++g) {
-        const int begin = s;
-        const int *offsets = SHAPE_OFFSETS[g];
+        CellMask anchors = 0;
         for (; s < ends[g]; ++s) {
             const int a = node.piecePos[s];
-            const std::int8_t slot = static_cast<std::int8_t>(s);
-            e.anchors[s] = static_cast<std::int8_t>(a);
-            e.group[s] = static_cast<std::uint8_t>(g);
-            e.cells[s] = PIECE_CELLS[g][a];
-            occupied |= e.cells[s];
+            anchors |= CellMask{1} << a;
             position += KEY_TERMS[g][a];
-            e.pieceAt[a + offsets[0]] = slot;
-            e.pieceAt[a + offsets[1]] = slot;
-            e.pieceAt[a + offsets[2]] = slot;
-            e.pieceAt[a + offsets[3]] = slot;
         }
-        e.groupSlots[g] = static_cast<std::uint16_t>(((1u << s) - 1) & ~((1u << begin) - 1));
+        e.anchors[g] = anchors;
     }
-    for (; s < MAX_PIECES; ++s) e.anchors[s] = 0;
     e.position = position;
-    e.occupied = occupied;
+    e.occupied = Cover<0>(e.anchors[0]) | Cover<1>(e.anchors[1]) | Cover<2>(e.anchors[2]) | Cover<3>(e.anchors[3]);
 }
 
-// Adds to `pieces` every piece that a move of `moving` by step pushes along; 0 when a wall stops
-// the chain. `front`: the cells the moving cells enter, some of them occupied.
-int PushChain(const Expansion &e, int step, CellMask moving, CellMask front, std::uint16_t &pieces) {
-    for (CellMask hit = front & e.occupied; hit != 0; hit = front & e.occupied) {
-        do {
-            const int q = e.pieceAt[__builtin_ctzll(hit)];
-            pieces = static_cast<std::uint16_t>(pieces | 1u << q);
-            moving |= e.cells[q];
-            hit &= ~e.cells[q];
-        } while (hit != 0);
-        front = Shifted(moving, step) & ~moving;
-        if (front & ~PLAYING_CELLS) return 0;
-    }
-    return 1;
-}
-
-// The move of the piece in slot s in direction d, appended to moves[count ..] when possible, its
-// index slot prefetched at once; the new count.
-int TryMove(const Expansion &e, int s, int d, Move *moves, int count) {
-    const int a = e.anchors[s];
-    const int g = e.group[s];
+// Adds to `moved` every piece that a move of the cells `moving` in direction d pushes along;
+// 0 when a wall stops the chain. `front`: the cells the moving cells enter, some of them occupied.
+inline int PushChain(const Expansion &e, int d, CellMask moving, CellMask front, CellMask *moved) {
     const int step = DIRECTIONS[d];
-    const CellMask mine = e.cells[s];
-    const CellMask front = Shifted(mine, step) & ~mine;
-    std::uint64_t position;
-    std::uint16_t pieces = static_cast<std::uint16_t>(1u << s);
-    if ((front & (e.occupied | ~PLAYING_CELLS)) == 0) {
-        position = e.position - KEY_TERMS[g][a] + KEY_TERMS[g][a + step];
+    for (CellMask hit = front & e.occupied; hit != 0; hit = front & e.occupied) {
+        if (front & ~PLAYING_CELLS) return 0;
+        const CellMask q0 = Covering<0>(e.anchors[0], hit), q1 = Covering<1>(e.anchors[1], hit);
+        const CellMask q2 = Covering<2>(e.anchors[2], hit), q3 = Covering<3>(e.anchors[3], hit);
+        moved[0] |= q0;
+        moved[1] |= q1;
+        moved[2] |= q2;
+        moved[3] |= q3;
+        moving |= Cover<0>(q0) | Cover<1>(q1) | Cover<2>(q2) | Cover<3>(q3);
+        front = Shifted(moving, step) & ~moving;
+    }
+    return (front & ~PLAYING_CELLS) == 0;
+}
+
+// The move of the group G piece on anchor a in direction d, appended to moves[count]; `plain`:
+// its front is empty. Its index slot is prefetched at once. The new count.
+template <int G>
+inline int AddMove(const Expansion &e, int a, int d, int plain, Move *moves, int count) {
+    const int step = DIRECTIONS[d];
+    Move &m = moves[count];
+    const CellMask bit = CellMask{1} << a;
+    if (plain) {
+        m.position = e.position + KEY_STEP[G][d][a];
+        for (int g = 0; g < KIND_GROUPS; ++g) m.flip[g] = 0;
+        m.flip[G] = bit | Shifted(bit, step);
     } else {
-        if (!activeRules.pushOthers || (front & ~PLAYING_CELLS) != 0) return count;
-        if (!PushChain(e, step, mine, front, pieces)) return count;
-        position = e.position;
-        for (unsigned p = pieces; p != 0; p &= p - 1) {
-            const int q = __builtin_ctz(p);
-            position = position - KEY_TERMS[e.group[q]][e.anchors[q]] + KEY_TERMS[e.group[q]][e.anchors[q] + step];
+        const CellMask mine = Cover<G>(bit);
+        CellMask moved[KIND_GROUPS] = {0, 0, 0, 0};
+        moved[G] = bit;
+        if (!PushChain(e, d, mine, Shifted(mine, step) & ~mine, moved)) return count;
+        std::uint64_t position = e.position;
+        for (int g = 0; g < KIND_GROUPS; ++g) {
+            for (CellMask p = moved[g]; p != 0; p &= p - 1) position += KEY_STEP[g][d][__builtin_ctzll(p)];
+            m.flip[g] = moved[g] ^ Shifted(moved[g], step);
         }
+        m.position = position;
     }
     // A move of the piece that made the node's move continues that step for free. Pushed pieces
     // do not count as moved: the key is always the generator's own piece.
-    const int increment = activeRules.continuousMovement && a == e.lastMoved ? 0 : 1;
-    PrefetchState(position, a + step);
-    moves[count] = {position, pieces, static_cast<std::int8_t>(step), static_cast<std::int8_t>(a + step),
-                    static_cast<std::int8_t>(increment)};
+    m.moved = static_cast<std::int8_t>(a + step);
+    m.increment = static_cast<std::int8_t>(activeRules.continuousMovement && a == e.lastMoved ? 0 : 1);
+    PrefetchState(m.position, a + step);
     return count + 1;
 }
 
-// Bit 4 x slot + direction for every piece that may move in that direction: without pushing,
-// the pieces next to an empty cell on the side the move comes from; with pushing, also the
-// pieces behind those, and behind them, in the direction of the move. The bits in ascending
-// order are the generation order.
-std::uint64_t Candidates(const Expansion &e) {
+// The moves of the group G pieces among `only`, piece by piece in canonical order, each up,
+// down, left, right. Without pushing, a piece moves when its front is empty; with pushing, also
+// when it stands in line behind a piece next to an empty cell and the chain reaches no wall.
+template <int G>
+inline int GroupMoves(const Expansion &e, CellMask only, Move *moves, int count) {
+    const CellMask mine = e.anchors[G] & only;
+    if (mine == 0) return count;
     const CellMask empty = PLAYING_CELLS & ~e.occupied;
-    std::uint64_t candidates = 0;
-    for (int d = 0; d < 4; ++d) {
-        const int step = DIRECTIONS[d];
-        CellMask frontier = Shifted(empty, -step) & e.occupied;
-        if (!activeRules.pushOthers) {
-            for (; frontier != 0; frontier &= frontier - 1)
-                candidates |= std::uint64_t{1} << (4 * e.pieceAt[__builtin_ctzll(frontier)] + d);
-            continue;
-        }
-        CellMask reached = 0;
-        while (frontier != 0) {
-            const int q = e.pieceAt[__builtin_ctzll(frontier)];
-            candidates |= std::uint64_t{1} << (4 * q + d);
-            reached |= e.cells[q];
-            frontier &= ~reached;
-            if (frontier == 0) frontier = Shifted(reached, -step) & e.occupied & ~reached;
+    CellMask plain[4], tried[4];
+    for (int d = 0; d < 4; ++d) tried[d] = plain[d] = FreeToMove<G>(mine, empty, d);
+    if (activeRules.pushOthers) {
+        for (int d = 0; d < 4; ++d) {
+            const int step = DIRECTIONS[d];
+            // Cells of the pieces that reach an empty cell by a chain of pieces in direction d.
+            CellMask behind = Shifted(empty, -step) & e.occupied, reached = 0, found = 0;
+            while (behind != 0) {
+                const CellMask q0 = Covering<0>(e.anchors[0], behind), q1 = Covering<1>(e.anchors[1], behind);
+                const CellMask q2 = Covering<2>(e.anchors[2], behind), q3 = Covering<3>(e.anchors[3], behind);
+                if constexpr (G == 0) found |= q0;
+                else if constexpr (G == 1) found |= q1;
+                else if constexpr (G == 2) found |= q2;
+                else found |= q3;
+                const CellMask cells = (Cover<0>(q0) | Cover<1>(q1) | Cover<2>(q2) | Cover<3>(q3)) & ~reached;
+                reached |= cells;
+                behind = Shifted(cells, -step) & e.occupied & ~reached;
+            }
+            tried[d] |= found & mine;
         }
     }
-    return candidates;
+    for (CellMask p = tried[0] | tried[1] | tried[2] | tried[3]; p != 0; p &= p - 1) {
+        const int a = __builtin_ctzll(p);
+        const CellMask bit = CellMask{1} << a;
+        for (int d = 0; d < 4; ++d)
+            if (tried[d] & bit) count = AddMove<G>(e, a, d, (plain[d] & bit) != 0, moves, count);
+    }
+    return count;
 }
 
-// The canonical anchors after a move: the moved pieces' anchors shifted, each touched kind sorted again.
+int AllMoves(const Expansion &e, CellMask only, Move *moves) {
+    int count = GroupMoves<0>(e, only, moves, 0);
+    count = GroupMoves<1>(e, only, moves, count);
+    count = GroupMoves<2>(e, only, moves, count);
+    return GroupMoves<3>(e, only, moves, count);
+}
+
+// The canonical anchors after a move: each group's anchors in ascending order.
 void AnchorsAfter(const Expansion &e, const Move &m, std::int8_t *anchors) {
-    for (int s = 0; s < MAX_PIECES; ++s) anchors[s] = e.anchors[s];
-    for (unsigned p = m.pieces; p != 0; p &= p - 1) anchors[__builtin_ctz(p)] += m.step;
-    for (int g = 0; g < KIND_GROUPS; ++g) {
-        const unsigned slots = e.groupSlots[g];
-        if ((slots & m.pieces) == 0 || (slots & (slots - 1)) == 0) continue;
-        const int begin = __builtin_ctz(slots), end = 32 - __builtin_clz(slots);
-        for (int i = begin + 1; i < end; ++i) {
-            const std::int8_t v = anchors[i];
-            int j = i;
-            for (; j > begin && anchors[j - 1] > v; --j) anchors[j] = anchors[j - 1];
-            anchors[j] = v;
-        }
-    }
+    int s = 0;
+    for (int g = 0; g < KIND_GROUPS; ++g)
+        for (CellMask p = e.anchors[g] ^ m.flip[g]; p != 0; p &= p - 1)
+            anchors[s++] = static_cast<std::int8_t>(__builtin_ctzll(p));
+    for (; s < MAX_PIECES; ++s) anchors[s] = 0;
 }
 
 // Stores the generated moves in order. 1 to go on, 0 on overflow.
@@ -218,9 +249,6 @@ int StoreMoves(const Expansion &e, const Move *moves, int count) {
     return 1;
 }
 
-// Slot of the piece whose anchor is on MailboxBoard index m, which one is.
-inline int SlotAt(const Expansion &e, int m) { return e.pieceAt[m]; }
-
 // All moves of a node, generated ahead of storing them.
 struct Batch {
     Expansion e;
@@ -230,17 +258,10 @@ struct Batch {
 
 void Generate(NodeRef node, Batch &b) {
     Unpack(node, b.e);
-    b.count = 0;
-    if (activeRules.continuousMovement && !FirstExpansion(b.e.position)) {
-        // The position was expanded before: only its last-moved piece can reach anything anew.
-        const int s = SlotAt(b.e, b.e.lastMoved);
-        for (int d = 0; d < 4; ++d) b.count = TryMove(b.e, s, d, b.moves, b.count);
-        return;
-    }
-    for (std::uint64_t c = Candidates(b.e); c != 0; c &= c - 1) {
-        const int bit = __builtin_ctzll(c);
-        b.count = TryMove(b.e, bit / 4, bit % 4, b.moves, b.count);
-    }
+    CellMask only = ~CellMask{0};
+    // A position expanded before: only its last-moved piece can reach anything anew.
+    if (activeRules.continuousMovement && !FirstExpansion(b.e.position)) only = CellMask{1} << b.e.lastMoved;
+    b.count = AllMoves(b.e, only, b.moves);
 }
 
 Batch batches[2];            // the node being stored and the one generated ahead
@@ -251,11 +272,8 @@ int ExpandPiece(int group, int anchor, NodeRef node) {
     Expansion e;
     Unpack(node, e);
     Move moves[4];
-    int count = 0;
-    for (unsigned p = e.groupSlots[group]; p != 0; p &= p - 1)
-        if (e.anchors[__builtin_ctz(p)] == anchor)
-            for (int d = 0; d < 4; ++d) count = TryMove(e, __builtin_ctz(p), d, moves, count);
-    return StoreMoves(e, moves, count);
+    const CellMask only = e.anchors[group] & (CellMask{1} << anchor);
+    return StoreMoves(e, moves, AllMoves(e, only, moves));
 }
 
 }  // namespace
