@@ -43,6 +43,7 @@ struct Table {
 Table states;      // the search states
 Table positions;   // positions expanded at least once (continuous movement only)
 std::uint64_t startPosition = NO_START;   // position key of the start node
+std::uint64_t *nodeKeys = nullptr;        // position key of each stored node
 
 inline std::uint64_t SlotOf(const Table &t, std::uint64_t identity) {
     return (identity * storeHashMultiplier) >> (64 - t.bits);
@@ -97,11 +98,18 @@ inline int GoalAmong(const std::int8_t *anchors) {
 void EmptyStore() {
     EmptyTable(states, storeIndex);
     EmptyTable(positions, storeIndex + STORE_INDEX_ENTRIES);
+    nodeKeys = storeIndex + 2 * STORE_INDEX_ENTRIES;
     startPosition = NO_START;
 }
 
 void PrefetchState(std::uint64_t positionKey, int lastMoved) {
     __builtin_prefetch(&states.words[SlotOf(states, StateIdentity(positionKey, lastMoved))]);
+}
+
+std::uint64_t NodePositionKey(NodeRef node) { return nodeKeys[node]; }
+
+void PrefetchExpansion(NodeRef node) {
+    __builtin_prefetch(&positions.words[SlotOf(positions, OCCUPIED | nodeKeys[node])]);
 }
 
 int FirstExpansion(std::uint64_t positionKey) {
@@ -147,8 +155,10 @@ StateLookup EnterState(std::uint64_t positionKey, int lastMoved, int cost) {
     return StateNew;
 }
 
-void AppendNode(const std::int8_t *anchors, int lastMoved, int cost, int increment, NodeRef parent) {
+void AppendNode(std::uint64_t positionKey, const std::int8_t *anchors, int lastMoved, int cost, int increment,
+                NodeRef parent) {
     const NodeRef ref = static_cast<NodeRef>(nodeCount++);
+    nodeKeys[ref] = positionKey;
     SearchNode &node = nodePool[ref];
     std::memcpy(node.piecePos, anchors, sizeof node.piecePos);
     node.lastMoved = static_cast<std::int8_t>(lastMoved);
@@ -170,11 +180,12 @@ int StorePosition(int increment, int key, NodeRef parent) {
     const int cost = parent == NO_NODE ? 0 : nodePool[parent].cost + increment;
     std::int8_t anchors[MAX_PIECES] = {};
     EncodePosition(workBoard, pieceRanges, anchors);
-    switch (EnterState(KeyOfAnchors(anchors, pieceRanges), key, cost)) {
+    const std::uint64_t positionKey = KeyOfAnchors(anchors, pieceRanges);
+    switch (EnterState(positionKey, key, cost)) {
         case StateFull: return 0;
         case StateKnown: return 1;
         case StateNew: break;
     }
-    AppendNode(anchors, key, cost, increment, parent);
+    AppendNode(positionKey, anchors, key, cost, increment, parent);
     return 1;
 }

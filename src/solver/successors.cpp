@@ -31,7 +31,12 @@ constexpr CellMask PLAYING_CELLS = [] {
     return cells;
 }();
 
-constexpr CellMask Shifted(CellMask cells, int step) { return step > 0 ? cells << step : cells >> -step; }
+// Directions and offsets are template arguments throughout, so that every shift is by a constant.
+template <int STEP>
+constexpr CellMask Shifted(CellMask cells) {
+    if constexpr (STEP >= 0) return cells << STEP;
+    else return cells >> -STEP;
+}
 
 // Cells covered by the pieces of group G whose anchors are in `anchors`.
 template <int G>
@@ -61,9 +66,9 @@ constexpr int FRONT_OFFSETS[KIND_GROUPS][4][2] = {
 };
 
 // Of `anchors` (group G), those whose front in direction d lies wholly in `empty`.
-template <int G>
-inline CellMask FreeToMove(CellMask anchors, CellMask empty, int d) {
-    return anchors & Shifted(empty, -FRONT_OFFSETS[G][d][0]) & Shifted(empty, -FRONT_OFFSETS[G][d][1]);
+template <int G, int D>
+inline CellMask FreeToMove(CellMask anchors, CellMask empty) {
+    return anchors & Shifted<-FRONT_OFFSETS[G][D][0]>(empty) & Shifted<-FRONT_OFFSETS[G][D][1]>(empty);
 }
 
 // What a piece of group g with its anchor on MailboxBoard index m adds to the position key: the
@@ -74,6 +79,12 @@ constexpr std::uint64_t KeyTerm(int g, int m) {
     std::uint64_t power = 1;
     for (int cell = row * BOARD_COLUMNS + column; cell > 0; --cell) power *= 5;
     return static_cast<std::uint64_t>(g + 1) * power;
+}
+
+// Of `anchors` (group G), those whose front in direction d meets `cells`.
+template <int G, int D>
+inline CellMask FrontMeets(CellMask anchors, CellMask cells) {
+    return anchors & (Shifted<-FRONT_OFFSETS[G][D][0]>(cells) | Shifted<-FRONT_OFFSETS[G][D][1]>(cells));
 }
 
 // KEY_STEP[g][d][m]: what moving a piece of group g with its anchor on m in direction d adds to
@@ -114,25 +125,20 @@ void Unpack(NodeRef ref, Expansion &e) {
     e.ref = ref;
     e.cost = node.cost;
     e.lastMoved = node.lastMoved;
-    std::uint64_t position = 0;
     int s = 0;
     for (int g = 0; g < KIND_GROUPS; ++g) {
         CellMask anchors = 0;
-        for (; s < ends[g]; ++s) {
-            const int a = node.piecePos[s];
-            anchors |= CellMask{1} << a;
-            position += KEY_TERMS[g][a];
-        }
+        for (; s < ends[g]; ++s) anchors |= CellMask{1} << node.piecePos[s];
         e.anchors[g] = anchors;
     }
-    e.position = position;
+    e.position = NodePositionKey(ref);
     e.occupied = Cover<0>(e.anchors[0]) | Cover<1>(e.anchors[1]) | Cover<2>(e.anchors[2]) | Cover<3>(e.anchors[3]);
 }
 
 // Adds to `moved` every piece that a move of the cells `moving` in direction d pushes along;
 // 0 when a wall stops the chain. `front`: the cells the moving cells enter, some of them occupied.
-inline int PushChain(const Expansion &e, int d, CellMask moving, CellMask front, CellMask *moved) {
-    const int step = DIRECTIONS[d];
+template <int D>
+inline int PushChain(const Expansion &e, CellMask moving, CellMask front, CellMask *moved) {
     for (CellMask hit = front & e.occupied; hit != 0; hit = front & e.occupied) {
         if (front & ~PLAYING_CELLS) return 0;
         const CellMask q0 = Covering<0>(e.anchors[0], hit), q1 = Covering<1>(e.anchors[1], hit);
@@ -142,31 +148,31 @@ inline int PushChain(const Expansion &e, int d, CellMask moving, CellMask front,
         moved[2] |= q2;
         moved[3] |= q3;
         moving |= Cover<0>(q0) | Cover<1>(q1) | Cover<2>(q2) | Cover<3>(q3);
-        front = Shifted(moving, step) & ~moving;
+        front = Shifted<DIRECTIONS[D]>(moving) & ~moving;
     }
     return (front & ~PLAYING_CELLS) == 0;
 }
 
 // The move of the group G piece on anchor a in direction d, appended to moves[count]; `plain`:
 // its front is empty. Its index slot is prefetched at once. The new count.
-template <int G>
-inline int AddMove(const Expansion &e, int a, int d, int plain, Move *moves, int count) {
-    const int step = DIRECTIONS[d];
+template <int G, int D>
+inline int AddMove(const Expansion &e, int a, int plain, Move *moves, int count) {
+    constexpr int step = DIRECTIONS[D];
     Move &m = moves[count];
     const CellMask bit = CellMask{1} << a;
     if (plain) {
-        m.position = e.position + KEY_STEP[G][d][a];
+        m.position = e.position + KEY_STEP[G][D][a];
         for (int g = 0; g < KIND_GROUPS; ++g) m.flip[g] = 0;
-        m.flip[G] = bit | Shifted(bit, step);
+        m.flip[G] = bit | Shifted<step>(bit);
     } else {
         const CellMask mine = Cover<G>(bit);
         CellMask moved[KIND_GROUPS] = {0, 0, 0, 0};
         moved[G] = bit;
-        if (!PushChain(e, d, mine, Shifted(mine, step) & ~mine, moved)) return count;
+        if (!PushChain<D>(e, mine, Shifted<step>(mine) & ~mine, moved)) return count;
         std::uint64_t position = e.position;
         for (int g = 0; g < KIND_GROUPS; ++g) {
-            for (CellMask p = moved[g]; p != 0; p &= p - 1) position += KEY_STEP[g][d][__builtin_ctzll(p)];
-            m.flip[g] = moved[g] ^ Shifted(moved[g], step);
+            for (CellMask p = moved[g]; p != 0; p &= p - 1) position += KEY_STEP[g][D][__builtin_ctzll(p)];
+            m.flip[g] = moved[g] ^ Shifted<step>(moved[g]);
         }
         m.position = position;
     }
@@ -178,49 +184,63 @@ inline int AddMove(const Expansion &e, int a, int d, int plain, Move *moves, int
     return count + 1;
 }
 
-// The moves of the group G pieces among `only`, piece by piece in canonical order, each up,
-// down, left, right. Without pushing, a piece moves when its front is empty; with pushing, also
-// when it stands in line behind a piece next to an empty cell and the chain reaches no wall.
+// The moves of the group G pieces in tried[d] (those in plain[d] have an empty front), piece by
+// piece in canonical order, each up, down, left, right.
 template <int G>
-inline int GroupMoves(const Expansion &e, CellMask only, Move *moves, int count) {
-    const CellMask mine = e.anchors[G] & only;
-    if (mine == 0) return count;
-    const CellMask empty = PLAYING_CELLS & ~e.occupied;
-    CellMask plain[4], tried[4];
-    for (int d = 0; d < 4; ++d) tried[d] = plain[d] = FreeToMove<G>(mine, empty, d);
-    if (activeRules.pushOthers) {
-        for (int d = 0; d < 4; ++d) {
-            const int step = DIRECTIONS[d];
-            // Cells of the pieces that reach an empty cell by a chain of pieces in direction d.
-            CellMask behind = Shifted(empty, -step) & e.occupied, reached = 0, found = 0;
-            while (behind != 0) {
-                const CellMask q0 = Covering<0>(e.anchors[0], behind), q1 = Covering<1>(e.anchors[1], behind);
-                const CellMask q2 = Covering<2>(e.anchors[2], behind), q3 = Covering<3>(e.anchors[3], behind);
-                if constexpr (G == 0) found |= q0;
-                else if constexpr (G == 1) found |= q1;
-                else if constexpr (G == 2) found |= q2;
-                else found |= q3;
-                const CellMask cells = (Cover<0>(q0) | Cover<1>(q1) | Cover<2>(q2) | Cover<3>(q3)) & ~reached;
-                reached |= cells;
-                behind = Shifted(cells, -step) & e.occupied & ~reached;
-            }
-            tried[d] |= found & mine;
-        }
-    }
+inline int GroupMoves(const Expansion &e, const CellMask *plain, const CellMask *tried, Move *moves, int count) {
     for (CellMask p = tried[0] | tried[1] | tried[2] | tried[3]; p != 0; p &= p - 1) {
         const int a = __builtin_ctzll(p);
         const CellMask bit = CellMask{1} << a;
-        for (int d = 0; d < 4; ++d)
-            if (tried[d] & bit) count = AddMove<G>(e, a, d, (plain[d] & bit) != 0, moves, count);
+        if (tried[0] & bit) count = AddMove<G, 0>(e, a, (plain[0] & bit) != 0, moves, count);
+        if (tried[1] & bit) count = AddMove<G, 1>(e, a, (plain[1] & bit) != 0, moves, count);
+        if (tried[2] & bit) count = AddMove<G, 2>(e, a, (plain[2] & bit) != 0, moves, count);
+        if (tried[3] & bit) count = AddMove<G, 3>(e, a, (plain[3] & bit) != 0, moves, count);
     }
     return count;
 }
 
+// Which pieces among `only` to try in direction D (plain: their front is empty). Without pushing,
+// a piece moves when its front is empty; with pushing, when the chain of pieces in front of it
+// reaches no wall.
+template <int D>
+inline void DirectionMasks(const Expansion &e, CellMask only, CellMask (*plain)[4], CellMask (*tried)[4]) {
+    const CellMask *anchors = e.anchors;
+    const CellMask empty = PLAYING_CELLS & ~e.occupied;
+    tried[0][D] = plain[0][D] = FreeToMove<0, D>(anchors[0] & only, empty);
+    tried[1][D] = plain[1][D] = FreeToMove<1, D>(anchors[1] & only, empty);
+    tried[2][D] = plain[2][D] = FreeToMove<2, D>(anchors[2] & only, empty);
+    tried[3][D] = plain[3][D] = FreeToMove<3, D>(anchors[3] & only, empty);
+    if (!activeRules.pushOthers) return;
+    // A piece cannot move when a wall is in its front, or a piece that cannot move; every other
+    // piece can, pushing what is in front of it.
+    CellMask stuck[KIND_GROUPS] = {FrontMeets<0, D>(anchors[0], ~PLAYING_CELLS), FrontMeets<1, D>(anchors[1], ~PLAYING_CELLS),
+                                   FrontMeets<2, D>(anchors[2], ~PLAYING_CELLS), FrontMeets<3, D>(anchors[3], ~PLAYING_CELLS)};
+    for (CellMask grown = Cover<0>(stuck[0]) | Cover<1>(stuck[1]) | Cover<2>(stuck[2]) | Cover<3>(stuck[3]);
+         grown != 0;) {
+        const CellMask q0 = FrontMeets<0, D>(anchors[0] & ~stuck[0], grown);
+        const CellMask q1 = FrontMeets<1, D>(anchors[1] & ~stuck[1], grown);
+        const CellMask q2 = FrontMeets<2, D>(anchors[2] & ~stuck[2], grown);
+        const CellMask q3 = FrontMeets<3, D>(anchors[3] & ~stuck[3], grown);
+        stuck[0] |= q0;
+        stuck[1] |= q1;
+        stuck[2] |= q2;
+        stuck[3] |= q3;
+        grown = Cover<0>(q0) | Cover<1>(q1) | Cover<2>(q2) | Cover<3>(q3);
+    }
+    for (int g = 0; g < KIND_GROUPS; ++g) tried[g][D] = anchors[g] & only & ~stuck[g];
+}
+
+// The moves of the pieces whose anchors are among `only`.
 int AllMoves(const Expansion &e, CellMask only, Move *moves) {
-    int count = GroupMoves<0>(e, only, moves, 0);
-    count = GroupMoves<1>(e, only, moves, count);
-    count = GroupMoves<2>(e, only, moves, count);
-    return GroupMoves<3>(e, only, moves, count);
+    CellMask plain[KIND_GROUPS][4], tried[KIND_GROUPS][4];
+    DirectionMasks<0>(e, only, plain, tried);
+    DirectionMasks<1>(e, only, plain, tried);
+    DirectionMasks<2>(e, only, plain, tried);
+    DirectionMasks<3>(e, only, plain, tried);
+    int count = GroupMoves<0>(e, plain[0], tried[0], moves, 0);
+    count = GroupMoves<1>(e, plain[1], tried[1], moves, count);
+    count = GroupMoves<2>(e, plain[2], tried[2], moves, count);
+    return GroupMoves<3>(e, plain[3], tried[3], moves, count);
 }
 
 // The canonical anchors after a move: each group's anchors in ascending order.
@@ -244,7 +264,7 @@ int StoreMoves(const Expansion &e, const Move *moves, int count) {
         }
         std::int8_t anchors[MAX_PIECES];
         AnchorsAfter(e, m, anchors);
-        AppendNode(anchors, m.moved, cost, m.increment, e.ref);
+        AppendNode(m.position, anchors, m.moved, cost, m.increment, e.ref);
     }
     return 1;
 }
