@@ -118,19 +118,31 @@ struct Move {
     std::int8_t increment;        // cost of the move: 0 continues the last-moved piece
 };
 
+// Kind group of each node slot in this search (KIND_GROUPS beyond the pieces).
+std::uint8_t slotGroup[MAX_PIECES];
+int groupBegin[KIND_GROUPS];   // first slot of each group
+
+void SetSlotGroups() {
+    const PieceRanges &r = pieceRanges;
+    groupBegin[0] = r.smallBegin;
+    groupBegin[1] = r.verticalBegin;
+    groupBegin[2] = r.horizontalBegin;
+    groupBegin[3] = r.bigBegin;
+    for (int s = 0; s < MAX_PIECES; ++s)
+        slotGroup[s] = static_cast<std::uint8_t>(s < r.verticalBegin ? 0 : s < r.horizontalBegin ? 1 : s < r.bigBegin ? 2
+                                                 : s < r.pieceCount ? 3 : KIND_GROUPS);
+}
+
 void Unpack(NodeRef ref, Expansion &e) {
     const SearchNode &node = nodePool[ref];
-    const PieceRanges &r = pieceRanges;
-    const int ends[KIND_GROUPS] = {r.verticalBegin, r.horizontalBegin, r.bigBegin, r.pieceCount};
     e.ref = ref;
     e.cost = node.cost;
     e.lastMoved = node.lastMoved;
-    int s = 0;
-    for (int g = 0; g < KIND_GROUPS; ++g) {
-        CellMask anchors = 0;
-        for (; s < ends[g]; ++s) anchors |= CellMask{1} << node.piecePos[s];
-        e.anchors[g] = anchors;
-    }
+    // One mask per slot's group, with no loop bounds: every slot is added, the unused ones to a
+    // scratch mask.
+    CellMask masks[KIND_GROUPS + 1] = {0, 0, 0, 0, 0};
+    for (int s = 0; s < MAX_PIECES; ++s) masks[slotGroup[s]] |= CellMask{1} << (node.piecePos[s] & 63);
+    for (int g = 0; g < KIND_GROUPS; ++g) e.anchors[g] = masks[g];
     e.position = NodePositionKey(ref);
     e.occupied = Cover<0>(e.anchors[0]) | Cover<1>(e.anchors[1]) | Cover<2>(e.anchors[2]) | Cover<3>(e.anchors[3]);
 }
@@ -243,13 +255,43 @@ int AllMoves(const Expansion &e, CellMask only, Move *moves) {
     return GroupMoves<3>(e, plain[3], tried[3], moves, count);
 }
 
-// The canonical anchors after a move: each group's anchors in ascending order.
+// The moves of the one piece on anchor a (group G), each direction tried in full.
+template <int G>
+int PieceMoves(const Expansion &e, int a, Move *moves) {
+    const CellMask bit = CellMask{1} << a;
+    const CellMask empty = PLAYING_CELLS & ~e.occupied;
+    const int push = activeRules.pushOthers;
+    const int plain[4] = {FreeToMove<G, 0>(bit, empty) != 0, FreeToMove<G, 1>(bit, empty) != 0,
+                          FreeToMove<G, 2>(bit, empty) != 0, FreeToMove<G, 3>(bit, empty) != 0};
+    int count = 0;
+    if (plain[0] || push) count = AddMove<G, 0>(e, a, plain[0], moves, count);
+    if (plain[1] || push) count = AddMove<G, 1>(e, a, plain[1], moves, count);
+    if (plain[2] || push) count = AddMove<G, 2>(e, a, plain[2], moves, count);
+    if (plain[3] || push) count = AddMove<G, 3>(e, a, plain[3], moves, count);
+    return count;
+}
+
+// The moves of the piece on anchor a, whatever its group.
+int MovesOfPieceAt(const Expansion &e, int a, Move *moves) {
+    const CellMask bit = CellMask{1} << a;
+    if (e.anchors[0] & bit) return PieceMoves<0>(e, a, moves);
+    if (e.anchors[1] & bit) return PieceMoves<1>(e, a, moves);
+    if (e.anchors[2] & bit) return PieceMoves<2>(e, a, moves);
+    if (e.anchors[3] & bit) return PieceMoves<3>(e, a, moves);
+    return 0;
+}
+
+// The canonical anchors after a move: the node's, with the anchors of each group the move
+// changed written out again in ascending order.
 void AnchorsAfter(const Expansion &e, const Move &m, std::int8_t *anchors) {
-    int s = 0;
-    for (int g = 0; g < KIND_GROUPS; ++g)
+    const std::int8_t *before = nodePool[e.ref].piecePos;
+    for (int s = 0; s < MAX_PIECES; ++s) anchors[s] = before[s];
+    for (int g = 0; g < KIND_GROUPS; ++g) {
+        if (m.flip[g] == 0) continue;
+        int s = groupBegin[g];
         for (CellMask p = e.anchors[g] ^ m.flip[g]; p != 0; p &= p - 1)
             anchors[s++] = static_cast<std::int8_t>(__builtin_ctzll(p));
-    for (; s < MAX_PIECES; ++s) anchors[s] = 0;
+    }
 }
 
 // Stores the generated moves in order. 1 to go on, 0 on overflow.
@@ -278,10 +320,9 @@ struct Batch {
 
 void Generate(NodeRef node, Batch &b) {
     Unpack(node, b.e);
-    CellMask only = ~CellMask{0};
     // A position expanded before: only its last-moved piece can reach anything anew.
-    if (activeRules.continuousMovement && !FirstExpansion(b.e.position)) only = CellMask{1} << b.e.lastMoved;
-    b.count = AllMoves(b.e, only, b.moves);
+    if (activeRules.continuousMovement && !FirstExpansion(b.e.position)) b.count = MovesOfPieceAt(b.e, b.e.lastMoved, b.moves);
+    else b.count = AllMoves(b.e, ~CellMask{0}, b.moves);
 }
 
 Batch batches[2];            // the node being stored and the one generated ahead
@@ -289,16 +330,20 @@ int aheadBatch = 0;          // which of them holds the node generated ahead
 NodeRef aheadNode = NO_NODE; // that node; NO_NODE: none
 
 int ExpandPiece(int group, int anchor, NodeRef node) {
+    SetSlotGroups();
     Expansion e;
     Unpack(node, e);
     Move moves[4];
-    const CellMask only = e.anchors[group] & (CellMask{1} << anchor);
-    return StoreMoves(e, moves, AllMoves(e, only, moves));
+    const int count = (e.anchors[group] >> anchor & 1) != 0 ? MovesOfPieceAt(e, anchor, moves) : 0;
+    return StoreMoves(e, moves, count);
 }
 
 }  // namespace
 
-void ForgetLookAhead() { aheadNode = NO_NODE; }
+void ForgetLookAhead() {
+    aheadNode = NO_NODE;
+    SetSlotGroups();
+}
 
 int ExpandNode(NodeRef node, NodeRef upcoming) {
     const int current = aheadBatch;
