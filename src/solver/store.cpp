@@ -31,6 +31,8 @@ static_assert(2 * MAX_STORED <= (1 << STORE_INDEX_MAX_BITS), "the largest table 
 static_assert(MAX_STORED <= POOL_SLOTS, "a search's nodes fit the pool");
 static_assert(COST_SHIFT + 10 == 63, "the fields fill the entry below the occupied bit");
 
+constexpr int GROWTH_BITS = 2;   // a table grows to 2^GROWTH_BITS times its size
+
 // One open-addressing table of 64-bit words (0: free) inside its own part of the index memory.
 struct Table {
     std::uint64_t *memory = nullptr;   // where the table of 2^k words starts at word 2^k
@@ -62,12 +64,13 @@ void EmptyTable(Table &t, std::uint64_t *memory) {
     t.count = 0;
 }
 
-// Doubles the table; words keep their values, only their slots change. `identity` strips a word of
+// Makes the table four times larger (at most 2^STORE_INDEX_MAX_BITS): fewer words are moved, and
+// fewer sizes are touched, than by doubling. Words keep their values, only their slots change. `identity` strips a word of
 // what does not decide its slot.
 void GrowTable(Table &t, std::uint64_t identity) {
     const std::uint64_t *old = t.words;
     const std::uint64_t oldSize = t.mask + 1;
-    UseTable(t, t.bits + 1);
+    UseTable(t, t.bits + GROWTH_BITS < STORE_INDEX_MAX_BITS ? t.bits + GROWTH_BITS : STORE_INDEX_MAX_BITS);
     for (std::uint64_t i = 0; i < oldSize; ++i) {
         const std::uint64_t entry = old[i];
         if (entry == 0) continue;

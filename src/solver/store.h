@@ -7,8 +7,8 @@
 
 #include "model/search_node.h"
 
-// Index size: it starts at 2^STORE_INDEX_MIN_BITS entries and doubles whenever it is half full,
-// up to 2^STORE_INDEX_MAX_BITS, which holds MAX_STORED entries at under 40 % load. Every size has
+// Index size: it starts at 2^STORE_INDEX_MIN_BITS entries and grows fourfold whenever it is three
+// quarters full, up to 2^STORE_INDEX_MAX_BITS, which holds MAX_STORED entries at under 40 % load. Every size has
 // its own place in the index memory (the table of 2^k entries starts at entry 2^k), so growing
 // copies from the old table into the new one and a search touches only the sizes it reached.
 constexpr int STORE_INDEX_MIN_BITS = 13;

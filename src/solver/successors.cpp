@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "solver/moves.h"
 #include "solver/position_key.h"
@@ -284,8 +285,7 @@ int MovesOfPieceAt(const Expansion &e, int a, Move *moves) {
 // The canonical anchors after a move: the node's, with the anchors of each group the move
 // changed written out again in ascending order.
 void AnchorsAfter(const Expansion &e, const Move &m, std::int8_t *anchors) {
-    const std::int8_t *before = nodePool[e.ref].piecePos;
-    for (int s = 0; s < MAX_PIECES; ++s) anchors[s] = before[s];
+    std::memcpy(anchors, nodePool[e.ref].piecePos, MAX_PIECES);
     for (int g = 0; g < KIND_GROUPS; ++g) {
         if (m.flip[g] == 0) continue;
         int s = groupBegin[g];
