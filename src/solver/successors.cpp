@@ -82,12 +82,6 @@ constexpr std::uint64_t KeyTerm(int g, int m) {
     return static_cast<std::uint64_t>(g + 1) * power;
 }
 
-// Of `anchors` (group G), those whose front in direction d meets `cells`.
-template <int G, int D>
-inline CellMask FrontMeets(CellMask anchors, CellMask cells) {
-    return anchors & (Shifted<-FRONT_OFFSETS[G][D][0]>(cells) | Shifted<-FRONT_OFFSETS[G][D][1]>(cells));
-}
-
 // KEY_STEP[g][d][m]: what moving a piece of group g with its anchor on m in direction d adds to
 // the position key (modulo 2^64).
 constexpr auto KEY_STEP = [] {
@@ -219,28 +213,33 @@ template <int D>
 inline void DirectionMasks(const Expansion &e, CellMask only, CellMask (*plain)[4], CellMask (*tried)[4]) {
     const CellMask *anchors = e.anchors;
     const CellMask empty = PLAYING_CELLS & ~e.occupied;
-    tried[0][D] = plain[0][D] = FreeToMove<0, D>(anchors[0] & only, empty);
-    tried[1][D] = plain[1][D] = FreeToMove<1, D>(anchors[1] & only, empty);
-    tried[2][D] = plain[2][D] = FreeToMove<2, D>(anchors[2] & only, empty);
-    tried[3][D] = plain[3][D] = FreeToMove<3, D>(anchors[3] & only, empty);
+    CellMask free0 = FreeToMove<0, D>(anchors[0], empty), free1 = FreeToMove<1, D>(anchors[1], empty);
+    CellMask free2 = FreeToMove<2, D>(anchors[2], empty), free3 = FreeToMove<3, D>(anchors[3], empty);
+    tried[0][D] = plain[0][D] = free0 & only;
+    tried[1][D] = plain[1][D] = free1 & only;
+    tried[2][D] = plain[2][D] = free2 & only;
+    tried[3][D] = plain[3][D] = free3 & only;
     if (!activeRules.pushOthers) return;
-    // A piece cannot move when a wall is in its front, or a piece that cannot move; every other
-    // piece can, pushing what is in front of it.
-    CellMask stuck[KIND_GROUPS] = {FrontMeets<0, D>(anchors[0], ~PLAYING_CELLS), FrontMeets<1, D>(anchors[1], ~PLAYING_CELLS),
-                                   FrontMeets<2, D>(anchors[2], ~PLAYING_CELLS), FrontMeets<3, D>(anchors[3], ~PLAYING_CELLS)};
-    for (CellMask grown = Cover<0>(stuck[0]) | Cover<1>(stuck[1]) | Cover<2>(stuck[2]) | Cover<3>(stuck[3]);
-         grown != 0;) {
-        const CellMask q0 = FrontMeets<0, D>(anchors[0] & ~stuck[0], grown);
-        const CellMask q1 = FrontMeets<1, D>(anchors[1] & ~stuck[1], grown);
-        const CellMask q2 = FrontMeets<2, D>(anchors[2] & ~stuck[2], grown);
-        const CellMask q3 = FrontMeets<3, D>(anchors[3] & ~stuck[3], grown);
-        stuck[0] |= q0;
-        stuck[1] |= q1;
-        stuck[2] |= q2;
-        stuck[3] |= q3;
-        grown = Cover<0>(q0) | Cover<1>(q1) | Cover<2>(q2) | Cover<3>(q3);
+    // With pushing, a piece moves when every cell in its front is empty or belongs to a piece
+    // that moves: starting from the pieces with an empty front, the cells of the pieces found so
+    // far count as free until no further piece is found.
+    CellMask free = empty;
+    for (CellMask found = Cover<0>(free0) | Cover<1>(free1) | Cover<2>(free2) | Cover<3>(free3); found != 0;) {
+        free |= found;
+        const CellMask q0 = FreeToMove<0, D>(anchors[0] & ~free0, free);
+        const CellMask q1 = FreeToMove<1, D>(anchors[1] & ~free1, free);
+        const CellMask q2 = FreeToMove<2, D>(anchors[2] & ~free2, free);
+        const CellMask q3 = FreeToMove<3, D>(anchors[3] & ~free3, free);
+        free0 |= q0;
+        free1 |= q1;
+        free2 |= q2;
+        free3 |= q3;
+        found = Cover<0>(q0) | Cover<1>(q1) | Cover<2>(q2) | Cover<3>(q3);
     }
-    for (int g = 0; g < KIND_GROUPS; ++g) tried[g][D] = anchors[g] & only & ~stuck[g];
+    tried[0][D] = free0 & only;
+    tried[1][D] = free1 & only;
+    tried[2][D] = free2 & only;
+    tried[3][D] = free3 & only;
 }
 
 // The moves of the pieces whose anchors are among `only`.
