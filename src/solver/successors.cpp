@@ -294,7 +294,7 @@ void AnchorsAfter(const Expansion &e, const Move &m, std::int8_t *anchors) {
 }
 
 // Stores the generated moves in order. 1 to go on, 0 on overflow.
-int StoreMoves(const Expansion &e, const Move *moves, int count) {
+[[gnu::flatten]] int StoreMoves(const Expansion &e, const Move *moves, int count) {
     for (int i = 0; i < count; ++i) {
         const Move &m = moves[i];
         const int cost = e.cost + m.increment;
@@ -317,7 +317,7 @@ struct Batch {
     int count;
 };
 
-void Generate(NodeRef node, Batch &b) {
+[[gnu::flatten]] void Generate(NodeRef node, Batch &b) {
     Unpack(node, b.e);
     // A position expanded before: only its last-moved piece can reach anything anew.
     if (activeRules.continuousMovement && !FirstExpansion(b.e.position)) b.count = MovesOfPieceAt(b.e, b.e.lastMoved, b.moves);
