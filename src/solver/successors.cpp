@@ -2,9 +2,10 @@
 // unpacked into one mask of anchors per kind group; pieces of one group are in canonical order
 // when their anchors are taken in ascending bit order, so the masks are the canonical position.
 // The pieces of a group that can move in a direction are found for all of them at once from the
-// empty cells; with the push rule, the pieces in line behind those are tried too and the chain
-// of pushed pieces is followed cell mask by cell mask. The successors' keys follow from the
-// node's key by one table addition per moved piece; their anchors are written out only for a
+// empty cells; with the push rule, also those whose front holds only empty cells and pieces that
+// can move, and the chain of pushed pieces is followed cell mask by cell mask. With continuous
+// movement, a position expanded before moves only its last-moved piece. The successors' keys
+// follow from the node's key by one table addition per moved piece; their anchors are written out only for a
 // position that turns out to be new. All successors of a node are generated before the first is
 // stored, so their index slots can be prefetched; they are stored in generation order, which
 // keeps the store's results those of storing each at once.
