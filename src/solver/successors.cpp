@@ -5,10 +5,10 @@
 // empty cells; with the push rule, also those whose front holds only empty cells and pieces that
 // can move, and the chain of pushed pieces is followed cell mask by cell mask. With continuous
 // movement, a position expanded before moves only its last-moved piece. The successors' keys
-// follow from the node's key by one table addition per moved piece; their anchors are written out only for a
-// position that turns out to be new. All successors of a node are generated before the first is
-// stored, so their index slots can be prefetched; they are stored in generation order, which
-// keeps the store's results those of storing each at once.
+// follow from the node's key by one table addition per moved piece; their anchors are written
+// out only for a position that turns out to be new. All successors of a node are generated before
+// the first is stored, so their index slots can be prefetched; they are stored in generation
+// order, which keeps the store's results those of storing each at once.
 #include "solver/successors.h"
 
 #include <array>
