@@ -49,6 +49,9 @@ SolveResult RunSearch(const LayoutGrid &layout, const RuleFlags &rules) {
             // Nodes not cheaper than a known goal are read but not expanded; this also caps
             // solutions at NO_SOLUTION steps.
             const NodeRef upcoming = levelRead[c] < levelFill[c] ? levelList[c][levelRead[c]] : NO_NODE;
+            // The node after that is generated during the next pass: its first look-up is started now.
+            if (rules.continuousMovement && levelRead[c] + 1 < levelFill[c])
+                PrefetchExpansion(levelList[c][levelRead[c] + 1]);
             if (nodePool[node].cost < solutionLength && !ExpandNode(node, upcoming)) return Overflow;
         }
         currentLevel = 1 - currentLevel;

@@ -23,7 +23,7 @@ int AllocateSolverMemory(void *(*allocate)(std::size_t), void (*release)(void *)
                        ? static_cast<NodeRef *>(allocate(sizeof(NodeRef) * MAX_STORED))
                        : nullptr;
     storeIndex = levelList[1] != nullptr
-                     ? static_cast<std::uint64_t *>(allocate(sizeof(std::uint64_t) * STORE_INDEX_ENTRIES))
+                     ? static_cast<std::uint64_t *>(allocate(sizeof(std::uint64_t) * STORE_MEMORY_WORDS))
                      : nullptr;
     if (storeIndex == nullptr) {
         FreeSolverMemory();

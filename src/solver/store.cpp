@@ -31,35 +31,58 @@ static_assert(2 * MAX_STORED <= (1 << STORE_INDEX_MAX_BITS), "the largest table 
 static_assert(MAX_STORED <= POOL_SLOTS, "a search's nodes fit the pool");
 static_assert(COST_SHIFT + 10 == 63, "the fields fill the entry below the occupied bit");
 
-std::uint64_t *table = nullptr;     // the current table inside storeIndex
-int tableBits = 0;                  // log2 of its size
-std::uint64_t tableMask = 0;        // size - 1
-int tableCount = 0;                 // entries in it
+constexpr int GROWTH_BITS = 2;   // a table grows to 2^GROWTH_BITS times its size
+
+// One open-addressing table of 64-bit words (0: free) inside its own part of the index memory.
+struct Table {
+    std::uint64_t *memory = nullptr;   // where the table of 2^k words starts at word 2^k
+    std::uint64_t *words = nullptr;    // the current table
+    int bits = 0;                      // log2 of its size
+    std::uint64_t mask = 0;            // size - 1
+    int count = 0;                     // words in it
+};
+
+Table states;      // the search states
+Table positions;   // positions expanded at least once (continuous movement only)
 std::uint64_t startPosition = NO_START;   // position key of the start node
+std::uint64_t *nodeKeys = nullptr;        // position key of each stored node
 
-inline std::uint64_t SlotOf(std::uint64_t identity) {
-    return (identity * storeHashMultiplier) >> (64 - tableBits);
+inline std::uint64_t SlotOf(const Table &t, std::uint64_t identity) {
+    return (identity * storeHashMultiplier) >> (64 - t.bits);
 }
 
-void UseTable(int bits) {
-    tableBits = bits;
-    tableMask = (std::uint64_t{1} << bits) - 1;
-    table = storeIndex + (std::uint64_t{1} << bits);
-    std::memset(table, 0, sizeof(std::uint64_t) << bits);
+void UseTable(Table &t, int bits) {
+    t.bits = bits;
+    t.mask = (std::uint64_t{1} << bits) - 1;
+    t.words = t.memory + (std::uint64_t{1} << bits);
+    std::memset(t.words, 0, sizeof(std::uint64_t) << bits);
 }
 
-// Doubles the table; entries keep their words, only their slots change.
-void GrowTable() {
-    const std::uint64_t *old = table;
-    const std::uint64_t oldSize = tableMask + 1;
-    UseTable(tableBits + 1);
+void EmptyTable(Table &t, std::uint64_t *memory) {
+    t.memory = memory;
+    UseTable(t, STORE_INDEX_MIN_BITS);
+    t.count = 0;
+}
+
+// Makes the table four times larger (at most 2^STORE_INDEX_MAX_BITS): fewer words are moved, and
+// fewer sizes are touched, than by doubling. Words keep their values, only their slots change. `identity` strips a word of
+// what does not decide its slot.
+void GrowTable(Table &t, std::uint64_t identity) {
+    const std::uint64_t *old = t.words;
+    const std::uint64_t oldSize = t.mask + 1;
+    UseTable(t, t.bits + GROWTH_BITS < STORE_INDEX_MAX_BITS ? t.bits + GROWTH_BITS : STORE_INDEX_MAX_BITS);
     for (std::uint64_t i = 0; i < oldSize; ++i) {
         const std::uint64_t entry = old[i];
         if (entry == 0) continue;
-        std::uint64_t slot = SlotOf(entry & ~COST_BITS);
-        while (table[slot] != 0) slot = (slot + 1) & tableMask;
-        table[slot] = entry;
+        std::uint64_t slot = SlotOf(t, entry & identity);
+        while (t.words[slot] != 0) slot = (slot + 1) & t.mask;
+        t.words[slot] = entry;
     }
+}
+
+// 1 when a table with one more word has to grow first.
+inline int Crowded(const Table &t) {
+    return 4 * (t.count + 1) > 3 * static_cast<int>(t.mask + 1) && t.bits < STORE_INDEX_MAX_BITS;
 }
 
 inline std::uint64_t StateIdentity(std::uint64_t positionKey, int lastMoved) {
@@ -76,13 +99,35 @@ inline int GoalAmong(const std::int8_t *anchors) {
 }  // namespace
 
 void EmptyStore() {
-    UseTable(STORE_INDEX_MIN_BITS);
-    tableCount = 0;
+    EmptyTable(states, storeIndex);
+    EmptyTable(positions, storeIndex + STORE_INDEX_ENTRIES);
+    nodeKeys = storeIndex + 2 * STORE_INDEX_ENTRIES;
     startPosition = NO_START;
 }
 
 void PrefetchState(std::uint64_t positionKey, int lastMoved) {
-    __builtin_prefetch(&table[SlotOf(StateIdentity(positionKey, lastMoved))]);
+    __builtin_prefetch(&states.words[SlotOf(states, StateIdentity(positionKey, lastMoved))]);
+}
+
+std::uint64_t NodePositionKey(NodeRef node) { return nodeKeys[node]; }
+
+void PrefetchExpansion(NodeRef node) {
+    __builtin_prefetch(&positions.words[SlotOf(positions, OCCUPIED | nodeKeys[node])]);
+}
+
+int FirstExpansion(std::uint64_t positionKey) {
+    const std::uint64_t word = OCCUPIED | positionKey;
+    std::uint64_t slot = SlotOf(positions, word);
+    for (std::uint64_t entry; (entry = positions.words[slot]) != 0; slot = (slot + 1) & positions.mask)
+        if (entry == word) return 0;
+    if (Crowded(positions)) {
+        GrowTable(positions, ~std::uint64_t{0});
+        slot = SlotOf(positions, word);
+        while (positions.words[slot] != 0) slot = (slot + 1) & positions.mask;
+    }
+    positions.words[slot] = word;
+    ++positions.count;
+    return 1;
 }
 
 StateLookup EnterState(std::uint64_t positionKey, int lastMoved, int cost) {
@@ -92,8 +137,9 @@ StateLookup EnterState(std::uint64_t positionKey, int lastMoved, int cost) {
 
     const std::uint64_t identity = StateIdentity(positionKey, lastMoved);
     const std::uint64_t word = identity | (continuous ? static_cast<std::uint64_t>(cost) << COST_SHIFT : 0);
-    std::uint64_t slot = SlotOf(identity);
-    for (std::uint64_t entry; (entry = table[slot]) != 0; slot = (slot + 1) & tableMask) {
+    std::uint64_t *table = states.words;
+    std::uint64_t slot = SlotOf(states, identity);
+    for (std::uint64_t entry; (entry = table[slot]) != 0; slot = (slot + 1) & states.mask) {
         if ((entry & ~COST_BITS) != identity) continue;
         if (word >= entry) return StateKnown;   // same state, stored at most as dear: visited
         if (nodeCount >= MAX_STORED) return StateFull;
@@ -101,18 +147,21 @@ StateLookup EnterState(std::uint64_t positionKey, int lastMoved, int cost) {
         return StateNew;
     }
     if (nodeCount >= MAX_STORED) return StateFull;
-    if (4 * (tableCount + 1) > 3 * static_cast<int>(tableMask + 1) && tableBits < STORE_INDEX_MAX_BITS) {
-        GrowTable();
-        slot = SlotOf(identity);
-        while (table[slot] != 0) slot = (slot + 1) & tableMask;
+    if (Crowded(states)) {
+        GrowTable(states, ~COST_BITS);
+        table = states.words;
+        slot = SlotOf(states, identity);
+        while (table[slot] != 0) slot = (slot + 1) & states.mask;
     }
     table[slot] = word;
-    ++tableCount;
+    ++states.count;
     return StateNew;
 }
 
-void AppendNode(const std::int8_t *anchors, int lastMoved, int cost, int increment, NodeRef parent) {
+void AppendNode(std::uint64_t positionKey, const std::int8_t *anchors, int lastMoved, int cost, int increment,
+                NodeRef parent) {
     const NodeRef ref = static_cast<NodeRef>(nodeCount++);
+    nodeKeys[ref] = positionKey;
     SearchNode &node = nodePool[ref];
     std::memcpy(node.piecePos, anchors, sizeof node.piecePos);
     node.lastMoved = static_cast<std::int8_t>(lastMoved);
@@ -134,11 +183,12 @@ int StorePosition(int increment, int key, NodeRef parent) {
     const int cost = parent == NO_NODE ? 0 : nodePool[parent].cost + increment;
     std::int8_t anchors[MAX_PIECES] = {};
     EncodePosition(workBoard, pieceRanges, anchors);
-    switch (EnterState(KeyOfAnchors(anchors, pieceRanges), key, cost)) {
+    const std::uint64_t positionKey = KeyOfAnchors(anchors, pieceRanges);
+    switch (EnterState(positionKey, key, cost)) {
         case StateFull: return 0;
         case StateKnown: return 1;
         case StateNew: break;
     }
-    AppendNode(anchors, key, cost, increment, parent);
+    AppendNode(positionKey, anchors, key, cost, increment, parent);
     return 1;
 }

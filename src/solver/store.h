@@ -7,15 +7,18 @@
 
 #include "model/search_node.h"
 
-// Index size: it starts at 2^STORE_INDEX_MIN_BITS entries and doubles whenever it is half full,
-// up to 2^STORE_INDEX_MAX_BITS, which holds MAX_STORED entries at under 40 % load. Every size has
+// Index size: it starts at 2^STORE_INDEX_MIN_BITS entries and grows fourfold whenever it is three
+// quarters full, up to 2^STORE_INDEX_MAX_BITS, which holds MAX_STORED entries at under 40 % load. Every size has
 // its own place in the index memory (the table of 2^k entries starts at entry 2^k), so growing
 // copies from the old table into the new one and a search touches only the sizes it reached.
 constexpr int STORE_INDEX_MIN_BITS = 13;
 constexpr int STORE_INDEX_MAX_BITS = 22;
 constexpr std::uint64_t STORE_INDEX_ENTRIES = std::uint64_t{2} << STORE_INDEX_MAX_BITS;
+// The state index is followed by the same room for the set of expanded positions, and then by
+// the position key of each stored node.
+constexpr std::uint64_t STORE_MEMORY_WORDS = 2 * STORE_INDEX_ENTRIES + POOL_SLOTS;
 
-extern std::uint64_t *storeIndex;   // STORE_INDEX_ENTRIES entries, obtained with the node pool
+extern std::uint64_t *storeIndex;   // STORE_MEMORY_WORDS words, obtained with the node pool
 
 // Multiplier of the index hash. Tests set it to 0, which sends every state to the same slot.
 extern std::uint64_t storeHashMultiplier;
@@ -28,6 +31,18 @@ void EmptyStore();
 // position key and, with continuous movement, the anchor of the piece that moved last.
 void PrefetchState(std::uint64_t positionKey, int lastMoved);
 
+// With continuous movement: 1 the first time a node of this position is expanded in the search,
+// 0 after. A position's first expansion enters every successor state at a cost no later expansion
+// of it (at an equal or higher cost, under another last-moved piece) can undercut except by
+// continuing its own last-moved piece, so later expansions need to generate only that piece's moves.
+int FirstExpansion(std::uint64_t positionKey);
+
+// Position key of a node of the current search.
+std::uint64_t NodePositionKey(NodeRef node);
+
+// Hints the processor to load what FirstExpansion will read for node.
+void PrefetchExpansion(NodeRef node);
+
 enum StateLookup : int {
     StateFull = 0,    // new, but MAX_STORED nodes are stored: refused
     StateKnown = 1,   // visited: nothing to store
@@ -38,11 +53,12 @@ enum StateLookup : int {
 // A known state is recognised also when the store is full.
 StateLookup EnterState(std::uint64_t positionKey, int lastMoved, int cost);
 
-// Appends the node of a state EnterState reported new: anchors (canonical, pieceRanges) reached
+// Appends the node of a state EnterState reported new: positionKey and its anchors (canonical,
+// pieceRanges) reached
 // from parent by a move of cost increment that left the moved piece's anchor on lastMoved. A goal
 // becomes goalNode when it is the cheapest so far; other nodes join the current (increment 0) or
 // the next level list.
-void AppendNode(const std::int8_t *anchors, int lastMoved, int cost, int increment, NodeRef parent);
+void AppendNode(std::uint64_t positionKey, const std::int8_t *anchors, int lastMoved, int cost, int increment, NodeRef parent);
 
 // Stores the position on workBoard reached from parent (NO_NODE: the start) by a move of cost
 // increment (0 or 1) that left the moved piece's anchor on key (0: the start). A new node becomes

@@ -1,14 +1,19 @@
-// Successor generation on bit masks of the MailboxBoard (bit m stands for index m): a move is a
-// shift of the piece's cells, and it is possible when the cells it enters are empty, or, with the
-// push rule, when the pieces there can be pushed along and no wall is in the way. The successors'
-// keys follow from the node's key by one subtraction and one addition per moved piece; their
-// anchors are worked out only for a position that turns out to be new. All successors of a node
-// are generated before the first is stored, so their index slots can be prefetched; they are
-// stored in generation order, which keeps the store's results those of storing each at once.
+// Successor generation on bit masks of the MailboxBoard (bit m stands for index m). A node is
+// unpacked into one mask of anchors per kind group; pieces of one group are in canonical order
+// when their anchors are taken in ascending bit order, so the masks are the canonical position.
+// The pieces of a group that can move in a direction are found for all of them at once from the
+// empty cells; with the push rule, also those whose front holds only empty cells and pieces that
+// can move, and the chain of pushed pieces is followed cell mask by cell mask. With continuous
+// movement, a position expanded before moves only its last-moved piece. The successors' keys
+// follow from the node's key by one table addition per moved piece; their anchors are written
+// out only for a position that turns out to be new. All successors of a node are generated before
+// the first is stored, so their index slots can be prefetched; they are stored in generation
+// order, which keeps the store's results those of storing each at once.
 #include "solver/successors.h"
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "solver/moves.h"
 #include "solver/position_key.h"
@@ -28,181 +33,269 @@ constexpr CellMask PLAYING_CELLS = [] {
     return cells;
 }();
 
-// Cells of a piece of each kind group with its anchor on each MailboxBoard index.
-constexpr std::array<std::array<CellMask, MAILBOX_CELLS>, KIND_GROUPS> PIECE_CELLS = [] {
-    constexpr CellMask shapes[KIND_GROUPS] = {
-        0x1,     // small: the anchor
-        0x21,    // vertical: the anchor and the cell below
-        0x3,     // horizontal: the anchor and the cell to its right
-        0x63,    // big: the anchor, right, below, below right
-    };
-    std::array<std::array<CellMask, MAILBOX_CELLS>, KIND_GROUPS> cells{};
-    for (int group = 0; group < KIND_GROUPS; ++group)
-        for (int m = 0; m < MAILBOX_CELLS; ++m) cells[group][m] = shapes[group] << m;
-    return cells;
-}();
+// Directions and offsets are template arguments throughout, so that every shift is by a constant.
+template <int STEP>
+constexpr CellMask Shifted(CellMask cells) {
+    if constexpr (STEP >= 0) return cells << STEP;
+    else return cells >> -STEP;
+}
 
-inline CellMask Shifted(CellMask cells, int step) { return step > 0 ? cells << step : cells >> -step; }
+// Cells covered by the pieces of group G whose anchors are in `anchors`.
+template <int G>
+constexpr CellMask Cover(CellMask anchors) {
+    if constexpr (G == 0) return anchors;                              // small
+    else if constexpr (G == 1) return anchors | anchors << 5;          // vertical: and below
+    else if constexpr (G == 2) return anchors | anchors << 1;          // horizontal: and right
+    else return anchors | anchors << 1 | anchors << 5 | anchors << 6;  // big
+}
+
+// Those of `anchors` (group G) whose pieces cover a cell of `cells`.
+template <int G>
+constexpr CellMask Covering(CellMask anchors, CellMask cells) {
+    if constexpr (G == 0) return anchors & cells;
+    else if constexpr (G == 1) return anchors & (cells | cells >> 5);
+    else if constexpr (G == 2) return anchors & (cells | cells >> 1);
+    else return anchors & (cells | cells >> 1 | cells >> 5 | cells >> 6);
+}
+
+// The cells a piece of each group enters when it moves in each direction, as offsets from its
+// anchor (one-cell fronts give their offset twice).
+constexpr int FRONT_OFFSETS[KIND_GROUPS][4][2] = {
+    {{-5, -5}, {5, 5}, {-1, -1}, {1, 1}},        // small
+    {{-5, -5}, {10, 10}, {-1, 4}, {1, 6}},       // vertical
+    {{-5, -4}, {5, 6}, {-1, -1}, {2, 2}},        // horizontal
+    {{-5, -4}, {10, 11}, {-1, 4}, {2, 7}},       // big
+};
+
+// Of `anchors` (group G), those whose front in direction d lies wholly in `empty`.
+template <int G, int D>
+inline CellMask FreeToMove(CellMask anchors, CellMask empty) {
+    return anchors & Shifted<-FRONT_OFFSETS[G][D][0]>(empty) & Shifted<-FRONT_OFFSETS[G][D][1]>(empty);
+}
+
+// What a piece of group g with its anchor on MailboxBoard index m adds to the position key: the
+// same values as KEY_TERMS, worked out at compile time here so the table below is constant.
+constexpr std::uint64_t KeyTerm(int g, int m) {
+    const int row = m / MAILBOX_COLUMNS - 1, column = m % MAILBOX_COLUMNS;
+    if (row < 0 || row >= BOARD_ROWS || column >= BOARD_COLUMNS) return 0;
+    std::uint64_t power = 1;
+    for (int cell = row * BOARD_COLUMNS + column; cell > 0; --cell) power *= 5;
+    return static_cast<std::uint64_t>(g + 1) * power;
+}
+
+// KEY_STEP[g][d][m]: what moving a piece of group g with its anchor on m in direction d adds to
+// the position key (modulo 2^64).
+constexpr auto KEY_STEP = [] {
+    std::array<std::array<std::array<std::uint64_t, MAILBOX_CELLS>, 4>, KIND_GROUPS> steps{};
+    for (int g = 0; g < KIND_GROUPS; ++g)
+        for (int d = 0; d < 4; ++d)
+            for (int m = 0; m < MAILBOX_CELLS; ++m) {
+                const int to = m + DIRECTIONS[d];
+                if (to >= 0 && to < MAILBOX_CELLS) steps[g][d][m] = KeyTerm(g, to) - KeyTerm(g, m);
+            }
+    return steps;
+}();
 
 // The node being expanded, unpacked.
 struct Expansion {
     NodeRef ref;
     int cost;
     int lastMoved;
-    int pieceCount;
-    std::uint64_t position;                 // key
-    CellMask occupied;                      // cells of all pieces
-    std::int8_t anchors[MAX_PIECES];        // canonical, as in the node
-    std::uint8_t group[MAX_PIECES];         // kind group of each slot
-    CellMask cells[MAX_PIECES];             // cells of each piece
-    std::uint16_t groupSlots[KIND_GROUPS];  // slots of each kind group, as a bit set
-    std::int8_t pieceAt[MAILBOX_CELLS];     // slot of the piece on each occupied cell
+    std::uint64_t position;             // key
+    CellMask anchors[KIND_GROUPS];      // anchors of each kind group
+    CellMask occupied;                  // cells of all pieces
 };
 
 // One generated successor.
 struct Move {
-    std::uint64_t position;   // key
-    std::uint16_t pieces;     // slots of the moved pieces, as a bit set
-    std::int8_t step;
-    std::int8_t moved;        // anchor of the generator's own piece after the move
-    std::int8_t increment;    // cost of the move: 0 continues the last-moved piece
+    std::uint64_t position;       // key
+    CellMask flip[KIND_GROUPS];   // anchors that the move takes away or adds, per kind group
+    std::int8_t moved;            // anchor of the generator's own piece after the move
+    std::int8_t increment;        // cost of the move: 0 continues the last-moved piece
 };
 
-// Cells of each kind group's shape as offsets from the anchor, for filling pieceAt.
-constexpr int SHAPE_OFFSETS[KIND_GROUPS][4] = {
-    {0, 0, 0, 0},    // small
-    {0, 5, 0, 5},    // vertical
-    {0, 1, 0, 1},    // horizontal
-    {0, 1, 5, 6},    // big
-};
+// Kind group of each node slot in this search (KIND_GROUPS beyond the pieces).
+std::uint8_t slotGroup[MAX_PIECES];
+int groupBegin[KIND_GROUPS];   // first slot of each group
+
+void SetSlotGroups() {
+    const PieceRanges &r = pieceRanges;
+    groupBegin[0] = r.smallBegin;
+    groupBegin[1] = r.verticalBegin;
+    groupBegin[2] = r.horizontalBegin;
+    groupBegin[3] = r.bigBegin;
+    for (int s = 0; s < MAX_PIECES; ++s)
+        slotGroup[s] = static_cast<std::uint8_t>(s < r.verticalBegin ? 0 : s < r.horizontalBegin ? 1 : s < r.bigBegin ? 2
+                                                 : s < r.pieceCount ? 3 : KIND_GROUPS);
+}
 
 void Unpack(NodeRef ref, Expansion &e) {
     const SearchNode &node = nodePool[ref];
-    const PieceRanges &r = pieceRanges;
-    const int ends[KIND_GROUPS] = {r.verticalBegin, r.horizontalBegin, r.bigBegin, r.pieceCount};
     e.ref = ref;
     e.cost = node.cost;
     e.lastMoved = node.lastMoved;
-    e.pieceCount = r.pieceCount;
-    std::uint64_t position = 0;
-    CellMask occupied = 0;
-    int s = 0;
-    // Fixed shapes per group and no branch on the cells: the loops run the same way for every node.
-    for (int g = 0; g < KIND_GROUPS; ++g) {
-        const int begin = s;
-        const int *offsets = SHAPE_OFFSETS[g];
-        for (; s < ends[g]; ++s) {
-            const int a = node.piecePos[s];
-            const std::int8_t slot = static_cast<std::int8_t>(s);
-            e.anchors[s] = static_cast<std::int8_t>(a);
-            e.group[s] = static_cast<std::uint8_t>(g);
-            e.cells[s] = PIECE_CELLS[g][a];
-            occupied |= e.cells[s];
-            position += KEY_TERMS[g][a];
-            e.pieceAt[a + offsets[0]] = slot;
-            e.pieceAt[a + offsets[1]] = slot;
-            e.pieceAt[a + offsets[2]] = slot;
-            e.pieceAt[a + offsets[3]] = slot;
-        }
-        e.groupSlots[g] = static_cast<std::uint16_t>(((1u << s) - 1) & ~((1u << begin) - 1));
-    }
-    for (; s < MAX_PIECES; ++s) e.anchors[s] = 0;
-    e.position = position;
-    e.occupied = occupied;
+    // One mask per slot's group, with no loop bounds: every slot is added, the unused ones to a
+    // scratch mask.
+    CellMask masks[KIND_GROUPS + 1] = {0, 0, 0, 0, 0};
+    for (int s = 0; s < MAX_PIECES; ++s) masks[slotGroup[s]] |= CellMask{1} << (node.piecePos[s] & 63);
+    for (int g = 0; g < KIND_GROUPS; ++g) e.anchors[g] = masks[g];
+    e.position = NodePositionKey(ref);
+    e.occupied = Cover<0>(e.anchors[0]) | Cover<1>(e.anchors[1]) | Cover<2>(e.anchors[2]) | Cover<3>(e.anchors[3]);
 }
 
-// Adds to `pieces` every piece that a move of `moving` by step pushes along; 0 when a wall stops
-// the chain. `front`: the cells the moving cells enter, some of them occupied.
-int PushChain(const Expansion &e, int step, CellMask moving, CellMask front, std::uint16_t &pieces) {
+// Adds to `moved` every piece that a move of the cells `moving` in direction d pushes along;
+// 0 when a wall stops the chain. `front`: the cells the moving cells enter, some of them occupied.
+template <int D>
+inline int PushChain(const Expansion &e, CellMask moving, CellMask front, CellMask *moved) {
     for (CellMask hit = front & e.occupied; hit != 0; hit = front & e.occupied) {
-        do {
-            const int q = e.pieceAt[__builtin_ctzll(hit)];
-            pieces = static_cast<std::uint16_t>(pieces | 1u << q);
-            moving |= e.cells[q];
-            hit &= ~e.cells[q];
-        } while (hit != 0);
-        front = Shifted(moving, step) & ~moving;
         if (front & ~PLAYING_CELLS) return 0;
+        const CellMask q0 = Covering<0>(e.anchors[0], hit), q1 = Covering<1>(e.anchors[1], hit);
+        const CellMask q2 = Covering<2>(e.anchors[2], hit), q3 = Covering<3>(e.anchors[3], hit);
+        moved[0] |= q0;
+        moved[1] |= q1;
+        moved[2] |= q2;
+        moved[3] |= q3;
+        moving |= Cover<0>(q0) | Cover<1>(q1) | Cover<2>(q2) | Cover<3>(q3);
+        front = Shifted<DIRECTIONS[D]>(moving) & ~moving;
     }
-    return 1;
+    return (front & ~PLAYING_CELLS) == 0;
 }
 
-// The move of the piece in slot s in direction d, appended to moves[count ..] when possible, its
-// index slot prefetched at once; the new count.
-int TryMove(const Expansion &e, int s, int d, Move *moves, int count) {
-    const int a = e.anchors[s];
-    const int g = e.group[s];
-    const int step = DIRECTIONS[d];
-    const CellMask mine = e.cells[s];
-    const CellMask front = Shifted(mine, step) & ~mine;
-    std::uint64_t position;
-    std::uint16_t pieces = static_cast<std::uint16_t>(1u << s);
-    if ((front & (e.occupied | ~PLAYING_CELLS)) == 0) {
-        position = e.position - KEY_TERMS[g][a] + KEY_TERMS[g][a + step];
+// The move of the group G piece on anchor a in direction d, appended to moves[count]; `plain`:
+// its front is empty. Its index slot is prefetched at once. The new count.
+template <int G, int D>
+inline int AddMove(const Expansion &e, int a, int plain, Move *moves, int count) {
+    constexpr int step = DIRECTIONS[D];
+    Move &m = moves[count];
+    const CellMask bit = CellMask{1} << a;
+    if (plain) {
+        m.position = e.position + KEY_STEP[G][D][a];
+        for (int g = 0; g < KIND_GROUPS; ++g) m.flip[g] = 0;
+        m.flip[G] = bit | Shifted<step>(bit);
     } else {
-        if (!activeRules.pushOthers || (front & ~PLAYING_CELLS) != 0) return count;
-        if (!PushChain(e, step, mine, front, pieces)) return count;
-        position = e.position;
-        for (unsigned p = pieces; p != 0; p &= p - 1) {
-            const int q = __builtin_ctz(p);
-            position = position - KEY_TERMS[e.group[q]][e.anchors[q]] + KEY_TERMS[e.group[q]][e.anchors[q] + step];
+        const CellMask mine = Cover<G>(bit);
+        CellMask moved[KIND_GROUPS] = {0, 0, 0, 0};
+        moved[G] = bit;
+        if (!PushChain<D>(e, mine, Shifted<step>(mine) & ~mine, moved)) return count;
+        std::uint64_t position = e.position;
+        for (int g = 0; g < KIND_GROUPS; ++g) {
+            for (CellMask p = moved[g]; p != 0; p &= p - 1) position += KEY_STEP[g][D][__builtin_ctzll(p)];
+            m.flip[g] = moved[g] ^ Shifted<step>(moved[g]);
         }
+        m.position = position;
     }
     // A move of the piece that made the node's move continues that step for free. Pushed pieces
     // do not count as moved: the key is always the generator's own piece.
-    const int increment = activeRules.continuousMovement && a == e.lastMoved ? 0 : 1;
-    PrefetchState(position, a + step);
-    moves[count] = {position, pieces, static_cast<std::int8_t>(step), static_cast<std::int8_t>(a + step),
-                    static_cast<std::int8_t>(increment)};
+    m.moved = static_cast<std::int8_t>(a + step);
+    m.increment = static_cast<std::int8_t>(activeRules.continuousMovement && a == e.lastMoved ? 0 : 1);
+    PrefetchState(m.position, a + step);
     return count + 1;
 }
 
-// Bit 4 x slot + direction for every piece that may move in that direction: without pushing,
-// the pieces next to an empty cell on the side the move comes from; with pushing, also the
-// pieces behind those, and behind them, in the direction of the move. The bits in ascending
-// order are the generation order.
-std::uint64_t Candidates(const Expansion &e) {
-    const CellMask empty = PLAYING_CELLS & ~e.occupied;
-    std::uint64_t candidates = 0;
-    for (int d = 0; d < 4; ++d) {
-        const int step = DIRECTIONS[d];
-        CellMask frontier = Shifted(empty, -step) & e.occupied;
-        if (!activeRules.pushOthers) {
-            for (; frontier != 0; frontier &= frontier - 1)
-                candidates |= std::uint64_t{1} << (4 * e.pieceAt[__builtin_ctzll(frontier)] + d);
-            continue;
-        }
-        CellMask reached = 0;
-        while (frontier != 0) {
-            const int q = e.pieceAt[__builtin_ctzll(frontier)];
-            candidates |= std::uint64_t{1} << (4 * q + d);
-            reached |= e.cells[q];
-            frontier &= ~reached;
-            if (frontier == 0) frontier = Shifted(reached, -step) & e.occupied & ~reached;
-        }
+// The moves of the group G pieces in tried[d] (those in plain[d] have an empty front), piece by
+// piece in canonical order, each up, down, left, right.
+template <int G>
+inline int GroupMoves(const Expansion &e, const CellMask *plain, const CellMask *tried, Move *moves, int count) {
+    for (CellMask p = tried[0] | tried[1] | tried[2] | tried[3]; p != 0; p &= p - 1) {
+        const int a = __builtin_ctzll(p);
+        const CellMask bit = CellMask{1} << a;
+        if (tried[0] & bit) count = AddMove<G, 0>(e, a, (plain[0] & bit) != 0, moves, count);
+        if (tried[1] & bit) count = AddMove<G, 1>(e, a, (plain[1] & bit) != 0, moves, count);
+        if (tried[2] & bit) count = AddMove<G, 2>(e, a, (plain[2] & bit) != 0, moves, count);
+        if (tried[3] & bit) count = AddMove<G, 3>(e, a, (plain[3] & bit) != 0, moves, count);
     }
-    return candidates;
+    return count;
 }
 
-// The canonical anchors after a move: the moved pieces' anchors shifted, each touched kind sorted again.
+// Which pieces among `only` to try in direction D (plain: their front is empty). Without pushing,
+// a piece moves when its front is empty; with pushing, when the chain of pieces in front of it
+// reaches no wall.
+template <int D>
+inline void DirectionMasks(const Expansion &e, CellMask only, CellMask (*plain)[4], CellMask (*tried)[4]) {
+    const CellMask *anchors = e.anchors;
+    const CellMask empty = PLAYING_CELLS & ~e.occupied;
+    CellMask free0 = FreeToMove<0, D>(anchors[0], empty), free1 = FreeToMove<1, D>(anchors[1], empty);
+    CellMask free2 = FreeToMove<2, D>(anchors[2], empty), free3 = FreeToMove<3, D>(anchors[3], empty);
+    tried[0][D] = plain[0][D] = free0 & only;
+    tried[1][D] = plain[1][D] = free1 & only;
+    tried[2][D] = plain[2][D] = free2 & only;
+    tried[3][D] = plain[3][D] = free3 & only;
+    if (!activeRules.pushOthers) return;
+    // With pushing, a piece moves when every cell in its front is empty or belongs to a piece
+    // that moves: starting from the pieces with an empty front, the cells of the pieces found so
+    // far count as free until no further piece is found.
+    CellMask free = empty;
+    for (CellMask found = Cover<0>(free0) | Cover<1>(free1) | Cover<2>(free2) | Cover<3>(free3); found != 0;) {
+        free |= found;
+        const CellMask q0 = FreeToMove<0, D>(anchors[0] & ~free0, free);
+        const CellMask q1 = FreeToMove<1, D>(anchors[1] & ~free1, free);
+        const CellMask q2 = FreeToMove<2, D>(anchors[2] & ~free2, free);
+        const CellMask q3 = FreeToMove<3, D>(anchors[3] & ~free3, free);
+        free0 |= q0;
+        free1 |= q1;
+        free2 |= q2;
+        free3 |= q3;
+        found = Cover<0>(q0) | Cover<1>(q1) | Cover<2>(q2) | Cover<3>(q3);
+    }
+    tried[0][D] = free0 & only;
+    tried[1][D] = free1 & only;
+    tried[2][D] = free2 & only;
+    tried[3][D] = free3 & only;
+}
+
+// The moves of the pieces whose anchors are among `only`.
+int AllMoves(const Expansion &e, CellMask only, Move *moves) {
+    CellMask plain[KIND_GROUPS][4], tried[KIND_GROUPS][4];
+    DirectionMasks<0>(e, only, plain, tried);
+    DirectionMasks<1>(e, only, plain, tried);
+    DirectionMasks<2>(e, only, plain, tried);
+    DirectionMasks<3>(e, only, plain, tried);
+    int count = GroupMoves<0>(e, plain[0], tried[0], moves, 0);
+    count = GroupMoves<1>(e, plain[1], tried[1], moves, count);
+    count = GroupMoves<2>(e, plain[2], tried[2], moves, count);
+    return GroupMoves<3>(e, plain[3], tried[3], moves, count);
+}
+
+// The moves of the one piece on anchor a (group G), each direction tried in full.
+template <int G>
+int PieceMoves(const Expansion &e, int a, Move *moves) {
+    const CellMask bit = CellMask{1} << a;
+    const CellMask empty = PLAYING_CELLS & ~e.occupied;
+    const int push = activeRules.pushOthers;
+    const int plain[4] = {FreeToMove<G, 0>(bit, empty) != 0, FreeToMove<G, 1>(bit, empty) != 0,
+                          FreeToMove<G, 2>(bit, empty) != 0, FreeToMove<G, 3>(bit, empty) != 0};
+    int count = 0;
+    if (plain[0] || push) count = AddMove<G, 0>(e, a, plain[0], moves, count);
+    if (plain[1] || push) count = AddMove<G, 1>(e, a, plain[1], moves, count);
+    if (plain[2] || push) count = AddMove<G, 2>(e, a, plain[2], moves, count);
+    if (plain[3] || push) count = AddMove<G, 3>(e, a, plain[3], moves, count);
+    return count;
+}
+
+// The moves of the piece on anchor a, whatever its group.
+int MovesOfPieceAt(const Expansion &e, int a, Move *moves) {
+    const CellMask bit = CellMask{1} << a;
+    if (e.anchors[0] & bit) return PieceMoves<0>(e, a, moves);
+    if (e.anchors[1] & bit) return PieceMoves<1>(e, a, moves);
+    if (e.anchors[2] & bit) return PieceMoves<2>(e, a, moves);
+    if (e.anchors[3] & bit) return PieceMoves<3>(e, a, moves);
+    return 0;
+}
+
+// The canonical anchors after a move: the node's, with the anchors of each group the move
+// changed written out again in ascending order.
 void AnchorsAfter(const Expansion &e, const Move &m, std::int8_t *anchors) {
-    for (int s = 0; s < MAX_PIECES; ++s) anchors[s] = e.anchors[s];
-    for (unsigned p = m.pieces; p != 0; p &= p - 1) anchors[__builtin_ctz(p)] += m.step;
+    std::memcpy(anchors, nodePool[e.ref].piecePos, MAX_PIECES);
     for (int g = 0; g < KIND_GROUPS; ++g) {
-        const unsigned slots = e.groupSlots[g];
-        if ((slots & m.pieces) == 0 || (slots & (slots - 1)) == 0) continue;
-        const int begin = __builtin_ctz(slots), end = 32 - __builtin_clz(slots);
-        for (int i = begin + 1; i < end; ++i) {
-            const std::int8_t v = anchors[i];
-            int j = i;
-            for (; j > begin && anchors[j - 1] > v; --j) anchors[j] = anchors[j - 1];
-            anchors[j] = v;
-        }
+        if (m.flip[g] == 0) continue;
+        int s = groupBegin[g];
+        for (CellMask p = e.anchors[g] ^ m.flip[g]; p != 0; p &= p - 1)
+            anchors[s++] = static_cast<std::int8_t>(__builtin_ctzll(p));
     }
 }
 
 // Stores the generated moves in order. 1 to go on, 0 on overflow.
-int StoreMoves(const Expansion &e, const Move *moves, int count) {
+[[gnu::flatten]] int StoreMoves(const Expansion &e, const Move *moves, int count) {
     for (int i = 0; i < count; ++i) {
         const Move &m = moves[i];
         const int cost = e.cost + m.increment;
@@ -213,7 +306,7 @@ int StoreMoves(const Expansion &e, const Move *moves, int count) {
         }
         std::int8_t anchors[MAX_PIECES];
         AnchorsAfter(e, m, anchors);
-        AppendNode(anchors, m.moved, cost, m.increment, e.ref);
+        AppendNode(m.position, anchors, m.moved, cost, m.increment, e.ref);
     }
     return 1;
 }
@@ -225,13 +318,11 @@ struct Batch {
     int count;
 };
 
-void Generate(NodeRef node, Batch &b) {
+[[gnu::flatten]] void Generate(NodeRef node, Batch &b) {
     Unpack(node, b.e);
-    b.count = 0;
-    for (std::uint64_t c = Candidates(b.e); c != 0; c &= c - 1) {
-        const int bit = __builtin_ctzll(c);
-        b.count = TryMove(b.e, bit / 4, bit % 4, b.moves, b.count);
-    }
+    // A position expanded before: only its last-moved piece can reach anything anew.
+    if (activeRules.continuousMovement && !FirstExpansion(b.e.position)) b.count = MovesOfPieceAt(b.e, b.e.lastMoved, b.moves);
+    else b.count = AllMoves(b.e, ~CellMask{0}, b.moves);
 }
 
 Batch batches[2];            // the node being stored and the one generated ahead
@@ -239,19 +330,20 @@ int aheadBatch = 0;          // which of them holds the node generated ahead
 NodeRef aheadNode = NO_NODE; // that node; NO_NODE: none
 
 int ExpandPiece(int group, int anchor, NodeRef node) {
+    SetSlotGroups();
     Expansion e;
     Unpack(node, e);
     Move moves[4];
-    int count = 0;
-    for (unsigned p = e.groupSlots[group]; p != 0; p &= p - 1)
-        if (e.anchors[__builtin_ctz(p)] == anchor)
-            for (int d = 0; d < 4; ++d) count = TryMove(e, __builtin_ctz(p), d, moves, count);
+    const int count = (e.anchors[group] >> anchor & 1) != 0 ? MovesOfPieceAt(e, anchor, moves) : 0;
     return StoreMoves(e, moves, count);
 }
 
 }  // namespace
 
-void ForgetLookAhead() { aheadNode = NO_NODE; }
+void ForgetLookAhead() {
+    aheadNode = NO_NODE;
+    SetSlotGroups();
+}
 
 int ExpandNode(NodeRef node, NodeRef upcoming) {
     const int current = aheadBatch;

@@ -9,7 +9,7 @@
 // 1 to go on, 0 when the store overflowed.
 int ExpandNode(NodeRef node, NodeRef upcoming);
 
-// Drops the moves generated ahead; every search starts with this.
+// Drops the moves generated ahead and takes on the piece ranges; every search starts with this.
 void ForgetLookAhead();
 
 // Expands one piece of node, given by its anchor. 1 to go on, 0 when the store overflowed.

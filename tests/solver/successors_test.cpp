@@ -27,6 +27,8 @@ protected:
         for (int s = r.bigBegin; s < r.pieceCount; ++s) ok &= ExpandBig(node.piecePos[s], ref);
         return ok;
     }
+    // A stored node's position and parent: what linking a solution path leaves of it.
+    static std::string NodeText(NodeRef ref) { return Drawing(ref) + " from " + std::to_string(nodePool[ref].parent); }
     // The position of a stored node as a layout picture row string, for readable failures.
     static std::string Drawing(NodeRef ref) {
         MailboxBoard board = EmptyMailboxBoard();
@@ -103,4 +105,43 @@ TEST_F(Successors, BlockedPieceProducesNothing) {
     EXPECT_EQ(nodeCount, 1);
     EXPECT_EQ(workBoard, shown);
     EXPECT_EQ(movedCount, 0);
+}
+
+// The search skips the moves that cannot store anything when a position comes up again under
+// another last-moved piece. Expanding every node in full, piece by piece, must store exactly the
+// same nodes in the same order.
+TEST_F(Successors, SearchStoresWhatExpandingEveryNodeInFullStores) {
+    const LayoutGrid layouts[] = {
+        CLASSIC_LAYOUT,
+        LayoutFromPicture({"***.", ".*--", "@@|*", "@@|.", ".***"}),
+        LayoutFromPicture({"***|", "@@||", "@@|*", ".*.|", "***|"}),
+    };
+    for (const LayoutGrid &layout : layouts) {
+        for (int push : {0, 1}) {
+            const RuleFlags rules = {1, push};
+            SCOPED_TRACE(testing::Message() << "layout " << &layout - layouts << " push " << push);
+            const SolveResult result = RunSearch(layout, rules);
+            const int stored = nodeCount, steps = solutionLength;
+            std::vector<std::string> searched;
+            for (int k = 0; k < stored; ++k) searched.push_back(NodeText(k));
+
+            EmptySearchFor(layout, rules);
+            ASSERT_EQ(StorePosition(0, 0, NO_NODE), 1);
+            for (int c = currentLevel;; c = currentLevel) {
+                while (levelRead[c] < levelFill[c]) {
+                    const NodeRef node = levelList[c][levelRead[c]++];
+                    if (nodePool[node].cost < solutionLength) {
+                        ASSERT_EQ(ExpandAll(node), 1);
+                    }
+                }
+                currentLevel = 1 - currentLevel;
+                nextLevel = 1 - nextLevel;
+                if (levelRead[currentLevel] >= levelFill[currentLevel]) break;
+            }
+            EXPECT_EQ(result, Solved);
+            EXPECT_EQ(nodeCount, stored);
+            EXPECT_EQ(solutionLength, steps);
+            for (int k = 0; k < stored && k < nodeCount; ++k) ASSERT_EQ(NodeText(k), searched[k]) << "node " << k;
+        }
+    }
 }
