@@ -3,7 +3,7 @@
 #include "solver/layout_check.h"
 #include "solver/moves.h"
 #include "solver/path.h"
-#include "solver/search_state.h"
+#include "model/core_state.h"
 #include "solver/solver.h"
 #include "solver/store.h"
 #include "solver/successors.h"

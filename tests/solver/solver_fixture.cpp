@@ -2,7 +2,7 @@
 #include "solver_fixture.h"
 
 #include "solver/moves.h"
-#include "solver/search_state.h"
+#include "model/core_state.h"
 #include "solver/store.h"
 
 void SolverMemory::EmptySearchFor(const LayoutGrid &layout, const RuleFlags &rules) {

@@ -1,5 +1,5 @@
 // Program-wide values of the solver, one place for all of them.
-#include "solver/search_state.h"
+#include "model/core_state.h"
 #include "solver/solver.h"
 
 static_assert(std::atomic<int>::is_always_lock_free, "the SIGINT handler stores to cancelRequested");
