@@ -3,8 +3,7 @@
 // "window" below is the window's thread (the main dialog's message loop); "solver" is the thread
 // of a solver run (app/solver_run.cpp), which runs only while uiMode is Solving.
 // The core's state (workBoard, activeRules, the moved-cell log, the pool and its counters,
-// solutionLength, cancelRequested) lives in model/ and solver/; the window reads and writes it
-// through their headers.
+// solutionLength, cancelRequested) has its own home, model/core_state.h, included here.
 #pragma once
 
 #include <atomic>
@@ -13,6 +12,7 @@
 #include "app/ui_mode.h"
 #include "model/board.h"
 #include "model/rules.h"
+#include "model/core_state.h"
 #include "model/search_node.h"
 #include "platform/platform.h"
 #include "play/play_state.h"

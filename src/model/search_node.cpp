@@ -1,14 +1,8 @@
-// Position encoding and decoding, and the program-wide node pool values.
+// Position encoding and decoding.
 #include "model/search_node.h"
 
 #include <array>
 #include <cstring>
-
-PieceRanges pieceRanges = {0, 0, 0, 0, 0};
-SearchNode *nodePool = nullptr;
-int nodeCount = 0;
-NodeRef firstNode = NO_NODE;
-NodeRef goalNode = NO_NODE;
 
 PieceCounts CountPieces(const LayoutGrid &layout) {
     PieceCounts counts = {0, 0, 0, 0, 0};

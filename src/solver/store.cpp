@@ -15,9 +15,6 @@
 #include "model/core_state.h"
 #include "solver/solver.h"
 
-std::uint64_t *storeIndex = nullptr;
-std::uint64_t storeHashMultiplier = STORE_HASH_MULTIPLIER;
-
 namespace {
 
 constexpr int MOVED_SHIFT = POSITION_KEY_BITS;    // 6 bits: anchors are below 35

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "model/core_state.h"
 #include "model/search_node.h"
 
 // Index size: it starts at 2^STORE_INDEX_MIN_BITS entries and doubles whenever it is half full,
@@ -15,11 +16,8 @@ constexpr int STORE_INDEX_MIN_BITS = 13;
 constexpr int STORE_INDEX_MAX_BITS = 22;
 constexpr std::uint64_t STORE_INDEX_ENTRIES = std::uint64_t{2} << STORE_INDEX_MAX_BITS;
 
-extern std::uint64_t *storeIndex;   // STORE_INDEX_ENTRIES entries, obtained with the node pool
-
-// Multiplier of the index hash. Tests set it to 0, which sends every state to the same slot.
-extern std::uint64_t storeHashMultiplier;
-constexpr std::uint64_t STORE_HASH_MULTIPLIER = 0x9E3779B97F4A7C15ull;
+// storeIndex (model/core_state.h) holds STORE_INDEX_ENTRIES entries, obtained with the node pool;
+// storeHashMultiplier is the multiplier of its hash, STORE_HASH_MULTIPLIER in the programs.
 
 // Empties the index (only the smallest table is written) and forgets the start position.
 void EmptyStore();
