@@ -1,6 +1,6 @@
 // The layout picture reader. Symbols become pieces in row-major order: "|" pairs with the "|"
 // below it, "-" with the "-" to its right, and the one "@" block must be a whole 2 x 2 square.
-#include "cli/layout_reader.h"
+#include "report/layout_reader.h"
 
 #include <algorithm>
 #include <cerrno>
