@@ -6,11 +6,14 @@
 #include <cerrno>
 #include <string_view>
 
+#include "model/search_node.h"
+
 namespace {
 
 constexpr std::size_t MAX_KEPT = 32;          // characters kept of a line: a Rule line fits
 constexpr std::size_t POLL_INTERVAL = 4096;   // characters read between two looks at the stop flag
 constexpr const char RULE_PREFIX[] = "Rule:";
+static_assert(MAX_PIECES == 15, "the message of a picture with too many pieces names the limit");
 constexpr std::size_t RULE_PREFIX_LENGTH = sizeof RULE_PREFIX - 1;
 
 // The stream with its stop flag; status records why reading ended early.
@@ -205,7 +208,7 @@ int ReadLayoutPicture(std::FILE *in, LayoutGrid &layout, LayoutError &error, Pic
                     break;
                 }
             }
-            if (++pieces > MAX_LAYOUT_PIECES)
+            if (++pieces > MAX_PIECES)
                 return Fail(error, line, column, "more than 15 pieces");
         }
     }

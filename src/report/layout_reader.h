@@ -1,5 +1,6 @@
 // Reads a layout picture: 5 lines of 4 symbols from ". * | - @", as the report draws a layout,
-// and the "Rule: X,Y" line a saved report writes after it.
+// and the "Rule: X,Y" line a saved report writes after it. The one reader of pictures: quib-solve,
+// the window's Open, Paste and drop, and the tests' layout pictures all read through it.
 #pragma once
 
 #include <atomic>
@@ -23,7 +24,6 @@ struct PictureRules {
     RuleFlags rules;   // valid when found
 };
 
-constexpr int MAX_LAYOUT_PIECES = 15;          // pieces a search node holds
 constexpr std::size_t MAX_LINE_CHARS = 256;    // a longer line is refused before its end is read
 
 // Results of ReadLayoutPicture.
