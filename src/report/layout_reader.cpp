@@ -135,37 +135,8 @@ int ReadRuleLine(Input &input, std::size_t lineNumber, PictureRules &rules, Layo
 
 }  // namespace
 
-int ReadLayoutPicture(std::FILE *in, LayoutGrid &layout, LayoutError &error, PictureRules *rules,
-                      const std::atomic<int> *stop) {
-    Input input = {in, stop, 0, LAYOUT_READ};
-    char symbols[BOARD_ROWS][BOARD_COLUMNS];
-    std::size_t lineOf[BOARD_ROWS];   // stream line of each picture row
-    std::size_t lineNumber = 0;
-    int row = 0;
-    while (row < BOARD_ROWS) {
-        const PictureLine line = ReadLine(input, BOARD_COLUMNS);
-        if (input.status != LAYOUT_READ) return input.status;
-        ++lineNumber;
-        if (!line.ended)
-            return Fail(error, lineNumber, 1,
-                        row == 0 ? "no layout: 5 lines of 4 symbols expected"
-                                 : "the layout ends after " + std::to_string(row) + " of 5 lines");
-        if (line.total > MAX_LINE_CHARS) return Fail(error, lineNumber, line.total, TooLong());
-        if (row == 0 && line.length == 0) continue;   // leading blank line
-        for (std::size_t column = 0; column < BOARD_COLUMNS; ++column) {
-            if (column >= line.length)
-                return Fail(error, lineNumber, column + 1,
-                            "line has " + std::to_string(line.length) + " symbols, 4 expected");
-            const char ch = line.text[column];
-            if (!IsSymbol(ch))
-                return Fail(error, lineNumber, column + 1, Unexpected(ch) + ", expected one of . * | - @");
-            symbols[row][column] = ch;
-        }
-        if (line.length > BOARD_COLUMNS)
-            return Fail(error, lineNumber, BOARD_COLUMNS + 1, "line has more than 4 symbols");
-        lineOf[row++] = lineNumber;
-    }
-
+int LayoutFromSymbols(const char (&symbols)[BOARD_ROWS][BOARD_COLUMNS], const std::size_t (&lineOf)[BOARD_ROWS],
+                      LayoutGrid &layout, LayoutError &error) {
     LayoutGrid grid{};
     bool claimed[BOARD_ROWS][BOARD_COLUMNS] = {};
     int pieces = 0;
@@ -175,6 +146,8 @@ int ReadLayoutPicture(std::FILE *in, LayoutGrid &layout, LayoutError &error, Pic
             if (claimed[r][c] || symbols[r][c] == '.') continue;
             const int cell = r * BOARD_COLUMNS + c;
             const std::size_t line = lineOf[r], column = c + 1;
+            if (!IsSymbol(symbols[r][c]))
+                return Fail(error, line, column, Unexpected(symbols[r][c]) + ", expected one of . * | - @");
             switch (symbols[r][c]) {
                 case '*':
                     grid[cell] = Small;
@@ -212,7 +185,45 @@ int ReadLayoutPicture(std::FILE *in, LayoutGrid &layout, LayoutError &error, Pic
                 return Fail(error, line, column, "more than 15 pieces");
         }
     }
-    if (!bigSeen) return Fail(error, lineOf[0], 1, "no big piece: the layout needs one 2 x 2 '@' block");
+    layout = grid;
+    return LAYOUT_READ;
+}
+
+int ReadLayoutPicture(std::FILE *in, LayoutGrid &layout, LayoutError &error, PictureRules *rules,
+                      const std::atomic<int> *stop) {
+    Input input = {in, stop, 0, LAYOUT_READ};
+    char symbols[BOARD_ROWS][BOARD_COLUMNS];
+    std::size_t lineOf[BOARD_ROWS];   // stream line of each picture row
+    std::size_t lineNumber = 0;
+    int row = 0;
+    while (row < BOARD_ROWS) {
+        const PictureLine line = ReadLine(input, BOARD_COLUMNS);
+        if (input.status != LAYOUT_READ) return input.status;
+        ++lineNumber;
+        if (!line.ended)
+            return Fail(error, lineNumber, 1,
+                        row == 0 ? "no layout: 5 lines of 4 symbols expected"
+                                 : "the layout ends after " + std::to_string(row) + " of 5 lines");
+        if (line.total > MAX_LINE_CHARS) return Fail(error, lineNumber, line.total, TooLong());
+        if (row == 0 && line.length == 0) continue;   // leading blank line
+        for (std::size_t column = 0; column < BOARD_COLUMNS; ++column) {
+            if (column >= line.length)
+                return Fail(error, lineNumber, column + 1,
+                            "line has " + std::to_string(line.length) + " symbols, 4 expected");
+            const char ch = line.text[column];
+            if (!IsSymbol(ch))
+                return Fail(error, lineNumber, column + 1, Unexpected(ch) + ", expected one of . * | - @");
+            symbols[row][column] = ch;
+        }
+        if (line.length > BOARD_COLUMNS)
+            return Fail(error, lineNumber, BOARD_COLUMNS + 1, "line has more than 4 symbols");
+        lineOf[row++] = lineNumber;
+    }
+
+    LayoutGrid grid{};
+    if (LayoutFromSymbols(symbols, lineOf, grid, error) != LAYOUT_READ) return LAYOUT_BAD;
+    if (std::find(grid.begin(), grid.end(), BigTopLeft) == grid.end())
+        return Fail(error, lineOf[0], 1, "no big piece: the layout needs one 2 x 2 '@' block");
     PictureRules pictureRules = {0, {0, 0}};
     if (rules != nullptr) {
         const int read = ReadRuleLine(input, lineNumber + 1, pictureRules, error);

@@ -41,3 +41,10 @@ enum : int {
 // characters), and `stop`, when given, is polled while reading: a non-zero value ends the read.
 int ReadLayoutPicture(std::FILE *in, LayoutGrid &layout, LayoutError &error, PictureRules *rules = nullptr,
                       const std::atomic<int> *stop = nullptr);
+
+// The pieces that five rows of four symbols draw, placed in row-major order into layout, as
+// ReadLayoutPicture places a picture's: every piece must be whole, and there may be MAX_PIECES at
+// most. A picture without the big piece is accepted here (ReadLayoutPicture refuses it). A fault
+// is reported at line lineOf[row], its column counting from 1. LAYOUT_READ or LAYOUT_BAD.
+int LayoutFromSymbols(const char (&symbols)[BOARD_ROWS][BOARD_COLUMNS], const std::size_t (&lineOf)[BOARD_ROWS],
+                      LayoutGrid &layout, LayoutError &error);
