@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <string_view>
 
+#include "model/piece_shapes.h"
 #include "model/search_node.h"
 
 namespace {
@@ -148,39 +149,33 @@ int LayoutFromSymbols(const char (&symbols)[BOARD_ROWS][BOARD_COLUMNS], const st
             const std::size_t line = lineOf[r], column = c + 1;
             if (!IsSymbol(symbols[r][c]))
                 return Fail(error, line, column, Unexpected(symbols[r][c]) + ", expected one of . * | - @");
+            int code = Small;   // '*'
             switch (symbols[r][c]) {
-                case '*':
-                    grid[cell] = Small;
-                    break;
                 case '|':
                     if (r + 1 >= BOARD_ROWS || symbols[r + 1][c] != '|')
                         return Fail(error, line, column, "lone '|': a vertical piece needs a '|' below it");
-                    grid[cell] = VerticalTop;
-                    grid[cell + BOARD_COLUMNS] = VerticalBottom;
-                    claimed[r + 1][c] = true;
+                    code = VerticalTop;
                     break;
                 case '-':
                     if (c + 1 >= BOARD_COLUMNS || symbols[r][c + 1] != '-')
                         return Fail(error, line, column, "lone '-': a horizontal piece needs a '-' to its right");
-                    grid[cell] = HorizontalLeft;
-                    grid[cell + 1] = HorizontalRight;
-                    claimed[r][c + 1] = true;
+                    code = HorizontalLeft;
                     break;
-                default: {   // '@'
+                case '@': {
                     const bool whole = r + 1 < BOARD_ROWS && c + 1 < BOARD_COLUMNS && symbols[r][c + 1] == '@' &&
                                        symbols[r + 1][c] == '@' && symbols[r + 1][c + 1] == '@' &&
                                        !claimed[r][c + 1] && !claimed[r + 1][c] && !claimed[r + 1][c + 1];
                     if (whole && bigSeen) return Fail(error, line, column, "a second big piece: only one '@' block is allowed");
                     if (!whole) return Fail(error, line, column, "broken '@' block: the big piece is a 2 x 2 square of '@'");
                     bigSeen = 1;
-                    grid[cell] = BigTopLeft;
-                    grid[cell + 1] = BigTopRight;
-                    grid[cell + BOARD_COLUMNS] = BigBottomLeft;
-                    grid[cell + BOARD_COLUMNS + 1] = BigBottomRight;
-                    claimed[r][c + 1] = claimed[r + 1][c] = claimed[r + 1][c + 1] = true;
+                    code = BigTopLeft;
                     break;
                 }
+                default: break;
             }
+            const PieceShape &shape = ShapeOfAnchor(code);
+            for (int p = 0; p < shape.partCount; ++p) claimed[r + shape.parts[p].row][c + shape.parts[p].column] = true;
+            WritePiece(grid, code, cell);
             if (++pieces > MAX_PIECES)
                 return Fail(error, line, column, "more than 15 pieces");
         }
