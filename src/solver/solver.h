@@ -32,3 +32,8 @@ void FreeSolverMemory();
 // MAX_PIECES pieces is Unsolvable at once, like one with fewer than two empty cells; without
 // the solver's memory the result is Overflow.
 SolveResult RunSearch(const LayoutGrid &layout, const RuleFlags &rules);
+
+// The state a search of layout under rules starts from, just before it stores its start position:
+// the rules active, the layout on workBoard, its piece ranges, an empty store and empty level
+// lists, no goal, an empty moved-cell log. Needs the solver's memory.
+void StartSearchState(const LayoutGrid &layout, const RuleFlags &rules);
