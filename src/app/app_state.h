@@ -90,6 +90,12 @@ extern int pickCentreX, pickCentreY;  // board-relative centre of the held piece
 extern int allowedMoves[DIRECTION_COUNT - 1];   // up, down, left, right: 1 when the piece may move so; drag
 extern int dragDirection;             // Direction of the move being dragged; drag
 
+// --- The keyboard's focus and the hint's mark (Play, Solution, AutoPlay). Window only.
+extern int boardFocused;              // the board view holds the keyboard focus; board keys
+extern int focusCell;                 // cell the focus frame surrounds; keyboard play, board keys
+extern int keyHeldCell;               // anchor cell of the piece held from the keyboard; -1 none; keyboard play
+extern int hintCell;                  // anchor cell of the piece the shown hint moves; -1 none; hint
+
 // --- The pieces of the move in progress and their slide. Window only.
 extern MovingPiece movingPieces[MAX_PIECES];   // pieces of the move in progress; drag, animation
 extern int movingPieceCount;          // entries of movingPieces in use

@@ -12,10 +12,6 @@
 #include "solver/solver.h"
 #include "view/render.h"
 
-int boardFocused = 0;
-int focusCell = 0;
-int keyHeldCell = -1;
-
 namespace {
 
 constexpr int MAILBOX_STEP[5] = {0, STEP_UP, STEP_DOWN, STEP_LEFT, STEP_RIGHT};
