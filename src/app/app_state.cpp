@@ -35,6 +35,11 @@ int pickCentreX = 0, pickCentreY = 0;
 int allowedMoves[DIRECTION_COUNT - 1] = {0, 0, 0, 0};
 int dragDirection = DIR_NONE;
 
+int boardFocused = 0;
+int focusCell = 0;
+int keyHeldCell = -1;
+int hintCell = -1;
+
 MovingPiece movingPieces[MAX_PIECES];
 int movingPieceCount = 0;
 int slideOffsetX = 0, slideOffsetY = 0;

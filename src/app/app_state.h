@@ -3,8 +3,7 @@
 // "window" below is the window's thread (the main dialog's message loop); "solver" is the thread
 // of a solver run (app/solver_run.cpp), which runs only while uiMode is Solving.
 // The core's state (workBoard, activeRules, the moved-cell log, the pool and its counters,
-// solutionLength, cancelRequested) lives in model/ and solver/; the window reads and writes it
-// through their headers.
+// solutionLength, cancelRequested) has its own home, model/core_state.h, included here.
 #pragma once
 
 #include <atomic>
@@ -13,6 +12,7 @@
 #include "app/ui_mode.h"
 #include "model/board.h"
 #include "model/rules.h"
+#include "model/core_state.h"
 #include "model/search_node.h"
 #include "platform/platform.h"
 #include "play/play_state.h"
@@ -89,6 +89,12 @@ extern int grabOffsetX, grabOffsetY;  // half the held piece's pixel size; edito
 extern int pickCentreX, pickCentreY;  // board-relative centre of the held piece at the pick; drag
 extern int allowedMoves[DIRECTION_COUNT - 1];   // up, down, left, right: 1 when the piece may move so; drag
 extern int dragDirection;             // Direction of the move being dragged; drag
+
+// --- The keyboard's focus and the hint's mark (Play, Solution, AutoPlay). Window only.
+extern int boardFocused;              // the board view holds the keyboard focus; board keys
+extern int focusCell;                 // cell the focus frame surrounds; keyboard play, board keys
+extern int keyHeldCell;               // anchor cell of the piece held from the keyboard; -1 none; keyboard play
+extern int hintCell;                  // anchor cell of the piece the shown hint moves; -1 none; hint
 
 // --- The pieces of the move in progress and their slide. Window only.
 extern MovingPiece movingPieces[MAX_PIECES];   // pieces of the move in progress; drag, animation

@@ -18,8 +18,6 @@
 #include "solver/solver.h"
 #include "view/render.h"
 
-int hintCell = -1;
-
 namespace {
 
 constexpr int HINT_TEXT = 96;   // bytes of the hint line: the longest message with its numbers

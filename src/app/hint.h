@@ -6,7 +6,7 @@
 
 #include "app/app_state.h"
 
-extern int hintCell;   // anchor cell of the piece the shown hint moves; -1 when none
+// hintCell lives in app/app_state.h.
 
 void HintCommand(DialogHandle dialog);   // key H in Play
 void HintDone(DialogHandle dialog);      // WM_HINT_DONE

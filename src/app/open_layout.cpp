@@ -14,7 +14,7 @@
 
 #include "app/main_dialog.h"
 #include "app/texts.h"
-#include "cli/layout_reader.h"
+#include "report/layout_reader.h"
 #include "play/play_state.h"
 #include "resources/dialog_template.h"
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "cli/layout_reader.h"
+#include "report/layout_reader.h"
 #include "report/report.h"
 #include "solver/solver.h"
 

@@ -37,8 +37,6 @@ MailboxBoard EmptyMailboxBoard() {
     return board;
 }
 
-MailboxBoard workBoard = EmptyMailboxBoard();
-
 void LayoutToMailbox(const LayoutGrid &layout, MailboxBoard &board) {
     for (int i = 0; i < LAYOUT_CELLS; ++i) board[cellToMailbox[i]] = layout[i];
 }

@@ -55,10 +55,6 @@ extern const LayoutGrid CLASSIC_LAYOUT;                      // the layout every
 extern const char *const SQUARE_NAMES[LAYOUT_CELLS];         // "A1" .. "D5" in LayoutGrid order
 extern const char *const KIND_SYMBOLS[PIECE_KIND_COUNT];     // ".", "*", "|", "-", "@" by code / 10
 
-// The one board that the solver and play move pieces on. Its walls are set at load time and
-// never written; its playing cells are rewritten from a layout or a node before each use.
-extern MailboxBoard workBoard;
-
 // A MailboxBoard holding Wall everywhere but the 20 playing cells, which are Empty.
 MailboxBoard EmptyMailboxBoard();
 

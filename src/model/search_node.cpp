@@ -1,14 +1,10 @@
-// Position encoding and decoding, and the program-wide node pool values.
+// Position encoding and decoding.
 #include "model/search_node.h"
 
 #include <array>
 #include <cstring>
 
-PieceRanges pieceRanges = {0, 0, 0, 0, 0};
-SearchNode *nodePool = nullptr;
-int nodeCount = 0;
-NodeRef firstNode = NO_NODE;
-NodeRef goalNode = NO_NODE;
+#include "model/piece_shapes.h"
 
 PieceCounts CountPieces(const LayoutGrid &layout) {
     PieceCounts counts = {0, 0, 0, 0, 0};
@@ -79,21 +75,14 @@ void DecodeNode(MailboxBoard &board, const SearchNode &node, const PieceRanges &
     for (int m : cellToMailbox) board[m] = Empty;
     int count = ranges.pieceCount < MAX_PIECES ? ranges.pieceCount : MAX_PIECES;
     for (int s = 0; s < count; ++s) {
-        int p = node.piecePos[s];
-        if (s < ranges.verticalBegin) {
-            board[p] = Small;
-        } else if (s < ranges.horizontalBegin) {
-            board[p] = VerticalTop;
-            board[p + 5] = VerticalBottom;
-        } else if (s < ranges.bigBegin) {
-            board[p] = HorizontalLeft;
-            board[p + 1] = HorizontalRight;
-        } else {
-            board[p] = BigTopLeft;
-            board[p + 1] = BigTopRight;
-            board[p + 5] = BigBottomLeft;
-            board[p + 6] = BigBottomRight;
-        }
+        const int anchor = node.piecePos[s];
+        const int kind = s < ranges.verticalBegin     ? SmallPiece
+                         : s < ranges.horizontalBegin ? VerticalPiece
+                         : s < ranges.bigBegin        ? HorizontalPiece
+                                                      : BigPiece;
+        const PieceShape &shape = PIECE_SHAPES[kind];
+        for (int p = 0; p < shape.partCount; ++p)
+            board[anchor + MAILBOX_COLUMNS * shape.parts[p].row + shape.parts[p].column] = shape.parts[p].code;
     }
 }
 

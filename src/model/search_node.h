@@ -50,12 +50,6 @@ struct PieceCounts {
     int empty;
 };
 
-extern PieceRanges pieceRanges;   // ranges of the current search or play record
-extern SearchNode *nodePool;      // POOL_SLOTS nodes, obtained once at start-up (solver memory)
-extern int nodeCount;             // nodes stored by the current search or play record
-extern NodeRef firstNode;         // start node of the path or play record
-extern NodeRef goalNode;          // cheapest goal during a search; last node of the path after
-
 PieceCounts CountPieces(const LayoutGrid &layout);
 PieceRanges RangesFromCounts(const PieceCounts &counts);
 

@@ -1,6 +1,8 @@
 // Walking a path step by step.
 #include "model/steps.h"
 
+#include "model/core_state.h"
+
 NodeRef StepEnd(NodeRef node, NodeRef goal, const RuleFlags &rules) {
     int reached = nodePool[node].moveTo;
     NodeRef end = nodePool[node].next;

@@ -26,10 +26,6 @@ constexpr int CLAMP_FROM = CELL_SIZE + 2;       // a direction starting further 
 // commits at 34 px down or right and at 42 px up or left.
 constexpr int LONG_PIECE_RELEASE_SHIFT = 34;
 
-// Mailbox steps and cell steps of the four directions, indexed by Direction.
-constexpr int MAILBOX_STEP[DIRECTION_COUNT] = {0, STEP_UP, STEP_DOWN, STEP_LEFT, STEP_RIGHT};
-constexpr int CELL_STEP[DIRECTION_COUNT] = {0, -BOARD_COLUMNS, BOARD_COLUMNS, -1, 1};
-
 // Writes the codes of the piece with anchor code `anchorCode` at mailbox index m onto workBoard,
 // or with `erase` empties its cells.
 void WriteMailboxPiece(int anchorCode, int m, int erase) {

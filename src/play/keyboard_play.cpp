@@ -12,27 +12,7 @@
 #include "solver/solver.h"
 #include "view/render.h"
 
-int boardFocused = 0;
-int focusCell = 0;
-int keyHeldCell = -1;
-
 namespace {
-
-constexpr int MAILBOX_STEP[5] = {0, STEP_UP, STEP_DOWN, STEP_LEFT, STEP_RIGHT};
-constexpr int CELL_STEP[5] = {0, -BOARD_COLUMNS, BOARD_COLUMNS, -1, 1};
-
-// The anchor of the piece covering `cell`, -1 when the cell is empty.
-int AnchorOfCell(int cell) {
-    switch (currentLayout[cell]) {
-    case Empty: return -1;
-    case VerticalBottom:
-    case BigBottomLeft: return cell - BOARD_COLUMNS;
-    case HorizontalRight:
-    case BigTopRight: return cell - 1;
-    case BigBottomRight: return cell - BOARD_COLUMNS - 1;
-    default: return cell;
-    }
-}
 
 // Moves may be made: a game is on, no drag or undo uses the moving-piece list.
 int CanPlay() { return uiMode == Play && lastResult != Solved && nodeCount > 0 && pickedCode == 0 && !undoAnimating; }
@@ -98,7 +78,7 @@ void KeyboardSpace() {
         return;
     }
     if (!CanPlay()) return;
-    keyHeldCell = AnchorOfCell(focusCell);
+    keyHeldCell = currentLayout[focusCell] == Empty ? -1 : AnchorOfCell(currentLayout, focusCell);
     if (keyHeldCell >= 0) RenderBoard();
 }
 

@@ -1,11 +1,10 @@
 // Play from the keyboard: a focus frame on one cell of the board, moved by the arrow keys; Space
 // picks up the piece under it, the arrows then move that piece cell by cell as committed moves,
 // and Space puts it down again.
+// boardFocused, focusCell and keyHeldCell live in app/app_state.h.
 #pragma once
 
-extern int boardFocused;   // the board view holds the keyboard focus
-extern int focusCell;      // cell the focus frame surrounds
-extern int keyHeldCell;    // anchor cell of the piece held from the keyboard; -1 when none
+#include "app/app_state.h"
 
 // Direction: 1 up, 2 down, 3 left, 4 right. Without a held piece the frame moves; with one the
 // piece makes the move, as a drag across one cell would.

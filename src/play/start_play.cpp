@@ -4,6 +4,7 @@
 
 #include "app/app_state.h"
 #include "app/counters.h"
+#include "model/core_state.h"
 #include "model/search_node.h"
 #include "play/move_record.h"
 #include "resources/dialog_template.h"

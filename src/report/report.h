@@ -5,6 +5,7 @@
 
 #include "model/board.h"
 #include "model/rules.h"
+#include "model/core_state.h"
 #include "model/search_node.h"
 
 enum ReportKind : int {

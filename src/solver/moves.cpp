@@ -1,11 +1,6 @@
 // The four move primitives, the push rule and the moved-cell log.
 #include "solver/moves.h"
 
-RuleFlags activeRules = {1, 0};
-std::uint8_t movedFrom[MOVE_LOG_SIZE];
-std::uint8_t movedTo[MOVE_LOG_SIZE];
-int movedCount = 0;
-
 namespace {
 
 struct Run {

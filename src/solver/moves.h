@@ -5,14 +5,8 @@
 #include <cstdint>
 
 #include "model/board.h"
+#include "model/core_state.h"
 #include "model/rules.h"
-
-constexpr int MOVE_LOG_SIZE = 20;   // one piece move logs at most 19 cells
-
-extern RuleFlags activeRules;                    // rules copied when a search or a drag starts
-extern std::uint8_t movedFrom[MOVE_LOG_SIZE];    // log: cell content at movedFrom[k] ...
-extern std::uint8_t movedTo[MOVE_LOG_SIZE];      // ... went to movedTo[k]
-extern int movedCount;                           // entries of the log in use
 
 // index: leading cell of a run; length 1 or 2; perform 0 tests only. Result 1 when the run can
 // move (test) or has moved (perform), 0 when blocked.

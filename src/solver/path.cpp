@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "model/piece_shapes.h"
 #include "solver/moves.h"
 
 namespace {
@@ -45,14 +46,8 @@ int WholeMoveGives(const MailboxBoard &before, const MailboxBoard &after, int co
 
 int FindMoveOrigin(const MailboxBoard &before, const MailboxBoard &after, int to) {
     const int ch = At(after, to);
-    int height, width;   // the moved piece's size in cells
-    switch (ch) {
-        case Small: height = 1; width = 1; break;
-        case VerticalTop: height = 2; width = 1; break;
-        case HorizontalLeft: height = 1; width = 2; break;
-        case BigTopLeft: height = 2; width = 2; break;
-        default: return NO_ORIGIN;
-    }
+    if (!IsAnchorCode(ch)) return NO_ORIGIN;
+    const int height = PieceRows(ch), width = PieceColumns(ch);   // the moved piece's size in cells
     // Origin and the rear cell that the piece vacated, per direction it may have come from.
     const int origins[4] = {to - 5, to + 5, to - 1, to + 1};
     const int rears[4] = {to - 5, to + 5 + 5 * (height - 1), to - 1, to + 1 + (width - 1)};

@@ -3,7 +3,7 @@
 #include "solver/layout_check.h"
 #include "solver/moves.h"
 #include "solver/path.h"
-#include "solver/search_state.h"
+#include "model/core_state.h"
 #include "solver/solver.h"
 #include "solver/store.h"
 #include "solver/successors.h"
@@ -20,17 +20,7 @@ SolveResult RunSearch(const LayoutGrid &layout, const RuleFlags &rules) {
     if (!LayoutIsConsistent(layout) || !LayoutFitsNode(layout)) return Unsolvable;
     if (nodePool == nullptr || storeIndex == nullptr) return Overflow;   // no memory: the store can hold nothing
 
-    pieceRanges = RangesFromCounts(counts);
-    EmptyStore();
-    ForgetLookAhead();
-    currentLevel = 0;
-    nextLevel = 1;
-    nodeCount = 0;
-    levelFill[0] = levelFill[1] = 0;
-    levelRead[0] = levelRead[1] = 0;
-    goalNode = NO_NODE;
-    solutionLength = NO_SOLUTION;
-    movedCount = 0;   // a search starts no piece move of anyone else's
+    StartSearchState(layout, rules);
 
     StorePosition(0, 0, NO_NODE);
     if (goalNode != NO_NODE) {   // the big piece already stands on the goal

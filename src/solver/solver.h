@@ -2,10 +2,10 @@
 // level-by-level breadth-first search and the reconstruction of the solution path.
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 
 #include "model/board.h"
+#include "model/core_state.h"
 #include "model/rules.h"
 #include "model/search_node.h"
 
@@ -17,13 +17,7 @@ enum SolveResult : int {
 };
 
 constexpr int MAX_STORED = 1600000;   // positions per search
-constexpr int NO_SOLUTION = 999;      // solutionLength when none was found; also the step cap
-
-extern std::atomic<int> cancelRequested;   // set by the window's thread, polled once per node
-extern int solutionLength;                 // steps of the best goal found (NO_SOLUTION: none)
-// Test seam: when set, called once per node just before cancelRequested is polled, so that a test
-// can hold a search until it cancels it however fast the search is. Null in the programs.
-extern void (*searchNodeHookForTest)();
+// cancelRequested, solutionLength and NO_SOLUTION: model/core_state.h.
 
 // Obtains the pool, the two level lists and the store's index once, through `allocate` (null:
 // malloc). Nothing of them is written here, so memory a search does not reach is never touched.
@@ -38,3 +32,8 @@ void FreeSolverMemory();
 // MAX_PIECES pieces is Unsolvable at once, like one with fewer than two empty cells; without
 // the solver's memory the result is Overflow.
 SolveResult RunSearch(const LayoutGrid &layout, const RuleFlags &rules);
+
+// The state a search of layout under rules starts from, just before it stores its start position:
+// the rules active, the layout on workBoard, its piece ranges, an empty store and empty level
+// lists, no goal, an empty moved-cell log. Needs the solver's memory.
+void StartSearchState(const LayoutGrid &layout, const RuleFlags &rules);

@@ -2,7 +2,7 @@
 // and released once.
 #include <cstdlib>
 
-#include "solver/search_state.h"
+#include "model/core_state.h"
 #include "solver/solver.h"
 #include "solver/store.h"
 

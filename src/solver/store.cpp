@@ -12,11 +12,8 @@
 
 #include "solver/moves.h"
 #include "solver/position_key.h"
-#include "solver/search_state.h"
+#include "model/core_state.h"
 #include "solver/solver.h"
-
-std::uint64_t *storeIndex = nullptr;
-std::uint64_t storeHashMultiplier = STORE_HASH_MULTIPLIER;
 
 namespace {
 

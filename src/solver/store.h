@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "model/core_state.h"
 #include "model/search_node.h"
 
 // Index size: it starts at 2^STORE_INDEX_MIN_BITS entries and grows fourfold whenever it is three
@@ -18,11 +19,8 @@ constexpr std::uint64_t STORE_INDEX_ENTRIES = std::uint64_t{2} << STORE_INDEX_MA
 // the position key of each stored node.
 constexpr std::uint64_t STORE_MEMORY_WORDS = 2 * STORE_INDEX_ENTRIES + POOL_SLOTS;
 
-extern std::uint64_t *storeIndex;   // STORE_MEMORY_WORDS words, obtained with the node pool
-
-// Multiplier of the index hash. Tests set it to 0, which sends every state to the same slot.
-extern std::uint64_t storeHashMultiplier;
-constexpr std::uint64_t STORE_HASH_MULTIPLIER = 0x9E3779B97F4A7C15ull;
+// storeIndex (model/core_state.h) holds STORE_MEMORY_WORDS words, obtained with the node pool;
+// storeHashMultiplier is the multiplier of its hash, STORE_HASH_MULTIPLIER in the programs.
 
 // Empties the index (only the smallest table is written) and forgets the start position.
 void EmptyStore();

@@ -1,9 +1,7 @@
 // The keyboard's and the hint's marks, drawn last so that they lie over the pieces.
 #include "view/board_marks.h"
 
-#include "app/hint.h"
-#include "play/keyboard_play.h"
-#include "play/play_state.h"
+#include "app/app_state.h"
 #include "view/view_layout.h"
 
 namespace {

@@ -1,7 +1,6 @@
 // RenderBoard: the whole view from scratch, each step over the previous ones, then shown.
 #include "view/render.h"
 
-#include "play/play_state.h"
 #include "view/board_marks.h"
 #include "view/view_layout.h"
 

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "cli/layout_reader.h"
+#include "report/layout_reader.h"
 
 namespace {
 

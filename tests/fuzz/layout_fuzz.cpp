@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "cli/layout_reader.h"
+#include "report/layout_reader.h"
 #include "model/search_node.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "solver/moves.h"
-#include "solver/search_state.h"
+#include "model/core_state.h"
 #include "solver/store.h"
 #include "solver_fixture.h"
 

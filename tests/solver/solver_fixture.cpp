@@ -1,23 +1,12 @@
 // Helpers of the solver tests.
 #include "solver_fixture.h"
 
-#include "solver/moves.h"
-#include "solver/search_state.h"
-#include "solver/store.h"
+#include "model/core_state.h"
+#include "model/steps.h"
 
 void SolverMemory::EmptySearchFor(const LayoutGrid &layout, const RuleFlags &rules) {
-    activeRules = rules;
-    workBoard = EmptyMailboxBoard();
-    LayoutToMailbox(layout, workBoard);
-    pieceRanges = RangesFromCounts(CountPieces(layout));
-    EmptyStore();
-    nodeCount = 0;
-    levelFill[0] = levelFill[1] = levelRead[0] = levelRead[1] = 0;
-    currentLevel = 0;
-    nextLevel = 1;
-    goalNode = NO_NODE;
-    solutionLength = NO_SOLUTION;
-    movedCount = 0;
+    workBoard = EmptyMailboxBoard();   // walls too: a test may have written anywhere
+    StartSearchState(layout, rules);
 }
 
 std::vector<std::string> PathMoves() {
@@ -30,14 +19,13 @@ std::vector<std::string> PathMoves() {
 
 std::vector<std::string> PathSteps(int continuous) {
     std::vector<std::string> steps;
-    int previousTo = 0;
-    for (NodeRef n = firstNode; n != goalNode && n != NO_NODE; n = nodePool[n].next) {
-        const SearchNode &node = nodePool[n];
-        if (continuous && node.moveFrom == previousTo)
-            steps.back() += std::string(" ") + SquareNameOfMailbox(node.moveTo);
-        else
-            steps.push_back(std::string(SquareNameOfMailbox(node.moveFrom)) + " " + SquareNameOfMailbox(node.moveTo));
-        previousTo = node.moveTo;
+    const RuleFlags rules = {continuous, 0};
+    for (NodeRef n = firstNode; n != goalNode && n != NO_NODE;) {
+        const NodeRef end = StepEnd(n, goalNode, rules);
+        std::string step = SquareNameOfMailbox(nodePool[n].moveFrom);
+        for (NodeRef m = n; m != end; m = nodePool[m].next) step += std::string(" ") + SquareNameOfMailbox(nodePool[m].moveTo);
+        steps.push_back(step);
+        n = end;
     }
     return steps;
 }

@@ -1,7 +1,7 @@
 // Successor generation: the fixed order, the costs under continuous movement, and the board and
 // log left as they were.
 #include "solver/moves.h"
-#include "solver/search_state.h"
+#include "model/core_state.h"
 #include "solver/store.h"
 #include "solver/successors.h"
 #include "solver_fixture.h"

@@ -1,25 +1,22 @@
 // Layout pictures for tests and benchmarks.
 #include "layout_picture.h"
 
+#include <cstdio>
+#include <cstdlib>
+
+#include "report/layout_reader.h"
+
 LayoutGrid LayoutFromPicture(const std::vector<std::string> &rows) {
+    char symbols[BOARD_ROWS][BOARD_COLUMNS];
+    const std::size_t lineOf[BOARD_ROWS] = {1, 2, 3, 4, 5};
+    for (int r = 0; r < BOARD_ROWS; ++r)
+        for (int c = 0; c < BOARD_COLUMNS; ++c) symbols[r][c] = rows.at(r).at(c);
     LayoutGrid layout{};
-    bool taken[LAYOUT_CELLS] = {};
-    for (int cell = 0; cell < LAYOUT_CELLS; ++cell) {
-        if (taken[cell]) continue;
-        auto put = [&](int at, int code) {
-            layout[at] = code;
-            taken[at] = true;
-        };
-        switch (rows.at(cell / BOARD_COLUMNS).at(cell % BOARD_COLUMNS)) {
-            case '*': put(cell, Small); break;
-            case '|': put(cell, VerticalTop); put(cell + 4, VerticalBottom); break;
-            case '-': put(cell, HorizontalLeft); put(cell + 1, HorizontalRight); break;
-            case '@':
-                put(cell, BigTopLeft); put(cell + 1, BigTopRight);
-                put(cell + 4, BigBottomLeft); put(cell + 5, BigBottomRight);
-                break;
-            default: break;
-        }
+    LayoutError error{};
+    if (LayoutFromSymbols(symbols, lineOf, layout, error) != LAYOUT_READ) {
+        std::fprintf(stderr, "layout picture refused at line %zu, column %zu: %s\n", error.line, error.column,
+                     error.message.c_str());
+        std::abort();
     }
     return layout;
 }

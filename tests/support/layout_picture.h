@@ -1,6 +1,6 @@
-// Layouts for tests and benchmarks, written as pictures: five rows of ". * | - @". A "|" pairs
-// with the cell below, a "-" with the cell to its right, and "@" marks the top-left of the 2 x 2
-// block. No checks: the pictures are the test's own.
+// Layouts for tests and benchmarks, written as pictures: five rows of ". * | - @", placed by the
+// program's own picture reader (a picture without the big piece is allowed). A picture the reader
+// refuses ends the program with the reader's message: the pictures are the test's own.
 #pragma once
 
 #include <string>

@@ -1,5 +1,6 @@
 // Reads a layout picture: 5 lines of 4 symbols from ". * | - @", as the report draws a layout,
-// and the "Rule: X,Y" line a saved report writes after it.
+// and the "Rule: X,Y" line a saved report writes after it. The one reader of pictures: quib-solve,
+// the window's Open, Paste and drop, and the tests' layout pictures all read through it.
 #pragma once
 
 #include <atomic>
@@ -23,7 +24,6 @@ struct PictureRules {
     RuleFlags rules;   // valid when found
 };
 
-constexpr int MAX_LAYOUT_PIECES = 15;          // pieces a search node holds
 constexpr std::size_t MAX_LINE_CHARS = 256;    // a longer line is refused before its end is read
 
 // Results of ReadLayoutPicture.
@@ -41,3 +41,10 @@ enum : int {
 // characters), and `stop`, when given, is polled while reading: a non-zero value ends the read.
 int ReadLayoutPicture(std::FILE *in, LayoutGrid &layout, LayoutError &error, PictureRules *rules = nullptr,
                       const std::atomic<int> *stop = nullptr);
+
+// The pieces that five rows of four symbols draw, placed in row-major order into layout, as
+// ReadLayoutPicture places a picture's: every piece must be whole, and there may be MAX_PIECES at
+// most. A picture without the big piece is accepted here (ReadLayoutPicture refuses it). A fault
+// is reported at line lineOf[row], its column counting from 1. LAYOUT_READ or LAYOUT_BAD.
+int LayoutFromSymbols(const char (&symbols)[BOARD_ROWS][BOARD_COLUMNS], const std::size_t (&lineOf)[BOARD_ROWS],
+                      LayoutGrid &layout, LayoutError &error);

@@ -1,16 +1,20 @@
 // The layout picture reader. Symbols become pieces in row-major order: "|" pairs with the "|"
 // below it, "-" with the "-" to its right, and the one "@" block must be a whole 2 x 2 square.
-#include "cli/layout_reader.h"
+#include "report/layout_reader.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <string_view>
+
+#include "model/piece_shapes.h"
+#include "model/search_node.h"
 
 namespace {
 
 constexpr std::size_t MAX_KEPT = 32;          // characters kept of a line: a Rule line fits
 constexpr std::size_t POLL_INTERVAL = 4096;   // characters read between two looks at the stop flag
 constexpr const char RULE_PREFIX[] = "Rule:";
+static_assert(MAX_PIECES == 15, "the message of a picture with too many pieces names the limit");
 constexpr std::size_t RULE_PREFIX_LENGTH = sizeof RULE_PREFIX - 1;
 
 // The stream with its stop flag; status records why reading ended early.
@@ -132,6 +136,54 @@ int ReadRuleLine(Input &input, std::size_t lineNumber, PictureRules &rules, Layo
 
 }  // namespace
 
+int LayoutFromSymbols(const char (&symbols)[BOARD_ROWS][BOARD_COLUMNS], const std::size_t (&lineOf)[BOARD_ROWS],
+                      LayoutGrid &layout, LayoutError &error) {
+    LayoutGrid grid{};
+    bool claimed[BOARD_ROWS][BOARD_COLUMNS] = {};
+    int pieces = 0;
+    int bigSeen = 0;
+    for (int r = 0; r < BOARD_ROWS; ++r) {
+        for (int c = 0; c < BOARD_COLUMNS; ++c) {
+            if (claimed[r][c] || symbols[r][c] == '.') continue;
+            const int cell = r * BOARD_COLUMNS + c;
+            const std::size_t line = lineOf[r], column = c + 1;
+            if (!IsSymbol(symbols[r][c]))
+                return Fail(error, line, column, Unexpected(symbols[r][c]) + ", expected one of . * | - @");
+            int code = Small;   // '*'
+            switch (symbols[r][c]) {
+                case '|':
+                    if (r + 1 >= BOARD_ROWS || symbols[r + 1][c] != '|')
+                        return Fail(error, line, column, "lone '|': a vertical piece needs a '|' below it");
+                    code = VerticalTop;
+                    break;
+                case '-':
+                    if (c + 1 >= BOARD_COLUMNS || symbols[r][c + 1] != '-')
+                        return Fail(error, line, column, "lone '-': a horizontal piece needs a '-' to its right");
+                    code = HorizontalLeft;
+                    break;
+                case '@': {
+                    const bool whole = r + 1 < BOARD_ROWS && c + 1 < BOARD_COLUMNS && symbols[r][c + 1] == '@' &&
+                                       symbols[r + 1][c] == '@' && symbols[r + 1][c + 1] == '@' &&
+                                       !claimed[r][c + 1] && !claimed[r + 1][c] && !claimed[r + 1][c + 1];
+                    if (whole && bigSeen) return Fail(error, line, column, "a second big piece: only one '@' block is allowed");
+                    if (!whole) return Fail(error, line, column, "broken '@' block: the big piece is a 2 x 2 square of '@'");
+                    bigSeen = 1;
+                    code = BigTopLeft;
+                    break;
+                }
+                default: break;
+            }
+            const PieceShape &shape = ShapeOfAnchor(code);
+            for (int p = 0; p < shape.partCount; ++p) claimed[r + shape.parts[p].row][c + shape.parts[p].column] = true;
+            WritePiece(grid, code, cell);
+            if (++pieces > MAX_PIECES)
+                return Fail(error, line, column, "more than 15 pieces");
+        }
+    }
+    layout = grid;
+    return LAYOUT_READ;
+}
+
 int ReadLayoutPicture(std::FILE *in, LayoutGrid &layout, LayoutError &error, PictureRules *rules,
                       const std::atomic<int> *stop) {
     Input input = {in, stop, 0, LAYOUT_READ};
@@ -164,52 +216,9 @@ int ReadLayoutPicture(std::FILE *in, LayoutGrid &layout, LayoutError &error, Pic
     }
 
     LayoutGrid grid{};
-    bool claimed[BOARD_ROWS][BOARD_COLUMNS] = {};
-    int pieces = 0;
-    int bigSeen = 0;
-    for (int r = 0; r < BOARD_ROWS; ++r) {
-        for (int c = 0; c < BOARD_COLUMNS; ++c) {
-            if (claimed[r][c] || symbols[r][c] == '.') continue;
-            const int cell = r * BOARD_COLUMNS + c;
-            const std::size_t line = lineOf[r], column = c + 1;
-            switch (symbols[r][c]) {
-                case '*':
-                    grid[cell] = Small;
-                    break;
-                case '|':
-                    if (r + 1 >= BOARD_ROWS || symbols[r + 1][c] != '|')
-                        return Fail(error, line, column, "lone '|': a vertical piece needs a '|' below it");
-                    grid[cell] = VerticalTop;
-                    grid[cell + BOARD_COLUMNS] = VerticalBottom;
-                    claimed[r + 1][c] = true;
-                    break;
-                case '-':
-                    if (c + 1 >= BOARD_COLUMNS || symbols[r][c + 1] != '-')
-                        return Fail(error, line, column, "lone '-': a horizontal piece needs a '-' to its right");
-                    grid[cell] = HorizontalLeft;
-                    grid[cell + 1] = HorizontalRight;
-                    claimed[r][c + 1] = true;
-                    break;
-                default: {   // '@'
-                    const bool whole = r + 1 < BOARD_ROWS && c + 1 < BOARD_COLUMNS && symbols[r][c + 1] == '@' &&
-                                       symbols[r + 1][c] == '@' && symbols[r + 1][c + 1] == '@' &&
-                                       !claimed[r][c + 1] && !claimed[r + 1][c] && !claimed[r + 1][c + 1];
-                    if (whole && bigSeen) return Fail(error, line, column, "a second big piece: only one '@' block is allowed");
-                    if (!whole) return Fail(error, line, column, "broken '@' block: the big piece is a 2 x 2 square of '@'");
-                    bigSeen = 1;
-                    grid[cell] = BigTopLeft;
-                    grid[cell + 1] = BigTopRight;
-                    grid[cell + BOARD_COLUMNS] = BigBottomLeft;
-                    grid[cell + BOARD_COLUMNS + 1] = BigBottomRight;
-                    claimed[r][c + 1] = claimed[r + 1][c] = claimed[r + 1][c + 1] = true;
-                    break;
-                }
-            }
-            if (++pieces > MAX_LAYOUT_PIECES)
-                return Fail(error, line, column, "more than 15 pieces");
-        }
-    }
-    if (!bigSeen) return Fail(error, lineOf[0], 1, "no big piece: the layout needs one 2 x 2 '@' block");
+    if (LayoutFromSymbols(symbols, lineOf, grid, error) != LAYOUT_READ) return LAYOUT_BAD;
+    if (std::find(grid.begin(), grid.end(), BigTopLeft) == grid.end())
+        return Fail(error, lineOf[0], 1, "no big piece: the layout needs one 2 x 2 '@' block");
     PictureRules pictureRules = {0, {0, 0}};
     if (rules != nullptr) {
         const int read = ReadRuleLine(input, lineNumber + 1, pictureRules, error);
