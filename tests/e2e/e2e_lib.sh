@@ -126,8 +126,48 @@ shot_box() {
     xwd -id "$1" -silent | convert xwd:- "png:$ARTIFACTS/box-$(date +%s%N).png"
 }
 
+# The artifact folder made afresh and a scratch HOME; at exit E2E_CLEANUP (a script's own
+# commands, if any) runs, then the servers stop and the HOME goes.
+start_run() {
+    rm -rf "$ARTIFACTS"
+    mkdir -p "$ARTIFACTS"
+    E2E_HOME=$(mktemp -d /tmp/quib-e2e-XXXXXX)
+    trap 'eval "${E2E_CLEANUP:-}"; stop_all; rm -rf "$E2E_HOME"' EXIT
+}
+
+# The classic layout on the board of the last shot, checked at points 20 to 50 pixels into the
+# images: the goal panel at B5, the vertical piece on A1, the big piece on B1-C2, the small piece
+# on A5.
+expect_classic_board() {
+    [ "$(pixel $(($(cell_centre_x 1) + 10)) $(($(cell_centre_y 4) + 10)))" = "$(skin_pixel $((375 + 47)) $((75 + 47)))" ] ||
+        fail "the goal panel does not show at B5"
+    [ "$(pixel $((BOARD_LEFT + 20)) $((BOARD_TOP + 100)))" = "$(skin_pixel $((150 + 20)) 100)" ] ||
+        fail "vertical piece A1 not drawn"
+    [ "$(pixel $((BOARD_LEFT + 75 + 40)) $((BOARD_TOP + 50)))" = "$(skin_pixel 40 50)" ] || fail "big piece not drawn"
+    [ "$(pixel $((BOARD_LEFT + 30)) $((BOARD_TOP + 300 + 30)))" = "$(skin_pixel $((225 + 30)) $((75 + 30)))" ] ||
+        fail "small piece A5 not drawn"
+}
+
+# Closes the window as its close button does and waits up to 5 s for the program to end well.
+close_and_wait() {
+    wmctrl -i -c "$WID"
+    for _ in $(seq 50); do
+        kill -0 "$QUIB_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$QUIB_PID" 2>/dev/null; then fail "the program did not end after the close"; fi
+    wait "$QUIB_PID" || fail "the program ended with status $?"
+    QUIB_PID=""
+}
+
 cell_centre_x() { echo $((BOARD_LEFT + CELL * $1 + CELL / 2)); }   # column 0..3
 cell_centre_y() { echo $((BOARD_TOP + CELL * $1 + CELL / 2)); }    # row 0..4
+
+# Skin regions (x, y) and a point inside a cell, 20 pixels in from their top-left corners.
+SMALL_SKIN="$((225 + 20)) $((75 + 20))"
+EMPTY_SKIN="$((300 + 20)) $((75 + 20))"
+cell_point() { echo "$((BOARD_LEFT + CELL * $1 + 20)) $((BOARD_TOP + CELL * $2 + 20))"; }   # column row
+goal_skin() { echo "$((375 + CELL * ($1 - 1) + 20)) $((CELL * ($2 - 3) + 20))"; }           # column row
 
 # Controls' centres in client pixels, from the template (dialog units x * 7 / 4, y * 13 / 8).
 EDIT_BUTTON="57 41"

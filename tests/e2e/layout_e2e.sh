@@ -6,20 +6,13 @@ SKIN=$2
 ARTIFACTS=$3
 source "$(dirname "$0")/e2e_lib.sh"
 
-rm -rf "$ARTIFACTS"
-mkdir -p "$ARTIFACTS"
-E2E_HOME=$(mktemp -d /tmp/quib-e2e-XXXXXX)
 CLIP_PID=""
-trap '[ -n "$CLIP_PID" ] && kill "$CLIP_PID" 2>/dev/null; stop_all; rm -rf "$E2E_HOME"' EXIT
+E2E_CLEANUP='[ -n "$CLIP_PID" ] && kill "$CLIP_PID" 2>/dev/null'
+start_run
 
-# Skin regions, 20 pixels in from their top-left corner.
-SMALL_SKIN="$((225 + 20)) $((75 + 20))"
-EMPTY_SKIN="$((300 + 20)) $((75 + 20))"
 VERTICAL_SKIN="$((150 + 20)) 20"
 HORIZONTAL_SKIN="$((225 + 20)) 20"
 BIG_SKIN="20 20"
-cell_point() { echo "$((BOARD_LEFT + CELL * $1 + 20)) $((BOARD_TOP + CELL * $2 + 20))"; }   # column row
-goal_skin() { echo "$((375 + CELL * ($1 - 1) + 20)) $((CELL * ($2 - 3) + 20))"; }           # column row
 
 start_display
 

@@ -6,10 +6,7 @@ SKIN=$2
 ARTIFACTS=$3
 source "$(dirname "$0")/e2e_lib.sh"
 
-rm -rf "$ARTIFACTS"
-mkdir -p "$ARTIFACTS"
-E2E_HOME=$(mktemp -d /tmp/quib-e2e-XXXXXX)
-trap 'stop_all; rm -rf "$E2E_HOME"' EXIT
+start_run
 
 start_display
 start_quib
@@ -17,21 +14,7 @@ start_quib
 # The window appears with its caption and the board of the classic layout drawn with the skin.
 [ "$(xdotool getwindowname "$WID")" = "Trandel Solver" ] || fail "caption: $(xdotool getwindowname "$WID")"
 shot start
-# B5 is empty: the goal panel (skin region 375,0) shows there; D1 is drawn but A1's cells are a
-# vertical piece (skin region 150,0).
-[ "$(pixel $(($(cell_centre_x 1) + 10)) $(($(cell_centre_y 4) + 10)))" = "$(skin_pixel $((375 + 47)) $((75 + 47)))" ] ||
-    fail "the goal panel does not show at B5"
-[ "$(pixel $((BOARD_LEFT + 20)) $((BOARD_TOP + 100)))" = "$(skin_pixel $((150 + 20)) 100)" ] || fail "vertical piece A1 not drawn"
-# The big piece at B1-C2 (skin region 0,0), a small piece at A5 (skin 225,75)
-[ "$(pixel $((BOARD_LEFT + 75 + 40)) $((BOARD_TOP + 50)))" = "$(skin_pixel 40 50)" ] || fail "big piece not drawn"
-[ "$(pixel $((BOARD_LEFT + 30)) $((BOARD_TOP + 300 + 30)))" = "$(skin_pixel $((225 + 30)) $((75 + 30)))" ] ||
-    fail "small piece A5 not drawn"
-
-# Skin regions (x, y) and a point inside a cell, 20 pixels in from its top-left corner.
-SMALL_SKIN="$((225 + 20)) $((75 + 20))"
-EMPTY_SKIN="$((300 + 20)) $((75 + 20))"
-cell_point() { echo "$((BOARD_LEFT + CELL * $1 + 20)) $((BOARD_TOP + CELL * $2 + 20))"; }   # column row
-goal_skin() { echo "$((375 + CELL * ($1 - 1) + 20)) $((CELL * ($2 - 3) + 20))"; }           # column row
+expect_classic_board
 
 # The fixed-size window tells the window manager it cannot be resized or maximised: Motif
 # functions without resize (0x2) and maximise (0x10), decorations without the resize handle (0x4)
@@ -131,14 +114,7 @@ same_colour "C5 free again after Undo" $(cell_point 2 4) $(goal_skin 2 4)
 shot undone
 
 # Close through the window manager; the settings hold the language and the rules.
-wmctrl -i -c "$WID"
-for _ in $(seq 50); do
-    kill -0 "$QUIB_PID" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$QUIB_PID" 2>/dev/null; then fail "the program did not end after the close"; fi
-wait "$QUIB_PID" || fail "the program ended with status $?"
-QUIB_PID=""
+close_and_wait
 settings="$E2E_HOME/.config/vorelin/vorelin_quib.ini"
 [ -f "$settings" ] || fail "no settings file after the close"
 cp "$settings" "$ARTIFACTS/"
