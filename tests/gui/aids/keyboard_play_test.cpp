@@ -28,15 +28,6 @@ const QRgb MARKER_PIXEL = qRgb(150, 150, 255);
 
 using Moves = std::vector<std::pair<int, int>>;   // mailbox anchors before and after
 
-int DirectionOf(int step) {
-    switch (step) {
-        case STEP_UP: return DIR_UP;
-        case STEP_DOWN: return DIR_DOWN;
-        case STEP_LEFT: return DIR_LEFT;
-        default: return DIR_RIGHT;
-    }
-}
-
 int ArrowKey(int direction) {
     switch (direction) {
         case DIR_UP: return Qt::Key_Up;
@@ -73,7 +64,7 @@ protected:
                 ASSERT_EQ(keyHeldCell, cell) << "move " << k;
             }
             ASSERT_EQ(keyHeldCell, cell) << "move " << k;
-            Key(ArrowKey(DirectionOf(moves[k].second - moves[k].first)));
+            Key(ArrowKey(DirectionOfStep(moves[k].second - moves[k].first)));
             ASSERT_EQ(nodeCount, static_cast<int>(k) + 2) << "move " << k;
             if (k + 1 < moves.size() && moves[k + 1].first != moves[k].second) Key(Qt::Key_Space);
         }
@@ -201,7 +192,7 @@ TEST_F(KeyboardPlayTest, TheOptimalSolutionFromTheKeyboardGivesTheDragReplaysSte
 
             StartClassic(continuous, push);
             for (const auto &move : moves)
-                DragCell(mailboxToCell[move.first], DirectionOf(move.second - move.first), DRAG_DISTANCE);
+                DragCell(mailboxToCell[move.first], DirectionOfStep(move.second - move.first), DRAG_DISTANCE);
             ASSERT_EQ(uiMode, Solution);
             const std::string dragReport = reportText;
             const int dragSteps = stepCount;

@@ -24,15 +24,6 @@ std::string WithoutHeader(const std::string &report) {
     return report.substr(0, header) + report.substr(end);
 }
 
-int DirectionOf(int step) {
-    switch (step) {
-        case STEP_UP: return DIR_UP;
-        case STEP_DOWN: return DIR_DOWN;
-        case STEP_LEFT: return DIR_LEFT;
-        default: return DIR_RIGHT;
-    }
-}
-
 using SolutionReplayTest = PlayTest;
 
 TEST_F(SolutionReplayTest, DraggingTheOptimalMovesReachesTheGoalWithTheSolversSteps) {
@@ -56,7 +47,7 @@ TEST_F(SolutionReplayTest, DraggingTheOptimalMovesReachesTheGoalWithTheSolversSt
             ASSERT_EQ(uiMode, Play);
             for (std::size_t k = 0; k < moves.size(); ++k) {
                 int cell = mailboxToCell[moves[k].first];
-                DragCell(cell, DirectionOf(moves[k].second - moves[k].first), DRAG_DISTANCE);
+                DragCell(cell, DirectionOfStep(moves[k].second - moves[k].first), DRAG_DISTANCE);
                 ASSERT_EQ(nodeCount, static_cast<int>(k) + 2) << "move " << k;
             }
             EXPECT_EQ(uiMode, Solution);

@@ -14,6 +14,7 @@
 
 #include "app/main_dialog.h"
 #include "platform/platform_test.h"
+#include "play/play_state.h"
 #include "platform/qt/qt_test_access.h"
 #include "resources/dialog_template.h"
 
@@ -126,6 +127,12 @@ void GuiTest::ProcessEvents(int milliseconds) { ProcessEventsForTest(millisecond
 
 int CellCentreX(int cell) { return BOARD_LEFT + CELL_SIZE * (cell % BOARD_COLUMNS) + HALF_CELL; }
 int CellCentreY(int cell) { return BOARD_TOP + CELL_SIZE * (cell / BOARD_COLUMNS) + HALF_CELL; }
+
+int DirectionOfStep(int step) {
+    for (int direction = DIR_NONE + 1; direction < DIRECTION_COUNT; ++direction)
+        if (MAILBOX_STEP[direction] == step) return direction;
+    return DIR_NONE;
+}
 
 std::string GuiTest::Text(int controlId) const { return ControlTextUtf8(openDialog, controlId); }
 int GuiTest::Enabled(int controlId) const { return IsControlEnabled(openDialog, controlId); }

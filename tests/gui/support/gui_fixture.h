@@ -54,6 +54,8 @@ protected:
 // View coordinates of the centre of a board cell.
 int CellCentreX(int cell);
 int CellCentreY(int cell);
+// The drag direction of a mailbox step (STEP_UP ... STEP_RIGHT); DIR_NONE for any other step.
+int DirectionOfStep(int step);
 
 // Shift-JIS bytes as UTF-8 (to compare the tables with what is shown).
 std::string ShiftJisToUtf8(const char *bytes);

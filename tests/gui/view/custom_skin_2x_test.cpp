@@ -51,29 +51,14 @@ int CountPixels(const QImage &image, Box box, QRgb colour) {
     return count;
 }
 
-class CustomSkin2xTest : public GuiTest {
+class CustomSkin2xTest : public SkinFilesTest {
 protected:
-    CustomSkin2xTest() { openOnSetUp = false; }
-    void SetUp() override {
-        GuiTest::SetUp();
-        char folder[4096];
-        ASSERT_TRUE(GetExecutableFolder(folder, sizeof folder));
-        skinFile = std::string(folder) + "/skin.bmp";
-        skin2xFile = std::string(folder) + "/skin@2x.bmp";
-    }
-    void TearDown() override {
-        GuiTest::TearDown();
-        std::remove(skinFile.c_str());
-        std::remove(skin2xFile.c_str());
-    }
     void OpenOnClassicLayout() {
         OpenDialog();
         ASSERT_EQ(GetPixelRatio(mainDialog), 2.0);
         currentLayout = CLASSIC_LAYOUT;
         RenderBoard();
     }
-
-    std::string skinFile, skin2xFile;
 };
 
 }  // namespace

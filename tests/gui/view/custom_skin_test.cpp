@@ -64,24 +64,9 @@ std::string SolidSkinRle8File() {
     });
 }
 
-class CustomSkinTest : public GuiTest {
+class CustomSkinTest : public SkinFilesTest {
 protected:
-    CustomSkinTest() { openOnSetUp = false; }
-    void SetUp() override {
-        GuiTest::SetUp();
-        char folder[4096];
-        ASSERT_TRUE(GetExecutableFolder(folder, sizeof folder));
-        skinFile = std::string(folder) + "/skin.bmp";
-        skin2xFile = std::string(folder) + "/skin@2x.bmp";
-    }
-    void TearDown() override {
-        GuiTest::TearDown();
-        std::remove(skinFile.c_str());
-        std::remove(skin2xFile.c_str());
-    }
     void WriteRaw(const std::string &bytes) { std::ofstream(skinFile, std::ios::binary) << bytes; }
-
-    std::string skinFile, skin2xFile;
 };
 
 // The colour a board pixel must have: its piece's, the goal's or the empty cell's.

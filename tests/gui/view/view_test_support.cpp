@@ -1,6 +1,7 @@
 // Back-buffer and skin comparisons for the board-view tests.
 #include "view_test_support.h"
 
+#include <cstdio>
 #include <sstream>
 
 #include "app/app_state.h"
@@ -99,4 +100,18 @@ void RenderIn(UiMode mode) {
     uiMode = mode;
     RenderBoard();
     uiMode = previous;
+}
+
+void SkinFilesTest::SetUp() {
+    GuiTest::SetUp();
+    char folder[4096];
+    ASSERT_TRUE(GetExecutableFolder(folder, sizeof folder));
+    skinFile = std::string(folder) + "/skin.bmp";
+    skin2xFile = std::string(folder) + "/skin@2x.bmp";
+}
+
+void SkinFilesTest::TearDown() {
+    GuiTest::TearDown();
+    std::remove(skinFile.c_str());
+    std::remove(skin2xFile.c_str());
 }

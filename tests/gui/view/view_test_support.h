@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "gui_fixture.h"
@@ -40,4 +42,15 @@ class ViewTest : public GuiTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+};
+
+// A view test that puts skin files beside the program (where the window looks for them) and
+// removes them afterwards; the dialog is opened by the test once its files are in place.
+class SkinFilesTest : public GuiTest {
+protected:
+    SkinFilesTest() { openOnSetUp = false; }
+    void SetUp() override;
+    void TearDown() override;
+
+    std::string skinFile, skin2xFile;   // "skin.bmp" and "skin@2x.bmp" beside the program
 };
