@@ -91,10 +91,9 @@ inline std::uint64_t StateIdentity(std::uint64_t positionKey, int lastMoved) {
     return OCCUPIED | positionKey | moved << MOVED_SHIFT;
 }
 
-inline int GoalAmong(const std::int8_t *anchors) {
-    for (int s = pieceRanges.bigBegin; s < pieceRanges.pieceCount; ++s)
-        if (anchors[s] == GOAL_MAILBOX) return 1;
-    return 0;
+// 1 when a big piece of the packed masks stands on the goal.
+inline int GoalAmong(const PackedMasks &masks) {
+    return (masks.words[0] >> (PACKED_BIG_SHIFT + GOAL_MAILBOX - MAILBOX_COLUMNS)) & 1;
 }
 
 }  // namespace
@@ -172,7 +171,7 @@ void AppendNode(std::uint64_t positionKey, const std::int8_t *anchors, const Pac
     node.lastMoved = static_cast<std::int8_t>(lastMoved);
     node.cost = cost;
     node.parent = parent;
-    if (GoalAmong(anchors)) {
+    if (GoalAmong(masks)) {
         // Goals are never expanded; among goals of one cost the first stored stays.
         if (goalNode == NO_NODE || nodePool[goalNode].cost > cost) {
             goalNode = ref;
