@@ -17,7 +17,10 @@ constexpr int PACKED_VERTICAL_SHIFT = 24;
 constexpr int PACKED_BIG_SHIFT = 43;
 constexpr std::uint64_t PACKED_SMALL_BITS = (std::uint64_t{1} << 24) - 1;
 constexpr std::uint64_t PACKED_VERTICAL_BITS = (std::uint64_t{1} << 19) - 1;
-static_assert(MAILBOX_COLUMNS * BOARD_ROWS - 1 <= 24, "small anchors fit 24 bits");
+// The highest anchor of each field, less MAILBOX_COLUMNS, is below the field's width.
+static_assert(MAILBOX_COLUMNS * (BOARD_ROWS - 1) + BOARD_COLUMNS - 1 < 24, "small anchors fit 24 bits");
+static_assert(MAILBOX_COLUMNS * (BOARD_ROWS - 2) + BOARD_COLUMNS - 1 < 19, "vertical anchors fit 19 bits");
+static_assert(MAILBOX_COLUMNS * (BOARD_ROWS - 2) + BOARD_COLUMNS - 2 < 18, "big anchors fit 18 bits");
 static_assert(PACKED_BIG_SHIFT + 18 <= 64, "the fields fit one word");
 
 // Packs the four groups' anchor masks (small, vertical, horizontal, big; MailboxBoard bits).
