@@ -43,6 +43,7 @@ Table states;      // the search states
 Table positions;   // positions expanded at least once (continuous movement only)
 std::uint64_t startPosition = NO_START;   // position key of the start node
 std::uint64_t *nodeKeys = nullptr;        // position key of each stored node
+PackedMasks *nodeMasks = nullptr;         // packed anchor masks of each stored node
 
 inline std::uint64_t SlotOf(const Table &t, std::uint64_t identity) {
     return (identity * storeHashMultiplier) >> (64 - t.bits);
@@ -87,10 +88,9 @@ inline std::uint64_t StateIdentity(std::uint64_t positionKey, int lastMoved) {
     return OCCUPIED | positionKey | moved << MOVED_SHIFT;
 }
 
-inline int GoalAmong(const std::int8_t *anchors) {
-    for (int s = pieceRanges.bigBegin; s < pieceRanges.pieceCount; ++s)
-        if (anchors[s] == GOAL_MAILBOX) return 1;
-    return 0;
+// 1 when a big piece of the packed masks stands on the goal.
+inline int GoalAmong(const PackedMasks &masks) {
+    return (masks.words[0] >> (PACKED_BIG_SHIFT + GOAL_MAILBOX - MAILBOX_COLUMNS)) & 1;
 }
 
 }  // namespace
@@ -99,6 +99,7 @@ void EmptyStore() {
     EmptyTable(states, storeIndex);
     EmptyTable(positions, storeIndex + STORE_INDEX_ENTRIES);
     nodeKeys = storeIndex + 2 * STORE_INDEX_ENTRIES;
+    nodeMasks = reinterpret_cast<PackedMasks *>(nodeKeys + POOL_SLOTS);
     startPosition = NO_START;
 }
 
@@ -107,6 +108,8 @@ void PrefetchState(std::uint64_t positionKey, int lastMoved) {
 }
 
 std::uint64_t NodePositionKey(NodeRef node) { return nodeKeys[node]; }
+
+const PackedMasks &NodeMasks(NodeRef node) { return nodeMasks[node]; }
 
 void PrefetchExpansion(NodeRef node) {
     __builtin_prefetch(&positions.words[SlotOf(positions, OCCUPIED | nodeKeys[node])]);
@@ -155,16 +158,17 @@ StateLookup EnterState(std::uint64_t positionKey, int lastMoved, int cost) {
     return StateNew;
 }
 
-void AppendNode(std::uint64_t positionKey, const std::int8_t *anchors, int lastMoved, int cost, int increment,
-                NodeRef parent) {
+void AppendNode(std::uint64_t positionKey, const std::int8_t *anchors, const PackedMasks &masks, int lastMoved,
+                int cost, int increment, NodeRef parent) {
     const NodeRef ref = static_cast<NodeRef>(nodeCount++);
     nodeKeys[ref] = positionKey;
+    nodeMasks[ref] = masks;
     SearchNode &node = nodePool[ref];
     std::memcpy(node.piecePos, anchors, sizeof node.piecePos);
     node.lastMoved = static_cast<std::int8_t>(lastMoved);
     node.cost = cost;
     node.parent = parent;
-    if (GoalAmong(anchors)) {
+    if (GoalAmong(masks)) {
         // Goals are never expanded; among goals of one cost the first stored stays.
         if (goalNode == NO_NODE || nodePool[goalNode].cost > cost) {
             goalNode = ref;
@@ -186,6 +190,11 @@ int StorePosition(int increment, int key, NodeRef parent) {
         case StateKnown: return 1;
         case StateNew: break;
     }
-    AppendNode(positionKey, anchors, key, cost, increment, parent);
+    std::uint64_t groups[KIND_GROUPS] = {0, 0, 0, 0};
+    const int begins[KIND_GROUPS + 1] = {pieceRanges.smallBegin, pieceRanges.verticalBegin, pieceRanges.horizontalBegin,
+                                         pieceRanges.bigBegin, pieceRanges.pieceCount};
+    for (int g = 0; g < KIND_GROUPS; ++g)
+        for (int s = begins[g]; s < begins[g + 1]; ++s) groups[g] |= std::uint64_t{1} << anchors[s];
+    AppendNode(positionKey, anchors, PackMasks(groups[0], groups[1], groups[2], groups[3]), key, cost, increment, parent);
     return 1;
 }

@@ -7,6 +7,7 @@
 
 #include "model/core_state.h"
 #include "model/search_node.h"
+#include "solver/node_masks.h"
 
 // Index size: it starts at 2^STORE_INDEX_MIN_BITS entries and grows fourfold whenever it is three
 // quarters full, up to 2^STORE_INDEX_MAX_BITS, which holds MAX_STORED entries at under 40 % load. Every size has
@@ -16,8 +17,8 @@ constexpr int STORE_INDEX_MIN_BITS = 13;
 constexpr int STORE_INDEX_MAX_BITS = 22;
 constexpr std::uint64_t STORE_INDEX_ENTRIES = std::uint64_t{2} << STORE_INDEX_MAX_BITS;
 // The state index is followed by the same room for the set of expanded positions, and then by
-// the position key of each stored node.
-constexpr std::uint64_t STORE_MEMORY_WORDS = 2 * STORE_INDEX_ENTRIES + POOL_SLOTS;
+// the position key and the packed anchor masks of each stored node.
+constexpr std::uint64_t STORE_MEMORY_WORDS = 2 * STORE_INDEX_ENTRIES + 3 * std::uint64_t{POOL_SLOTS};
 
 // storeIndex (model/core_state.h) holds STORE_MEMORY_WORDS words, obtained with the node pool;
 // storeHashMultiplier is the multiplier of its hash, STORE_HASH_MULTIPLIER in the programs.
@@ -35,8 +36,9 @@ void PrefetchState(std::uint64_t positionKey, int lastMoved);
 // continuing its own last-moved piece, so later expansions need to generate only that piece's moves.
 int FirstExpansion(std::uint64_t positionKey);
 
-// Position key of a node of the current search.
+// Position key and packed anchor masks of a node of the current search.
 std::uint64_t NodePositionKey(NodeRef node);
+const PackedMasks &NodeMasks(NodeRef node);
 
 // Hints the processor to load what FirstExpansion will read for node.
 void PrefetchExpansion(NodeRef node);
@@ -51,12 +53,12 @@ enum StateLookup : int {
 // A known state is recognised also when the store is full.
 StateLookup EnterState(std::uint64_t positionKey, int lastMoved, int cost);
 
-// Appends the node of a state EnterState reported new: positionKey and its anchors (canonical,
-// pieceRanges) reached
+// Appends the node of a state EnterState reported new: positionKey, its anchors (canonical,
+// pieceRanges) and their masks, reached
 // from parent by a move of cost increment that left the moved piece's anchor on lastMoved. A goal
 // becomes goalNode when it is the cheapest so far; other nodes join the current (increment 0) or
 // the next level list.
-void AppendNode(std::uint64_t positionKey, const std::int8_t *anchors, int lastMoved, int cost, int increment, NodeRef parent);
+void AppendNode(std::uint64_t positionKey, const std::int8_t *anchors, const PackedMasks &masks, int lastMoved, int cost, int increment, NodeRef parent);
 
 // Stores the position on workBoard reached from parent (NO_NODE: the start) by a move of cost
 // increment (0 or 1) that left the moved piece's anchor on key (0: the start). A new node becomes

@@ -114,9 +114,7 @@ struct Move {
     std::int8_t increment;        // cost of the move: 0 continues the last-moved piece
 };
 
-// Kind group of each node slot in this search (KIND_GROUPS beyond the pieces).
-std::uint8_t slotGroup[MAX_PIECES];
-int groupBegin[KIND_GROUPS];   // first slot of each group
+int groupBegin[KIND_GROUPS];   // first slot of each group in this search
 
 void SetSlotGroups() {
     const PieceRanges &r = pieceRanges;
@@ -124,9 +122,6 @@ void SetSlotGroups() {
     groupBegin[1] = r.verticalBegin;
     groupBegin[2] = r.horizontalBegin;
     groupBegin[3] = r.bigBegin;
-    for (int s = 0; s < MAX_PIECES; ++s)
-        slotGroup[s] = static_cast<std::uint8_t>(s < r.verticalBegin ? 0 : s < r.horizontalBegin ? 1 : s < r.bigBegin ? 2
-                                                 : s < r.pieceCount ? 3 : KIND_GROUPS);
 }
 
 void Unpack(NodeRef ref, Expansion &e) {
@@ -134,11 +129,7 @@ void Unpack(NodeRef ref, Expansion &e) {
     e.ref = ref;
     e.cost = node.cost;
     e.lastMoved = node.lastMoved;
-    // One mask per slot's group, with no loop bounds: every slot is added, the unused ones to a
-    // scratch mask.
-    CellMask masks[KIND_GROUPS + 1] = {0, 0, 0, 0, 0};
-    for (int s = 0; s < MAX_PIECES; ++s) masks[slotGroup[s]] |= CellMask{1} << (node.piecePos[s] & 63);
-    for (int g = 0; g < KIND_GROUPS; ++g) e.anchors[g] = masks[g];
+    UnpackMasks(NodeMasks(ref), e.anchors);
     e.position = NodePositionKey(ref);
     e.occupied = Cover<0>(e.anchors[0]) | Cover<1>(e.anchors[1]) | Cover<2>(e.anchors[2]) | Cover<3>(e.anchors[3]);
 }
@@ -306,7 +297,9 @@ void AnchorsAfter(const Expansion &e, const Move &m, std::int8_t *anchors) {
         }
         std::int8_t anchors[MAX_PIECES];
         AnchorsAfter(e, m, anchors);
-        AppendNode(m.position, anchors, m.moved, cost, m.increment, e.ref);
+        const PackedMasks masks = PackMasks(e.anchors[0] ^ m.flip[0], e.anchors[1] ^ m.flip[1], e.anchors[2] ^ m.flip[2],
+                                            e.anchors[3] ^ m.flip[3]);
+        AppendNode(m.position, anchors, masks, m.moved, cost, m.increment, e.ref);
     }
     return 1;
 }

@@ -1,0 +1,39 @@
+// The anchor masks of a stored node, kept beside it so that expanding the node needs no
+// unpacking of its anchor slots. Bit m - MAILBOX_COLUMNS of a group's field stands for the anchor
+// on MailboxBoard index m (no anchor lies in the wall row above): word 0 holds the small pieces
+// (24 bits: rows 0 to 4), the vertical ones (19 bits: rows 0 to 3) and the big ones (18 bits:
+// rows 0 to 3, columns 0 to 2); word 1 the horizontal ones (23 bits: columns 0 to 2).
+#pragma once
+
+#include <cstdint>
+
+#include "model/board.h"
+
+struct PackedMasks {
+    std::uint64_t words[2];
+};
+
+constexpr int PACKED_VERTICAL_SHIFT = 24;
+constexpr int PACKED_BIG_SHIFT = 43;
+constexpr std::uint64_t PACKED_SMALL_BITS = (std::uint64_t{1} << 24) - 1;
+constexpr std::uint64_t PACKED_VERTICAL_BITS = (std::uint64_t{1} << 19) - 1;
+// The highest anchor of each field, less MAILBOX_COLUMNS, is below the field's width.
+static_assert(MAILBOX_COLUMNS * (BOARD_ROWS - 1) + BOARD_COLUMNS - 1 < 24, "small anchors fit 24 bits");
+static_assert(MAILBOX_COLUMNS * (BOARD_ROWS - 2) + BOARD_COLUMNS - 1 < 19, "vertical anchors fit 19 bits");
+static_assert(MAILBOX_COLUMNS * (BOARD_ROWS - 2) + BOARD_COLUMNS - 2 < 18, "big anchors fit 18 bits");
+static_assert(PACKED_BIG_SHIFT + 18 <= 64, "the fields fit one word");
+
+// Packs the four groups' anchor masks (small, vertical, horizontal, big; MailboxBoard bits).
+inline PackedMasks PackMasks(std::uint64_t small, std::uint64_t vertical, std::uint64_t horizontal,
+                             std::uint64_t big) {
+    return {{small >> MAILBOX_COLUMNS | (vertical >> MAILBOX_COLUMNS) << PACKED_VERTICAL_SHIFT |
+                 (big >> MAILBOX_COLUMNS) << PACKED_BIG_SHIFT,
+             horizontal >> MAILBOX_COLUMNS}};
+}
+
+inline void UnpackMasks(const PackedMasks &p, std::uint64_t *anchors) {
+    anchors[0] = (p.words[0] & PACKED_SMALL_BITS) << MAILBOX_COLUMNS;
+    anchors[1] = (p.words[0] >> PACKED_VERTICAL_SHIFT & PACKED_VERTICAL_BITS) << MAILBOX_COLUMNS;
+    anchors[2] = p.words[1] << MAILBOX_COLUMNS;
+    anchors[3] = (p.words[0] >> PACKED_BIG_SHIFT) << MAILBOX_COLUMNS;
+}
