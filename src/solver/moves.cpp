@@ -1,6 +1,8 @@
 // The four move primitives, the push rule and the moved-cell log.
 #include "solver/moves.h"
 
+#include "model/piece_shapes.h"
+
 namespace {
 
 struct Run {
@@ -8,8 +10,9 @@ struct Run {
     int length;    // 1 or 2
 };
 
-// Anchor of the piece owning the cell at `index` with code `code`.
-int AnchorOf(int code, int index) {
+// Anchor of the piece owning the cell at `index` with code `code`. A switch, as this is hot; it is
+// checked against the model's table of piece shapes below.
+constexpr int AnchorOf(int code, int index) {
     switch (code) {
         case VerticalBottom: return index - 5;
         case HorizontalRight: return index - 1;
@@ -19,6 +22,17 @@ int AnchorOf(int code, int index) {
         default: return index;
     }
 }
+
+constexpr bool AnchorOfMatchesPieceShapes() {
+    constexpr int CELL = 2 * STEP_DOWN + 2;   // any cell with two rows and columns above and left
+    for (const PieceShape &shape : PIECE_SHAPES)
+        for (int p = 0; p < shape.partCount; ++p) {
+            const PiecePart &part = shape.parts[p];
+            if (AnchorOf(part.code, CELL) != CELL - part.row * STEP_DOWN - part.column * STEP_RIGHT) return false;
+        }
+    return true;
+}
+static_assert(AnchorOfMatchesPieceShapes(), "AnchorOf follows the piece shapes");
 
 // The runs of a whole-piece move of the piece with anchor code `code` at `a` by `step`, in the
 // order in which they are tested and performed. Returns their number (0 for a non-piece code).
