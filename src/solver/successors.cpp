@@ -280,6 +280,7 @@ int MovesOfPieceAt(const Expansion &e, int a, Move *moves) {
 // changed written out again in ascending order.
 void AnchorsAfter(const Expansion &e, const Move &m, std::int8_t *anchors) {
     std::memcpy(anchors, nodePool[e.ref].piecePos, MAX_PIECES);
+#pragma GCC unroll 4
     for (int g = 0; g < KIND_GROUPS; ++g) {
         if (m.flip[g] == 0) continue;
         int s = groupBegin[g];
