@@ -35,6 +35,8 @@ struct Table {
     std::uint64_t *memory = nullptr;   // where the table of 2^k words starts at word 2^k
     std::uint64_t *words = nullptr;    // the current table
     int bits = 0;                      // log2 of its size
+    int shift = 64;                    // 64 - bits: a hash's top `bits` bits are its slot
+    std::uint64_t multiplier = 0;      // storeHashMultiplier when the table was emptied
     std::uint64_t mask = 0;            // size - 1
     int count = 0;                     // words in it
 };
@@ -46,11 +48,12 @@ std::uint64_t *nodeKeys = nullptr;        // position key of each stored node
 PackedMasks *nodeMasks = nullptr;         // packed anchor masks of each stored node
 
 inline std::uint64_t SlotOf(const Table &t, std::uint64_t identity) {
-    return (identity * storeHashMultiplier) >> (64 - t.bits);
+    return (identity * t.multiplier) >> t.shift;
 }
 
 void UseTable(Table &t, int bits) {
     t.bits = bits;
+    t.shift = 64 - bits;
     t.mask = (std::uint64_t{1} << bits) - 1;
     t.words = t.memory + (std::uint64_t{1} << bits);
     std::memset(t.words, 0, sizeof(std::uint64_t) << bits);
@@ -58,6 +61,7 @@ void UseTable(Table &t, int bits) {
 
 void EmptyTable(Table &t, std::uint64_t *memory) {
     t.memory = memory;
+    t.multiplier = storeHashMultiplier;
     UseTable(t, STORE_INDEX_MIN_BITS);
     t.count = 0;
 }
@@ -83,8 +87,9 @@ inline int Crowded(const Table &t) {
     return 4 * (t.count + 1) > 3 * static_cast<int>(t.mask + 1) && t.bits < STORE_INDEX_MAX_BITS;
 }
 
+template <bool CONTINUOUS>
 inline std::uint64_t StateIdentity(std::uint64_t positionKey, int lastMoved) {
-    const std::uint64_t moved = activeRules.continuousMovement ? static_cast<std::uint64_t>(lastMoved) : 0;
+    const std::uint64_t moved = CONTINUOUS ? static_cast<std::uint64_t>(lastMoved) : 0;
     return OCCUPIED | positionKey | moved << MOVED_SHIFT;
 }
 
@@ -103,8 +108,16 @@ void EmptyStore() {
     startPosition = NO_START;
 }
 
+template <bool CONTINUOUS>
+void PrefetchStateUnder(std::uint64_t positionKey, int lastMoved) {
+    __builtin_prefetch(&states.words[SlotOf(states, StateIdentity<CONTINUOUS>(positionKey, lastMoved))]);
+}
+template void PrefetchStateUnder<false>(std::uint64_t, int);
+template void PrefetchStateUnder<true>(std::uint64_t, int);
+
 void PrefetchState(std::uint64_t positionKey, int lastMoved) {
-    __builtin_prefetch(&states.words[SlotOf(states, StateIdentity(positionKey, lastMoved))]);
+    if (activeRules.continuousMovement) PrefetchStateUnder<true>(positionKey, lastMoved);
+    else PrefetchStateUnder<false>(positionKey, lastMoved);
 }
 
 std::uint64_t NodePositionKey(NodeRef node) { return nodeKeys[node]; }
@@ -130,13 +143,13 @@ int FirstExpansion(std::uint64_t positionKey) {
     return 1;
 }
 
-StateLookup EnterState(std::uint64_t positionKey, int lastMoved, int cost) {
-    const int continuous = activeRules.continuousMovement;
+template <bool CONTINUOUS>
+StateLookup EnterStateUnder(std::uint64_t positionKey, int lastMoved, int cost) {
     if (lastMoved == 0) startPosition = positionKey;   // only the start has no moved piece
-    else if (continuous && positionKey == startPosition) return StateKnown;
+    else if (CONTINUOUS && positionKey == startPosition) return StateKnown;
 
-    const std::uint64_t identity = StateIdentity(positionKey, lastMoved);
-    const std::uint64_t word = identity | (continuous ? static_cast<std::uint64_t>(cost) << COST_SHIFT : 0);
+    const std::uint64_t identity = StateIdentity<CONTINUOUS>(positionKey, lastMoved);
+    const std::uint64_t word = identity | (CONTINUOUS ? static_cast<std::uint64_t>(cost) << COST_SHIFT : 0);
     std::uint64_t *table = states.words;
     std::uint64_t slot = SlotOf(states, identity);
     for (std::uint64_t entry; (entry = table[slot]) != 0; slot = (slot + 1) & states.mask) {
@@ -156,6 +169,13 @@ StateLookup EnterState(std::uint64_t positionKey, int lastMoved, int cost) {
     table[slot] = word;
     ++states.count;
     return StateNew;
+}
+template StateLookup EnterStateUnder<false>(std::uint64_t, int, int);
+template StateLookup EnterStateUnder<true>(std::uint64_t, int, int);
+
+StateLookup EnterState(std::uint64_t positionKey, int lastMoved, int cost) {
+    return activeRules.continuousMovement ? EnterStateUnder<true>(positionKey, lastMoved, cost)
+                                          : EnterStateUnder<false>(positionKey, lastMoved, cost);
 }
 
 void AppendNode(std::uint64_t positionKey, const std::int8_t *anchors, const PackedMasks &masks, int lastMoved,

@@ -29,6 +29,9 @@ void EmptyStore();
 // Hints the processor to load the index slot where the look-up of a state begins. A state is the
 // position key and, with continuous movement, the anchor of the piece that moved last.
 void PrefetchState(std::uint64_t positionKey, int lastMoved);
+// The same for a search whose continuous-movement rule is CONTINUOUS.
+template <bool CONTINUOUS>
+void PrefetchStateUnder(std::uint64_t positionKey, int lastMoved);
 
 // With continuous movement: 1 the first time a node of this position is expanded in the search,
 // 0 after. A position's first expansion enters every successor state at a cost no later expansion
@@ -52,6 +55,10 @@ enum StateLookup : int {
 // Looks the state up under the visited rule and, when it is new and the limit allows, enters it.
 // A known state is recognised also when the store is full.
 StateLookup EnterState(std::uint64_t positionKey, int lastMoved, int cost);
+// The same for a search whose continuous-movement rule is CONTINUOUS, so that the generator's
+// instance for each rule combination carries no rule test.
+template <bool CONTINUOUS>
+StateLookup EnterStateUnder(std::uint64_t positionKey, int lastMoved, int cost);
 
 // Appends the node of a state EnterState reported new: positionKey, its anchors (canonical,
 // pieceRanges) and their masks, reached

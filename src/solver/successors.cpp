@@ -153,8 +153,9 @@ inline int PushChain(const Expansion &e, CellMask moving, CellMask front, CellMa
 }
 
 // The move of the group G piece on anchor a in direction d, appended to moves[count]; `plain`:
-// its front is empty. Its index slot is prefetched at once. The new count.
-template <int G, int D>
+// its front is empty. Its index slot is prefetched at once. The new count. The rules are template
+// arguments here and below (C: continuous movement, P: pushing), so no inner loop tests them.
+template <int G, int D, bool C>
 inline int AddMove(const Expansion &e, int a, int plain, Move *moves, int count) {
     constexpr int step = DIRECTIONS[D];
     Move &m = moves[count];
@@ -178,22 +179,22 @@ inline int AddMove(const Expansion &e, int a, int plain, Move *moves, int count)
     // A move of the piece that made the node's move continues that step for free. Pushed pieces
     // do not count as moved: the key is always the generator's own piece.
     m.moved = static_cast<std::int8_t>(a + step);
-    m.increment = static_cast<std::int8_t>(activeRules.continuousMovement && a == e.lastMoved ? 0 : 1);
-    PrefetchState(m.position, a + step);
+    m.increment = static_cast<std::int8_t>(C && a == e.lastMoved ? 0 : 1);
+    PrefetchStateUnder<C>(m.position, a + step);
     return count + 1;
 }
 
 // The moves of the group G pieces in tried[d] (those in plain[d] have an empty front), piece by
 // piece in canonical order, each up, down, left, right.
-template <int G>
+template <int G, bool C>
 inline int GroupMoves(const Expansion &e, const CellMask *plain, const CellMask *tried, Move *moves, int count) {
     for (CellMask p = tried[0] | tried[1] | tried[2] | tried[3]; p != 0; p &= p - 1) {
         const int a = __builtin_ctzll(p);
         const CellMask bit = CellMask{1} << a;
-        if (tried[0] & bit) count = AddMove<G, 0>(e, a, (plain[0] & bit) != 0, moves, count);
-        if (tried[1] & bit) count = AddMove<G, 1>(e, a, (plain[1] & bit) != 0, moves, count);
-        if (tried[2] & bit) count = AddMove<G, 2>(e, a, (plain[2] & bit) != 0, moves, count);
-        if (tried[3] & bit) count = AddMove<G, 3>(e, a, (plain[3] & bit) != 0, moves, count);
+        if (tried[0] & bit) count = AddMove<G, 0, C>(e, a, (plain[0] & bit) != 0, moves, count);
+        if (tried[1] & bit) count = AddMove<G, 1, C>(e, a, (plain[1] & bit) != 0, moves, count);
+        if (tried[2] & bit) count = AddMove<G, 2, C>(e, a, (plain[2] & bit) != 0, moves, count);
+        if (tried[3] & bit) count = AddMove<G, 3, C>(e, a, (plain[3] & bit) != 0, moves, count);
     }
     return count;
 }
@@ -201,7 +202,7 @@ inline int GroupMoves(const Expansion &e, const CellMask *plain, const CellMask 
 // Which pieces among `only` to try in direction D (plain: their front is empty). Without pushing,
 // a piece moves when its front is empty; with pushing, when the chain of pieces in front of it
 // reaches no wall.
-template <int D>
+template <int D, bool P>
 inline void DirectionMasks(const Expansion &e, CellMask only, CellMask (*plain)[4], CellMask (*tried)[4]) {
     const CellMask *anchors = e.anchors;
     const CellMask empty = PLAYING_CELLS & ~e.occupied;
@@ -211,7 +212,7 @@ inline void DirectionMasks(const Expansion &e, CellMask only, CellMask (*plain)[
     tried[1][D] = plain[1][D] = free1 & only;
     tried[2][D] = plain[2][D] = free2 & only;
     tried[3][D] = plain[3][D] = free3 & only;
-    if (!activeRules.pushOthers) return;
+    if constexpr (!P) return;
     // With pushing, a piece moves when every cell in its front is empty or belongs to a piece
     // that moves: starting from the pieces with an empty front, the cells of the pieces found so
     // far count as free until no further piece is found.
@@ -235,41 +236,43 @@ inline void DirectionMasks(const Expansion &e, CellMask only, CellMask (*plain)[
 }
 
 // The moves of the pieces whose anchors are among `only`.
+template <bool C, bool P>
 int AllMoves(const Expansion &e, CellMask only, Move *moves) {
     CellMask plain[KIND_GROUPS][4], tried[KIND_GROUPS][4];
-    DirectionMasks<0>(e, only, plain, tried);
-    DirectionMasks<1>(e, only, plain, tried);
-    DirectionMasks<2>(e, only, plain, tried);
-    DirectionMasks<3>(e, only, plain, tried);
-    int count = GroupMoves<0>(e, plain[0], tried[0], moves, 0);
-    count = GroupMoves<1>(e, plain[1], tried[1], moves, count);
-    count = GroupMoves<2>(e, plain[2], tried[2], moves, count);
-    return GroupMoves<3>(e, plain[3], tried[3], moves, count);
+    DirectionMasks<0, P>(e, only, plain, tried);
+    DirectionMasks<1, P>(e, only, plain, tried);
+    DirectionMasks<2, P>(e, only, plain, tried);
+    DirectionMasks<3, P>(e, only, plain, tried);
+    int count = GroupMoves<0, C>(e, plain[0], tried[0], moves, 0);
+    count = GroupMoves<1, C>(e, plain[1], tried[1], moves, count);
+    count = GroupMoves<2, C>(e, plain[2], tried[2], moves, count);
+    return GroupMoves<3, C>(e, plain[3], tried[3], moves, count);
 }
 
 // The moves of the one piece on anchor a (group G), each direction tried in full.
-template <int G>
+template <int G, bool C, bool P>
 int PieceMoves(const Expansion &e, int a, Move *moves) {
     const CellMask bit = CellMask{1} << a;
     const CellMask empty = PLAYING_CELLS & ~e.occupied;
-    const int push = activeRules.pushOthers;
+    constexpr int push = P;
     const int plain[4] = {FreeToMove<G, 0>(bit, empty) != 0, FreeToMove<G, 1>(bit, empty) != 0,
                           FreeToMove<G, 2>(bit, empty) != 0, FreeToMove<G, 3>(bit, empty) != 0};
     int count = 0;
-    if (plain[0] || push) count = AddMove<G, 0>(e, a, plain[0], moves, count);
-    if (plain[1] || push) count = AddMove<G, 1>(e, a, plain[1], moves, count);
-    if (plain[2] || push) count = AddMove<G, 2>(e, a, plain[2], moves, count);
-    if (plain[3] || push) count = AddMove<G, 3>(e, a, plain[3], moves, count);
+    if (plain[0] || push) count = AddMove<G, 0, C>(e, a, plain[0], moves, count);
+    if (plain[1] || push) count = AddMove<G, 1, C>(e, a, plain[1], moves, count);
+    if (plain[2] || push) count = AddMove<G, 2, C>(e, a, plain[2], moves, count);
+    if (plain[3] || push) count = AddMove<G, 3, C>(e, a, plain[3], moves, count);
     return count;
 }
 
 // The moves of the piece on anchor a, whatever its group.
+template <bool C, bool P>
 int MovesOfPieceAt(const Expansion &e, int a, Move *moves) {
     const CellMask bit = CellMask{1} << a;
-    if (e.anchors[0] & bit) return PieceMoves<0>(e, a, moves);
-    if (e.anchors[1] & bit) return PieceMoves<1>(e, a, moves);
-    if (e.anchors[2] & bit) return PieceMoves<2>(e, a, moves);
-    if (e.anchors[3] & bit) return PieceMoves<3>(e, a, moves);
+    if (e.anchors[0] & bit) return PieceMoves<0, C, P>(e, a, moves);
+    if (e.anchors[1] & bit) return PieceMoves<1, C, P>(e, a, moves);
+    if (e.anchors[2] & bit) return PieceMoves<2, C, P>(e, a, moves);
+    if (e.anchors[3] & bit) return PieceMoves<3, C, P>(e, a, moves);
     return 0;
 }
 
@@ -277,6 +280,7 @@ int MovesOfPieceAt(const Expansion &e, int a, Move *moves) {
 // changed written out again in ascending order.
 void AnchorsAfter(const Expansion &e, const Move &m, std::int8_t *anchors) {
     std::memcpy(anchors, nodePool[e.ref].piecePos, MAX_PIECES);
+#pragma GCC unroll 4
     for (int g = 0; g < KIND_GROUPS; ++g) {
         if (m.flip[g] == 0) continue;
         int s = groupBegin[g];
@@ -286,11 +290,12 @@ void AnchorsAfter(const Expansion &e, const Move &m, std::int8_t *anchors) {
 }
 
 // Stores the generated moves in order. 1 to go on, 0 on overflow.
+template <bool C>
 [[gnu::flatten]] int StoreMoves(const Expansion &e, const Move *moves, int count) {
     for (int i = 0; i < count; ++i) {
         const Move &m = moves[i];
         const int cost = e.cost + m.increment;
-        switch (EnterState(m.position, m.moved, cost)) {
+        switch (EnterStateUnder<C>(m.position, m.moved, cost)) {
             case StateFull: return 0;
             case StateKnown: continue;
             case StateNew: break;
@@ -311,24 +316,46 @@ struct Batch {
     int count;
 };
 
+template <bool C, bool P>
 [[gnu::flatten]] void Generate(NodeRef node, Batch &b) {
     Unpack(node, b.e);
     // A position expanded before: only its last-moved piece can reach anything anew.
-    if (activeRules.continuousMovement && !FirstExpansion(b.e.position)) b.count = MovesOfPieceAt(b.e, b.e.lastMoved, b.moves);
-    else b.count = AllMoves(b.e, ~CellMask{0}, b.moves);
+    if (C && !FirstExpansion(b.e.position)) b.count = MovesOfPieceAt<C, P>(b.e, b.e.lastMoved, b.moves);
+    else b.count = AllMoves<C, P>(b.e, ~CellMask{0}, b.moves);
 }
 
 Batch batches[2];            // the node being stored and the one generated ahead
 int aheadBatch = 0;          // which of them holds the node generated ahead
 NodeRef aheadNode = NO_NODE; // that node; NO_NODE: none
 
-int ExpandPiece(int group, int anchor, NodeRef node) {
+template <bool C, bool P>
+int ExpandPieceUnder(int group, int anchor, NodeRef node) {
     SetSlotGroups();
     Expansion e;
     Unpack(node, e);
     Move moves[4];
-    const int count = (e.anchors[group] >> anchor & 1) != 0 ? MovesOfPieceAt(e, anchor, moves) : 0;
-    return StoreMoves(e, moves, count);
+    const int count = (e.anchors[group] >> anchor & 1) != 0 ? MovesOfPieceAt<C, P>(e, anchor, moves) : 0;
+    return StoreMoves<C>(e, moves, count);
+}
+
+int ExpandPiece(int group, int anchor, NodeRef node) {
+    const int rules = (activeRules.continuousMovement != 0) * 2 + (activeRules.pushOthers != 0);
+    if (rules == 3) return ExpandPieceUnder<true, true>(group, anchor, node);
+    if (rules == 2) return ExpandPieceUnder<true, false>(group, anchor, node);
+    if (rules == 1) return ExpandPieceUnder<false, true>(group, anchor, node);
+    return ExpandPieceUnder<false, false>(group, anchor, node);
+}
+
+template <bool C, bool P>
+int ExpandNodeUnder(NodeRef node, NodeRef upcoming) {
+    const int current = aheadBatch;
+    if (aheadNode != node) Generate<C, P>(node, batches[current]);
+    // Generating the next node now gives its index slots the time this node's stores take to arrive.
+    aheadNode = upcoming;
+    aheadBatch = 1 - current;
+    if (upcoming != NO_NODE) Generate<C, P>(upcoming, batches[aheadBatch]);
+    const Batch &b = batches[current];
+    return StoreMoves<C>(b.e, b.moves, b.count);
 }
 
 }  // namespace
@@ -339,14 +366,11 @@ void ForgetLookAhead() {
 }
 
 int ExpandNode(NodeRef node, NodeRef upcoming) {
-    const int current = aheadBatch;
-    if (aheadNode != node) Generate(node, batches[current]);
-    // Generating the next node now gives its index slots the time this node's stores take to arrive.
-    aheadNode = upcoming;
-    aheadBatch = 1 - current;
-    if (upcoming != NO_NODE) Generate(upcoming, batches[aheadBatch]);
-    const Batch &b = batches[current];
-    return StoreMoves(b.e, b.moves, b.count);
+    const int rules = (activeRules.continuousMovement != 0) * 2 + (activeRules.pushOthers != 0);
+    if (rules == 3) return ExpandNodeUnder<true, true>(node, upcoming);
+    if (rules == 2) return ExpandNodeUnder<true, false>(node, upcoming);
+    if (rules == 1) return ExpandNodeUnder<false, true>(node, upcoming);
+    return ExpandNodeUnder<false, false>(node, upcoming);
 }
 
 int ExpandSmall(int anchor, NodeRef node) { return ExpandPiece(0, anchor, node); }
