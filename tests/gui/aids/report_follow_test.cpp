@@ -33,9 +33,11 @@ std::vector<std::string> StepLines(const std::string &report) {
     return lines;
 }
 
-std::string WithNewlines(std::string text) {
-    for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;) text.replace(at, 2, "\n");
-    return text;
+std::string WithNewlines(const std::string &text) {
+    std::string lines;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) lines += text[i];
+    return lines;
 }
 
 class ReportFollowTest : public AidsTest {
