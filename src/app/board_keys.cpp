@@ -57,7 +57,7 @@ std::intptr_t PlaybackKey(DialogHandle dialog, unsigned key) {
 
 void BoardFocusChanged(int focused) {
     boardFocused = focused ? 1 : 0;
-    // Animations draw their own frames, and each render moves them on: they show the frame then.
+    // During an animation its next frame shows the focus frame.
     if (ShowsBoardKeys() && !undoAnimating && !stepAnimating && backBuffer) RenderBoard();
 }
 

@@ -1,20 +1,20 @@
 // Start-up and close of the main dialog. Start-up acquires everything the window needs once
 // (skin, back buffer, report font, geometry, settings, the solver's memory) and ends in Play on
-// the classic layout; close gives it all back and saves the settings.
+// the classic layout (or the command line's layout file); close gives it all back and saves the settings.
 #include "app/startup.h"
 
 #include <cstdio>
 
-#include "app/ui_mode.h"
 #include "app/counters.h"
 #include "app/main_dialog.h"
 #include "app/open_layout.h"
+#include "app/report_box.h"
 #include "app/settings.h"
 #include "app/solver_run.h"
 #include "app/texts.h"
-#include "play/start_play.h"
+#include "app/ui_mode.h"
 #include "play/animation.h"
-#include "app/report_box.h"
+#include "play/start_play.h"
 #include "resources/dialog_template.h"
 #include "resources/skin_layout.h"
 #include "solver/solver.h"
@@ -26,7 +26,6 @@ constexpr const char *SKIN_FILE = "skin.bmp";
 constexpr const char *SKIN_2X_FILE = "skin@2x.bmp";   // the same skin at twice the pixels, if any
 constexpr const char *REPORT_FACE = "FixedSys";
 constexpr Color HINT_COLOR = MakeColor(0, 0, 255);   // the hint line: pure blue
-
 
 // The state this dialog owns starts afresh: several dialogs may run one after another.
 void ResetWindowState() {
@@ -42,13 +41,17 @@ void ResetWindowState() {
     skin2xPath[0] = '\0';
 }
 
+// path = folder/name; empty when it does not fit.
+void JoinPath(char (&path)[PATH_BUFFER], const char *folder, const char *name) {
+    const int length = std::snprintf(path, sizeof path, "%s/%s", folder, name);
+    if (length < 0 || length >= static_cast<int>(sizeof path)) path[0] = '\0';
+}
+
 void LocateSkin() {
     char folder[PATH_BUFFER];
     if (!GetExecutableFolder(folder, sizeof folder)) return;
-    int length = std::snprintf(skinPath, sizeof skinPath, "%s/%s", folder, SKIN_FILE);
-    if (length < 0 || length >= static_cast<int>(sizeof skinPath)) skinPath[0] = '\0';
-    length = std::snprintf(skin2xPath, sizeof skin2xPath, "%s/%s", folder, SKIN_2X_FILE);
-    if (length < 0 || length >= static_cast<int>(sizeof skin2xPath)) skin2xPath[0] = '\0';
+    JoinPath(skinPath, folder, SKIN_FILE);
+    JoinPath(skin2xPath, folder, SKIN_2X_FILE);
 }
 
 // A skin file drawn at the scale when it loads and is large enough for it, else null.

@@ -41,6 +41,10 @@ void LayoutToMailbox(const LayoutGrid &layout, MailboxBoard &board) {
     for (int i = 0; i < LAYOUT_CELLS; ++i) board[cellToMailbox[i]] = layout[i];
 }
 
+void MailboxToLayout(const MailboxBoard &board, LayoutGrid &layout) {
+    for (int i = 0; i < LAYOUT_CELLS; ++i) layout[i] = board[cellToMailbox[i]];
+}
+
 const char *SquareNameOfMailbox(int mailboxIndex) {
     if (mailboxIndex < 0 || mailboxIndex >= MAILBOX_CELLS) return "";
     int cell = mailboxToCell[mailboxIndex];

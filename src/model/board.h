@@ -60,6 +60,8 @@ MailboxBoard EmptyMailboxBoard();
 
 // Writes the layout's 20 codes into the playing cells of board; walls stay.
 void LayoutToMailbox(const LayoutGrid &layout, MailboxBoard &board);
+// Reads the 20 playing cells of board back into a layout.
+void MailboxToLayout(const MailboxBoard &board, LayoutGrid &layout);
 
 // Name of the square at a MailboxBoard index; "" for a wall index (so 0 names no square).
 const char *SquareNameOfMailbox(int mailboxIndex);

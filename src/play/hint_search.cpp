@@ -20,12 +20,6 @@ struct Continuation {
 
 Continuation continuations[MAX_CONTINUATIONS];   // hint thread only
 
-LayoutGrid LayoutOfWorkBoard() {
-    LayoutGrid layout{};
-    for (int cell = 0; cell < LAYOUT_CELLS; ++cell) layout[cell] = workBoard[cellToMailbox[cell]];
-    return layout;
-}
-
 int Known(const LayoutGrid &layout, int count) {
     for (int i = 0; i < count; ++i)
         if (continuations[i].layout == layout) return 1;
@@ -45,7 +39,8 @@ int CollectContinuations(const LayoutGrid &start, const RuleFlags &rules, int an
             LayoutToMailbox(from.layout, workBoard);
             movedCount = 0;
             if (!MovePiece(code, from.anchor, step, 1)) continue;
-            const LayoutGrid reached = LayoutOfWorkBoard();
+            LayoutGrid reached{};
+            MailboxToLayout(workBoard, reached);
             if (Known(reached, count)) continue;
             if (count == MAX_CONTINUATIONS) return count;
             const int first = read == 0;

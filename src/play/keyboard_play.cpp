@@ -17,7 +17,7 @@ namespace {
 // Moves may be made: a game is on, no drag or undo uses the moving-piece list.
 int CanPlay() { return uiMode == Play && lastResult != Solved && nodeCount > 0 && pickedCode == 0 && !undoAnimating; }
 
-// An animation renders its own frames (each render moves it on): it shows the change with them.
+// During an animation its next frame shows the change.
 void Redraw() {
     if (!undoAnimating && !stepAnimating) RenderBoard();
 }
@@ -86,10 +86,4 @@ void PutDownKeyboardPiece() {
     if (keyHeldCell < 0) return;
     keyHeldCell = -1;
     if (uiMode == Play) Redraw();
-}
-
-void FrameClickedCell() {
-    const int bx = pointerX - BOARD_LEFT, by = pointerY - BOARD_TOP;
-    if (bx < 0 || by < 0 || bx >= BOARD_WIDTH || by >= BOARD_HEIGHT) return;
-    focusCell = bx / CELL_SIZE + by / CELL_SIZE * BOARD_COLUMNS;
 }

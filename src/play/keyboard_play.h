@@ -12,5 +12,3 @@ void KeyboardArrow(int direction);
 // Picks up the piece under the frame, or puts the held one down.
 void KeyboardSpace();
 void PutDownKeyboardPiece();
-// A click on the board puts the frame on the clicked cell (pointerX, pointerY in view coordinates).
-void FrameClickedCell();

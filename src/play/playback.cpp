@@ -70,7 +70,7 @@ int PlaybackIdle() { return currentNode != NO_NODE && !stepAnimating; }
 void TopCommand() {
     if (!PlaybackIdle()) return;
     DecodeNode(workBoard, nodePool[firstNode], pieceRanges);
-    for (int cell = 0; cell < LAYOUT_CELLS; ++cell) currentLayout[cell] = workBoard[cellToMailbox[cell]];
+    MailboxToLayout(workBoard, currentLayout);
     stepCount = 0;
     currentNode = firstNode;
     ShowStepOf();
