@@ -42,7 +42,7 @@ SolveResult RunSearch(const LayoutGrid &layout, const RuleFlags &rules) {
             // The node after that is generated during the next pass: its first look-up is started now.
             if (rules.continuousMovement && levelRead[c] + 1 < levelFill[c])
                 PrefetchExpansion(levelList[c][levelRead[c] + 1]);
-            if (nodePool[node].cost < solutionLength && !ExpandNode(node, upcoming)) return Overflow;
+            if (StateCost(NodeState(node)) < solutionLength && !ExpandNode(node, upcoming)) return Overflow;
         }
         currentLevel = 1 - currentLevel;
         nextLevel = 1 - nextLevel;

@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr int MOVED_SHIFT = POSITION_KEY_BITS;    // 6 bits: anchors are below 35
-constexpr int COST_SHIFT = MOVED_SHIFT + 6;       // 10 bits: costs are at most NO_SOLUTION
+constexpr int MOVED_SHIFT = STATE_MOVED_SHIFT;
+constexpr int COST_SHIFT = STATE_COST_SHIFT;
 constexpr std::uint64_t OCCUPIED = std::uint64_t{1} << 63;
 constexpr std::uint64_t COST_BITS = std::uint64_t{0x3FF} << COST_SHIFT;
 constexpr std::uint64_t NO_START = ~std::uint64_t{0};   // no position key is this
@@ -44,7 +44,7 @@ struct Table {
 Table states;      // the search states
 Table positions;   // positions expanded at least once (continuous movement only)
 std::uint64_t startPosition = NO_START;   // position key of the start node
-std::uint64_t *nodeKeys = nullptr;        // position key of each stored node
+std::uint64_t *nodeStates = nullptr;      // state word of each stored node
 PackedMasks *nodeMasks = nullptr;         // packed anchor masks of each stored node
 
 inline std::uint64_t SlotOf(const Table &t, std::uint64_t identity) {
@@ -103,8 +103,8 @@ inline int GoalAmong(const PackedMasks &masks) {
 void EmptyStore() {
     EmptyTable(states, storeIndex);
     EmptyTable(positions, storeIndex + STORE_INDEX_ENTRIES);
-    nodeKeys = storeIndex + 2 * STORE_INDEX_ENTRIES;
-    nodeMasks = reinterpret_cast<PackedMasks *>(nodeKeys + POOL_SLOTS);
+    nodeStates = storeIndex + 2 * STORE_INDEX_ENTRIES;
+    nodeMasks = reinterpret_cast<PackedMasks *>(nodeStates + POOL_SLOTS);
     startPosition = NO_START;
 }
 
@@ -120,12 +120,12 @@ void PrefetchState(std::uint64_t positionKey, int lastMoved) {
     else PrefetchStateUnder<false>(positionKey, lastMoved);
 }
 
-std::uint64_t NodePositionKey(NodeRef node) { return nodeKeys[node]; }
+std::uint64_t NodeState(NodeRef node) { return nodeStates[node]; }
 
 const PackedMasks &NodeMasks(NodeRef node) { return nodeMasks[node]; }
 
 void PrefetchExpansion(NodeRef node) {
-    __builtin_prefetch(&positions.words[SlotOf(positions, OCCUPIED | nodeKeys[node])]);
+    __builtin_prefetch(&positions.words[SlotOf(positions, OCCUPIED | StateKey(nodeStates[node]))]);
 }
 
 int FirstExpansion(std::uint64_t positionKey) {
@@ -181,7 +181,8 @@ StateLookup EnterState(std::uint64_t positionKey, int lastMoved, int cost) {
 void AppendNode(std::uint64_t positionKey, const std::int8_t *anchors, const PackedMasks &masks, int lastMoved,
                 int cost, int increment, NodeRef parent) {
     const NodeRef ref = static_cast<NodeRef>(nodeCount++);
-    nodeKeys[ref] = positionKey;
+    nodeStates[ref] = positionKey | static_cast<std::uint64_t>(lastMoved) << MOVED_SHIFT |
+                      static_cast<std::uint64_t>(cost) << COST_SHIFT;
     nodeMasks[ref] = masks;
     SearchNode &node = nodePool[ref];
     std::memcpy(node.piecePos, anchors, sizeof node.piecePos);

@@ -8,6 +8,7 @@
 #include "model/core_state.h"
 #include "model/search_node.h"
 #include "solver/node_masks.h"
+#include "solver/position_key.h"
 
 // Index size: it starts at 2^STORE_INDEX_MIN_BITS entries and grows fourfold whenever it is three
 // quarters full, up to 2^STORE_INDEX_MAX_BITS, which holds MAX_STORED entries at under 40 % load. Every size has
@@ -17,7 +18,7 @@ constexpr int STORE_INDEX_MIN_BITS = 13;
 constexpr int STORE_INDEX_MAX_BITS = 22;
 constexpr std::uint64_t STORE_INDEX_ENTRIES = std::uint64_t{2} << STORE_INDEX_MAX_BITS;
 // The state index is followed by the same room for the set of expanded positions, and then by
-// the position key and the packed anchor masks of each stored node.
+// the state word and the packed anchor masks of each stored node.
 constexpr std::uint64_t STORE_MEMORY_WORDS = 2 * STORE_INDEX_ENTRIES + 3 * std::uint64_t{POOL_SLOTS};
 
 // storeIndex (model/core_state.h) holds STORE_MEMORY_WORDS words, obtained with the node pool;
@@ -39,8 +40,17 @@ void PrefetchStateUnder(std::uint64_t positionKey, int lastMoved);
 // continuing its own last-moved piece, so later expansions need to generate only that piece's moves.
 int FirstExpansion(std::uint64_t positionKey);
 
-// Position key and packed anchor masks of a node of the current search.
-std::uint64_t NodePositionKey(NodeRef node);
+// A node's state word: bits 0..46 its position key, 47..52 the anchor of the piece that moved
+// last, 53..62 its cost; the index's entries share the layout.
+constexpr int STATE_MOVED_SHIFT = POSITION_KEY_BITS;     // 6 bits: anchors are below 64
+constexpr int STATE_COST_SHIFT = STATE_MOVED_SHIFT + 6;  // 10 bits: costs are at most NO_SOLUTION
+constexpr std::uint64_t STATE_KEY_BITS = (std::uint64_t{1} << POSITION_KEY_BITS) - 1;
+inline std::uint64_t StateKey(std::uint64_t word) { return word & STATE_KEY_BITS; }
+inline int StateLastMoved(std::uint64_t word) { return static_cast<int>(word >> STATE_MOVED_SHIFT & 0x3F); }
+inline int StateCost(std::uint64_t word) { return static_cast<int>(word >> STATE_COST_SHIFT & 0x3FF); }
+
+// State word and packed anchor masks of a node of the current search.
+std::uint64_t NodeState(NodeRef node);
 const PackedMasks &NodeMasks(NodeRef node);
 
 // Hints the processor to load what FirstExpansion will read for node.

@@ -125,12 +125,12 @@ void SetSlotGroups() {
 }
 
 void Unpack(NodeRef ref, Expansion &e) {
-    const SearchNode &node = nodePool[ref];
+    const std::uint64_t state = NodeState(ref);
     e.ref = ref;
-    e.cost = node.cost;
-    e.lastMoved = node.lastMoved;
+    e.cost = StateCost(state);
+    e.lastMoved = StateLastMoved(state);
+    e.position = StateKey(state);
     UnpackMasks(NodeMasks(ref), e.anchors);
-    e.position = NodePositionKey(ref);
     e.occupied = Cover<0>(e.anchors[0]) | Cover<1>(e.anchors[1]) | Cover<2>(e.anchors[2]) | Cover<3>(e.anchors[3]);
 }
 
