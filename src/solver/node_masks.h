@@ -2,7 +2,8 @@
 // unpacking of its anchor slots. Bit m - MAILBOX_COLUMNS of a group's field stands for the anchor
 // on MailboxBoard index m (no anchor lies in the wall row above): word 0 holds the small pieces
 // (24 bits: rows 0 to 4), the vertical ones (19 bits: rows 0 to 3) and the big ones (18 bits:
-// rows 0 to 3, columns 0 to 2); word 1 the horizontal ones (23 bits: columns 0 to 2).
+// rows 0 to 3, columns 0 to 2); word 1 the horizontal ones (23 bits: columns 0 to 2) and, in its
+// top bits, the node's known way back (below).
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,13 @@ constexpr int PACKED_VERTICAL_SHIFT = 24;
 constexpr int PACKED_BIG_SHIFT = 43;
 constexpr std::uint64_t PACKED_SMALL_BITS = (std::uint64_t{1} << 24) - 1;
 constexpr std::uint64_t PACKED_VERTICAL_BITS = (std::uint64_t{1} << 19) - 1;
+constexpr std::uint64_t PACKED_HORIZONTAL_BITS = (std::uint64_t{1} << 23) - 1;
+// The way back: 1 + the direction (0 up, 1 down, 2 left, 3 right) in which the last-moved piece
+// returns to a state the store certainly holds, 0 when there is none. A plain move (nothing pushed)
+// is undone by moving the piece back; that returns to the parent's position, which is the parent's
+// state unless the move began a new step under continuous movement.
+constexpr int PACKED_BACK_SHIFT = 60;
+constexpr int NO_WAY_BACK = 4;   // the direction UnpackWayBack gives when there is none
 // The highest anchor of each field, less MAILBOX_COLUMNS, is below the field's width.
 static_assert(MAILBOX_COLUMNS * (BOARD_ROWS - 1) + BOARD_COLUMNS - 1 < 24, "small anchors fit 24 bits");
 static_assert(MAILBOX_COLUMNS * (BOARD_ROWS - 2) + BOARD_COLUMNS - 1 < 19, "vertical anchors fit 19 bits");
@@ -31,9 +39,20 @@ inline PackedMasks PackMasks(std::uint64_t small, std::uint64_t vertical, std::u
              horizontal >> MAILBOX_COLUMNS}};
 }
 
+// The same masks with a way back (0 to 3 a direction, NO_WAY_BACK none).
+inline PackedMasks WithWayBack(PackedMasks p, int direction) {
+    p.words[1] |= static_cast<std::uint64_t>((direction + 1) % (NO_WAY_BACK + 1)) << PACKED_BACK_SHIFT;
+    return p;
+}
+
+inline int UnpackWayBack(const PackedMasks &p) {
+    const int code = static_cast<int>(p.words[1] >> PACKED_BACK_SHIFT);
+    return code == 0 ? NO_WAY_BACK : code - 1;
+}
+
 inline void UnpackMasks(const PackedMasks &p, std::uint64_t *anchors) {
     anchors[0] = (p.words[0] & PACKED_SMALL_BITS) << MAILBOX_COLUMNS;
     anchors[1] = (p.words[0] >> PACKED_VERTICAL_SHIFT & PACKED_VERTICAL_BITS) << MAILBOX_COLUMNS;
-    anchors[2] = p.words[1] << MAILBOX_COLUMNS;
+    anchors[2] = (p.words[1] & PACKED_HORIZONTAL_BITS) << MAILBOX_COLUMNS;
     anchors[3] = (p.words[0] >> PACKED_BIG_SHIFT) << MAILBOX_COLUMNS;
 }

@@ -102,6 +102,7 @@ struct Expansion {
     int cost;
     int lastMoved;
     std::uint64_t position;             // key
+    int wayBack;                        // direction in which lastMoved returns to a known state, or NO_WAY_BACK
     CellMask anchors[KIND_GROUPS];      // anchors of each kind group
     CellMask occupied;                  // cells of all pieces
 };
@@ -112,6 +113,7 @@ struct Move {
     CellMask flip[KIND_GROUPS];   // anchors that the move takes away or adds, per kind group
     std::int8_t moved;            // anchor of the generator's own piece after the move
     std::int8_t increment;        // cost of the move: 0 continues the last-moved piece
+    std::int8_t wayBack;          // the new node's way back (node_masks.h), or NO_WAY_BACK
 };
 
 int groupBegin[KIND_GROUPS];   // first slot of each group in this search
@@ -131,6 +133,7 @@ void Unpack(NodeRef ref, Expansion &e) {
     e.lastMoved = StateLastMoved(state);
     e.position = StateKey(state);
     UnpackMasks(NodeMasks(ref), e.anchors);
+    e.wayBack = UnpackWayBack(NodeMasks(ref));
     e.occupied = Cover<0>(e.anchors[0]) | Cover<1>(e.anchors[1]) | Cover<2>(e.anchors[2]) | Cover<3>(e.anchors[3]);
 }
 
@@ -180,6 +183,10 @@ inline int AddMove(const Expansion &e, int a, int plain, Move *moves, int count)
     // do not count as moved: the key is always the generator's own piece.
     m.moved = static_cast<std::int8_t>(a + step);
     m.increment = static_cast<std::int8_t>(C && a == e.lastMoved ? 0 : 1);
+    // Moving the piece back undoes a plain move. Under continuous movement that returns to the
+    // parent's own state only when the move continued its step (or left the start, which stands
+    // for every state of its position).
+    m.wayBack = static_cast<std::int8_t>(plain && (!C || m.increment == 0 || e.lastMoved == 0) ? D ^ 1 : NO_WAY_BACK);
     PrefetchStateUnder<C>(m.position, a + step);
     return count + 1;
 }
@@ -235,14 +242,16 @@ inline void DirectionMasks(const Expansion &e, CellMask only, CellMask (*plain)[
     tried[3][D] = free3 & only;
 }
 
-// The moves of the pieces whose anchors are among `only`.
+// The moves of the pieces whose anchors are among `only`, less the node's way back, which leads
+// to a stored state.
 template <bool C, bool P>
 int AllMoves(const Expansion &e, CellMask only, Move *moves) {
     CellMask plain[KIND_GROUPS][4], tried[KIND_GROUPS][4];
-    DirectionMasks<0, P>(e, only, plain, tried);
-    DirectionMasks<1, P>(e, only, plain, tried);
-    DirectionMasks<2, P>(e, only, plain, tried);
-    DirectionMasks<3, P>(e, only, plain, tried);
+    const CellMask notBack = only & ~(CellMask{1} << e.lastMoved);
+    DirectionMasks<0, P>(e, e.wayBack == 0 ? notBack : only, plain, tried);
+    DirectionMasks<1, P>(e, e.wayBack == 1 ? notBack : only, plain, tried);
+    DirectionMasks<2, P>(e, e.wayBack == 2 ? notBack : only, plain, tried);
+    DirectionMasks<3, P>(e, e.wayBack == 3 ? notBack : only, plain, tried);
     int count = GroupMoves<0, C>(e, plain[0], tried[0], moves, 0);
     count = GroupMoves<1, C>(e, plain[1], tried[1], moves, count);
     count = GroupMoves<2, C>(e, plain[2], tried[2], moves, count);
@@ -257,11 +266,13 @@ int PieceMoves(const Expansion &e, int a, Move *moves) {
     constexpr int push = P;
     const int plain[4] = {FreeToMove<G, 0>(bit, empty) != 0, FreeToMove<G, 1>(bit, empty) != 0,
                           FreeToMove<G, 2>(bit, empty) != 0, FreeToMove<G, 3>(bit, empty) != 0};
+    // The way back of the last-moved piece leads to a stored state.
+    const int back = a == e.lastMoved ? e.wayBack : NO_WAY_BACK;
     int count = 0;
-    if (plain[0] || push) count = AddMove<G, 0, C>(e, a, plain[0], moves, count);
-    if (plain[1] || push) count = AddMove<G, 1, C>(e, a, plain[1], moves, count);
-    if (plain[2] || push) count = AddMove<G, 2, C>(e, a, plain[2], moves, count);
-    if (plain[3] || push) count = AddMove<G, 3, C>(e, a, plain[3], moves, count);
+    if ((plain[0] || push) && back != 0) count = AddMove<G, 0, C>(e, a, plain[0], moves, count);
+    if ((plain[1] || push) && back != 1) count = AddMove<G, 1, C>(e, a, plain[1], moves, count);
+    if ((plain[2] || push) && back != 2) count = AddMove<G, 2, C>(e, a, plain[2], moves, count);
+    if ((plain[3] || push) && back != 3) count = AddMove<G, 3, C>(e, a, plain[3], moves, count);
     return count;
 }
 
@@ -302,8 +313,9 @@ template <bool C>
         }
         std::int8_t anchors[MAX_PIECES];
         AnchorsAfter(e, m, anchors);
-        const PackedMasks masks = PackMasks(e.anchors[0] ^ m.flip[0], e.anchors[1] ^ m.flip[1], e.anchors[2] ^ m.flip[2],
-                                            e.anchors[3] ^ m.flip[3]);
+        const PackedMasks masks = WithWayBack(PackMasks(e.anchors[0] ^ m.flip[0], e.anchors[1] ^ m.flip[1],
+                                                        e.anchors[2] ^ m.flip[2], e.anchors[3] ^ m.flip[3]),
+                                              m.wayBack);
         AppendNode(m.position, anchors, masks, m.moved, cost, m.increment, e.ref);
     }
     return 1;
