@@ -39,9 +39,12 @@ inline PackedMasks PackMasks(std::uint64_t small, std::uint64_t vertical, std::u
              horizontal >> MAILBOX_COLUMNS}};
 }
 
-// The same masks with a way back (0 to 3 a direction, NO_WAY_BACK none).
-inline PackedMasks WithWayBack(PackedMasks p, int direction) {
-    p.words[1] |= static_cast<std::uint64_t>((direction + 1) % (NO_WAY_BACK + 1)) << PACKED_BACK_SHIFT;
+// The field of a way back (0 to 3 a direction, NO_WAY_BACK none), for WithWayBack.
+constexpr int WayBackCode(int direction) { return direction == NO_WAY_BACK ? 0 : direction + 1; }
+
+// The same masks with a way back given by its code.
+inline PackedMasks WithWayBack(PackedMasks p, int code) {
+    p.words[1] |= static_cast<std::uint64_t>(code) << PACKED_BACK_SHIFT;
     return p;
 }
 

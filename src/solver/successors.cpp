@@ -113,7 +113,7 @@ struct Move {
     CellMask flip[KIND_GROUPS];   // anchors that the move takes away or adds, per kind group
     std::int8_t moved;            // anchor of the generator's own piece after the move
     std::int8_t increment;        // cost of the move: 0 continues the last-moved piece
-    std::int8_t wayBack;          // the new node's way back (node_masks.h), or NO_WAY_BACK
+    std::int8_t wayBack;          // the code of the new node's way back (node_masks.h)
 };
 
 int groupBegin[KIND_GROUPS];   // first slot of each group in this search
@@ -186,7 +186,7 @@ inline int AddMove(const Expansion &e, int a, int plain, Move *moves, int count)
     // Moving the piece back undoes a plain move. Under continuous movement that returns to the
     // parent's own state only when the move continued its step (or left the start, which stands
     // for every state of its position).
-    m.wayBack = static_cast<std::int8_t>(plain && (!C || m.increment == 0 || e.lastMoved == 0) ? D ^ 1 : NO_WAY_BACK);
+    m.wayBack = static_cast<std::int8_t>(plain && (!C || m.increment == 0 || e.lastMoved == 0) ? WayBackCode(D ^ 1) : 0);
     PrefetchStateUnder<C>(m.position, a + step);
     return count + 1;
 }
