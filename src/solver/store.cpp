@@ -39,6 +39,7 @@ struct Table {
     std::uint64_t multiplier = 0;      // storeHashMultiplier when the table was emptied
     std::uint64_t mask = 0;            // size - 1
     int count = 0;                     // words in it
+    int limit = 0;                     // count at which it grows first: three quarters full
 };
 
 Table states;      // the search states
@@ -56,6 +57,7 @@ void UseTable(Table &t, int bits) {
     t.shift = 64 - bits;
     t.mask = (std::uint64_t{1} << bits) - 1;
     t.words = t.memory + (std::uint64_t{1} << bits);
+    t.limit = bits < STORE_INDEX_MAX_BITS ? static_cast<int>((std::uint64_t{3} << bits) / 4) : MAX_STORED * 2;
     std::memset(t.words, 0, sizeof(std::uint64_t) << bits);
 }
 
@@ -83,9 +85,7 @@ void GrowTable(Table &t, std::uint64_t identity) {
 }
 
 // 1 when a table with one more word has to grow first.
-inline int Crowded(const Table &t) {
-    return 4 * (t.count + 1) > 3 * static_cast<int>(t.mask + 1) && t.bits < STORE_INDEX_MAX_BITS;
-}
+inline int Crowded(const Table &t) { return t.count >= t.limit; }
 
 template <bool CONTINUOUS>
 inline std::uint64_t StateIdentity(std::uint64_t positionKey, int lastMoved) {

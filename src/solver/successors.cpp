@@ -330,6 +330,7 @@ struct Batch {
 
 template <bool C, bool P>
 [[gnu::flatten]] void Generate(NodeRef node, Batch &b) {
+    __builtin_prefetch(&nodePool[node]);   // a new successor's anchors are copied from it
     Unpack(node, b.e);
     // A position expanded before: only its last-moved piece can reach anything anew.
     if (C && !FirstExpansion(b.e.position)) b.count = MovesOfPieceAt<C, P>(b.e, b.e.lastMoved, b.moves);
