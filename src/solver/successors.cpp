@@ -258,16 +258,15 @@ int AllMoves(const Expansion &e, CellMask only, Move *moves) {
     return GroupMoves<3, C>(e, plain[3], tried[3], moves, count);
 }
 
-// The moves of the one piece on anchor a (group G), each direction tried in full.
+// The moves of the one piece on anchor a (group G), each direction tried in full except `back`
+// (a direction, or NO_WAY_BACK).
 template <int G, bool C, bool P>
-int PieceMoves(const Expansion &e, int a, Move *moves) {
+int PieceMoves(const Expansion &e, int a, int back, Move *moves) {
     const CellMask bit = CellMask{1} << a;
     const CellMask empty = PLAYING_CELLS & ~e.occupied;
     constexpr int push = P;
     const int plain[4] = {FreeToMove<G, 0>(bit, empty) != 0, FreeToMove<G, 1>(bit, empty) != 0,
                           FreeToMove<G, 2>(bit, empty) != 0, FreeToMove<G, 3>(bit, empty) != 0};
-    // The way back of the last-moved piece leads to a stored state.
-    const int back = a == e.lastMoved ? e.wayBack : NO_WAY_BACK;
     int count = 0;
     if ((plain[0] || push) && back != 0) count = AddMove<G, 0, C>(e, a, plain[0], moves, count);
     if ((plain[1] || push) && back != 1) count = AddMove<G, 1, C>(e, a, plain[1], moves, count);
@@ -276,14 +275,14 @@ int PieceMoves(const Expansion &e, int a, Move *moves) {
     return count;
 }
 
-// The moves of the piece on anchor a, whatever its group.
+// The moves of the piece on anchor a, whatever its group, except in direction `back`.
 template <bool C, bool P>
-int MovesOfPieceAt(const Expansion &e, int a, Move *moves) {
+int MovesOfPieceAt(const Expansion &e, int a, int back, Move *moves) {
     const CellMask bit = CellMask{1} << a;
-    if (e.anchors[0] & bit) return PieceMoves<0, C, P>(e, a, moves);
-    if (e.anchors[1] & bit) return PieceMoves<1, C, P>(e, a, moves);
-    if (e.anchors[2] & bit) return PieceMoves<2, C, P>(e, a, moves);
-    if (e.anchors[3] & bit) return PieceMoves<3, C, P>(e, a, moves);
+    if (e.anchors[0] & bit) return PieceMoves<0, C, P>(e, a, back, moves);
+    if (e.anchors[1] & bit) return PieceMoves<1, C, P>(e, a, back, moves);
+    if (e.anchors[2] & bit) return PieceMoves<2, C, P>(e, a, back, moves);
+    if (e.anchors[3] & bit) return PieceMoves<3, C, P>(e, a, back, moves);
     return 0;
 }
 
@@ -333,7 +332,8 @@ template <bool C, bool P>
     __builtin_prefetch(&nodePool[node]);   // a new successor's anchors are copied from it
     Unpack(node, b.e);
     // A position expanded before: only its last-moved piece can reach anything anew.
-    if (C && !FirstExpansion(b.e.position)) b.count = MovesOfPieceAt<C, P>(b.e, b.e.lastMoved, b.moves);
+    // Its way back leads to a stored state too.
+    if (C && !FirstExpansion(b.e.position)) b.count = MovesOfPieceAt<C, P>(b.e, b.e.lastMoved, b.e.wayBack, b.moves);
     else b.count = AllMoves<C, P>(b.e, ~CellMask{0}, b.moves);
 }
 
@@ -347,7 +347,7 @@ int ExpandPieceUnder(int group, int anchor, NodeRef node) {
     Expansion e;
     Unpack(node, e);
     Move moves[4];
-    const int count = (e.anchors[group] >> anchor & 1) != 0 ? MovesOfPieceAt<C, P>(e, anchor, moves) : 0;
+    const int count = (e.anchors[group] >> anchor & 1) != 0 ? MovesOfPieceAt<C, P>(e, anchor, NO_WAY_BACK, moves) : 0;
     return StoreMoves<C>(e, moves, count);
 }
 

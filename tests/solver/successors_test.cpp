@@ -107,9 +107,9 @@ TEST_F(Successors, BlockedPieceProducesNothing) {
     EXPECT_EQ(movedCount, 0);
 }
 
-// The search skips the moves that cannot store anything when a position comes up again under
-// another last-moved piece. Expanding every node in full, piece by piece, must store exactly the
-// same nodes in the same order.
+// The search skips the moves that cannot store anything: the way back of a plain move, and, when a
+// position comes up again under another last-moved piece, every other piece's moves. Expanding
+// every node in full, piece by piece, must store exactly the same nodes in the same order.
 TEST_F(Successors, SearchStoresWhatExpandingEveryNodeInFullStores) {
     const LayoutGrid layouts[] = {
         CLASSIC_LAYOUT,
@@ -117,9 +117,9 @@ TEST_F(Successors, SearchStoresWhatExpandingEveryNodeInFullStores) {
         LayoutFromPicture({"***|", "@@||", "@@|*", ".*.|", "***|"}),
     };
     for (const LayoutGrid &layout : layouts) {
-        for (int push : {0, 1}) {
-            const RuleFlags rules = {1, push};
-            SCOPED_TRACE(testing::Message() << "layout " << &layout - layouts << " push " << push);
+        for (const RuleFlags rules : {RuleFlags{0, 0}, RuleFlags{0, 1}, RuleFlags{1, 0}, RuleFlags{1, 1}}) {
+            SCOPED_TRACE(testing::Message() << "layout " << &layout - layouts << " rules " << rules.continuousMovement
+                                            << "," << rules.pushOthers);
             const SolveResult result = RunSearch(layout, rules);
             const int stored = nodeCount, steps = solutionLength;
             std::vector<std::string> searched;
