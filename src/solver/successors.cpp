@@ -73,6 +73,27 @@ inline CellMask FreeToMove(CellMask anchors, CellMask empty) {
     return anchors & Shifted<-FRONT_OFFSETS[G][D][0]>(empty) & Shifted<-FRONT_OFFSETS[G][D][1]>(empty);
 }
 
+// RAY[d][m]: the playing cells from m onwards in direction d, m included; empty on a wall. A
+// pushing move needs an empty cell on the ray of each of its front cells: every occupied cell of
+// a ray up to the first empty one belongs to a piece that the chain moves along.
+constexpr auto RAY = [] {
+    std::array<std::array<CellMask, MAILBOX_CELLS>, 4> rays{};
+    for (int d = 0; d < 4; ++d)
+        for (int m = 0; m < MAILBOX_CELLS; ++m)
+            for (int c = m; c >= 0 && c < MAILBOX_CELLS && (PLAYING_CELLS >> c & 1) != 0; c += DIRECTIONS[d])
+                rays[d][m] |= CellMask{1} << c;
+    return rays;
+}();
+
+// Of the group G piece on anchor a, whether each ray ahead of its front in direction D holds an
+// empty cell.
+template <int G, int D>
+inline bool RaysOpen(int a, CellMask empty) {
+    constexpr int o0 = FRONT_OFFSETS[G][D][0], o1 = FRONT_OFFSETS[G][D][1];
+    if constexpr (o0 == o1) return (RAY[D][a + o0] & empty) != 0;
+    else return (RAY[D][a + o0] & empty) != 0 && (RAY[D][a + o1] & empty) != 0;
+}
+
 // What a piece of group g with its anchor on MailboxBoard index m adds to the position key: the
 // same values as KEY_TERMS, worked out at compile time here so the table below is constant.
 constexpr std::uint64_t KeyTerm(int g, int m) {
@@ -254,14 +275,13 @@ template <int G, bool C, bool P>
 int PieceMoves(const Expansion &e, int a, Move *moves) {
     const CellMask bit = CellMask{1} << a;
     const CellMask empty = PLAYING_CELLS & ~e.occupied;
-    constexpr int push = P;
     const int plain[4] = {FreeToMove<G, 0>(bit, empty) != 0, FreeToMove<G, 1>(bit, empty) != 0,
                           FreeToMove<G, 2>(bit, empty) != 0, FreeToMove<G, 3>(bit, empty) != 0};
     int count = 0;
-    if (plain[0] || push) count = AddMove<G, 0, C>(e, a, plain[0], moves, count);
-    if (plain[1] || push) count = AddMove<G, 1, C>(e, a, plain[1], moves, count);
-    if (plain[2] || push) count = AddMove<G, 2, C>(e, a, plain[2], moves, count);
-    if (plain[3] || push) count = AddMove<G, 3, C>(e, a, plain[3], moves, count);
+    if (plain[0] || (P && RaysOpen<G, 0>(a, empty))) count = AddMove<G, 0, C>(e, a, plain[0], moves, count);
+    if (plain[1] || (P && RaysOpen<G, 1>(a, empty))) count = AddMove<G, 1, C>(e, a, plain[1], moves, count);
+    if (plain[2] || (P && RaysOpen<G, 2>(a, empty))) count = AddMove<G, 2, C>(e, a, plain[2], moves, count);
+    if (plain[3] || (P && RaysOpen<G, 3>(a, empty))) count = AddMove<G, 3, C>(e, a, plain[3], moves, count);
     return count;
 }
 
