@@ -220,40 +220,42 @@ inline int GroupMoves(const Expansion &e, const CellMask *plain, const CellMask 
     return count;
 }
 
+// The cells from which the ray in direction D reaches an empty cell (see RAY), for all cells at
+// once: the empty cells spread against the direction up to the walls.
+template <int D>
+inline CellMask OpenRays(CellMask empty) {
+    constexpr int step = DIRECTIONS[D];
+    if constexpr (step == STEP_UP || step == STEP_DOWN) {
+        CellMask open = empty | Shifted<-step>(empty);
+        open |= Shifted<-2 * step>(open);
+        open |= Shifted<-4 * step>(open);
+        return open & PLAYING_CELLS;
+    } else {
+        // The wall column stops the spreading from one row into the next.
+        CellMask open = empty | (Shifted<-step>(empty) & PLAYING_CELLS);
+        open |= Shifted<-step>(open) & PLAYING_CELLS;
+        return open | (Shifted<-step>(open) & PLAYING_CELLS);
+    }
+}
+
 // Which pieces among `only` to try in direction D (plain: their front is empty). Without pushing,
-// a piece moves when its front is empty; with pushing, when the chain of pieces in front of it
-// reaches no wall.
+// a piece moves when its front is empty; with pushing, those whose front rays all reach an empty
+// cell are tried, and following the chain tells whether a wall stops it.
 template <int D, bool P>
 inline void DirectionMasks(const Expansion &e, CellMask only, CellMask (*plain)[4], CellMask (*tried)[4]) {
     const CellMask *anchors = e.anchors;
     const CellMask empty = PLAYING_CELLS & ~e.occupied;
-    CellMask free0 = FreeToMove<0, D>(anchors[0], empty), free1 = FreeToMove<1, D>(anchors[1], empty);
-    CellMask free2 = FreeToMove<2, D>(anchors[2], empty), free3 = FreeToMove<3, D>(anchors[3], empty);
-    tried[0][D] = plain[0][D] = free0 & only;
-    tried[1][D] = plain[1][D] = free1 & only;
-    tried[2][D] = plain[2][D] = free2 & only;
-    tried[3][D] = plain[3][D] = free3 & only;
-    if constexpr (!P) return;
-    // With pushing, a piece moves when every cell in its front is empty or belongs to a piece
-    // that moves: starting from the pieces with an empty front, the cells of the pieces found so
-    // far count as free until no further piece is found.
-    CellMask free = empty;
-    for (CellMask found = Cover<0>(free0) | Cover<1>(free1) | Cover<2>(free2) | Cover<3>(free3); found != 0;) {
-        free |= found;
-        const CellMask q0 = FreeToMove<0, D>(anchors[0] & ~free0, free);
-        const CellMask q1 = FreeToMove<1, D>(anchors[1] & ~free1, free);
-        const CellMask q2 = FreeToMove<2, D>(anchors[2] & ~free2, free);
-        const CellMask q3 = FreeToMove<3, D>(anchors[3] & ~free3, free);
-        free0 |= q0;
-        free1 |= q1;
-        free2 |= q2;
-        free3 |= q3;
-        found = Cover<0>(q0) | Cover<1>(q1) | Cover<2>(q2) | Cover<3>(q3);
+    tried[0][D] = plain[0][D] = FreeToMove<0, D>(anchors[0], empty) & only;
+    tried[1][D] = plain[1][D] = FreeToMove<1, D>(anchors[1], empty) & only;
+    tried[2][D] = plain[2][D] = FreeToMove<2, D>(anchors[2], empty) & only;
+    tried[3][D] = plain[3][D] = FreeToMove<3, D>(anchors[3], empty) & only;
+    if constexpr (P) {
+        const CellMask open = OpenRays<D>(empty);
+        tried[0][D] = FreeToMove<0, D>(anchors[0], open) & only;
+        tried[1][D] = FreeToMove<1, D>(anchors[1], open) & only;
+        tried[2][D] = FreeToMove<2, D>(anchors[2], open) & only;
+        tried[3][D] = FreeToMove<3, D>(anchors[3], open) & only;
     }
-    tried[0][D] = free0 & only;
-    tried[1][D] = free1 & only;
-    tried[2][D] = free2 & only;
-    tried[3][D] = free3 & only;
 }
 
 // The moves of the pieces whose anchors are among `only`.
