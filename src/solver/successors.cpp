@@ -49,15 +49,6 @@ constexpr CellMask Cover(CellMask anchors) {
     else return anchors | anchors << 1 | anchors << 5 | anchors << 6;  // big
 }
 
-// Those of `anchors` (group G) whose pieces cover a cell of `cells`.
-template <int G>
-constexpr CellMask Covering(CellMask anchors, CellMask cells) {
-    if constexpr (G == 0) return anchors & cells;
-    else if constexpr (G == 1) return anchors & (cells | cells >> 5);
-    else if constexpr (G == 2) return anchors & (cells | cells >> 1);
-    else return anchors & (cells | cells >> 1 | cells >> 5 | cells >> 6);
-}
-
 // The cells a piece of each group enters when it moves in each direction, as offsets from its
 // anchor (one-cell fronts give their offset twice).
 constexpr int FRONT_OFFSETS[KIND_GROUPS][4][2] = {
@@ -155,14 +146,31 @@ void Unpack(NodeRef ref, Expansion &e) {
     e.occupied = Cover<0>(e.anchors[0]) | Cover<1>(e.anchors[1]) | Cover<2>(e.anchors[2]) | Cover<3>(e.anchors[3]);
 }
 
+// The cells of a group G piece that a chain moving in direction D runs into (those whose
+// neighbour against D lies outside the piece), as offsets from its anchor.
+template <int G, int D>
+constexpr int REAR_OFFSET(int i) {
+    constexpr int OPPOSITE[4] = {1, 0, 3, 2};
+    return FRONT_OFFSETS[G][OPPOSITE[D]][i] + DIRECTIONS[D];
+}
+
+// Of `anchors` (group G), those whose pieces a chain moving in direction D runs into at a cell of
+// `hit`: a cell in front of the chain is a rear cell of its piece.
+template <int G, int D>
+inline CellMask RunInto(CellMask anchors, CellMask hit) {
+    constexpr int r0 = REAR_OFFSET<G, D>(0), r1 = REAR_OFFSET<G, D>(1);
+    if constexpr (r0 == r1) return anchors & Shifted<-r0>(hit);
+    else return anchors & (Shifted<-r0>(hit) | Shifted<-r1>(hit));
+}
+
 // Adds to `moved` every piece that a move of the cells `moving` in direction d pushes along;
 // 0 when a wall stops the chain. `front`: the cells the moving cells enter, some of them occupied.
+// A wall once in front stays there, so it is tested once the chain has stopped growing.
 template <int D>
 inline int PushChain(const Expansion &e, CellMask moving, CellMask front, CellMask *moved) {
     for (CellMask hit = front & e.occupied; hit != 0; hit = front & e.occupied) {
-        if (front & ~PLAYING_CELLS) return 0;
-        const CellMask q0 = Covering<0>(e.anchors[0], hit), q1 = Covering<1>(e.anchors[1], hit);
-        const CellMask q2 = Covering<2>(e.anchors[2], hit), q3 = Covering<3>(e.anchors[3], hit);
+        const CellMask q0 = RunInto<0, D>(e.anchors[0], hit), q1 = RunInto<1, D>(e.anchors[1], hit);
+        const CellMask q2 = RunInto<2, D>(e.anchors[2], hit), q3 = RunInto<3, D>(e.anchors[3], hit);
         moved[0] |= q0;
         moved[1] |= q1;
         moved[2] |= q2;
@@ -187,14 +195,16 @@ inline int AddMove(const Expansion &e, int a, int plain, Move *moves, int count)
         m.flip[G] = bit | Shifted<step>(bit);
     } else {
         const CellMask mine = Cover<G>(bit);
-        CellMask moved[KIND_GROUPS] = {0, 0, 0, 0};
-        moved[G] = bit;
-        if (!PushChain<D>(e, mine, Shifted<step>(mine) & ~mine, moved)) return count;
-        std::uint64_t position = e.position;
+        CellMask pushed[KIND_GROUPS] = {0, 0, 0, 0};
+        if (!PushChain<D>(e, mine, Shifted<step>(mine) & ~mine, pushed)) return count;
+        // The piece's own step as in a plain move, then the pushed pieces'; the flips add up by
+        // exclusive or, as no anchor is in both.
+        std::uint64_t position = e.position + KEY_STEP[G][D][a];
         for (int g = 0; g < KIND_GROUPS; ++g) {
-            for (CellMask p = moved[g]; p != 0; p &= p - 1) position += KEY_STEP[g][D][__builtin_ctzll(p)];
-            m.flip[g] = moved[g] ^ Shifted<step>(moved[g]);
+            for (CellMask p = pushed[g]; p != 0; p &= p - 1) position += KEY_STEP[g][D][__builtin_ctzll(p)];
+            m.flip[g] = pushed[g] ^ Shifted<step>(pushed[g]);
         }
+        m.flip[G] ^= bit | Shifted<step>(bit);
         m.position = position;
     }
     // A move of the piece that made the node's move continues that step for free. Pushed pieces
