@@ -82,7 +82,7 @@ template <int G, int D>
 inline bool RaysOpen(int a, CellMask empty) {
     constexpr int o0 = FRONT_OFFSETS[G][D][0], o1 = FRONT_OFFSETS[G][D][1];
     if constexpr (o0 == o1) return (RAY[D][a + o0] & empty) != 0;
-    else return (RAY[D][a + o0] & empty) != 0 && (RAY[D][a + o1] & empty) != 0;
+    else return ((RAY[D][a + o0] & empty) != 0) & ((RAY[D][a + o1] & empty) != 0);
 }
 
 // What a piece of group g with its anchor on MailboxBoard index m adds to the position key: the
@@ -290,10 +290,13 @@ int PieceMoves(const Expansion &e, int a, Move *moves) {
     const int plain[4] = {FreeToMove<G, 0>(bit, empty) != 0, FreeToMove<G, 1>(bit, empty) != 0,
                           FreeToMove<G, 2>(bit, empty) != 0, FreeToMove<G, 3>(bit, empty) != 0};
     int count = 0;
-    if (plain[0] || (P && RaysOpen<G, 0>(a, empty))) count = AddMove<G, 0, C>(e, a, plain[0], moves, count);
-    if (plain[1] || (P && RaysOpen<G, 1>(a, empty))) count = AddMove<G, 1, C>(e, a, plain[1], moves, count);
-    if (plain[2] || (P && RaysOpen<G, 2>(a, empty))) count = AddMove<G, 2, C>(e, a, plain[2], moves, count);
-    if (plain[3] || (P && RaysOpen<G, 3>(a, empty))) count = AddMove<G, 3, C>(e, a, plain[3], moves, count);
+    // An empty front is an open ray, so with pushing the rays alone decide.
+    const bool tried[4] = {P ? RaysOpen<G, 0>(a, empty) : plain[0] != 0, P ? RaysOpen<G, 1>(a, empty) : plain[1] != 0,
+                           P ? RaysOpen<G, 2>(a, empty) : plain[2] != 0, P ? RaysOpen<G, 3>(a, empty) : plain[3] != 0};
+    if (tried[0]) count = AddMove<G, 0, C>(e, a, plain[0], moves, count);
+    if (tried[1]) count = AddMove<G, 1, C>(e, a, plain[1], moves, count);
+    if (tried[2]) count = AddMove<G, 2, C>(e, a, plain[2], moves, count);
+    if (tried[3]) count = AddMove<G, 3, C>(e, a, plain[3], moves, count);
     return count;
 }
 
