@@ -231,15 +231,14 @@ inline int GroupMoves(const Expansion &e, const CellMask *plain, const CellMask 
 }
 
 // The cells from which the ray in direction D reaches an empty cell (see RAY), for all cells at
-// once: the empty cells spread against the direction up to the walls.
+// once: the empty cells spread against the direction, three cells at most (a front cell is at
+// most three cells from the far wall).
 template <int D>
 inline CellMask OpenRays(CellMask empty) {
     constexpr int step = DIRECTIONS[D];
     if constexpr (step == STEP_UP || step == STEP_DOWN) {
-        CellMask open = empty | Shifted<-step>(empty);
-        open |= Shifted<-2 * step>(open);
-        open |= Shifted<-4 * step>(open);
-        return open & PLAYING_CELLS;
+        const CellMask open = empty | Shifted<-step>(empty);
+        return (open | Shifted<-2 * step>(open)) & PLAYING_CELLS;
     } else {
         // The wall column stops the spreading from one row into the next.
         CellMask open = empty | (Shifted<-step>(empty) & PLAYING_CELLS);
