@@ -2,8 +2,8 @@
 // unpacked into one mask of anchors per kind group; pieces of one group are in canonical order
 // when their anchors are taken in ascending bit order, so the masks are the canonical position.
 // The pieces of a group that can move in a direction are found for all of them at once from the
-// empty cells; with the push rule, also those whose front holds only empty cells and pieces that
-// can move, and the chain of pushed pieces is followed cell mask by cell mask. With continuous
+// empty cells; with the push rule, also those each of whose front cells has an empty cell ahead of
+// it, and the chain of pushed pieces, followed cell mask by cell mask, tells whether a wall stops it. With continuous
 // movement, a position expanded before moves only its last-moved piece. The successors' keys
 // follow from the node's key by one table addition per moved piece; their anchors are written
 // out only for a position that turns out to be new. All successors of a node are generated before
@@ -149,7 +149,7 @@ void Unpack(NodeRef ref, Expansion &e) {
 // The cells of a group G piece that a chain moving in direction D runs into (those whose
 // neighbour against D lies outside the piece), as offsets from its anchor.
 template <int G, int D>
-constexpr int REAR_OFFSET(int i) {
+constexpr int RearOffset(int i) {
     constexpr int OPPOSITE[4] = {1, 0, 3, 2};
     return FRONT_OFFSETS[G][OPPOSITE[D]][i] + DIRECTIONS[D];
 }
@@ -158,7 +158,7 @@ constexpr int REAR_OFFSET(int i) {
 // `hit`: a cell in front of the chain is a rear cell of its piece.
 template <int G, int D>
 inline CellMask RunInto(CellMask anchors, CellMask hit) {
-    constexpr int r0 = REAR_OFFSET<G, D>(0), r1 = REAR_OFFSET<G, D>(1);
+    constexpr int r0 = RearOffset<G, D>(0), r1 = RearOffset<G, D>(1);
     if constexpr (r0 == r1) return anchors & Shifted<-r0>(hit);
     else return anchors & (Shifted<-r0>(hit) | Shifted<-r1>(hit));
 }
