@@ -2,8 +2,8 @@
 // unpacked into one mask of anchors per kind group; pieces of one group are in canonical order
 // when their anchors are taken in ascending bit order, so the masks are the canonical position.
 // The pieces of a group that can move in a direction are found for all of them at once from the
-// empty cells; with the push rule, also those whose front holds only empty cells and pieces that
-// can move, and the chain of pushed pieces is followed cell mask by cell mask. With continuous
+// empty cells; with the push rule, also those each of whose front cells has an empty cell ahead of
+// it, and the chain of pushed pieces, followed cell mask by cell mask, tells whether a wall stops it. With continuous
 // movement, a position expanded before moves only its last-moved piece. The successors' keys
 // follow from the node's key by one table addition per moved piece; their anchors are written
 // out only for a position that turns out to be new. All successors of a node are generated before
@@ -49,15 +49,6 @@ constexpr CellMask Cover(CellMask anchors) {
     else return anchors | anchors << 1 | anchors << 5 | anchors << 6;  // big
 }
 
-// Those of `anchors` (group G) whose pieces cover a cell of `cells`.
-template <int G>
-constexpr CellMask Covering(CellMask anchors, CellMask cells) {
-    if constexpr (G == 0) return anchors & cells;
-    else if constexpr (G == 1) return anchors & (cells | cells >> 5);
-    else if constexpr (G == 2) return anchors & (cells | cells >> 1);
-    else return anchors & (cells | cells >> 1 | cells >> 5 | cells >> 6);
-}
-
 // The cells a piece of each group enters when it moves in each direction, as offsets from its
 // anchor (one-cell fronts give their offset twice).
 constexpr int FRONT_OFFSETS[KIND_GROUPS][4][2] = {
@@ -71,6 +62,27 @@ constexpr int FRONT_OFFSETS[KIND_GROUPS][4][2] = {
 template <int G, int D>
 inline CellMask FreeToMove(CellMask anchors, CellMask empty) {
     return anchors & Shifted<-FRONT_OFFSETS[G][D][0]>(empty) & Shifted<-FRONT_OFFSETS[G][D][1]>(empty);
+}
+
+// RAY[d][m]: the playing cells from m onwards in direction d, m included; empty on a wall. A
+// pushing move needs an empty cell on the ray of each of its front cells: every occupied cell of
+// a ray up to the first empty one belongs to a piece that the chain moves along.
+constexpr auto RAY = [] {
+    std::array<std::array<CellMask, MAILBOX_CELLS>, 4> rays{};
+    for (int d = 0; d < 4; ++d)
+        for (int m = 0; m < MAILBOX_CELLS; ++m)
+            for (int c = m; c >= 0 && c < MAILBOX_CELLS && (PLAYING_CELLS >> c & 1) != 0; c += DIRECTIONS[d])
+                rays[d][m] |= CellMask{1} << c;
+    return rays;
+}();
+
+// Of the group G piece on anchor a, whether each ray ahead of its front in direction D holds an
+// empty cell.
+template <int G, int D>
+inline bool RaysOpen(int a, CellMask empty) {
+    constexpr int o0 = FRONT_OFFSETS[G][D][0], o1 = FRONT_OFFSETS[G][D][1];
+    if constexpr (o0 == o1) return (RAY[D][a + o0] & empty) != 0;
+    else return ((RAY[D][a + o0] & empty) != 0) & ((RAY[D][a + o1] & empty) != 0);
 }
 
 // What a piece of group g with its anchor on MailboxBoard index m adds to the position key: the
@@ -137,14 +149,31 @@ void Unpack(NodeRef ref, Expansion &e) {
     e.occupied = Cover<0>(e.anchors[0]) | Cover<1>(e.anchors[1]) | Cover<2>(e.anchors[2]) | Cover<3>(e.anchors[3]);
 }
 
+// The cells of a group G piece that a chain moving in direction D runs into (those whose
+// neighbour against D lies outside the piece), as offsets from its anchor.
+template <int G, int D>
+constexpr int RearOffset(int i) {
+    constexpr int OPPOSITE[4] = {1, 0, 3, 2};
+    return FRONT_OFFSETS[G][OPPOSITE[D]][i] + DIRECTIONS[D];
+}
+
+// Of `anchors` (group G), those whose pieces a chain moving in direction D runs into at a cell of
+// `hit`: a cell in front of the chain is a rear cell of its piece.
+template <int G, int D>
+inline CellMask RunInto(CellMask anchors, CellMask hit) {
+    constexpr int r0 = RearOffset<G, D>(0), r1 = RearOffset<G, D>(1);
+    if constexpr (r0 == r1) return anchors & Shifted<-r0>(hit);
+    else return anchors & (Shifted<-r0>(hit) | Shifted<-r1>(hit));
+}
+
 // Adds to `moved` every piece that a move of the cells `moving` in direction d pushes along;
 // 0 when a wall stops the chain. `front`: the cells the moving cells enter, some of them occupied.
+// A wall once in front stays there, so it is tested once the chain has stopped growing.
 template <int D>
 inline int PushChain(const Expansion &e, CellMask moving, CellMask front, CellMask *moved) {
     for (CellMask hit = front & e.occupied; hit != 0; hit = front & e.occupied) {
-        if (front & ~PLAYING_CELLS) return 0;
-        const CellMask q0 = Covering<0>(e.anchors[0], hit), q1 = Covering<1>(e.anchors[1], hit);
-        const CellMask q2 = Covering<2>(e.anchors[2], hit), q3 = Covering<3>(e.anchors[3], hit);
+        const CellMask q0 = RunInto<0, D>(e.anchors[0], hit), q1 = RunInto<1, D>(e.anchors[1], hit);
+        const CellMask q2 = RunInto<2, D>(e.anchors[2], hit), q3 = RunInto<3, D>(e.anchors[3], hit);
         moved[0] |= q0;
         moved[1] |= q1;
         moved[2] |= q2;
@@ -169,14 +198,16 @@ inline int AddMove(const Expansion &e, int a, int plain, Move *moves, int count)
         m.flip[G] = bit | Shifted<step>(bit);
     } else {
         const CellMask mine = Cover<G>(bit);
-        CellMask moved[KIND_GROUPS] = {0, 0, 0, 0};
-        moved[G] = bit;
-        if (!PushChain<D>(e, mine, Shifted<step>(mine) & ~mine, moved)) return count;
-        std::uint64_t position = e.position;
+        CellMask pushed[KIND_GROUPS] = {0, 0, 0, 0};
+        if (!PushChain<D>(e, mine, Shifted<step>(mine) & ~mine, pushed)) return count;
+        // The piece's own step as in a plain move, then the pushed pieces'; the flips add up by
+        // exclusive or, as no anchor is in both.
+        std::uint64_t position = e.position + KEY_STEP[G][D][a];
         for (int g = 0; g < KIND_GROUPS; ++g) {
-            for (CellMask p = moved[g]; p != 0; p &= p - 1) position += KEY_STEP[g][D][__builtin_ctzll(p)];
-            m.flip[g] = moved[g] ^ Shifted<step>(moved[g]);
+            for (CellMask p = pushed[g]; p != 0; p &= p - 1) position += KEY_STEP[g][D][__builtin_ctzll(p)];
+            m.flip[g] = pushed[g] ^ Shifted<step>(pushed[g]);
         }
+        m.flip[G] ^= bit | Shifted<step>(bit);
         m.position = position;
     }
     // A move of the piece that made the node's move continues that step for free. Pushed pieces
@@ -206,40 +237,41 @@ inline int GroupMoves(const Expansion &e, const CellMask *plain, const CellMask 
     return count;
 }
 
+// The cells from which the ray in direction D reaches an empty cell (see RAY), for all cells at
+// once: the empty cells spread against the direction, three cells at most (a front cell is at
+// most three cells from the far wall).
+template <int D>
+inline CellMask OpenRays(CellMask empty) {
+    constexpr int step = DIRECTIONS[D];
+    if constexpr (step == STEP_UP || step == STEP_DOWN) {
+        const CellMask open = empty | Shifted<-step>(empty);
+        return (open | Shifted<-2 * step>(open)) & PLAYING_CELLS;
+    } else {
+        // The wall column stops the spreading from one row into the next.
+        CellMask open = empty | (Shifted<-step>(empty) & PLAYING_CELLS);
+        open |= Shifted<-step>(open) & PLAYING_CELLS;
+        return open | (Shifted<-step>(open) & PLAYING_CELLS);
+    }
+}
+
 // Which pieces among `only` to try in direction D (plain: their front is empty). Without pushing,
-// a piece moves when its front is empty; with pushing, when the chain of pieces in front of it
-// reaches no wall.
+// a piece moves when its front is empty; with pushing, those whose front rays all reach an empty
+// cell are tried, and following the chain tells whether a wall stops it.
 template <int D, bool P>
 inline void DirectionMasks(const Expansion &e, CellMask only, CellMask (*plain)[4], CellMask (*tried)[4]) {
     const CellMask *anchors = e.anchors;
     const CellMask empty = PLAYING_CELLS & ~e.occupied;
-    CellMask free0 = FreeToMove<0, D>(anchors[0], empty), free1 = FreeToMove<1, D>(anchors[1], empty);
-    CellMask free2 = FreeToMove<2, D>(anchors[2], empty), free3 = FreeToMove<3, D>(anchors[3], empty);
-    tried[0][D] = plain[0][D] = free0 & only;
-    tried[1][D] = plain[1][D] = free1 & only;
-    tried[2][D] = plain[2][D] = free2 & only;
-    tried[3][D] = plain[3][D] = free3 & only;
-    if constexpr (!P) return;
-    // With pushing, a piece moves when every cell in its front is empty or belongs to a piece
-    // that moves: starting from the pieces with an empty front, the cells of the pieces found so
-    // far count as free until no further piece is found.
-    CellMask free = empty;
-    for (CellMask found = Cover<0>(free0) | Cover<1>(free1) | Cover<2>(free2) | Cover<3>(free3); found != 0;) {
-        free |= found;
-        const CellMask q0 = FreeToMove<0, D>(anchors[0] & ~free0, free);
-        const CellMask q1 = FreeToMove<1, D>(anchors[1] & ~free1, free);
-        const CellMask q2 = FreeToMove<2, D>(anchors[2] & ~free2, free);
-        const CellMask q3 = FreeToMove<3, D>(anchors[3] & ~free3, free);
-        free0 |= q0;
-        free1 |= q1;
-        free2 |= q2;
-        free3 |= q3;
-        found = Cover<0>(q0) | Cover<1>(q1) | Cover<2>(q2) | Cover<3>(q3);
+    tried[0][D] = plain[0][D] = FreeToMove<0, D>(anchors[0], empty) & only;
+    tried[1][D] = plain[1][D] = FreeToMove<1, D>(anchors[1], empty) & only;
+    tried[2][D] = plain[2][D] = FreeToMove<2, D>(anchors[2], empty) & only;
+    tried[3][D] = plain[3][D] = FreeToMove<3, D>(anchors[3], empty) & only;
+    if constexpr (P) {
+        const CellMask open = OpenRays<D>(empty);
+        tried[0][D] = FreeToMove<0, D>(anchors[0], open) & only;
+        tried[1][D] = FreeToMove<1, D>(anchors[1], open) & only;
+        tried[2][D] = FreeToMove<2, D>(anchors[2], open) & only;
+        tried[3][D] = FreeToMove<3, D>(anchors[3], open) & only;
     }
-    tried[0][D] = free0 & only;
-    tried[1][D] = free1 & only;
-    tried[2][D] = free2 & only;
-    tried[3][D] = free3 & only;
 }
 
 // The moves of the pieces whose anchors are among `only`, less the node's way back, which leads
@@ -264,14 +296,16 @@ template <int G, bool C, bool P>
 int PieceMoves(const Expansion &e, int a, int back, Move *moves) {
     const CellMask bit = CellMask{1} << a;
     const CellMask empty = PLAYING_CELLS & ~e.occupied;
-    constexpr int push = P;
     const int plain[4] = {FreeToMove<G, 0>(bit, empty) != 0, FreeToMove<G, 1>(bit, empty) != 0,
                           FreeToMove<G, 2>(bit, empty) != 0, FreeToMove<G, 3>(bit, empty) != 0};
     int count = 0;
-    if ((plain[0] || push) && back != 0) count = AddMove<G, 0, C>(e, a, plain[0], moves, count);
-    if ((plain[1] || push) && back != 1) count = AddMove<G, 1, C>(e, a, plain[1], moves, count);
-    if ((plain[2] || push) && back != 2) count = AddMove<G, 2, C>(e, a, plain[2], moves, count);
-    if ((plain[3] || push) && back != 3) count = AddMove<G, 3, C>(e, a, plain[3], moves, count);
+    // An empty front is an open ray, so with pushing the rays alone decide.
+    const bool tried[4] = {P ? RaysOpen<G, 0>(a, empty) : plain[0] != 0, P ? RaysOpen<G, 1>(a, empty) : plain[1] != 0,
+                           P ? RaysOpen<G, 2>(a, empty) : plain[2] != 0, P ? RaysOpen<G, 3>(a, empty) : plain[3] != 0};
+    if (tried[0] && back != 0) count = AddMove<G, 0, C>(e, a, plain[0], moves, count);
+    if (tried[1] && back != 1) count = AddMove<G, 1, C>(e, a, plain[1], moves, count);
+    if (tried[2] && back != 2) count = AddMove<G, 2, C>(e, a, plain[2], moves, count);
+    if (tried[3] && back != 3) count = AddMove<G, 3, C>(e, a, plain[3], moves, count);
     return count;
 }
 

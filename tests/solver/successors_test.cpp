@@ -6,6 +6,8 @@
 #include "solver/successors.h"
 #include "solver_fixture.h"
 
+#include <set>
+
 namespace {
 
 class Successors : public SolverMemory {
@@ -33,9 +35,38 @@ protected:
     static std::string Drawing(NodeRef ref) {
         MailboxBoard board = EmptyMailboxBoard();
         DecodeNode(board, nodePool[ref], pieceRanges);
+        return BoardDrawing(board);
+    }
+    static std::string BoardDrawing(const MailboxBoard &board) {
         std::string text;
         for (int m : cellToMailbox) text += KIND_SYMBOLS[board[m] / 10];
         return text;
+    }
+    // The positions one move of one piece reaches from the layout, by the move primitives on
+    // workBoard (the start itself left out).
+    static std::set<std::string> PrimitiveSuccessors(const LayoutGrid &layout, int push) {
+        workBoard = EmptyMailboxBoard();
+        LayoutToMailbox(layout, workBoard);
+        activeRules = {0, push};
+        movedCount = 0;
+        const MailboxBoard start = workBoard;
+        std::set<std::string> reached;
+        for (int m : cellToMailbox) {
+            if (!IsAnchorCode(start[m])) continue;
+            for (int step : {STEP_UP, STEP_DOWN, STEP_LEFT, STEP_RIGHT}) {
+                if (!MovePiece(start[m], m, step, 1)) continue;
+                reached.insert(BoardDrawing(workBoard));
+                UndoCellMoves(0);
+            }
+        }
+        reached.erase(BoardDrawing(start));
+        return reached;
+    }
+    // The drawings of the nodes on the next level.
+    static std::set<std::string> NextLevel() {
+        std::set<std::string> drawings;
+        for (int k = 0; k < levelFill[1]; ++k) drawings.insert(Drawing(levelList[1][k]));
+        return drawings;
     }
 };
 
@@ -143,5 +174,34 @@ TEST_F(Successors, SearchStoresWhatExpandingEveryNodeInFullStores) {
             EXPECT_EQ(solutionLength, steps);
             for (int k = 0; k < stored && k < nodeCount; ++k) ASSERT_EQ(NodeText(k), searched[k]) << "node " << k;
         }
+    }
+}
+
+// Every pushing move, whether the whole position or one piece is expanded, against the move
+// primitives: chains that widen into a wall although the mover's own rays reach an empty cell,
+// chains of several pieces, and pieces pushed sideways by taller or wider ones.
+TEST_F(Successors, PushingMovesAgreeWithTheMovePrimitives) {
+    const std::vector<std::string> pictures[] = {
+        {"@@.*", "@@**", "****", "*--*", "*.*."},   // C5 up: the piece on B4-C4 meets the big one, then the wall
+        {"*.@@", "||@@", "||--", "*||*", "*||."},   // columns open in part only
+        {".*@@", "*|@@", "*|--", "||*|", "||.|"},   // vertical pieces pushed sideways and on
+        {"@@*.", "@@|*", "--|*", "**--", ".***"},   // chains of three along rows and columns
+        {"*@@*", "*@@*", "|..|", "|--|", "*--*"},   // wide pieces pushed into the open middle
+    };
+    for (const auto &picture : pictures) {
+        const LayoutGrid layout = LayoutFromPicture(picture);
+        SCOPED_TRACE(testing::Message() << "layout " << &picture - pictures);
+        const std::set<std::string> expected = PrimitiveSuccessors(layout, 1);
+        EXPECT_NE(expected, PrimitiveSuccessors(layout, 0)) << "the layout shows no pushing move";
+
+        EmptySearchFor(layout, {0, 1});
+        ASSERT_EQ(StorePosition(0, 0, NO_NODE), 1);
+        ASSERT_EQ(ExpandNode(levelList[0][0], NO_NODE), 1);
+        EXPECT_EQ(NextLevel(), expected) << "the whole position";
+
+        EmptySearchFor(layout, {0, 1});
+        ASSERT_EQ(StorePosition(0, 0, NO_NODE), 1);
+        ASSERT_EQ(ExpandAll(levelList[0][0]), 1);
+        EXPECT_EQ(NextLevel(), expected) << "piece by piece";
     }
 }
