@@ -1,6 +1,10 @@
 // The solver's memory: the node pool, the two level lists and the store's index, obtained once
 // and released once.
+#include <cstdint>
 #include <cstdlib>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #include "model/core_state.h"
 #include "solver/solver.h"
@@ -9,6 +13,26 @@
 namespace {
 
 void (*releaseMemory)(void *) = nullptr;   // how to give back what was obtained
+void *poolBlock = nullptr;                  // what was obtained for the pool
+void *indexBlock = nullptr;                 // what was obtained for the store's index
+
+// Every search fills the pool, the state index and the node records from their starts, so these
+// begin on a large-page boundary and are offered to the system for large pages: one page fault
+// then maps what 512 small ones would, and page faults are otherwise a third of a short
+// whole-process run. The set of expanded positions and the level lists stay in small pages: a
+// search reaches little of them, and large pages would make that resident. Nothing is touched here.
+constexpr std::uintptr_t LARGE_PAGE = std::uintptr_t{2} << 20;
+
+void *LargePageStartIn(void *block) {
+    if (block == nullptr) return nullptr;
+    return reinterpret_cast<void *>((reinterpret_cast<std::uintptr_t>(block) + LARGE_PAGE - 1) & ~(LARGE_PAGE - 1));
+}
+
+void OfferLargePages([[maybe_unused]] void *start, [[maybe_unused]] std::size_t bytes) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    madvise(start, bytes & ~(LARGE_PAGE - 1), MADV_HUGEPAGE);   // only advice: failure changes nothing
+#endif
+}
 
 }  // namespace
 
@@ -16,19 +40,22 @@ int AllocateSolverMemory(void *(*allocate)(std::size_t), void (*release)(void *)
     if (nodePool != nullptr) return 1;   // already obtained: searches reuse it
     if (allocate == nullptr) allocate = std::malloc;
     releaseMemory = release != nullptr ? release : std::free;
-    nodePool = static_cast<SearchNode *>(allocate(sizeof(SearchNode) * POOL_SLOTS));
+    poolBlock = allocate(sizeof(SearchNode) * POOL_SLOTS + LARGE_PAGE);
+    nodePool = static_cast<SearchNode *>(LargePageStartIn(poolBlock));
     levelList[0] = nodePool != nullptr ? static_cast<NodeRef *>(allocate(sizeof(NodeRef) * MAX_STORED))
                                        : nullptr;
     levelList[1] = levelList[0] != nullptr
                        ? static_cast<NodeRef *>(allocate(sizeof(NodeRef) * MAX_STORED))
                        : nullptr;
-    storeIndex = levelList[1] != nullptr
-                     ? static_cast<std::uint64_t *>(allocate(sizeof(std::uint64_t) * STORE_MEMORY_WORDS))
-                     : nullptr;
+    indexBlock = levelList[1] != nullptr ? allocate(sizeof(std::uint64_t) * STORE_MEMORY_WORDS + LARGE_PAGE) : nullptr;
+    storeIndex = static_cast<std::uint64_t *>(LargePageStartIn(indexBlock));
     if (storeIndex == nullptr) {
         FreeSolverMemory();
         return 0;
     }
+    OfferLargePages(nodePool, sizeof(SearchNode) * POOL_SLOTS);
+    OfferLargePages(storeIndex, sizeof(std::uint64_t) * STORE_INDEX_ENTRIES);
+    OfferLargePages(storeIndex + STORE_RECORDS_AT, sizeof(std::uint64_t) * STORE_RECORD_WORDS * POOL_SLOTS);
     // The pool's contents mean nothing until a search empties it or a game fills it.
     nodeCount = 0;
     firstNode = NO_NODE;
@@ -38,14 +65,16 @@ int AllocateSolverMemory(void *(*allocate)(std::size_t), void (*release)(void *)
 
 void FreeSolverMemory() {
     if (releaseMemory == nullptr) return;
-    if (storeIndex != nullptr) releaseMemory(storeIndex);
+    if (indexBlock != nullptr) releaseMemory(indexBlock);
     if (levelList[1] != nullptr) releaseMemory(levelList[1]);
     if (levelList[0] != nullptr) releaseMemory(levelList[0]);
-    if (nodePool != nullptr) releaseMemory(nodePool);
+    if (poolBlock != nullptr) releaseMemory(poolBlock);
     storeIndex = nullptr;
+    indexBlock = nullptr;
     levelList[1] = nullptr;
     levelList[0] = nullptr;
     nodePool = nullptr;
+    poolBlock = nullptr;
     firstNode = NO_NODE;
     goalNode = NO_NODE;
     nodeCount = 0;

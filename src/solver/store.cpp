@@ -45,8 +45,13 @@ struct Table {
 Table states;      // the search states
 Table positions;   // positions expanded at least once (continuous movement only)
 std::uint64_t startPosition = NO_START;   // position key of the start node
-std::uint64_t *nodeStates = nullptr;      // state word of each stored node
-PackedMasks *nodeMasks = nullptr;         // packed anchor masks of each stored node
+// What expanding a node reads of it, side by side.
+struct NodeRecord {
+    PackedMasks masks;     // packed anchor masks
+    std::uint64_t state;   // state word
+};
+static_assert(sizeof(NodeRecord) == sizeof(std::uint64_t) * STORE_RECORD_WORDS, "records fill their room");
+NodeRecord *nodeRecords = nullptr;        // record of each stored node
 
 inline std::uint64_t SlotOf(const Table &t, std::uint64_t identity) {
     return (identity * t.multiplier) >> t.shift;
@@ -103,8 +108,7 @@ inline int GoalAmong(const PackedMasks &masks) {
 void EmptyStore() {
     EmptyTable(states, storeIndex);
     EmptyTable(positions, storeIndex + STORE_INDEX_ENTRIES);
-    nodeStates = storeIndex + 2 * STORE_INDEX_ENTRIES;
-    nodeMasks = reinterpret_cast<PackedMasks *>(nodeStates + POOL_SLOTS);
+    nodeRecords = reinterpret_cast<NodeRecord *>(storeIndex + STORE_RECORDS_AT);
     startPosition = NO_START;
 }
 
@@ -120,12 +124,12 @@ void PrefetchState(std::uint64_t positionKey, int lastMoved) {
     else PrefetchStateUnder<false>(positionKey, lastMoved);
 }
 
-std::uint64_t NodeState(NodeRef node) { return nodeStates[node]; }
+std::uint64_t NodeState(NodeRef node) { return nodeRecords[node].state; }
 
-const PackedMasks &NodeMasks(NodeRef node) { return nodeMasks[node]; }
+const PackedMasks &NodeMasks(NodeRef node) { return nodeRecords[node].masks; }
 
 void PrefetchExpansion(NodeRef node) {
-    __builtin_prefetch(&positions.words[SlotOf(positions, OCCUPIED | StateKey(nodeStates[node]))]);
+    __builtin_prefetch(&positions.words[SlotOf(positions, OCCUPIED | StateKey(nodeRecords[node].state))]);
 }
 
 int FirstExpansion(std::uint64_t positionKey) {
@@ -181,9 +185,10 @@ StateLookup EnterState(std::uint64_t positionKey, int lastMoved, int cost) {
 void AppendNode(std::uint64_t positionKey, const std::int8_t *anchors, const PackedMasks &masks, int lastMoved,
                 int cost, int increment, NodeRef parent) {
     const NodeRef ref = static_cast<NodeRef>(nodeCount++);
-    nodeStates[ref] = positionKey | static_cast<std::uint64_t>(lastMoved) << MOVED_SHIFT |
+    NodeRecord &record = nodeRecords[ref];
+    record.state = positionKey | static_cast<std::uint64_t>(lastMoved) << MOVED_SHIFT |
                       static_cast<std::uint64_t>(cost) << COST_SHIFT;
-    nodeMasks[ref] = masks;
+    record.masks = masks;
     SearchNode &node = nodePool[ref];
     std::memcpy(node.piecePos, anchors, sizeof node.piecePos);
     node.lastMoved = static_cast<std::int8_t>(lastMoved);

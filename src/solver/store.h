@@ -18,8 +18,10 @@ constexpr int STORE_INDEX_MIN_BITS = 13;
 constexpr int STORE_INDEX_MAX_BITS = 22;
 constexpr std::uint64_t STORE_INDEX_ENTRIES = std::uint64_t{2} << STORE_INDEX_MAX_BITS;
 // The state index is followed by the same room for the set of expanded positions, and then by
-// the state word and the packed anchor masks of each stored node.
-constexpr std::uint64_t STORE_MEMORY_WORDS = 2 * STORE_INDEX_ENTRIES + 3 * std::uint64_t{POOL_SLOTS};
+// the record of each stored node.
+constexpr std::uint64_t STORE_RECORDS_AT = 2 * STORE_INDEX_ENTRIES;   // in words from the start
+constexpr std::uint64_t STORE_RECORD_WORDS = 3;                       // packed masks, state word
+constexpr std::uint64_t STORE_MEMORY_WORDS = STORE_RECORDS_AT + STORE_RECORD_WORDS * std::uint64_t{POOL_SLOTS};
 
 // storeIndex (model/core_state.h) holds STORE_MEMORY_WORDS words, obtained with the node pool;
 // storeHashMultiplier is the multiplier of its hash, STORE_HASH_MULTIPLIER in the programs.
