@@ -17,10 +17,12 @@ void *poolBlock = nullptr;                  // what was obtained for the pool
 void *indexBlock = nullptr;                 // what was obtained for the store's index
 
 // Every search fills the pool, the state index and the node records from their starts, so these
-// begin on a large-page boundary and are offered to the system for large pages: one page fault
-// then maps what 512 small ones would, and page faults are otherwise a third of a short
-// whole-process run. The set of expanded positions and the level lists stay in small pages: a
-// search reaches little of them, and large pages would make that resident. Nothing is touched here.
+// begin on a large-page boundary and the first large page of each is offered to the system: one
+// page fault then maps what 512 small ones would (page faults were a third of a short
+// whole-process run), and that page serves every search of up to some 75,000 nodes. Further on, small
+// pages are taken as needed: a large page there could be mostly unused yet cost its zeroing and
+// its residence. The set of expanded positions and the level lists stay in small pages: a search
+// reaches little of them. Nothing is touched here.
 constexpr std::uintptr_t LARGE_PAGE = std::uintptr_t{2} << 20;
 
 void *LargePageStartIn(void *block) {
@@ -53,9 +55,9 @@ int AllocateSolverMemory(void *(*allocate)(std::size_t), void (*release)(void *)
         FreeSolverMemory();
         return 0;
     }
-    OfferLargePages(nodePool, sizeof(SearchNode) * POOL_SLOTS);
-    OfferLargePages(storeIndex, sizeof(std::uint64_t) * STORE_INDEX_ENTRIES);
-    OfferLargePages(storeIndex + STORE_RECORDS_AT, sizeof(std::uint64_t) * STORE_RECORD_WORDS * POOL_SLOTS);
+    OfferLargePages(nodePool, LARGE_PAGE);
+    OfferLargePages(storeIndex, LARGE_PAGE);
+    OfferLargePages(storeIndex + STORE_RECORDS_AT, LARGE_PAGE);
     // The pool's contents mean nothing until a search empties it or a game fills it.
     nodeCount = 0;
     firstNode = NO_NODE;
