@@ -23,6 +23,7 @@ void Search(benchmark::State &state, const LayoutGrid &layout, RuleFlags rules, 
         state.SkipWithError("out of memory");
         return;
     }
+    OfferLargePagesToSearch();   // as quib-solve does
     long long stored = 0;
     for (auto _ : state) {
         const SolveResult result = RunSearch(layout, rules);

@@ -204,6 +204,7 @@ int main(int argc, char **argv) {
         std::fputs("quib-solve: Out of memory.\n", stderr);
         return EXIT_OVERFLOW;
     }
+    OfferLargePagesToSearch();
     const auto started = std::chrono::steady_clock::now();
     const SolveResult result = RunSearch(layout, options.rules);
     const auto elapsed = std::chrono::steady_clock::now() - started;

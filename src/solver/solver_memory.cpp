@@ -16,13 +16,8 @@ void (*releaseMemory)(void *) = nullptr;   // how to give back what was obtained
 void *poolBlock = nullptr;                  // what was obtained for the pool
 void *indexBlock = nullptr;                 // what was obtained for the store's index
 
-// Every search fills the pool, the state index and the node records from their starts, so these
-// begin on a large-page boundary and the first large page of each is offered to the system: one
-// page fault then maps what 512 small ones would (page faults were a third of a short
-// whole-process run), and that page serves every search of up to some 75,000 nodes. Further on, small
-// pages are taken as needed: a large page there could be mostly unused yet cost its zeroing and
-// its residence. The set of expanded positions and the level lists stay in small pages: a search
-// reaches little of them. Nothing is touched here.
+// The pool, the state index and the node records begin on a large-page boundary, so that
+// OfferLargePagesToSearch can offer the first large page of each.
 constexpr std::uintptr_t LARGE_PAGE = std::uintptr_t{2} << 20;
 
 void *LargePageStartIn(void *block) {
@@ -55,14 +50,23 @@ int AllocateSolverMemory(void *(*allocate)(std::size_t), void (*release)(void *)
         FreeSolverMemory();
         return 0;
     }
-    OfferLargePages(nodePool, LARGE_PAGE);
-    OfferLargePages(storeIndex, LARGE_PAGE);
-    OfferLargePages(storeIndex + STORE_RECORDS_AT, LARGE_PAGE);
     // The pool's contents mean nothing until a search empties it or a game fills it.
     nodeCount = 0;
     firstNode = NO_NODE;
     goalNode = NO_NODE;
     return 1;
+}
+
+// Every search fills these three from their starts, and their first large page serves every search
+// of up to some 75,000 nodes: one page fault then maps what 512 small ones would, where page faults
+// were a third of a short whole-process run. Further on, small pages are taken as needed: a large
+// page there could be mostly unused yet cost its zeroing and its residence. The set of expanded
+// positions and the level lists stay in small pages: a search reaches little of them.
+void OfferLargePagesToSearch() {
+    if (nodePool == nullptr) return;
+    OfferLargePages(nodePool, LARGE_PAGE);
+    OfferLargePages(storeIndex, LARGE_PAGE);
+    OfferLargePages(storeIndex + STORE_RECORDS_AT, LARGE_PAGE);
 }
 
 void FreeSolverMemory() {
