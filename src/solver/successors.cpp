@@ -82,7 +82,8 @@ template <int G, int D>
 inline bool RaysOpen(int a, CellMask empty) {
     constexpr int o0 = FRONT_OFFSETS[G][D][0], o1 = FRONT_OFFSETS[G][D][1];
     if constexpr (o0 == o1) return (RAY[D][a + o0] & empty) != 0;
-    else return ((RAY[D][a + o0] & empty) != 0) & ((RAY[D][a + o1] & empty) != 0);
+    // Both rays are tested without a branch.
+    else return (static_cast<int>((RAY[D][a + o0] & empty) != 0) & static_cast<int>((RAY[D][a + o1] & empty) != 0)) != 0;
 }
 
 // What a piece of group g with its anchor on MailboxBoard index m adds to the position key: the
