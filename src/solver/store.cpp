@@ -187,7 +187,7 @@ void AppendNode(std::uint64_t positionKey, const std::int8_t *anchors, const Pac
     const NodeRef ref = static_cast<NodeRef>(nodeCount++);
     NodeRecord &record = nodeRecords[ref];
     record.state = positionKey | static_cast<std::uint64_t>(lastMoved) << MOVED_SHIFT |
-                      static_cast<std::uint64_t>(cost) << COST_SHIFT;
+                   static_cast<std::uint64_t>(cost) << COST_SHIFT;
     record.masks = masks;
     SearchNode &node = nodePool[ref];
     std::memcpy(node.piecePos, anchors, sizeof node.piecePos);

@@ -3,7 +3,8 @@
 // when their anchors are taken in ascending bit order, so the masks are the canonical position.
 // The pieces of a group that can move in a direction are found for all of them at once from the
 // empty cells; with the push rule, also those each of whose front cells has an empty cell ahead of
-// it, and the chain of pushed pieces, followed cell mask by cell mask, tells whether a wall stops it. With continuous
+// it, and the chain of pushed pieces, followed cell mask by cell mask, tells whether a wall stops
+// it. A plain move's way back is not tried: it returns to the parent's state. With continuous
 // movement, a position expanded before moves only its last-moved piece. The successors' keys
 // follow from the node's key by one table addition per moved piece; their anchors are written
 // out only for a position that turns out to be new. All successors of a node are generated before
