@@ -18,7 +18,7 @@ void *indexBlock = nullptr;                 // what was obtained for the store's
 
 // The pool, the state index and the node records begin on a large-page boundary, so that
 // OfferLargePagesToSearch can offer the first large page of each.
-constexpr std::uintptr_t LARGE_PAGE = std::uintptr_t{2} << 20;
+constexpr std::uintptr_t LARGE_PAGE = LARGE_PAGE_BYTES;
 
 void *LargePageStartIn(void *block) {
     if (block == nullptr) return nullptr;

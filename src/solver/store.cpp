@@ -33,6 +33,7 @@ constexpr int GROWTH_BITS = 2;   // a table grows to 2^GROWTH_BITS times its siz
 // One open-addressing table of 64-bit words (0: free) inside its own part of the index memory.
 struct Table {
     std::uint64_t *memory = nullptr;   // where the table of 2^k words starts at word 2^k
+    std::uint64_t *gaps = nullptr;     // or null: memory whose gaps hold the smallest sizes (TableAt)
     std::uint64_t *words = nullptr;    // the current table
     int bits = 0;                      // log2 of its size
     int shift = 64;                    // 64 - bits: a hash's top `bits` bits are its slot
@@ -57,17 +58,30 @@ inline std::uint64_t SlotOf(const Table &t, std::uint64_t identity) {
     return (identity * t.multiplier) >> t.shift;
 }
 
+// The state index's sizes (2^13, 2^15, ...: odd powers) leave the words from 2^(k+1) to 2^(k+2)
+// free for every odd k. The expanded-position set's table of 2^k words goes there while that lies
+// within the index's first large page, which every search touches anyway; larger ones, and every
+// size of a table without gaps, start at word 2^k of their own memory.
+static_assert(STORE_INDEX_MIN_BITS % 2 == 1 && GROWTH_BITS == 2, "the state index's sizes are odd powers of two");
+
+std::uint64_t *TableAt(const Table &t, int bits) {
+    const std::uint64_t size = std::uint64_t{1} << bits;
+    if (t.gaps != nullptr && 3 * size * sizeof(std::uint64_t) <= LARGE_PAGE_BYTES) return t.gaps + 2 * size;
+    return t.memory + size;
+}
+
 void UseTable(Table &t, int bits) {
     t.bits = bits;
     t.shift = 64 - bits;
     t.mask = (std::uint64_t{1} << bits) - 1;
-    t.words = t.memory + (std::uint64_t{1} << bits);
+    t.words = TableAt(t, bits);
     t.limit = bits < STORE_INDEX_MAX_BITS ? static_cast<int>((std::uint64_t{3} << bits) / 4) : MAX_STORED * 2;
     std::memset(t.words, 0, sizeof(std::uint64_t) << bits);
 }
 
-void EmptyTable(Table &t, std::uint64_t *memory) {
+void EmptyTable(Table &t, std::uint64_t *memory, std::uint64_t *gaps) {
     t.memory = memory;
+    t.gaps = gaps;
     t.multiplier = storeHashMultiplier;
     UseTable(t, STORE_INDEX_MIN_BITS);
     t.count = 0;
@@ -106,8 +120,8 @@ inline int GoalAmong(const PackedMasks &masks) {
 }  // namespace
 
 void EmptyStore() {
-    EmptyTable(states, storeIndex);
-    EmptyTable(positions, storeIndex + STORE_INDEX_ENTRIES);
+    EmptyTable(states, storeIndex, nullptr);
+    EmptyTable(positions, storeIndex + STORE_INDEX_ENTRIES, storeIndex);
     nodeRecords = reinterpret_cast<NodeRecord *>(storeIndex + STORE_RECORDS_AT);
     startPosition = NO_START;
 }

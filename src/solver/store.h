@@ -23,6 +23,10 @@ constexpr std::uint64_t STORE_RECORDS_AT = 2 * STORE_INDEX_ENTRIES;   // in word
 constexpr std::uint64_t STORE_RECORD_WORDS = 3;                       // packed masks, state word
 constexpr std::uint64_t STORE_MEMORY_WORDS = STORE_RECORDS_AT + STORE_RECORD_WORDS * std::uint64_t{POOL_SLOTS};
 
+// The large page that OfferLargePagesToSearch (solver.h) offers at the start of the state index,
+// the node records and the pool; the index's smallest sizes are laid out to fall inside it.
+constexpr std::uint64_t LARGE_PAGE_BYTES = std::uint64_t{2} << 20;
+
 // storeIndex (model/core_state.h) holds STORE_MEMORY_WORDS words, obtained with the node pool;
 // storeHashMultiplier is the multiplier of its hash, STORE_HASH_MULTIPLIER in the programs.
 
