@@ -60,8 +60,9 @@ int AllocateSolverMemory(void *(*allocate)(std::size_t), void (*release)(void *)
 // Every search fills these three from their starts, and their first large page serves every search
 // of up to some 75,000 nodes: one page fault then maps what 512 small ones would, where page faults
 // were a third of a short whole-process run. Further on, small pages are taken as needed: a large
-// page there could be mostly unused yet cost its zeroing and its residence. The set of expanded
-// positions and the level lists stay in small pages: a search reaches little of them.
+// page there could be mostly unused yet cost its zeroing and its residence. The level lists and the
+// larger sizes of the expanded-position set stay in small pages: a search reaches little of them
+// (the set's smallest sizes lie inside the state index's first large page).
 void OfferLargePagesToSearch() {
     if (nodePool == nullptr) return;
     OfferLargePages(nodePool, LARGE_PAGE);
