@@ -1,8 +1,6 @@
-// The store. An index entry is one 64-bit word:
-//   bit 63       occupied (a free slot is 0)
-//   bits 53..62  the lowest cost at which the state was stored (continuous movement only)
-//   bits 47..52  the anchor of the piece that moved last (continuous movement only; 0 otherwise)
-//   bits 0..46   the position key
+// The store. An index entry is a state word (store.h) with bit 63 set, a free slot is 0: the
+// position key and, with continuous movement only (0 otherwise), the anchor of the piece that
+// moved last and the lowest cost at which the state was stored.
 // With continuous movement the cost of the next move depends on the piece that moved last, so a
 // position and its last-moved piece together are the state, and a state reached again more
 // cheaply is stored again; the start node stands for every last-moved piece of its position.
@@ -17,16 +15,14 @@
 
 namespace {
 
-constexpr int MOVED_SHIFT = STATE_MOVED_SHIFT;
-constexpr int COST_SHIFT = STATE_COST_SHIFT;
 constexpr std::uint64_t OCCUPIED = std::uint64_t{1} << 63;
-constexpr std::uint64_t COST_BITS = std::uint64_t{0x3FF} << COST_SHIFT;
+constexpr std::uint64_t COST_BITS = std::uint64_t{0x3FF} << STATE_COST_SHIFT;
 constexpr std::uint64_t NO_START = ~std::uint64_t{0};   // no position key is this
 static_assert(MAILBOX_CELLS <= 64, "the last-moved anchor takes 6 bits");
 static_assert(NO_SOLUTION < 1024, "a cost takes 10 bits");
 static_assert(2 * MAX_STORED <= (1 << STORE_INDEX_MAX_BITS), "the largest table holds MAX_STORED at half load");
 static_assert(MAX_STORED <= POOL_SLOTS, "a search's nodes fit the pool");
-static_assert(COST_SHIFT + 10 == 63, "the fields fill the entry below the occupied bit");
+static_assert(STATE_COST_SHIFT + 10 == 63, "the fields fill the entry below the occupied bit");
 
 constexpr int GROWTH_BITS = 2;   // a table grows to 2^GROWTH_BITS times its size
 
@@ -108,8 +104,7 @@ inline int Crowded(const Table &t) { return t.count >= t.limit; }
 
 template <bool CONTINUOUS>
 inline std::uint64_t StateIdentity(std::uint64_t positionKey, int lastMoved) {
-    const std::uint64_t moved = CONTINUOUS ? static_cast<std::uint64_t>(lastMoved) : 0;
-    return OCCUPIED | positionKey | moved << MOVED_SHIFT;
+    return OCCUPIED | StateWord(positionKey, CONTINUOUS ? lastMoved : 0, 0);
 }
 
 // 1 when a big piece of the packed masks stands on the goal.
@@ -132,11 +127,6 @@ void PrefetchStateUnder(std::uint64_t positionKey, int lastMoved) {
 }
 template void PrefetchStateUnder<false>(std::uint64_t, int);
 template void PrefetchStateUnder<true>(std::uint64_t, int);
-
-void PrefetchState(std::uint64_t positionKey, int lastMoved) {
-    if (activeRules.continuousMovement) PrefetchStateUnder<true>(positionKey, lastMoved);
-    else PrefetchStateUnder<false>(positionKey, lastMoved);
-}
 
 std::uint64_t NodeState(NodeRef node) { return nodeRecords[node].state; }
 
@@ -167,7 +157,7 @@ StateLookup EnterStateUnder(std::uint64_t positionKey, int lastMoved, int cost) 
     else if (CONTINUOUS && positionKey == startPosition) return StateKnown;
 
     const std::uint64_t identity = StateIdentity<CONTINUOUS>(positionKey, lastMoved);
-    const std::uint64_t word = identity | (CONTINUOUS ? static_cast<std::uint64_t>(cost) << COST_SHIFT : 0);
+    const std::uint64_t word = identity | StateWord(0, 0, CONTINUOUS ? cost : 0);
     std::uint64_t *table = states.words;
     std::uint64_t slot = SlotOf(states, identity);
     for (std::uint64_t entry; (entry = table[slot]) != 0; slot = (slot + 1) & states.mask) {
@@ -200,8 +190,7 @@ void AppendNode(std::uint64_t positionKey, const std::int8_t *anchors, const Pac
                 int cost, int increment, NodeRef parent) {
     const NodeRef ref = static_cast<NodeRef>(nodeCount++);
     NodeRecord &record = nodeRecords[ref];
-    record.state = positionKey | static_cast<std::uint64_t>(lastMoved) << MOVED_SHIFT |
-                   static_cast<std::uint64_t>(cost) << COST_SHIFT;
+    record.state = StateWord(positionKey, lastMoved, cost);
     record.masks = masks;
     SearchNode &node = nodePool[ref];
     std::memcpy(node.piecePos, anchors, sizeof node.piecePos);

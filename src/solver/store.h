@@ -33,10 +33,9 @@ constexpr std::uint64_t LARGE_PAGE_BYTES = std::uint64_t{2} << 20;
 // Empties the index (only the smallest table is written) and forgets the start position.
 void EmptyStore();
 
-// Hints the processor to load the index slot where the look-up of a state begins. A state is the
-// position key and, with continuous movement, the anchor of the piece that moved last.
-void PrefetchState(std::uint64_t positionKey, int lastMoved);
-// The same for a search whose continuous-movement rule is CONTINUOUS.
+// Hints the processor to load the index slot where the look-up of a state begins, in a search
+// whose continuous-movement rule is CONTINUOUS. A state is the position key and, with continuous
+// movement, the anchor of the piece that moved last.
 template <bool CONTINUOUS>
 void PrefetchStateUnder(std::uint64_t positionKey, int lastMoved);
 
@@ -54,6 +53,10 @@ constexpr std::uint64_t STATE_KEY_BITS = (std::uint64_t{1} << POSITION_KEY_BITS)
 inline std::uint64_t StateKey(std::uint64_t word) { return word & STATE_KEY_BITS; }
 inline int StateLastMoved(std::uint64_t word) { return static_cast<int>(word >> STATE_MOVED_SHIFT & 0x3F); }
 inline int StateCost(std::uint64_t word) { return static_cast<int>(word >> STATE_COST_SHIFT & 0x3FF); }
+inline std::uint64_t StateWord(std::uint64_t positionKey, int lastMoved, int cost) {
+    return positionKey | static_cast<std::uint64_t>(lastMoved) << STATE_MOVED_SHIFT |
+           static_cast<std::uint64_t>(cost) << STATE_COST_SHIFT;
+}
 
 // State word and packed anchor masks of a node of the current search.
 std::uint64_t NodeState(NodeRef node);

@@ -146,8 +146,9 @@ void Unpack(NodeRef ref, Expansion &e) {
     e.cost = StateCost(state);
     e.lastMoved = StateLastMoved(state);
     e.position = StateKey(state);
-    UnpackMasks(NodeMasks(ref), e.anchors);
-    e.wayBack = UnpackWayBack(NodeMasks(ref));
+    const PackedMasks &masks = NodeMasks(ref);
+    UnpackMasks(masks, e.anchors);
+    e.wayBack = UnpackWayBack(masks);
     e.occupied = Cover<0>(e.anchors[0]) | Cover<1>(e.anchors[1]) | Cover<2>(e.anchors[2]) | Cover<3>(e.anchors[3]);
 }
 
@@ -276,12 +277,11 @@ inline void DirectionMasks(const Expansion &e, CellMask only, CellMask (*plain)[
     }
 }
 
-// The moves of the pieces whose anchors are among `only`, less the node's way back, which leads
-// to a stored state.
+// The moves of every piece, less the node's way back, which leads to a stored state.
 template <bool C, bool P>
-int AllMoves(const Expansion &e, CellMask only, Move *moves) {
+int AllMoves(const Expansion &e, Move *moves) {
     CellMask plain[KIND_GROUPS][4], tried[KIND_GROUPS][4];
-    const CellMask notBack = only & ~(CellMask{1} << e.lastMoved);
+    const CellMask only = ~CellMask{0}, notBack = ~(CellMask{1} << e.lastMoved);
     DirectionMasks<0, P>(e, e.wayBack == 0 ? notBack : only, plain, tried);
     DirectionMasks<1, P>(e, e.wayBack == 1 ? notBack : only, plain, tried);
     DirectionMasks<2, P>(e, e.wayBack == 2 ? notBack : only, plain, tried);
@@ -370,7 +370,7 @@ template <bool C, bool P>
     // A position expanded before: only its last-moved piece can reach anything anew.
     // Its way back leads to a stored state too.
     if (C && !FirstExpansion(b.e.position)) b.count = MovesOfPieceAt<C, P>(b.e, b.e.lastMoved, b.e.wayBack, b.moves);
-    else b.count = AllMoves<C, P>(b.e, ~CellMask{0}, b.moves);
+    else b.count = AllMoves<C, P>(b.e, b.moves);
 }
 
 Batch batches[2];            // the node being stored and the one generated ahead
