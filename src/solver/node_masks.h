@@ -2,13 +2,14 @@
 // unpacking of its anchor slots. Bit m - MAILBOX_COLUMNS of a group's field stands for the anchor
 // on MailboxBoard index m (no anchor lies in the wall row above): word 0 holds the small pieces
 // (24 bits: rows 0 to 4), the vertical ones (19 bits: rows 0 to 3) and the big ones (18 bits:
-// rows 0 to 3, columns 0 to 2); word 1 the horizontal ones (23 bits: columns 0 to 2) and, in its
-// top bits, the node's known way back (below).
+// rows 0 to 3, columns 0 to 2); word 1 the horizontal ones (23 bits: columns 0 to 2), then the
+// node's parent and, in its top bits, the node's known way back (below).
 #pragma once
 
 #include <cstdint>
 
 #include "model/board.h"
+#include "model/search_node.h"
 
 struct PackedMasks {
     std::uint64_t words[2];
@@ -19,6 +20,10 @@ constexpr int PACKED_BIG_SHIFT = 43;
 constexpr std::uint64_t PACKED_SMALL_BITS = (std::uint64_t{1} << 24) - 1;
 constexpr std::uint64_t PACKED_VERTICAL_BITS = (std::uint64_t{1} << 19) - 1;
 constexpr std::uint64_t PACKED_HORIZONTAL_BITS = (std::uint64_t{1} << 23) - 1;
+// The parent: the node this one was generated from, PACKED_NO_PARENT for the start. A search keeps
+// it here rather than in the pool, which it writes only for the nodes of the solution path.
+constexpr int PACKED_PARENT_SHIFT = 23;
+constexpr std::uint64_t PACKED_NO_PARENT = (std::uint64_t{1} << 21) - 1;
 // The way back: 1 + the direction (0 up, 1 down, 2 left, 3 right) in which the last-moved piece
 // returns to a state the store certainly holds, 0 when there is none. A plain move (nothing pushed)
 // is undone by moving the piece back; that returns to the parent's position, which is the parent's
@@ -30,6 +35,8 @@ static_assert(MAILBOX_COLUMNS * (BOARD_ROWS - 1) + BOARD_COLUMNS - 1 < 24, "smal
 static_assert(MAILBOX_COLUMNS * (BOARD_ROWS - 2) + BOARD_COLUMNS - 1 < 19, "vertical anchors fit 19 bits");
 static_assert(MAILBOX_COLUMNS * (BOARD_ROWS - 2) + BOARD_COLUMNS - 2 < 18, "big anchors fit 18 bits");
 static_assert(PACKED_BIG_SHIFT + 18 <= 64, "the fields fit one word");
+static_assert(POOL_SLOTS < PACKED_NO_PARENT, "a pool slot fits the parent field");
+static_assert(PACKED_PARENT_SHIFT + 21 <= PACKED_BACK_SHIFT, "the parent lies below the way back");
 
 // Packs the four groups' anchor masks (small, vertical, horizontal, big; MailboxBoard bits).
 inline PackedMasks PackMasks(std::uint64_t small, std::uint64_t vertical, std::uint64_t horizontal,
@@ -46,6 +53,18 @@ constexpr int WayBackCode(int direction) { return direction == NO_WAY_BACK ? 0 :
 inline PackedMasks WithWayBack(PackedMasks p, int code) {
     p.words[1] |= static_cast<std::uint64_t>(code) << PACKED_BACK_SHIFT;
     return p;
+}
+
+// The same masks with the parent (NO_NODE: none).
+inline PackedMasks WithParent(PackedMasks p, NodeRef parent) {
+    const std::uint64_t field = parent == NO_NODE ? PACKED_NO_PARENT : parent;
+    p.words[1] |= field << PACKED_PARENT_SHIFT;
+    return p;
+}
+
+inline NodeRef UnpackParent(const PackedMasks &p) {
+    const std::uint64_t field = p.words[1] >> PACKED_PARENT_SHIFT & PACKED_NO_PARENT;
+    return field == PACKED_NO_PARENT ? NO_NODE : static_cast<NodeRef>(field);
 }
 
 inline int UnpackWayBack(const PackedMasks &p) {

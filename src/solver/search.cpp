@@ -50,6 +50,7 @@ SolveResult RunSearch(const LayoutGrid &layout, const RuleFlags &rules) {
     }
 
     if (goalNode == NO_NODE) return Unsolvable;
+    WritePathToPool(goalNode);
     LinkSolutionPath();
     return Solved;
 }

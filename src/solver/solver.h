@@ -23,10 +23,10 @@ constexpr int MAX_STORED = 1600000;   // positions per search
 // malloc). Nothing of them is written here, so memory a search does not reach is never touched.
 // 1 on success; on failure everything obtained is released again and 0 is returned.
 int AllocateSolverMemory(void *(*allocate)(std::size_t), void (*release)(void *));
-// Offers the system large pages for the start of the memory that every search fills (the pool,
-// the store's index and node records), so that a process running one search takes far fewer page
-// faults. Only advice: nothing is touched and nothing can fail. The window does not offer them:
-// its move record touches the pool at start-up, which would then make a whole large page resident.
+// Offers the system large pages for the start of the memory that every search fills (the store's
+// index and node records), so that a process running one search takes far fewer page faults. Only
+// advice: nothing is touched and nothing can fail. The window does not offer them: a window lives
+// through many searches, and a large page, once touched, stays resident whole.
 void OfferLargePagesToSearch();
 // Releases what AllocateSolverMemory obtained, in reverse order. Safe to call twice.
 void FreeSolverMemory();

@@ -13,10 +13,9 @@
 namespace {
 
 void (*releaseMemory)(void *) = nullptr;   // how to give back what was obtained
-void *poolBlock = nullptr;                  // what was obtained for the pool
 void *indexBlock = nullptr;                 // what was obtained for the store's index
 
-// The pool, the state index and the node records begin on a large-page boundary, so that
+// The state index and the node records begin on a large-page boundary, so that
 // OfferLargePagesToSearch can offer the first large page of each.
 constexpr std::uintptr_t LARGE_PAGE = LARGE_PAGE_BYTES;
 
@@ -37,8 +36,7 @@ int AllocateSolverMemory(void *(*allocate)(std::size_t), void (*release)(void *)
     if (nodePool != nullptr) return 1;   // already obtained: searches reuse it
     if (allocate == nullptr) allocate = std::malloc;
     releaseMemory = release != nullptr ? release : std::free;
-    poolBlock = allocate(sizeof(SearchNode) * POOL_SLOTS + LARGE_PAGE);
-    nodePool = static_cast<SearchNode *>(LargePageStartIn(poolBlock));
+    nodePool = static_cast<SearchNode *>(allocate(sizeof(SearchNode) * POOL_SLOTS));
     levelList[0] = nodePool != nullptr ? static_cast<NodeRef *>(allocate(sizeof(NodeRef) * MAX_STORED))
                                        : nullptr;
     levelList[1] = levelList[0] != nullptr
@@ -57,15 +55,15 @@ int AllocateSolverMemory(void *(*allocate)(std::size_t), void (*release)(void *)
     return 1;
 }
 
-// Every search fills these three from their starts, and their first large page serves every search
-// of up to some 75,000 nodes: one page fault then maps what 512 small ones would, where page faults
+// Every search fills these two from their starts, and their first large page serves every search
+// of up to some 87,000 nodes: one page fault then maps what 512 small ones would, where page faults
 // were a third of a short whole-process run. Further on, small pages are taken as needed: a large
-// page there could be mostly unused yet cost its zeroing and its residence. The level lists and the
-// larger sizes of the expanded-position set stay in small pages: a search reaches little of them
-// (the set's smallest sizes lie inside the state index's first large page).
+// page there could be mostly unused yet cost its zeroing and its residence. The pool, the level
+// lists and the larger sizes of the expanded-position set stay in small pages: a search writes
+// only its solution path into the pool and reaches little of the others (the set's smallest sizes
+// lie inside the state index's first large page).
 void OfferLargePagesToSearch() {
-    if (nodePool == nullptr) return;
-    OfferLargePages(nodePool, LARGE_PAGE);
+    if (storeIndex == nullptr) return;
     OfferLargePages(storeIndex, LARGE_PAGE);
     OfferLargePages(storeIndex + STORE_RECORDS_AT, LARGE_PAGE);
 }
@@ -75,13 +73,12 @@ void FreeSolverMemory() {
     if (indexBlock != nullptr) releaseMemory(indexBlock);
     if (levelList[1] != nullptr) releaseMemory(levelList[1]);
     if (levelList[0] != nullptr) releaseMemory(levelList[0]);
-    if (poolBlock != nullptr) releaseMemory(poolBlock);
+    if (nodePool != nullptr) releaseMemory(nodePool);
     storeIndex = nullptr;
     indexBlock = nullptr;
     levelList[1] = nullptr;
     levelList[0] = nullptr;
     nodePool = nullptr;
-    poolBlock = nullptr;
     firstNode = NO_NODE;
     goalNode = NO_NODE;
     nodeCount = 0;

@@ -132,6 +132,28 @@ std::uint64_t NodeState(NodeRef node) { return nodeRecords[node].state; }
 
 const PackedMasks &NodeMasks(NodeRef node) { return nodeRecords[node].masks; }
 
+SearchNode StoredNode(NodeRef node) {
+    const NodeRecord &record = nodeRecords[node];
+    SearchNode stored = {};
+    std::uint64_t anchors[KIND_GROUPS];
+    UnpackMasks(record.masks, anchors);
+    // The groups in canonical order, each group's anchors ascending.
+    int slot = 0;
+    for (std::uint64_t group : anchors)
+        for (std::uint64_t p = group; p != 0; p &= p - 1) stored.piecePos[slot++] = static_cast<std::int8_t>(__builtin_ctzll(p));
+    stored.lastMoved = static_cast<std::int8_t>(StateLastMoved(record.state));
+    stored.cost = StateCost(record.state);
+    stored.parent = UnpackParent(record.masks);
+    stored.next = NO_NODE;
+    return stored;
+}
+
+void WriteNodeToPool(NodeRef node) { nodePool[node] = StoredNode(node); }
+
+void WritePathToPool(NodeRef node) {
+    for (NodeRef n = node; n != NO_NODE; n = UnpackParent(nodeRecords[n].masks)) WriteNodeToPool(n);
+}
+
 void PrefetchExpansion(NodeRef node) {
     __builtin_prefetch(&positions.words[SlotOf(positions, OCCUPIED | StateKey(nodeRecords[node].state))]);
 }
@@ -186,20 +208,15 @@ StateLookup EnterState(std::uint64_t positionKey, int lastMoved, int cost) {
                                           : EnterStateUnder<false>(positionKey, lastMoved, cost);
 }
 
-void AppendNode(std::uint64_t positionKey, const std::int8_t *anchors, const PackedMasks &masks, int lastMoved,
-                int cost, int increment, NodeRef parent) {
+void AppendNode(std::uint64_t positionKey, const PackedMasks &masks, int lastMoved, int cost, int increment,
+                NodeRef parent) {
     const NodeRef ref = static_cast<NodeRef>(nodeCount++);
     NodeRecord &record = nodeRecords[ref];
     record.state = StateWord(positionKey, lastMoved, cost);
-    record.masks = masks;
-    SearchNode &node = nodePool[ref];
-    std::memcpy(node.piecePos, anchors, sizeof node.piecePos);
-    node.lastMoved = static_cast<std::int8_t>(lastMoved);
-    node.cost = cost;
-    node.parent = parent;
+    record.masks = WithParent(masks, parent);
     if (GoalAmong(masks)) {
         // Goals are never expanded; among goals of one cost the first stored stays.
-        if (goalNode == NO_NODE || nodePool[goalNode].cost > cost) {
+        if (goalNode == NO_NODE || StateCost(nodeRecords[goalNode].state) > cost) {
             goalNode = ref;
             solutionLength = cost;
         }
@@ -224,6 +241,7 @@ int StorePosition(int increment, int key, NodeRef parent) {
                                          pieceRanges.bigBegin, pieceRanges.pieceCount};
     for (int g = 0; g < KIND_GROUPS; ++g)
         for (int s = begins[g]; s < begins[g + 1]; ++s) groups[g] |= std::uint64_t{1} << anchors[s];
-    AppendNode(positionKey, anchors, PackMasks(groups[0], groups[1], groups[2], groups[3]), key, cost, increment, parent);
+    AppendNode(positionKey, PackMasks(groups[0], groups[1], groups[2], groups[3]), key, cost, increment, parent);
+    WriteNodeToPool(static_cast<NodeRef>(nodeCount - 1));
     return 1;
 }

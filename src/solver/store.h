@@ -1,6 +1,8 @@
-// The visited-position store: the nodes of a search appended densely to the pool in the order
-// they are stored (node k in slot k, as the move record of a game), and a separate open-addressing
-// index of search states. An index entry holds the whole state, so a look-up never reads a node.
+// The visited-position store: the nodes of a search numbered densely in the order they are stored
+// (node k for pool slot k, as in the move record of a game), each kept as a compact record, and a
+// separate open-addressing index of search states. An index entry holds the whole state, so a
+// look-up never reads a node. A search writes a node into the pool only where something reads it
+// there: the start node, and the nodes of a solution path once it is found (WritePathToPool).
 #pragma once
 
 #include <cstdint>
@@ -23,8 +25,8 @@ constexpr std::uint64_t STORE_RECORDS_AT = 2 * STORE_INDEX_ENTRIES;   // in word
 constexpr std::uint64_t STORE_RECORD_WORDS = 3;                       // packed masks, state word
 constexpr std::uint64_t STORE_MEMORY_WORDS = STORE_RECORDS_AT + STORE_RECORD_WORDS * std::uint64_t{POOL_SLOTS};
 
-// The large page that OfferLargePagesToSearch (solver.h) offers at the start of the state index,
-// the node records and the pool; the index's smallest sizes are laid out to fall inside it.
+// The large page that OfferLargePagesToSearch (solver.h) offers at the start of the state index
+// and the node records; the index's smallest sizes are laid out to fall inside it.
 constexpr std::uint64_t LARGE_PAGE_BYTES = std::uint64_t{2} << 20;
 
 // storeIndex (model/core_state.h) holds STORE_MEMORY_WORDS words, obtained with the node pool;
@@ -58,9 +60,17 @@ inline std::uint64_t StateWord(std::uint64_t positionKey, int lastMoved, int cos
            static_cast<std::uint64_t>(cost) << STATE_COST_SHIFT;
 }
 
-// State word and packed anchor masks of a node of the current search.
+// State word and packed anchor masks (with parent and way back) of a node of the current search.
 std::uint64_t NodeState(NodeRef node);
 const PackedMasks &NodeMasks(NodeRef node);
+
+// A stored node as its pool slot holds it in search form: its canonical anchors, lastMoved, cost
+// and parent; next is NO_NODE.
+SearchNode StoredNode(NodeRef node);
+// Writes the stored node into its pool slot (StoredNode).
+void WriteNodeToPool(NodeRef node);
+// Writes node and its ancestors, back to the start, into their pool slots.
+void WritePathToPool(NodeRef node);
 
 // Hints the processor to load what FirstExpansion will read for node.
 void PrefetchExpansion(NodeRef node);
@@ -79,15 +89,15 @@ StateLookup EnterState(std::uint64_t positionKey, int lastMoved, int cost);
 template <bool CONTINUOUS>
 StateLookup EnterStateUnder(std::uint64_t positionKey, int lastMoved, int cost);
 
-// Appends the node of a state EnterState reported new: positionKey, its anchors (canonical,
-// pieceRanges) and their masks, reached
-// from parent by a move of cost increment that left the moved piece's anchor on lastMoved. A goal
-// becomes goalNode when it is the cheapest so far; other nodes join the current (increment 0) or
-// the next level list.
-void AppendNode(std::uint64_t positionKey, const std::int8_t *anchors, const PackedMasks &masks, int lastMoved, int cost, int increment, NodeRef parent);
+// Appends the record of a state EnterState reported new: positionKey and its anchor masks (with
+// the way back), reached from parent by a move of cost increment that left the moved piece's
+// anchor on lastMoved. A goal becomes goalNode when it is the cheapest so far; other nodes join
+// the current (increment 0) or the next level list. The pool is not written.
+void AppendNode(std::uint64_t positionKey, const PackedMasks &masks, int lastMoved, int cost, int increment, NodeRef parent);
 
 // Stores the position on workBoard reached from parent (NO_NODE: the start) by a move of cost
 // increment (0 or 1) that left the moved piece's anchor on key (0: the start). A new node becomes
 // goalNode when it is the cheapest goal so far, otherwise it is appended to the current
-// (increment 0) or the next level list. 1 when stored or already known, 0 on overflow.
+// (increment 0) or the next level list; it is written into the pool as well. 1 when stored or
+// already known, 0 on overflow.
 int StorePosition(int increment, int key, NodeRef parent);

@@ -6,15 +6,14 @@
 // it, and the chain of pushed pieces, followed cell mask by cell mask, tells whether a wall stops
 // it. A plain move's way back is not tried: it returns to the parent's state. With continuous
 // movement, a position expanded before moves only its last-moved piece. The successors' keys
-// follow from the node's key by one table addition per moved piece; their anchors are written
-// out only for a position that turns out to be new. All successors of a node are generated before
+// follow from the node's key by one table addition per moved piece, and a new one's record holds
+// its masks, so no anchor is written out. All successors of a node are generated before
 // the first is stored, so their index slots can be prefetched; they are stored in generation
 // order, which keeps the store's results those of storing each at once.
 #include "solver/successors.h"
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 
 #include "solver/moves.h"
 #include "solver/position_key.h"
@@ -129,16 +128,6 @@ struct Move {
     std::int8_t increment;        // cost of the move: 0 continues the last-moved piece
     std::int8_t wayBack;          // the code of the new node's way back (node_masks.h)
 };
-
-int groupBegin[KIND_GROUPS];   // first slot of each group in this search
-
-void SetSlotGroups() {
-    const PieceRanges &r = pieceRanges;
-    groupBegin[0] = r.smallBegin;
-    groupBegin[1] = r.verticalBegin;
-    groupBegin[2] = r.horizontalBegin;
-    groupBegin[3] = r.bigBegin;
-}
 
 void Unpack(NodeRef ref, Expansion &e) {
     const std::uint64_t state = NodeState(ref);
@@ -322,19 +311,6 @@ int MovesOfPieceAt(const Expansion &e, int a, int back, Move *moves) {
     return 0;
 }
 
-// The canonical anchors after a move: the node's, with the anchors of each group the move
-// changed written out again in ascending order.
-void AnchorsAfter(const Expansion &e, const Move &m, std::int8_t *anchors) {
-    std::memcpy(anchors, nodePool[e.ref].piecePos, MAX_PIECES);
-#pragma GCC unroll 4
-    for (int g = 0; g < KIND_GROUPS; ++g) {
-        if (m.flip[g] == 0) continue;
-        int s = groupBegin[g];
-        for (CellMask p = e.anchors[g] ^ m.flip[g]; p != 0; p &= p - 1)
-            anchors[s++] = static_cast<std::int8_t>(__builtin_ctzll(p));
-    }
-}
-
 // Stores the generated moves in order. 1 to go on, 0 on overflow.
 template <bool C>
 [[gnu::flatten]] int StoreMoves(const Expansion &e, const Move *moves, int count) {
@@ -346,12 +322,10 @@ template <bool C>
             case StateKnown: continue;
             case StateNew: break;
         }
-        std::int8_t anchors[MAX_PIECES];
-        AnchorsAfter(e, m, anchors);
         const PackedMasks masks = WithWayBack(PackMasks(e.anchors[0] ^ m.flip[0], e.anchors[1] ^ m.flip[1],
                                                         e.anchors[2] ^ m.flip[2], e.anchors[3] ^ m.flip[3]),
                                               m.wayBack);
-        AppendNode(m.position, anchors, masks, m.moved, cost, m.increment, e.ref);
+        AppendNode(m.position, masks, m.moved, cost, m.increment, e.ref);
     }
     return 1;
 }
@@ -365,7 +339,6 @@ struct Batch {
 
 template <bool C, bool P>
 [[gnu::flatten]] void Generate(NodeRef node, Batch &b) {
-    __builtin_prefetch(&nodePool[node]);   // a new successor's anchors are copied from it
     Unpack(node, b.e);
     // A position expanded before: only its last-moved piece can reach anything anew.
     // Its way back leads to a stored state too.
@@ -379,12 +352,15 @@ NodeRef aheadNode = NO_NODE; // that node; NO_NODE: none
 
 template <bool C, bool P>
 int ExpandPieceUnder(int group, int anchor, NodeRef node) {
-    SetSlotGroups();
     Expansion e;
     Unpack(node, e);
     Move moves[4];
     const int count = (e.anchors[group] >> anchor & 1) != 0 ? MovesOfPieceAt<C, P>(e, anchor, NO_WAY_BACK, moves) : 0;
-    return StoreMoves<C>(e, moves, count);
+    const NodeRef first = static_cast<NodeRef>(nodeCount);
+    const int stored = StoreMoves<C>(e, moves, count);
+    // The pool holds the nodes stored here as well, for those who read them there.
+    for (NodeRef n = first; n < static_cast<NodeRef>(nodeCount); ++n) WriteNodeToPool(n);
+    return stored;
 }
 
 int ExpandPiece(int group, int anchor, NodeRef node) {
@@ -411,7 +387,6 @@ int ExpandNodeUnder(NodeRef node, NodeRef upcoming) {
 
 void ForgetLookAhead() {
     aheadNode = NO_NODE;
-    SetSlotGroups();
 }
 
 int ExpandNode(NodeRef node, NodeRef upcoming) {

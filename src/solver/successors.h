@@ -9,10 +9,11 @@
 // 1 to go on, 0 when the store overflowed.
 int ExpandNode(NodeRef node, NodeRef upcoming);
 
-// Drops the moves generated ahead and takes on the piece ranges; every search starts with this.
+// Drops the moves generated ahead; every search starts with this.
 void ForgetLookAhead();
 
-// Expands one piece of node, given by its anchor. 1 to go on, 0 when the store overflowed.
+// Expands one piece of node, given by its anchor, and writes the nodes it stored into the pool
+// too (a reference for tests, one piece at a time). 1 to go on, 0 when the store overflowed.
 int ExpandSmall(int anchor, NodeRef node);
 int ExpandVertical(int anchor, NodeRef node);
 int ExpandHorizontal(int anchor, NodeRef node);

@@ -30,11 +30,12 @@ protected:
         return ok;
     }
     // A stored node's position and parent: what linking a solution path leaves of it.
-    static std::string NodeText(NodeRef ref) { return Drawing(ref) + " from " + std::to_string(nodePool[ref].parent); }
-    // The position of a stored node as a layout picture row string, for readable failures.
+    static std::string NodeText(NodeRef ref) { return Drawing(ref) + " from " + std::to_string(StoredNode(ref).parent); }
+    // The position of a stored node as a layout picture row string, for readable failures. The
+    // search writes only its start and its solution path into the pool: this reads the store.
     static std::string Drawing(NodeRef ref) {
         MailboxBoard board = EmptyMailboxBoard();
-        DecodeNode(board, nodePool[ref], pieceRanges);
+        DecodeNode(board, StoredNode(ref), pieceRanges);
         return BoardDrawing(board);
     }
     static std::string BoardDrawing(const MailboxBoard &board) {
