@@ -30,7 +30,7 @@ extern int movedCount;                           // entries of the log in use
 
 // --- The node pool (solver/solver_memory.cpp obtains it once at start-up) and its counters.
 // Written by a run (search, path linking) or by the window's move record and StartPlay.
-extern SearchNode *nodePool;      // POOL_SLOTS nodes: a search's, or a played game's record
+extern SearchNode *nodePool;      // POOL_SLOTS nodes: a search's start and path, or a played game's record
 extern PieceRanges pieceRanges;   // ranges of the current search or play record
 extern int nodeCount;             // nodes stored by the current search or play record
 extern NodeRef firstNode;         // start node of the path or play record
@@ -43,7 +43,7 @@ extern int levelFill[2];          // references appended to each list in this se
 extern int levelRead[2];          // references taken out of each list in this search
 extern int currentLevel;          // list being expanded
 extern int nextLevel;             // 1 - currentLevel: receives positions one step further
-extern std::uint64_t *storeIndex;            // STORE_MEMORY_WORDS words: index, expanded set, node keys (solver/store.h)
+extern std::uint64_t *storeIndex;            // STORE_MEMORY_WORDS words: index, expanded set, node records (solver/store.h)
 extern std::uint64_t storeHashMultiplier;    // multiplier of the index hash; tests set 0, so that
                                              // every state goes to the same slot
 extern int solutionLength;        // steps of the best goal found (NO_SOLUTION: none); the run,

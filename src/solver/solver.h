@@ -1,4 +1,4 @@
-// The solver: successor generation, the visited-position store inside the node pool, the
+// The solver: successor generation, the visited-position store with its node records, the
 // level-by-level breadth-first search and the reconstruction of the solution path.
 #pragma once
 
