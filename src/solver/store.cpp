@@ -140,7 +140,8 @@ SearchNode StoredNode(NodeRef node) {
     // The groups in canonical order, each group's anchors ascending.
     int slot = 0;
     for (std::uint64_t group : anchors)
-        for (std::uint64_t p = group; p != 0; p &= p - 1) stored.piecePos[slot++] = static_cast<std::int8_t>(__builtin_ctzll(p));
+        for (std::uint64_t p = group; p != 0 && slot < MAX_PIECES; p &= p - 1)
+            stored.piecePos[slot++] = static_cast<std::int8_t>(__builtin_ctzll(p));
     stored.lastMoved = static_cast<std::int8_t>(StateLastMoved(record.state));
     stored.cost = StateCost(record.state);
     stored.parent = UnpackParent(record.masks);
@@ -150,6 +151,7 @@ SearchNode StoredNode(NodeRef node) {
 
 void WriteNodeToPool(NodeRef node) { nodePool[node] = StoredNode(node); }
 
+// A parent is always stored before its child, so the walk ends at the start.
 void WritePathToPool(NodeRef node) {
     for (NodeRef n = node; n != NO_NODE; n = UnpackParent(nodeRecords[n].masks)) WriteNodeToPool(n);
 }
