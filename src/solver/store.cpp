@@ -160,19 +160,19 @@ void PrefetchExpansion(NodeRef node) {
     __builtin_prefetch(&positions.words[SlotOf(positions, OCCUPIED | StateKey(nodeRecords[node].state))]);
 }
 
-int FirstExpansion(std::uint64_t positionKey) {
-    const std::uint64_t word = OCCUPIED | positionKey;
-    std::uint64_t slot = SlotOf(positions, word);
+PositionExpansion ExpandPosition(std::uint64_t positionKey, int cost) {
+    const std::uint64_t identity = OCCUPIED | positionKey;
+    std::uint64_t slot = SlotOf(positions, identity);
     for (std::uint64_t entry; (entry = positions.words[slot]) != 0; slot = (slot + 1) & positions.mask)
-        if (entry == word) return 0;
+        if ((entry & ~COST_BITS) == identity) return StateCost(entry) < cost ? ExpandedCheaper : ExpandedAtCost;
     if (Crowded(positions)) {
-        GrowTable(positions, ~std::uint64_t{0});
-        slot = SlotOf(positions, word);
+        GrowTable(positions, ~COST_BITS);
+        slot = SlotOf(positions, identity);
         while (positions.words[slot] != 0) slot = (slot + 1) & positions.mask;
     }
-    positions.words[slot] = word;
+    positions.words[slot] = identity | StateWord(0, 0, cost);
     ++positions.count;
-    return 1;
+    return FirstExpanded;
 }
 
 template <bool CONTINUOUS>

@@ -41,11 +41,18 @@ void EmptyStore();
 template <bool CONTINUOUS>
 void PrefetchStateUnder(std::uint64_t positionKey, int lastMoved);
 
-// With continuous movement: 1 the first time a node of this position is expanded in the search,
-// 0 after. A position's first expansion enters every successor state at a cost no later expansion
-// of it (at an equal or higher cost, under another last-moved piece) can undercut except by
-// continuing its own last-moved piece, so later expansions need to generate only that piece's moves.
-int FirstExpansion(std::uint64_t positionKey);
+// With continuous movement, what expanding a node of a position at a cost can reach anew. A
+// position's first expansion, at cost c0 under last-moved piece y, enters the states of every
+// move of every piece: y's at cost c0, the others' at c0 + 1 (y's way back, left out, returns to
+// a stored state). A later expansion at cost c can therefore enter a state anew only by continuing
+// the step of its own last-moved piece, at cost c, and only while c is c0: expansions come in
+// order of cost, so from the next cost on every move leads to a state stored at most as dear.
+enum PositionExpansion : int {
+    ExpandedCheaper = 0,   // the position was expanded at a lower cost: nothing to generate
+    ExpandedAtCost = 1,    // it was expanded at this cost: only the last-moved piece's moves
+    FirstExpanded = 2,     // its first expansion, now recorded with its cost: every move
+};
+PositionExpansion ExpandPosition(std::uint64_t positionKey, int cost);
 
 // A node's state word: bits 0..46 its position key, 47..52 the anchor of the piece that moved
 // last, 53..62 its cost; the index's entries share the layout.
@@ -72,7 +79,7 @@ void WriteNodeToPool(NodeRef node);
 // Writes node and its ancestors, back to the start, into their pool slots.
 void WritePathToPool(NodeRef node);
 
-// Hints the processor to load what FirstExpansion will read for node.
+// Hints the processor to load what ExpandPosition will read for node.
 void PrefetchExpansion(NodeRef node);
 
 enum StateLookup : int {

@@ -5,7 +5,8 @@
 // empty cells; with the push rule, also those each of whose front cells has an empty cell ahead of
 // it, and the chain of pushed pieces, followed cell mask by cell mask, tells whether a wall stops
 // it. A plain move's way back is not tried: it returns to the parent's state. With continuous
-// movement, a position expanded before moves only its last-moved piece. The successors' keys
+// movement, a position expanded before at the same cost moves only its last-moved piece, and one
+// expanded at a lower cost nothing (store.h, ExpandPosition). The successors' keys
 // follow from the node's key by one table addition per moved piece, and a new one's record holds
 // its masks, so no anchor is written out. All successors of a node are generated before
 // the first is stored, so their index slots can be prefetched; they are stored in generation
@@ -339,11 +340,22 @@ struct Batch {
 
 template <bool C, bool P>
 [[gnu::flatten]] void Generate(NodeRef node, Batch &b) {
+    // A position expanded before at a lower cost: nothing can be reached anew, and the node is not
+    // even unpacked. At this cost: only its last-moved piece can, and its way back leads to a
+    // stored state too.
+    PositionExpansion expansion = FirstExpanded;
+    if (C) {
+        const std::uint64_t state = NodeState(node);
+        expansion = ExpandPosition(StateKey(state), StateCost(state));
+        if (expansion == ExpandedCheaper) {
+            b.count = 0;
+            return;
+        }
+    }
     Unpack(node, b.e);
-    // A position expanded before: only its last-moved piece can reach anything anew.
-    // Its way back leads to a stored state too.
-    if (C && !FirstExpansion(b.e.position)) b.count = MovesOfPieceAt<C, P>(b.e, b.e.lastMoved, b.e.wayBack, b.moves);
-    else b.count = AllMoves<C, P>(b.e, b.moves);
+    if (expansion == FirstExpanded) b.count = AllMoves<C, P>(b.e, b.moves);
+    else if (expansion == ExpandedAtCost) b.count = MovesOfPieceAt<C, P>(b.e, b.e.lastMoved, b.e.wayBack, b.moves);
+    else b.count = 0;
 }
 
 Batch batches[2];            // the node being stored and the one generated ahead
