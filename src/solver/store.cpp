@@ -24,7 +24,10 @@ static_assert(2 * MAX_STORED <= (1 << STORE_INDEX_MAX_BITS), "the largest table 
 static_assert(MAX_STORED <= POOL_SLOTS, "a search's nodes fit the pool");
 static_assert(STATE_COST_SHIFT + 10 == 63, "the fields fill the entry below the occupied bit");
 
-constexpr int GROWTH_BITS = 2;   // a table grows to 2^GROWTH_BITS times its size
+// A table grows to 2^growthBits times its size: the state index fourfold, the expanded-position
+// set eightfold, so that its sizes fit the gaps that the state index's sizes leave (TableAt).
+constexpr int STATE_GROWTH_BITS = 2;
+constexpr int POSITION_GROWTH_BITS = 3;
 
 // One open-addressing table of 64-bit words (0: free) inside its own part of the index memory.
 struct Table {
@@ -37,6 +40,7 @@ struct Table {
     std::uint64_t mask = 0;            // size - 1
     int count = 0;                     // words in it
     int limit = 0;                     // count at which it grows first: three quarters full
+    int growthBits = 0;                // log2 of the factor it grows by
 };
 
 Table states;      // the search states
@@ -54,15 +58,17 @@ inline std::uint64_t SlotOf(const Table &t, std::uint64_t identity) {
     return (identity * t.multiplier) >> t.shift;
 }
 
-// The state index's sizes (2^13, 2^15, ...: odd powers) leave the words from 2^(k+1) to 2^(k+2)
-// free for every odd k. The expanded-position set's table of 2^k words goes there while that lies
-// within the index's first large page, which every search touches anyway; larger ones, and every
-// size of a table without gaps, start at word 2^k of their own memory.
-static_assert(STORE_INDEX_MIN_BITS % 2 == 1 && GROWTH_BITS == 2, "the state index's sizes are odd powers of two");
+// The state index's sizes (2^13, 2^15, ...: odd powers) leave the words from 2^j to 2^(j+1) free
+// for every even j. The expanded-position set's table of 2^k words goes to the first such gap that
+// holds it, at word 2^(k rounded up to even), while that lies within the index's first large page,
+// which every search touches anyway: its sizes 2^13 and 2^16 both do. Larger ones, and every size
+// of a table without gaps, start at word 2^k of their own memory.
+static_assert(STORE_INDEX_MIN_BITS % 2 == 1 && STATE_GROWTH_BITS == 2, "the state index's sizes are odd powers of two");
 
 std::uint64_t *TableAt(const Table &t, int bits) {
     const std::uint64_t size = std::uint64_t{1} << bits;
-    if (t.gaps != nullptr && 3 * size * sizeof(std::uint64_t) <= LARGE_PAGE_BYTES) return t.gaps + 2 * size;
+    const std::uint64_t gap = std::uint64_t{1} << (bits + (bits & 1));
+    if (t.gaps != nullptr && (gap + size) * sizeof(std::uint64_t) <= LARGE_PAGE_BYTES) return t.gaps + gap;
     return t.memory + size;
 }
 
@@ -75,21 +81,23 @@ void UseTable(Table &t, int bits) {
     std::memset(t.words, 0, sizeof(std::uint64_t) << bits);
 }
 
-void EmptyTable(Table &t, std::uint64_t *memory, std::uint64_t *gaps) {
+void EmptyTable(Table &t, std::uint64_t *memory, std::uint64_t *gaps, int growthBits) {
     t.memory = memory;
     t.gaps = gaps;
+    t.growthBits = growthBits;
     t.multiplier = storeHashMultiplier;
     UseTable(t, STORE_INDEX_MIN_BITS);
     t.count = 0;
 }
 
-// Makes the table four times larger (at most 2^STORE_INDEX_MAX_BITS): fewer words are moved, and
-// fewer sizes are touched, than by doubling. Words keep their values, only their slots change. `identity` strips a word of
-// what does not decide its slot.
+// Makes the table 2^growthBits times larger (at most 2^STORE_INDEX_MAX_BITS): fewer words are
+// moved, and fewer sizes are touched, than by doubling. Words keep their values, only their slots
+// change. `identity` strips a word of what does not decide its slot.
 void GrowTable(Table &t, std::uint64_t identity) {
     const std::uint64_t *old = t.words;
     const std::uint64_t oldSize = t.mask + 1;
-    UseTable(t, t.bits + GROWTH_BITS < STORE_INDEX_MAX_BITS ? t.bits + GROWTH_BITS : STORE_INDEX_MAX_BITS);
+    const int bits = t.bits + t.growthBits;
+    UseTable(t, bits < STORE_INDEX_MAX_BITS ? bits : STORE_INDEX_MAX_BITS);
     for (std::uint64_t i = 0; i < oldSize; ++i) {
         const std::uint64_t entry = old[i];
         if (entry == 0) continue;
@@ -115,8 +123,8 @@ inline int GoalAmong(const PackedMasks &masks) {
 }  // namespace
 
 void EmptyStore() {
-    EmptyTable(states, storeIndex, nullptr);
-    EmptyTable(positions, storeIndex + STORE_INDEX_ENTRIES, storeIndex);
+    EmptyTable(states, storeIndex, nullptr, STATE_GROWTH_BITS);
+    EmptyTable(positions, storeIndex + STORE_INDEX_ENTRIES, storeIndex, POSITION_GROWTH_BITS);
     nodeRecords = reinterpret_cast<NodeRecord *>(storeIndex + STORE_RECORDS_AT);
     startPosition = NO_START;
 }

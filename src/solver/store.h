@@ -19,8 +19,9 @@
 constexpr int STORE_INDEX_MIN_BITS = 13;
 constexpr int STORE_INDEX_MAX_BITS = 22;
 constexpr std::uint64_t STORE_INDEX_ENTRIES = std::uint64_t{2} << STORE_INDEX_MAX_BITS;
-// The state index is followed by the same room for the set of expanded positions, and then by
-// the record of each stored node.
+// The state index is followed by the same room for the set of expanded positions (which grows
+// eightfold, its smallest sizes lying in gaps of the state index: store.cpp), and then by the
+// record of each stored node.
 constexpr std::uint64_t STORE_RECORDS_AT = 2 * STORE_INDEX_ENTRIES;   // in words from the start
 constexpr std::uint64_t STORE_RECORD_WORDS = 3;                       // packed masks, state word
 constexpr std::uint64_t STORE_MEMORY_WORDS = STORE_RECORDS_AT + STORE_RECORD_WORDS * std::uint64_t{POOL_SLOTS};
