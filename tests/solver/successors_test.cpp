@@ -30,10 +30,18 @@ protected:
         return ok;
     }
     // A stored node's position and parent: what linking a solution path leaves of it.
-    static std::string NodeText(NodeRef ref) { return Drawing(ref) + " from " + std::to_string(StoredNode(ref).parent); }
-    // The position of a stored node as a layout picture row string, for readable failures. The
-    // search writes only its start and its solution path into the pool: this reads the store.
+    static std::string NodeText(NodeRef ref) {
+        return StoredDrawing(ref) + " from " + std::to_string(StoredNode(ref).parent);
+    }
+    // The position of a stored node as a layout picture row string, for readable failures.
     static std::string Drawing(NodeRef ref) {
+        MailboxBoard board = EmptyMailboxBoard();
+        DecodeNode(board, nodePool[ref], pieceRanges);
+        return BoardDrawing(board);
+    }
+    // The same read from the store: a whole search writes only its start and its solution path
+    // into the pool.
+    static std::string StoredDrawing(NodeRef ref) {
         MailboxBoard board = EmptyMailboxBoard();
         DecodeNode(board, StoredNode(ref), pieceRanges);
         return BoardDrawing(board);
@@ -66,7 +74,7 @@ protected:
     // The drawings of the nodes on the next level.
     static std::set<std::string> NextLevel() {
         std::set<std::string> drawings;
-        for (int k = 0; k < levelFill[1]; ++k) drawings.insert(Drawing(levelList[1][k]));
+        for (int k = 0; k < levelFill[1]; ++k) drawings.insert(StoredDrawing(levelList[1][k]));
         return drawings;
     }
 };
