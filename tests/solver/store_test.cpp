@@ -211,3 +211,22 @@ TEST_F(Store, WhenFullADearerVisitIsKnownAndACheaperOneRefused) {
     EXPECT_EQ(StorePosition(1, 6, Parent(2)), 0) << "cheaper would need a new node";
     EXPECT_EQ(nodeCount, MAX_STORED);
 }
+
+// The expanded-position set through its growth (2^13 words, then 2^16 in a gap of the state
+// index's first large page, then 2^19 in its own memory): every position is known with the cost of
+// its first expansion, and the state index, grown to 2^17 beside it, keeps its states.
+TEST_F(Store, ExpandedPositionsKeepTheirFirstCostAsTheSetGrows) {
+    Prepare(CLASSIC_LAYOUT, {1, 0});
+    constexpr int STATES = 30000;      // past three quarters of 2^15: the index is at 2^17
+    constexpr int POSITIONS = 60000;   // past three quarters of 2^16
+    // Distinct non-zero keys: multiplying by an odd number permutes the key space.
+    auto key = [](int k) { return static_cast<std::uint64_t>(k + 1) * 0x9E3779B97F4A7ull & STATE_KEY_BITS; };
+    for (int k = 0; k < STATES; ++k) ASSERT_EQ(EnterState(key(k), 6, 5), StateNew) << k;
+    for (int k = 0; k < POSITIONS; ++k) ASSERT_EQ(ExpandPosition(key(k), k % 7), FirstExpanded) << k;
+    for (int k = 0; k < POSITIONS; ++k) {
+        ASSERT_EQ(ExpandPosition(key(k), k % 7), ExpandedAtCost) << k;
+        ASSERT_EQ(ExpandPosition(key(k), k % 7 + 1), ExpandedCheaper) << k;
+    }
+    EXPECT_EQ(ExpandPosition(key(POSITIONS), 0), FirstExpanded);
+    for (int k = 0; k < STATES; ++k) ASSERT_EQ(EnterState(key(k), 6, 5), StateKnown) << k;
+}
