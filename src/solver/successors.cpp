@@ -353,9 +353,8 @@ template <bool C, bool P>
         }
     }
     Unpack(node, b.e);
-    if (expansion == FirstExpanded) b.count = AllMoves<C, P>(b.e, b.moves);
-    else if (expansion == ExpandedAtCost) b.count = MovesOfPieceAt<C, P>(b.e, b.e.lastMoved, b.e.wayBack, b.moves);
-    else b.count = 0;
+    b.count = expansion == FirstExpanded ? AllMoves<C, P>(b.e, b.moves)
+                                         : MovesOfPieceAt<C, P>(b.e, b.e.lastMoved, b.e.wayBack, b.moves);
 }
 
 Batch batches[2];            // the node being stored and the one generated ahead
@@ -370,7 +369,7 @@ int ExpandPieceUnder(int group, int anchor, NodeRef node) {
     const int count = (e.anchors[group] >> anchor & 1) != 0 ? MovesOfPieceAt<C, P>(e, anchor, NO_WAY_BACK, moves) : 0;
     const NodeRef first = static_cast<NodeRef>(nodeCount);
     const int stored = StoreMoves<C>(e, moves, count);
-    // The pool holds the nodes stored here as well, for those who read them there.
+    // The tests that expand one piece at a time read the nodes stored here from the pool.
     for (NodeRef n = first; n < static_cast<NodeRef>(nodeCount); ++n) WriteNodeToPool(n);
     return stored;
 }
