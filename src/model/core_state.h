@@ -43,7 +43,7 @@ extern int levelFill[2];          // references appended to each list in this se
 extern int levelRead[2];          // references taken out of each list in this search
 extern int currentLevel;          // list being expanded
 extern int nextLevel;             // 1 - currentLevel: receives positions one step further
-extern std::uint64_t *storeIndex;            // STORE_MEMORY_WORDS words: index, expanded set, node records (solver/store.h)
+extern std::uint64_t *storeIndex;            // STORE_MEMORY_WORDS words: index, node records (solver/store.h)
 extern std::uint64_t storeHashMultiplier;    // multiplier of the index hash; tests set 0, so that
                                              // every state goes to the same slot
 extern int solutionLength;        // steps of the best goal found (NO_SOLUTION: none); the run,

@@ -58,10 +58,9 @@ int AllocateSolverMemory(void *(*allocate)(std::size_t), void (*release)(void *)
 // Every search fills these two from their starts, and their first large page serves every search
 // of up to some 87,000 nodes: one page fault then maps what 512 small ones would, where page faults
 // were a third of a short whole-process run. Further on, small pages are taken as needed: a large
-// page there could be mostly unused yet cost its zeroing and its residence. The pool, the level
-// lists and the larger sizes of the expanded-position set stay in small pages: a search writes
-// only its solution path into the pool and reaches little of the others (the set's smallest sizes
-// lie inside the state index's first large page).
+// page there could be mostly unused yet cost its zeroing and its residence. The pool and the level
+// lists stay in small pages: a search writes only its solution path into the pool and reaches
+// little of the lists.
 void OfferLargePagesToSearch() {
     if (storeIndex == nullptr) return;
     OfferLargePages(storeIndex, LARGE_PAGE);

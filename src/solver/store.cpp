@@ -1,11 +1,13 @@
-// The store. An index entry is a state word (store.h) with bit 63 set, a free slot is 0: the
-// position key and, with continuous movement only (0 otherwise), the anchor of the piece that
-// moved last and the lowest cost at which the state was stored.
-// With continuous movement the cost of the next move depends on the piece that moved last, so a
-// position and its last-moved piece together are the state, and a state reached again more
-// cheaply is stored again; the start node stands for every last-moved piece of its position.
+// The store. Without continuous movement a state is a position: the state index holds one word
+// per state, its position key with bit 63 set (0: a free slot). With continuous movement the cost
+// of the next move depends on the piece that moved last, so a position and its last-moved piece
+// together are the state, and a state reached again more cheaply is stored again; the start node
+// stands for every last-moved piece of its position. Then the index holds one entry per position
+// instead, which keeps the costs of all its states and the cost of its first expansion, so that one
+// look-up answers both what a move reaches and whether that node will ever expand.
 #include "solver/store.h"
 
+#include <array>
 #include <cstring>
 
 #include "solver/moves.h"
@@ -16,35 +18,81 @@
 namespace {
 
 constexpr std::uint64_t OCCUPIED = std::uint64_t{1} << 63;
-constexpr std::uint64_t COST_BITS = std::uint64_t{0x3FF} << STATE_COST_SHIFT;
 constexpr std::uint64_t NO_START = ~std::uint64_t{0};   // no position key is this
 static_assert(MAILBOX_CELLS <= 64, "the last-moved anchor takes 6 bits");
 static_assert(NO_SOLUTION < 1024, "a cost takes 10 bits");
 static_assert(2 * MAX_STORED <= (1 << STORE_INDEX_MAX_BITS), "the largest table holds MAX_STORED at half load");
 static_assert(MAX_STORED <= POOL_SLOTS, "a search's nodes fit the pool");
-static_assert(STATE_COST_SHIFT + 10 == 63, "the fields fill the entry below the occupied bit");
+static_assert(STATE_COST_SHIFT + 10 == 63, "the fields fill the state word below the occupied bit");
 
-// A table grows to 2^growthBits times its size: the state index fourfold, the expanded-position
-// set eightfold, so that its sizes fit the gaps that the state index's sizes leave (TableAt).
-constexpr int STATE_GROWTH_BITS = 2;
-constexpr int POSITION_GROWTH_BITS = 3;
+// A position's entry (continuous movement). Its head word: the position key, the base (the cost at
+// which a state of the position was first stored), the code of the cost of its first expansion
+// (0 while it has none) and bit 63 set; 0 is a free slot. Its cost word: one code for each anchor
+// cell, the cost at which the state with the piece on that cell moved last is stored (0: none).
+struct PositionEntry {
+    std::uint64_t head;
+    std::uint64_t costs;
+};
+constexpr int BASE_SHIFT = POSITION_KEY_BITS;   // 10 bits
+constexpr int EXPANDED_SHIFT = BASE_SHIFT + 10;  // 3 bits
+constexpr std::uint64_t POSITION_IDENTITY = OCCUPIED | STATE_KEY_BITS;
+static_assert(EXPANDED_SHIFT + 3 < 63, "the head's fields lie below the occupied bit");
 
-// One open-addressing table of 64-bit words (0: free) inside its own part of the index memory.
+// A cost code c stands for the cost base + c - CODE_ZERO. In a search every state of a position
+// is stored at a cost from base - 1 to base + 2. Expansions come in order of cost, and every move
+// costs 0 or 1, so a cost entered while the search expands cost L is L or L + 1, and the first
+// one was at least the position's distance d: nothing is entered below base - 1. A state itself
+// lies at most one step beyond d (its piece moved out and back in one step), and by the time the
+// search expands that cost every state of it is stored at its distance, so it is stored again at
+// most at d + 2. The codes reach three costs further either way.
+constexpr int CODE_BITS = 3;
+constexpr int CODE_ZERO = 4;
+constexpr int CODE_MAX = (1 << CODE_BITS) - 1;
+
+// The place of each last-moved anchor's code in the cost word: one for each playing cell, and
+// one for 0, the start's own anchor.
+constexpr int START_CELL = LAYOUT_CELLS;
+static_assert(CODE_BITS * (LAYOUT_CELLS + 1) <= 64, "every anchor's code fits the cost word");
+constexpr auto CODE_SHIFT = [] {
+    std::array<int, MAILBOX_CELLS> shifts{};
+    for (int m = 0; m < MAILBOX_CELLS; ++m) {
+        const int row = m / MAILBOX_COLUMNS - 1, column = m % MAILBOX_COLUMNS;
+        const bool playing = row >= 0 && row < BOARD_ROWS && column < BOARD_COLUMNS;
+        shifts[m] = CODE_BITS * (playing ? row * BOARD_COLUMNS + column : START_CELL);
+    }
+    return shifts;
+}();
+
+inline int EntryBase(std::uint64_t head) { return static_cast<int>(head >> BASE_SHIFT & 0x3FF); }
+inline int ExpandedCode(std::uint64_t head) { return static_cast<int>(head >> EXPANDED_SHIFT & CODE_MAX); }
+// The code of cost under base, or 0 when it has none.
+inline int CostCode(int cost, int base) {
+    const int code = cost - base + CODE_ZERO;
+    return code >= 1 && code <= CODE_MAX ? code : 0;
+}
+
+inline std::uint64_t HeadOf(std::uint64_t word) { return word; }
+inline std::uint64_t HeadOf(const PositionEntry &entry) { return entry.head; }
+
+// A table grows to four times its size at three quarters full.
+constexpr int GROWTH_BITS = 2;
+
+// One open-addressing table inside its own part of the index memory.
+template <typename Entry>
 struct Table {
-    std::uint64_t *memory = nullptr;   // where the table of 2^k words starts at word 2^k
-    std::uint64_t *gaps = nullptr;     // or null: memory whose gaps hold the smallest sizes (TableAt)
-    std::uint64_t *words = nullptr;    // the current table
+    Entry *memory = nullptr;           // where the table of 2^k entries starts at entry 2^k
+    Entry *entries = nullptr;          // the current table
     int bits = 0;                      // log2 of its size
     int shift = 64;                    // 64 - bits: a hash's top `bits` bits are its slot
     std::uint64_t multiplier = 0;      // storeHashMultiplier when the table was emptied
     std::uint64_t mask = 0;            // size - 1
-    int count = 0;                     // words in it
-    int limit = 0;                     // count at which it grows first: three quarters full
-    int growthBits = 0;                // log2 of the factor it grows by
+    int count = 0;                     // entries in it
+    int limit = 0;                     // count at which it grows first
+    std::uint64_t identity = 0;        // the bits of a head that decide its slot
 };
 
-Table states;      // the search states
-Table positions;   // positions expanded at least once (continuous movement only)
+Table<std::uint64_t> states;       // the search states, without continuous movement
+Table<PositionEntry> positions;    // the positions and their states, with continuous movement
 std::uint64_t startPosition = NO_START;   // position key of the start node
 // What expanding a node reads of it, side by side.
 struct NodeRecord {
@@ -54,65 +102,56 @@ struct NodeRecord {
 static_assert(sizeof(NodeRecord) == sizeof(std::uint64_t) * STORE_RECORD_WORDS, "records fill their room");
 NodeRecord *nodeRecords = nullptr;        // record of each stored node
 
-inline std::uint64_t SlotOf(const Table &t, std::uint64_t identity) {
+template <typename Entry>
+inline std::uint64_t SlotOf(const Table<Entry> &t, std::uint64_t identity) {
     return (identity * t.multiplier) >> t.shift;
 }
 
-// The state index's sizes (2^13, 2^15, ...: odd powers) leave the words from 2^j to 2^(j+1) free
-// for every even j. The expanded-position set's table of 2^k words goes to the first such gap that
-// holds it, at word 2^(k rounded up to even), while that lies within the index's first large page,
-// which every search touches anyway: its sizes 2^13 and 2^16 both do. Larger ones, and every size
-// of a table without gaps, start at word 2^k of their own memory.
-static_assert(STORE_INDEX_MIN_BITS % 2 == 1 && STATE_GROWTH_BITS == 2, "the state index's sizes are odd powers of two");
-
-std::uint64_t *TableAt(const Table &t, int bits) {
-    const std::uint64_t size = std::uint64_t{1} << bits;
-    const std::uint64_t gap = std::uint64_t{1} << (bits + (bits & 1));
-    if (t.gaps != nullptr && (gap + size) * sizeof(std::uint64_t) <= LARGE_PAGE_BYTES) return t.gaps + gap;
-    return t.memory + size;
-}
-
-void UseTable(Table &t, int bits) {
+template <typename Entry>
+void UseTable(Table<Entry> &t, int bits) {
     t.bits = bits;
     t.shift = 64 - bits;
     t.mask = (std::uint64_t{1} << bits) - 1;
-    t.words = TableAt(t, bits);
+    t.entries = t.memory + (std::uint64_t{1} << bits);
     t.limit = bits < STORE_INDEX_MAX_BITS ? static_cast<int>((std::uint64_t{3} << bits) / 4) : MAX_STORED * 2;
-    std::memset(t.words, 0, sizeof(std::uint64_t) << bits);
+    std::memset(static_cast<void *>(t.entries), 0, sizeof(Entry) << bits);
 }
 
-void EmptyTable(Table &t, std::uint64_t *memory, std::uint64_t *gaps, int growthBits) {
-    t.memory = memory;
-    t.gaps = gaps;
-    t.growthBits = growthBits;
+template <typename Entry>
+void EmptyTable(Table<Entry> &t, std::uint64_t identity) {
+    t.memory = reinterpret_cast<Entry *>(storeIndex);
+    t.identity = identity;
     t.multiplier = storeHashMultiplier;
     UseTable(t, STORE_INDEX_MIN_BITS);
     t.count = 0;
 }
 
-// Makes the table 2^growthBits times larger (at most 2^STORE_INDEX_MAX_BITS): fewer words are
-// moved, and fewer sizes are touched, than by doubling. Words keep their values, only their slots
-// change. `identity` strips a word of what does not decide its slot.
-void GrowTable(Table &t, std::uint64_t identity) {
-    const std::uint64_t *old = t.words;
+// Makes the table four times larger (at most 2^STORE_INDEX_MAX_BITS): fewer entries are moved,
+// and fewer sizes are touched, than by doubling. Entries keep their values, only their slots change.
+template <typename Entry>
+void GrowTable(Table<Entry> &t) {
+    const Entry *old = t.entries;
     const std::uint64_t oldSize = t.mask + 1;
-    const int bits = t.bits + t.growthBits;
+    const int bits = t.bits + GROWTH_BITS;
     UseTable(t, bits < STORE_INDEX_MAX_BITS ? bits : STORE_INDEX_MAX_BITS);
     for (std::uint64_t i = 0; i < oldSize; ++i) {
-        const std::uint64_t entry = old[i];
-        if (entry == 0) continue;
-        std::uint64_t slot = SlotOf(t, entry & identity);
-        while (t.words[slot] != 0) slot = (slot + 1) & t.mask;
-        t.words[slot] = entry;
+        const std::uint64_t head = HeadOf(old[i]);
+        if (head == 0) continue;
+        std::uint64_t slot = SlotOf(t, head & t.identity);
+        while (HeadOf(t.entries[slot]) != 0) slot = (slot + 1) & t.mask;
+        t.entries[slot] = old[i];
     }
 }
 
-// 1 when a table with one more word has to grow first.
-inline int Crowded(const Table &t) { return t.count >= t.limit; }
-
-template <bool CONTINUOUS>
-inline std::uint64_t StateIdentity(std::uint64_t positionKey, int lastMoved) {
-    return OCCUPIED | StateWord(positionKey, CONTINUOUS ? lastMoved : 0, 0);
+// The free slot for a new entry of identity, which the probe from its slot ended on: after growing
+// first when the table is full, where the entry goes now.
+template <typename Entry>
+std::uint64_t FreeSlotFor(Table<Entry> &t, std::uint64_t identity, std::uint64_t slot) {
+    if (t.count < t.limit) return slot;
+    GrowTable(t);
+    slot = SlotOf(t, identity);
+    while (HeadOf(t.entries[slot]) != 0) slot = (slot + 1) & t.mask;
+    return slot;
 }
 
 // 1 when a big piece of the packed masks stands on the goal.
@@ -123,18 +162,21 @@ inline int GoalAmong(const PackedMasks &masks) {
 }  // namespace
 
 void EmptyStore() {
-    EmptyTable(states, storeIndex, nullptr, STATE_GROWTH_BITS);
-    EmptyTable(positions, storeIndex + STORE_INDEX_ENTRIES, storeIndex, POSITION_GROWTH_BITS);
+    // A search uses one of the two tables, which share the index memory.
+    if (activeRules.continuousMovement) EmptyTable(positions, POSITION_IDENTITY);
+    else EmptyTable(states, ~std::uint64_t{0});
     nodeRecords = reinterpret_cast<NodeRecord *>(storeIndex + STORE_RECORDS_AT);
     startPosition = NO_START;
 }
 
-template <bool CONTINUOUS>
-void PrefetchStateUnder(std::uint64_t positionKey, int lastMoved) {
-    __builtin_prefetch(&states.words[SlotOf(states, StateIdentity<CONTINUOUS>(positionKey, lastMoved))]);
+template <>
+void PrefetchStateUnder<false>(std::uint64_t positionKey) {
+    __builtin_prefetch(&states.entries[SlotOf(states, OCCUPIED | positionKey)]);
 }
-template void PrefetchStateUnder<false>(std::uint64_t, int);
-template void PrefetchStateUnder<true>(std::uint64_t, int);
+template <>
+void PrefetchStateUnder<true>(std::uint64_t positionKey) {
+    __builtin_prefetch(&positions.entries[SlotOf(positions, OCCUPIED | positionKey)]);
+}
 
 std::uint64_t NodeState(NodeRef node) { return nodeRecords[node].state; }
 
@@ -165,53 +207,76 @@ void WritePathToPool(NodeRef node) {
 }
 
 void PrefetchExpansion(NodeRef node) {
-    __builtin_prefetch(&positions.words[SlotOf(positions, OCCUPIED | StateKey(nodeRecords[node].state))]);
+    __builtin_prefetch(&positions.entries[SlotOf(positions, OCCUPIED | StateKey(nodeRecords[node].state))]);
 }
 
 PositionExpansion ExpandPosition(std::uint64_t positionKey, int cost) {
     const std::uint64_t identity = OCCUPIED | positionKey;
     std::uint64_t slot = SlotOf(positions, identity);
-    for (std::uint64_t entry; (entry = positions.words[slot]) != 0; slot = (slot + 1) & positions.mask)
-        if ((entry & ~COST_BITS) == identity) return StateCost(entry) < cost ? ExpandedCheaper : ExpandedAtCost;
-    if (Crowded(positions)) {
-        GrowTable(positions, ~COST_BITS);
-        slot = SlotOf(positions, identity);
-        while (positions.words[slot] != 0) slot = (slot + 1) & positions.mask;
+    for (; positions.entries[slot].head != 0; slot = (slot + 1) & positions.mask) {
+        PositionEntry &entry = positions.entries[slot];
+        if ((entry.head & POSITION_IDENTITY) != identity) continue;
+        const int code = cost - EntryBase(entry.head) + CODE_ZERO;
+        const int expanded = ExpandedCode(entry.head);
+        if (expanded != 0) return expanded < code ? ExpandedCheaper : ExpandedAtCost;
+        // A node's cost always has a code, as it was stored under this base; should one not, the
+        // position stays unrecorded and every expansion of it is full, which is always exact.
+        if (CostCode(cost, EntryBase(entry.head)) != 0)
+            entry.head |= static_cast<std::uint64_t>(code) << EXPANDED_SHIFT;
+        return FirstExpanded;
     }
-    positions.words[slot] = identity | StateWord(0, 0, cost);
+    // Only outside a search is a position expanded that holds no state.
+    slot = FreeSlotFor(positions, identity, slot);
+    positions.entries[slot] = {identity | static_cast<std::uint64_t>(cost) << BASE_SHIFT |
+                                   static_cast<std::uint64_t>(CODE_ZERO) << EXPANDED_SHIFT,
+                               0};
     ++positions.count;
     return FirstExpanded;
 }
 
-template <bool CONTINUOUS>
-StateLookup EnterStateUnder(std::uint64_t positionKey, int lastMoved, int cost) {
-    if (lastMoved == 0) startPosition = positionKey;   // only the start has no moved piece
-    else if (CONTINUOUS && positionKey == startPosition) return StateKnown;
-
-    const std::uint64_t identity = StateIdentity<CONTINUOUS>(positionKey, lastMoved);
-    const std::uint64_t word = identity | StateWord(0, 0, CONTINUOUS ? cost : 0);
-    std::uint64_t *table = states.words;
+template <>
+StateLookup EnterStateUnder<false>(std::uint64_t positionKey, int, int) {
+    const std::uint64_t identity = OCCUPIED | positionKey;
+    std::uint64_t *table = states.entries;
     std::uint64_t slot = SlotOf(states, identity);
-    for (std::uint64_t entry; (entry = table[slot]) != 0; slot = (slot + 1) & states.mask) {
-        if ((entry & ~COST_BITS) != identity) continue;
-        if (word >= entry) return StateKnown;   // same state, stored at most as dear: visited
-        if (nodeCount >= MAX_STORED) return StateFull;
-        table[slot] = word;                     // cheaper now: it is stored again
-        return StateNew;
-    }
+    for (std::uint64_t entry; (entry = table[slot]) != 0; slot = (slot + 1) & states.mask)
+        if (entry == identity) return StateKnown;
     if (nodeCount >= MAX_STORED) return StateFull;
-    if (Crowded(states)) {
-        GrowTable(states, ~COST_BITS);
-        table = states.words;
-        slot = SlotOf(states, identity);
-        while (table[slot] != 0) slot = (slot + 1) & states.mask;
-    }
-    table[slot] = word;
+    slot = FreeSlotFor(states, identity, slot);
+    states.entries[slot] = identity;
     ++states.count;
     return StateNew;
 }
-template StateLookup EnterStateUnder<false>(std::uint64_t, int, int);
-template StateLookup EnterStateUnder<true>(std::uint64_t, int, int);
+
+template <>
+StateLookup EnterStateUnder<true>(std::uint64_t positionKey, int lastMoved, int cost) {
+    if (lastMoved == 0) startPosition = positionKey;   // only the start has no moved piece
+    else if (positionKey == startPosition) return StateKnown;
+
+    const std::uint64_t identity = OCCUPIED | positionKey;
+    const int shift = CODE_SHIFT[lastMoved];
+    std::uint64_t slot = SlotOf(positions, identity);
+    for (; positions.entries[slot].head != 0; slot = (slot + 1) & positions.mask) {
+        PositionEntry &entry = positions.entries[slot];
+        if ((entry.head & POSITION_IDENTITY) != identity) continue;
+        const int base = EntryBase(entry.head);
+        const int stored = static_cast<int>(entry.costs >> shift & CODE_MAX);
+        if (stored != 0 && base + stored - CODE_ZERO <= cost) return StateKnown;   // at most as dear: visited
+        // New, or cheaper now: it is stored (again). A cost out of the codes' reach cannot occur in
+        // a search (above); it is refused like a full store rather than kept wrong.
+        const int code = CostCode(cost, base);
+        if (nodeCount >= MAX_STORED || code == 0) return StateFull;
+        entry.costs += static_cast<std::uint64_t>(code - stored) << shift;
+        const int expanded = ExpandedCode(entry.head);
+        return expanded != 0 && expanded < code ? StateNewExpanded : StateNew;
+    }
+    if (nodeCount >= MAX_STORED) return StateFull;
+    slot = FreeSlotFor(positions, identity, slot);
+    positions.entries[slot] = {identity | static_cast<std::uint64_t>(cost) << BASE_SHIFT,
+                               static_cast<std::uint64_t>(CODE_ZERO) << shift};
+    ++positions.count;
+    return StateNew;
+}
 
 StateLookup EnterState(std::uint64_t positionKey, int lastMoved, int cost) {
     return activeRules.continuousMovement ? EnterStateUnder<true>(positionKey, lastMoved, cost)
@@ -219,7 +284,7 @@ StateLookup EnterState(std::uint64_t positionKey, int lastMoved, int cost) {
 }
 
 void AppendNode(std::uint64_t positionKey, const PackedMasks &masks, int lastMoved, int cost, int increment,
-                NodeRef parent) {
+                NodeRef parent, int queued) {
     const NodeRef ref = static_cast<NodeRef>(nodeCount++);
     NodeRecord &record = nodeRecords[ref];
     record.state = StateWord(positionKey, lastMoved, cost);
@@ -230,7 +295,7 @@ void AppendNode(std::uint64_t positionKey, const PackedMasks &masks, int lastMov
             goalNode = ref;
             solutionLength = cost;
         }
-    } else {
+    } else if (queued) {
         const int list = increment == 0 ? currentLevel : nextLevel;
         levelList[list][levelFill[list]++] = ref;
     }
@@ -241,17 +306,16 @@ int StorePosition(int increment, int key, NodeRef parent) {
     std::int8_t anchors[MAX_PIECES] = {};
     EncodePosition(workBoard, pieceRanges, anchors);
     const std::uint64_t positionKey = KeyOfAnchors(anchors, pieceRanges);
-    switch (EnterState(positionKey, key, cost)) {
-        case StateFull: return 0;
-        case StateKnown: return 1;
-        case StateNew: break;
-    }
+    const StateLookup lookup = EnterState(positionKey, key, cost);
+    if (lookup == StateFull) return 0;
+    if (lookup == StateKnown) return 1;
     std::uint64_t groups[KIND_GROUPS] = {0, 0, 0, 0};
     const int begins[KIND_GROUPS + 1] = {pieceRanges.smallBegin, pieceRanges.verticalBegin, pieceRanges.horizontalBegin,
                                          pieceRanges.bigBegin, pieceRanges.pieceCount};
     for (int g = 0; g < KIND_GROUPS; ++g)
         for (int s = begins[g]; s < begins[g + 1]; ++s) groups[g] |= std::uint64_t{1} << anchors[s];
-    AppendNode(positionKey, PackMasks(groups[0], groups[1], groups[2], groups[3]), key, cost, increment, parent);
+    AppendNode(positionKey, PackMasks(groups[0], groups[1], groups[2], groups[3]), key, cost, increment, parent,
+               lookup == StateNew);
     WriteNodeToPool(static_cast<NodeRef>(nodeCount - 1));
     return 1;
 }

@@ -12,22 +12,21 @@
 #include "solver/node_masks.h"
 #include "solver/position_key.h"
 
-// Index size: it starts at 2^STORE_INDEX_MIN_BITS entries and grows fourfold whenever it is three
-// quarters full, up to 2^STORE_INDEX_MAX_BITS, which holds MAX_STORED entries at under 40 % load. Every size has
-// its own place in the index memory (the table of 2^k entries starts at entry 2^k), so growing
-// copies from the old table into the new one and a search touches only the sizes it reached.
+// Index size: a table starts at 2^STORE_INDEX_MIN_BITS entries and grows fourfold whenever it is
+// three quarters full, up to 2^STORE_INDEX_MAX_BITS, which holds MAX_STORED entries at under 40 %
+// load. Every size has its own place in the index memory (the table of 2^k entries starts at entry
+// 2^k), so growing copies from the old table into the new one and a search touches only the sizes
+// it reached. A search uses one of two tables, by its continuous-movement rule: one word per state,
+// or two words per position (store.cpp). Both start at the index memory, which the node records follow.
 constexpr int STORE_INDEX_MIN_BITS = 13;
 constexpr int STORE_INDEX_MAX_BITS = 22;
-constexpr std::uint64_t STORE_INDEX_ENTRIES = std::uint64_t{2} << STORE_INDEX_MAX_BITS;
-// The state index is followed by the same room for the set of expanded positions (which grows
-// eightfold, its smallest sizes lying in gaps of the state index: store.cpp), and then by the
-// record of each stored node.
+constexpr std::uint64_t STORE_INDEX_ENTRIES = std::uint64_t{2} << STORE_INDEX_MAX_BITS;   // in words
 constexpr std::uint64_t STORE_RECORDS_AT = 2 * STORE_INDEX_ENTRIES;   // in words from the start
 constexpr std::uint64_t STORE_RECORD_WORDS = 3;                       // packed masks, state word
 constexpr std::uint64_t STORE_MEMORY_WORDS = STORE_RECORDS_AT + STORE_RECORD_WORDS * std::uint64_t{POOL_SLOTS};
 
-// The large page that OfferLargePagesToSearch (solver.h) offers at the start of the state index
-// and the node records; the index's smallest sizes are laid out to fall inside it.
+// The large page that OfferLargePagesToSearch (solver.h) offers at the start of the index and of
+// the node records; the index's smallest sizes fall inside it.
 constexpr std::uint64_t LARGE_PAGE_BYTES = std::uint64_t{2} << 20;
 
 // storeIndex (model/core_state.h) holds STORE_MEMORY_WORDS words, obtained with the node pool;
@@ -36,11 +35,10 @@ constexpr std::uint64_t LARGE_PAGE_BYTES = std::uint64_t{2} << 20;
 // Empties the index (only the smallest table is written) and forgets the start position.
 void EmptyStore();
 
-// Hints the processor to load the index slot where the look-up of a state begins, in a search
-// whose continuous-movement rule is CONTINUOUS. A state is the position key and, with continuous
-// movement, the anchor of the piece that moved last.
+// Hints the processor to load the index slot where the look-up of a state of the position begins,
+// in a search whose continuous-movement rule is CONTINUOUS.
 template <bool CONTINUOUS>
-void PrefetchStateUnder(std::uint64_t positionKey, int lastMoved);
+void PrefetchStateUnder(std::uint64_t positionKey);
 
 // With continuous movement, what expanding a node of a position at a cost can reach anew. A
 // position's first expansion, at cost c0 under last-moved piece y, enters the states of every
@@ -84,9 +82,11 @@ void WritePathToPool(NodeRef node);
 void PrefetchExpansion(NodeRef node);
 
 enum StateLookup : int {
-    StateFull = 0,    // new, but MAX_STORED nodes are stored: refused
-    StateKnown = 1,   // visited: nothing to store
-    StateNew = 2,     // entered in the index: the caller appends its node with AppendNode
+    StateFull = 0,          // new, but MAX_STORED nodes are stored: refused
+    StateKnown = 1,         // visited: nothing to store
+    StateNew = 2,           // entered in the index: the caller appends its node with AppendNode
+    StateNewExpanded = 3,   // the same, but its position was expanded at a lower cost, so its node
+                            // can reach nothing anew (ExpandPosition): it is stored, never expanded
 };
 
 // Looks the state up under the visited rule and, when it is new and the limit allows, enters it.
@@ -100,8 +100,10 @@ StateLookup EnterStateUnder(std::uint64_t positionKey, int lastMoved, int cost);
 // Appends the record of a state EnterState reported new: positionKey and its anchor masks (with
 // the way back), reached from parent by a move of cost increment that left the moved piece's
 // anchor on lastMoved. A goal becomes goalNode when it is the cheapest so far; other nodes join
-// the current (increment 0) or the next level list. The pool is not written.
-void AppendNode(std::uint64_t positionKey, const PackedMasks &masks, int lastMoved, int cost, int increment, NodeRef parent);
+// the current (increment 0) or the next level list when queued (not for StateNewExpanded). The
+// pool is not written.
+void AppendNode(std::uint64_t positionKey, const PackedMasks &masks, int lastMoved, int cost, int increment, NodeRef parent,
+                int queued);
 
 // Stores the position on workBoard reached from parent (NO_NODE: the start) by a move of cost
 // increment (0 or 1) that left the moved piece's anchor on key (0: the start). A new node becomes

@@ -211,7 +211,7 @@ inline int AddMove(const Expansion &e, int a, int plain, Move *moves, int count)
     // parent's own state only when the move continued its step (or left the start, which stands
     // for every state of its position).
     m.wayBack = static_cast<std::int8_t>(plain && (!C || m.increment == 0 || e.lastMoved == 0) ? WayBackCode(D ^ 1) : 0);
-    PrefetchStateUnder<C>(m.position, a + step);
+    PrefetchStateUnder<C>(m.position);
     return count + 1;
 }
 
@@ -318,15 +318,13 @@ template <bool C>
     for (int i = 0; i < count; ++i) {
         const Move &m = moves[i];
         const int cost = e.cost + m.increment;
-        switch (EnterStateUnder<C>(m.position, m.moved, cost)) {
-            case StateFull: return 0;
-            case StateKnown: continue;
-            case StateNew: break;
-        }
+        const StateLookup lookup = EnterStateUnder<C>(m.position, m.moved, cost);
+        if (lookup == StateFull) return 0;
+        if (lookup == StateKnown) continue;
         const PackedMasks masks = WithWayBack(PackMasks(e.anchors[0] ^ m.flip[0], e.anchors[1] ^ m.flip[1],
                                                         e.anchors[2] ^ m.flip[2], e.anchors[3] ^ m.flip[3]),
                                               m.wayBack);
-        AppendNode(m.position, masks, m.moved, cost, m.increment, e.ref);
+        AppendNode(m.position, masks, m.moved, cost, m.increment, e.ref, lookup == StateNew);
     }
     return 1;
 }

@@ -5,6 +5,7 @@
 
 #include "solver/moves.h"
 #include "model/core_state.h"
+#include "solver/position_key.h"
 #include "solver/store.h"
 #include "solver/successors.h"
 #include "solver_fixture.h"
@@ -212,21 +213,62 @@ TEST_F(Store, WhenFullADearerVisitIsKnownAndACheaperOneRefused) {
     EXPECT_EQ(nodeCount, MAX_STORED);
 }
 
-// The expanded-position set through its growth (2^13 words, then 2^16 in a gap of the state
-// index's first large page, then 2^19 in its own memory): every position is known with the cost of
-// its first expansion, and the state index, grown to 2^17 beside it, keeps its states.
-TEST_F(Store, ExpandedPositionsKeepTheirFirstCostAsTheSetGrows) {
+// The position table of continuous movement through its growth (2^13 entries, 2^15, then 2^17):
+// every position keeps the costs of its states and the cost of its first expansion.
+TEST_F(Store, PositionsKeepTheirStatesAndFirstExpansionAsTheTableGrows) {
     Prepare(CLASSIC_LAYOUT, {1, 0});
-    constexpr int STATES = 30000;      // past three quarters of 2^15: the index is at 2^17
-    constexpr int POSITIONS = 60000;   // past three quarters of 2^16
+    constexpr int POSITIONS = 30000;   // past three quarters of 2^15
     // Distinct non-zero keys: multiplying by an odd number permutes the key space.
     auto key = [](int k) { return static_cast<std::uint64_t>(k + 1) * 0x9E3779B97F4A7ull & STATE_KEY_BITS; };
-    for (int k = 0; k < STATES; ++k) ASSERT_EQ(EnterState(key(k), 6, 5), StateNew) << k;
-    for (int k = 0; k < POSITIONS; ++k) ASSERT_EQ(ExpandPosition(key(k), k % 7), FirstExpanded) << k;
     for (int k = 0; k < POSITIONS; ++k) {
-        ASSERT_EQ(ExpandPosition(key(k), k % 7), ExpandedAtCost) << k;
-        ASSERT_EQ(ExpandPosition(key(k), k % 7 + 1), ExpandedCheaper) << k;
+        ASSERT_EQ(EnterState(key(k), 6, 5), StateNew) << k;
+        ASSERT_EQ(EnterState(key(k), 7, 6), StateNew) << k;
+        if (k % 2 == 0) {
+            ASSERT_EQ(ExpandPosition(key(k), 5), FirstExpanded) << k;
+        }
     }
-    EXPECT_EQ(ExpandPosition(key(POSITIONS), 0), FirstExpanded);
-    for (int k = 0; k < STATES; ++k) ASSERT_EQ(EnterState(key(k), 6, 5), StateKnown) << k;
+    for (int k = 0; k < POSITIONS; ++k) {
+        const bool expanded = k % 2 == 0;
+        ASSERT_EQ(EnterState(key(k), 6, 5), StateKnown) << k;
+        ASSERT_EQ(EnterState(key(k), 7, 7), StateKnown) << k;
+        ASSERT_EQ(EnterState(key(k), 7, 5), StateNew) << k << ": cheaper, at the expansion's own cost";
+        ASSERT_EQ(EnterState(key(k), 8, 6), expanded ? StateNewExpanded : StateNew) << k;
+        ASSERT_EQ(ExpandPosition(key(k), 5), expanded ? ExpandedAtCost : FirstExpanded) << k;
+        ASSERT_EQ(ExpandPosition(key(k), 6), ExpandedCheaper) << k;
+    }
+}
+
+// A search never enters a cost far from its position's first one; should anything, the cost is
+// refused like a full store, and an expansion that cannot be recorded stays full.
+TEST_F(Store, CostsBeyondAPositionsReachAreRefusedNotKeptWrong) {
+    Prepare(CLASSIC_LAYOUT, {1, 0});
+    const std::uint64_t key = 12345;
+    ASSERT_EQ(EnterState(key, 6, 10), StateNew);
+    EXPECT_EQ(EnterState(key, 7, 2), StateFull);
+    EXPECT_EQ(EnterState(key, 7, 7), StateNew);
+    EXPECT_EQ(EnterState(key, 8, 13), StateNew);
+    EXPECT_EQ(EnterState(key, 8, 20), StateKnown);
+    EXPECT_EQ(EnterState(key, 9, 14), StateFull);
+    EXPECT_EQ(ExpandPosition(key, 3), FirstExpanded);
+    EXPECT_EQ(ExpandPosition(key, 3), FirstExpanded) << "not recorded";
+    EXPECT_EQ(EnterState(key, 9, 11), StateNew);
+}
+
+// A node whose position was expanded at a lower cost is stored, counted and readable, but joins no
+// level list; one at the expansion's own cost still does.
+TEST_F(Store, ANodeThatCanReachNothingNewIsStoredButNotQueued) {
+    Prepare(BigAndSmalls({0, 16}), {1, 0});
+    ASSERT_EQ(StorePosition(0, 0, NO_NODE), 1);
+    levelRead[0] = 1;
+    Show(BigAndSmalls({1, 16}));
+    ASSERT_EQ(StorePosition(1, 6, Parent(2)), 1);   // cost 3, to the next level
+    ASSERT_EQ(ExpandPosition(KeyOfBoard(workBoard), 3), FirstExpanded);
+    ASSERT_EQ(StorePosition(1, 25, Parent(3)), 1);   // cost 4
+    EXPECT_EQ(nodeCount, 3);
+    EXPECT_EQ(StoredNode(2).cost, 4);
+    EXPECT_EQ(levelFill[0] + levelFill[1], 2) << "not queued";
+    ASSERT_EQ(StorePosition(0, 20, Parent(3)), 1);   // cost 3, to the current level
+    EXPECT_EQ(nodeCount, 4);
+    ASSERT_EQ(levelFill[0], 2);
+    EXPECT_EQ(levelList[0][1], NodeRef{3});
 }
