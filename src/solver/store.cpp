@@ -2,7 +2,7 @@
 // per state, its position key with bit 63 set (0: a free slot). With continuous movement the cost
 // of the next move depends on the piece that moved last, so a position and its last-moved piece
 // together are the state, and a state reached again more cheaply is stored again; the start node
-// stands for every last-moved piece of its position. Then the index holds one entry per position
+// stands for every last-moved piece of its position, at cost 0. Then the index holds one entry per position
 // instead, which keeps the costs of all its states and the cost of its first expansion, so that one
 // look-up answers both what a move reaches and whether that node will ever expand.
 #include "solver/store.h"
@@ -18,7 +18,6 @@
 namespace {
 
 constexpr std::uint64_t OCCUPIED = std::uint64_t{1} << 63;
-constexpr std::uint64_t NO_START = ~std::uint64_t{0};   // no position key is this
 static_assert(MAILBOX_CELLS <= 64, "the last-moved anchor takes 6 bits");
 static_assert(NO_SOLUTION < 1024, "a cost takes 10 bits");
 static_assert(2 * MAX_STORED <= (1 << STORE_INDEX_MAX_BITS), "the largest table holds MAX_STORED at half load");
@@ -63,6 +62,13 @@ constexpr auto CODE_SHIFT = [] {
     return shifts;
 }();
 
+// A cost word with every state stored at the base.
+constexpr std::uint64_t EVERY_STATE_AT_BASE = [] {
+    std::uint64_t costs = 0;
+    for (int cell = 0; cell <= START_CELL; ++cell) costs |= static_cast<std::uint64_t>(CODE_ZERO) << (CODE_BITS * cell);
+    return costs;
+}();
+
 inline int EntryBase(std::uint64_t head) { return static_cast<int>(head >> BASE_SHIFT & 0x3FF); }
 inline int ExpandedCode(std::uint64_t head) { return static_cast<int>(head >> EXPANDED_SHIFT & CODE_MAX); }
 // The code of cost under base, or 0 when it has none.
@@ -93,7 +99,6 @@ struct Table {
 
 Table<std::uint64_t> states;       // the search states, without continuous movement
 Table<PositionEntry> positions;    // the positions and their states, with continuous movement
-std::uint64_t startPosition = NO_START;   // position key of the start node
 // What expanding a node reads of it, side by side.
 struct NodeRecord {
     PackedMasks masks;     // packed anchor masks
@@ -166,7 +171,6 @@ void EmptyStore() {
     if (activeRules.continuousMovement) EmptyTable(positions, POSITION_IDENTITY);
     else EmptyTable(states, ~std::uint64_t{0});
     nodeRecords = reinterpret_cast<NodeRecord *>(storeIndex + STORE_RECORDS_AT);
-    startPosition = NO_START;
 }
 
 template <>
@@ -250,9 +254,6 @@ StateLookup EnterStateUnder<false>(std::uint64_t positionKey, int, int) {
 
 template <>
 StateLookup EnterStateUnder<true>(std::uint64_t positionKey, int lastMoved, int cost) {
-    if (lastMoved == 0) startPosition = positionKey;   // only the start has no moved piece
-    else if (positionKey == startPosition) return StateKnown;
-
     const std::uint64_t identity = OCCUPIED | positionKey;
     const int shift = CODE_SHIFT[lastMoved];
     std::uint64_t slot = SlotOf(positions, identity);
@@ -272,8 +273,9 @@ StateLookup EnterStateUnder<true>(std::uint64_t positionKey, int lastMoved, int 
     }
     if (nodeCount >= MAX_STORED) return StateFull;
     slot = FreeSlotFor(positions, identity, slot);
+    // The start (the only node with no moved piece) stands for every state of its position.
     positions.entries[slot] = {identity | static_cast<std::uint64_t>(cost) << BASE_SHIFT,
-                               static_cast<std::uint64_t>(CODE_ZERO) << shift};
+                               lastMoved == 0 ? EVERY_STATE_AT_BASE : static_cast<std::uint64_t>(CODE_ZERO) << shift};
     ++positions.count;
     return StateNew;
 }
