@@ -71,11 +71,10 @@ constexpr std::uint64_t EVERY_STATE_AT_BASE = [] {
 
 inline int EntryBase(std::uint64_t head) { return static_cast<int>(head >> BASE_SHIFT & 0x3FF); }
 inline int ExpandedCode(std::uint64_t head) { return static_cast<int>(head >> EXPANDED_SHIFT & CODE_MAX); }
-// The code of cost under base, or 0 when it has none.
-inline int CostCode(int cost, int base) {
-    const int code = cost - base + CODE_ZERO;
-    return code >= 1 && code <= CODE_MAX ? code : 0;
-}
+// The code of cost under base: it stands for the cost only when Codable; compared with another
+// code of the same base, it orders as the costs do.
+inline int CodeOf(int cost, int base) { return cost - base + CODE_ZERO; }
+inline bool Codable(int code) { return static_cast<unsigned>(code - 1) < CODE_MAX; }
 
 inline std::uint64_t HeadOf(std::uint64_t word) { return word; }
 inline std::uint64_t HeadOf(const PositionEntry &entry) { return entry.head; }
@@ -220,13 +219,12 @@ PositionExpansion ExpandPosition(std::uint64_t positionKey, int cost) {
     for (; positions.entries[slot].head != 0; slot = (slot + 1) & positions.mask) {
         PositionEntry &entry = positions.entries[slot];
         if ((entry.head & POSITION_IDENTITY) != identity) continue;
-        const int code = cost - EntryBase(entry.head) + CODE_ZERO;
+        const int code = CodeOf(cost, EntryBase(entry.head));
         const int expanded = ExpandedCode(entry.head);
         if (expanded != 0) return expanded < code ? ExpandedCheaper : ExpandedAtCost;
-        // A node's cost always has a code, as it was stored under this base; should one not, the
-        // position stays unrecorded and every expansion of it is full, which is always exact.
-        if (CostCode(cost, EntryBase(entry.head)) != 0)
-            entry.head |= static_cast<std::uint64_t>(code) << EXPANDED_SHIFT;
+        // A node's cost is always Codable, as it was stored under this base; should one not be,
+        // the position stays unrecorded and every expansion of it is full, which is always exact.
+        if (Codable(code)) entry.head |= static_cast<std::uint64_t>(code) << EXPANDED_SHIFT;
         return FirstExpanded;
     }
     // Only outside a search is a position expanded that holds no state.
@@ -260,13 +258,12 @@ StateLookup EnterStateUnder<true>(std::uint64_t positionKey, int lastMoved, int 
     for (; positions.entries[slot].head != 0; slot = (slot + 1) & positions.mask) {
         PositionEntry &entry = positions.entries[slot];
         if ((entry.head & POSITION_IDENTITY) != identity) continue;
-        const int base = EntryBase(entry.head);
+        const int code = CodeOf(cost, EntryBase(entry.head));
         const int stored = static_cast<int>(entry.costs >> shift & CODE_MAX);
-        if (stored != 0 && base + stored - CODE_ZERO <= cost) return StateKnown;   // at most as dear: visited
+        if (stored != 0 && stored <= code) return StateKnown;   // at most as dear: visited
         // New, or cheaper now: it is stored (again). A cost out of the codes' reach cannot occur in
         // a search (above); it is refused like a full store rather than kept wrong.
-        const int code = CostCode(cost, base);
-        if (nodeCount >= MAX_STORED || code == 0) return StateFull;
+        if (nodeCount >= MAX_STORED || !Codable(code)) return StateFull;
         entry.costs += static_cast<std::uint64_t>(code - stored) << shift;
         const int expanded = ExpandedCode(entry.head);
         return expanded != 0 && expanded < code ? StateNewExpanded : StateNew;
