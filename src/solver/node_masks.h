@@ -39,7 +39,7 @@ static_assert(POOL_SLOTS < PACKED_NO_PARENT, "a pool slot fits the parent field"
 static_assert(PACKED_PARENT_SHIFT + 21 <= PACKED_BACK_SHIFT, "the parent lies below the way back");
 
 // Packs the four groups' anchor masks (small, vertical, horizontal, big; MailboxBoard bits).
-inline PackedMasks PackMasks(std::uint64_t small, std::uint64_t vertical, std::uint64_t horizontal,
+constexpr PackedMasks PackMasks(std::uint64_t small, std::uint64_t vertical, std::uint64_t horizontal,
                              std::uint64_t big) {
     return {{small >> MAILBOX_COLUMNS | (vertical >> MAILBOX_COLUMNS) << PACKED_VERTICAL_SHIFT |
                  (big >> MAILBOX_COLUMNS) << PACKED_BIG_SHIFT,
@@ -61,6 +61,9 @@ inline PackedMasks WithParent(PackedMasks p, NodeRef parent) {
     p.words[1] |= field << PACKED_PARENT_SHIFT;
     return p;
 }
+
+// The same masks without parent and way back: the anchors alone.
+inline PackedMasks AnchorsOnly(const PackedMasks &p) { return {{p.words[0], p.words[1] & PACKED_HORIZONTAL_BITS}}; }
 
 inline NodeRef UnpackParent(const PackedMasks &p) {
     const std::uint64_t field = p.words[1] >> PACKED_PARENT_SHIFT & PACKED_NO_PARENT;

@@ -110,6 +110,22 @@ constexpr auto KEY_STEP = [] {
     return steps;
 }();
 
+// PACKED_STEP[g][d][m]: the packed anchors that moving a piece of group g with its anchor on m in
+// direction d takes away and adds.
+constexpr auto PACKED_STEP = [] {
+    std::array<std::array<std::array<PackedMasks, MAILBOX_CELLS>, 4>, KIND_GROUPS> steps{};
+    for (int g = 0; g < KIND_GROUPS; ++g)
+        for (int d = 0; d < 4; ++d)
+            for (int m = 0; m < MAILBOX_CELLS; ++m) {
+                const int to = m + DIRECTIONS[d];
+                if (KeyTerm(g, m) == 0 || KeyTerm(g, to) == 0) continue;   // not a move on the board
+                CellMask flip[KIND_GROUPS] = {0, 0, 0, 0};
+                flip[g] = CellMask{1} << m | CellMask{1} << to;
+                steps[g][d][m] = PackMasks(flip[0], flip[1], flip[2], flip[3]);
+            }
+    return steps;
+}();
+
 // The node being expanded, unpacked.
 struct Expansion {
     NodeRef ref;
@@ -119,12 +135,13 @@ struct Expansion {
     int wayBack;                        // direction in which lastMoved returns to a known state, or NO_WAY_BACK
     CellMask anchors[KIND_GROUPS];      // anchors of each kind group
     CellMask occupied;                  // cells of all pieces
+    PackedMasks packed;                 // the anchors packed, without parent and way back
 };
 
 // One generated successor.
 struct Move {
     std::uint64_t position;       // key
-    CellMask flip[KIND_GROUPS];   // anchors that the move takes away or adds, per kind group
+    PackedMasks flip;             // anchors that the move takes away or adds, packed
     std::int8_t moved;            // anchor of the generator's own piece after the move
     std::int8_t increment;        // cost of the move: 0 continues the last-moved piece
     std::int8_t wayBack;          // the code of the new node's way back (node_masks.h)
@@ -138,6 +155,7 @@ void Unpack(NodeRef ref, Expansion &e) {
     e.position = StateKey(state);
     const PackedMasks &masks = NodeMasks(ref);
     UnpackMasks(masks, e.anchors);
+    e.packed = AnchorsOnly(masks);
     e.wayBack = UnpackWayBack(masks);
     e.occupied = Cover<0>(e.anchors[0]) | Cover<1>(e.anchors[1]) | Cover<2>(e.anchors[2]) | Cover<3>(e.anchors[3]);
 }
@@ -187,8 +205,7 @@ inline int AddMove(const Expansion &e, int a, int plain, Move *moves, int count)
     const CellMask bit = CellMask{1} << a;
     if (plain) {
         m.position = e.position + KEY_STEP[G][D][a];
-        for (int g = 0; g < KIND_GROUPS; ++g) m.flip[g] = 0;
-        m.flip[G] = bit | Shifted<step>(bit);
+        m.flip = PACKED_STEP[G][D][a];
     } else {
         const CellMask mine = Cover<G>(bit);
         CellMask pushed[KIND_GROUPS] = {0, 0, 0, 0};
@@ -196,11 +213,14 @@ inline int AddMove(const Expansion &e, int a, int plain, Move *moves, int count)
         // The piece's own step as in a plain move, then the pushed pieces'; the flips add up by
         // exclusive or, as no anchor is in both.
         std::uint64_t position = e.position + KEY_STEP[G][D][a];
-        for (int g = 0; g < KIND_GROUPS; ++g) {
+        for (int g = 0; g < KIND_GROUPS; ++g)
             for (CellMask p = pushed[g]; p != 0; p &= p - 1) position += KEY_STEP[g][D][__builtin_ctzll(p)];
-            m.flip[g] = pushed[g] ^ Shifted<step>(pushed[g]);
-        }
-        m.flip[G] ^= bit | Shifted<step>(bit);
+        // Every anchor stays on the board, so it moves within its packed field: the packed
+        // anchors move as one word by the step.
+        const PackedMasks from = PackMasks(pushed[0], pushed[1], pushed[2], pushed[3]);
+        const PackedMasks &own = PACKED_STEP[G][D][a];
+        m.flip = {{from.words[0] ^ Shifted<step>(from.words[0]) ^ own.words[0],
+                   from.words[1] ^ Shifted<step>(from.words[1]) ^ own.words[1]}};
         m.position = position;
     }
     // A move of the piece that made the node's move continues that step for free. Pushed pieces
@@ -321,8 +341,7 @@ template <bool C>
         const StateLookup lookup = EnterStateUnder<C>(m.position, m.moved, cost);
         if (lookup == StateFull) return 0;
         if (lookup == StateKnown) continue;
-        const PackedMasks masks = WithWayBack(PackMasks(e.anchors[0] ^ m.flip[0], e.anchors[1] ^ m.flip[1],
-                                                        e.anchors[2] ^ m.flip[2], e.anchors[3] ^ m.flip[3]),
+        const PackedMasks masks = WithWayBack({{e.packed.words[0] ^ m.flip.words[0], e.packed.words[1] ^ m.flip.words[1]}},
                                               m.wayBack);
         AppendNode(m.position, masks, m.moved, cost, m.increment, e.ref, lookup == StateNew);
     }
