@@ -1,7 +1,8 @@
 // The visited-position store: the nodes of a search numbered densely in the order they are stored
 // (node k for pool slot k, as in the move record of a game), each kept as a compact record, and a
-// separate open-addressing index of search states. An index entry holds the whole state, so a
-// look-up never reads a node. A search writes a node into the pool only where something reads it
+// separate open-addressing index: of search states, or with continuous movement of positions, each
+// with the costs of its states. An index entry holds all it stands for, so a look-up never reads a
+// node. A search writes a node into the pool only where something reads it
 // there: the start node, and the nodes of a solution path once it is found (WritePathToPool).
 #pragma once
 
@@ -32,7 +33,7 @@ constexpr std::uint64_t LARGE_PAGE_BYTES = std::uint64_t{2} << 20;
 // storeIndex (model/core_state.h) holds STORE_MEMORY_WORDS words, obtained with the node pool;
 // storeHashMultiplier is the multiplier of its hash, STORE_HASH_MULTIPLIER in the programs.
 
-// Empties the index (only the smallest table is written) and forgets the start position.
+// Empties the index table of the active rules (only its smallest size is written).
 void EmptyStore();
 
 // Hints the processor to load the index slot where the look-up of a state of the position begins,
@@ -54,7 +55,7 @@ enum PositionExpansion : int {
 PositionExpansion ExpandPosition(std::uint64_t positionKey, int cost);
 
 // A node's state word: bits 0..46 its position key, 47..52 the anchor of the piece that moved
-// last, 53..62 its cost; the index's entries share the layout.
+// last, 53..62 its cost.
 constexpr int STATE_MOVED_SHIFT = POSITION_KEY_BITS;     // 6 bits: anchors are below 64
 constexpr int STATE_COST_SHIFT = STATE_MOVED_SHIFT + 6;  // 10 bits: costs are at most NO_SOLUTION
 constexpr std::uint64_t STATE_KEY_BITS = (std::uint64_t{1} << POSITION_KEY_BITS) - 1;
