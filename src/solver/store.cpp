@@ -2,9 +2,9 @@
 // per state, its position key with bit 63 set (0: a free slot). With continuous movement the cost
 // of the next move depends on the piece that moved last, so a position and its last-moved piece
 // together are the state, and a state reached again more cheaply is stored again; the start node
-// stands for every last-moved piece of its position, at cost 0. Then the index holds one entry per position
-// instead, which keeps the costs of all its states and the cost of its first expansion, so that one
-// look-up answers both what a move reaches and whether that node will ever expand.
+// stands for every last-moved piece of its position, at cost 0. Then the index holds one entry per
+// position instead, which keeps the costs of all its states and the cost of its first expansion,
+// so that one look-up answers both what a move reaches and whether that node will ever expand.
 #include "solver/store.h"
 
 #include <array>
@@ -38,12 +38,13 @@ constexpr std::uint64_t POSITION_IDENTITY = OCCUPIED | STATE_KEY_BITS;
 static_assert(EXPANDED_SHIFT + 3 < 63, "the head's fields lie below the occupied bit");
 
 // A cost code c stands for the cost base + c - CODE_ZERO. In a search every state of a position
-// is stored at a cost from base - 1 to base + 2. Expansions come in order of cost, and every move
-// costs 0 or 1, so a cost entered while the search expands cost L is L or L + 1, and the first
-// one was at least the position's distance d: nothing is entered below base - 1. A state itself
-// lies at most one step beyond d (its piece moved out and back in one step), and by the time the
-// search expands that cost every state of it is stored at its distance, so it is stored again at
-// most at d + 2. The codes reach three costs further either way.
+// is stored at a cost from base - 1 to base + 2. Expansions come in order of cost and a move costs
+// 0 or 1, so while the search expands cost L it enters costs L and L + 1 only: the base is L0 or
+// L0 + 1 for the L0 of the position's first entry, and nothing later is below L0. The position's
+// distance d is at most the base, each of its states lies at most at d + 1 (its piece moved out
+// and back in one step), and a state is stored at its distance by the time the search expands
+// that cost, so before that it is entered at most one above it: at d + 2. The codes reach three
+// costs either way.
 constexpr int CODE_BITS = 3;
 constexpr int CODE_ZERO = 4;
 constexpr int CODE_MAX = (1 << CODE_BITS) - 1;
