@@ -235,8 +235,8 @@ TEST(QuibSolve, OverflowingLayoutExitsWithThree) {
 }
 
 TEST(QuibSolve, InterruptCancelsTheSearch) {
-    // This search fills the store, which takes most of a second: long enough to be interrupted
-    // after a tenth of one.
+    // This search fills the store, which takes well over a tenth of a second even in the fastest
+    // build: long enough to be interrupted after a tenth, which leaves a sanitizer's start-up time.
     const std::string slow = WriteFile("slow", "*@@*\n*@@*\n|..|\n|..|\n*--*\n");
     const Outcome run = RunTool({"--continuous=yes", "--push=yes", "--stats", slow}, "/dev/null", 100);
     EXPECT_EQ(run.status, 130);

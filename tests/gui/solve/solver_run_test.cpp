@@ -44,6 +44,17 @@ bool EndsWith(const std::string &text, const std::string &end) {
 
 class SolverRunTest : public SolveTest {
 protected:
+    void TearDown() override {
+        searchNodeHookForTest = nullptr;   // a held search must not hold the next test's
+        SolveTest::TearDown();
+    }
+    // Every search is over in well under a second: the next one is held at its first node until
+    // it is canceled.
+    static void HoldSearchUntilCanceled() {
+        searchNodeHookForTest = [] {
+            while (!cancelRequested.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        };
+    }
     // The time texts shown while the run went on are whole-second ticks that never run ahead of
     // the final time (a run of less than a second shows none).
     void ExpectTicksWithinFinalTime() {
@@ -179,10 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SolverRunTest, CancelEndsTheRunInPlay) {
     startLayout = LayoutFromPicture(LONG_LAYOUT);
     timeTexts.clear();
-    // Every search is over in well under a second: hold this one at its first node until canceled.
-    searchNodeHookForTest = [] {
-        while (!cancelRequested.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    };
+    HoldSearchUntilCanceled();
     Click(ID_SOLVE);
     ASSERT_EQ(uiMode, Solving);
     EXPECT_EQ(Text(ID_SOLVE), "Cancel");
@@ -230,6 +238,7 @@ TEST_F(SolverRunTest, TickCountsWholeSecondsWhileSolving) {
 
 TEST_F(SolverRunTest, CloseDuringARunEndsWithoutMessageAndSavesSettings) {
     startLayout = LayoutFromPicture(LONG_LAYOUT);
+    HoldSearchUntilCanceled();
     Click(ID_SOLVE);
     ASSERT_EQ(uiMode, Solving);
     ProcessEvents(200);
