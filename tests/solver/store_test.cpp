@@ -259,7 +259,6 @@ TEST_F(Store, CostsBeyondAPositionsReachAreRefusedNotKeptWrong) {
 TEST_F(Store, ANodeThatCanReachNothingNewIsStoredButNotQueued) {
     Prepare(BigAndSmalls({0, 16}), {1, 0});
     ASSERT_EQ(StorePosition(0, 0, NO_NODE), 1);
-    levelRead[0] = 1;
     Show(BigAndSmalls({1, 16}));
     ASSERT_EQ(StorePosition(1, 6, Parent(2)), 1);   // cost 3, to the next level
     ASSERT_EQ(ExpandPosition(KeyOfBoard(workBoard), 3), FirstExpanded);
