@@ -15,7 +15,7 @@ namespace {
 void (*releaseMemory)(void *) = nullptr;   // how to give back what was obtained
 void *indexBlock = nullptr;                 // what was obtained for the store's index
 
-// The state index and the node records begin on a large-page boundary, so that
+// The index and the node records begin on a large-page boundary, so that
 // OfferLargePagesToSearch can offer the first large page of each.
 constexpr std::uintptr_t LARGE_PAGE = LARGE_PAGE_BYTES;
 

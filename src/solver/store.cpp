@@ -173,14 +173,13 @@ void EmptyStore() {
     nodeRecords = reinterpret_cast<NodeRecord *>(storeIndex + STORE_RECORDS_AT);
 }
 
-template <>
-void PrefetchStateUnder<false>(std::uint64_t positionKey) {
-    __builtin_prefetch(&states.entries[SlotOf(states, OCCUPIED | positionKey)]);
+template <bool CONTINUOUS>
+void PrefetchStateUnder(std::uint64_t positionKey) {
+    if constexpr (CONTINUOUS) __builtin_prefetch(&positions.entries[SlotOf(positions, OCCUPIED | positionKey)]);
+    else __builtin_prefetch(&states.entries[SlotOf(states, OCCUPIED | positionKey)]);
 }
-template <>
-void PrefetchStateUnder<true>(std::uint64_t positionKey) {
-    __builtin_prefetch(&positions.entries[SlotOf(positions, OCCUPIED | positionKey)]);
-}
+template void PrefetchStateUnder<false>(std::uint64_t);
+template void PrefetchStateUnder<true>(std::uint64_t);
 
 std::uint64_t NodeState(NodeRef node) { return nodeRecords[node].state; }
 
@@ -214,35 +213,20 @@ void PrefetchExpansion(NodeRef node) {
     __builtin_prefetch(&positions.entries[SlotOf(positions, OCCUPIED | StateKey(nodeRecords[node].state))]);
 }
 
-PositionExpansion ExpandPosition(std::uint64_t positionKey, int cost) {
-    const std::uint64_t identity = OCCUPIED | positionKey;
-    std::uint64_t slot = SlotOf(positions, identity);
-    for (; positions.entries[slot].head != 0; slot = (slot + 1) & positions.mask) {
-        PositionEntry &entry = positions.entries[slot];
-        if ((entry.head & POSITION_IDENTITY) != identity) continue;
-        const int code = CodeOf(cost, EntryBase(entry.head));
-        const int expanded = ExpandedCode(entry.head);
-        if (expanded != 0) return expanded < code ? ExpandedCheaper : ExpandedAtCost;
-        // A node's cost is always Codable, as it was stored under this base; should one not be,
-        // the position stays unrecorded and every expansion of it is full, which is always exact.
-        if (Codable(code)) entry.head |= static_cast<std::uint64_t>(code) << EXPANDED_SHIFT;
-        return FirstExpanded;
-    }
-    // Only outside a search is a position expanded that holds no state.
-    slot = FreeSlotFor(positions, identity, slot);
-    positions.entries[slot] = {identity | static_cast<std::uint64_t>(cost) << BASE_SHIFT |
-                                   static_cast<std::uint64_t>(CODE_ZERO) << EXPANDED_SHIFT,
-                               0};
-    ++positions.count;
-    return FirstExpanded;
+namespace {
+
+// The entry of the position whose head has identity, or null; the probe's last slot (then free)
+// is left in slot.
+inline PositionEntry *FindPosition(std::uint64_t identity, std::uint64_t &slot) {
+    for (slot = SlotOf(positions, identity); positions.entries[slot].head != 0; slot = (slot + 1) & positions.mask)
+        if ((positions.entries[slot].head & POSITION_IDENTITY) == identity) return &positions.entries[slot];
+    return nullptr;
 }
 
-template <>
-StateLookup EnterStateUnder<false>(std::uint64_t positionKey, int, int) {
+StateLookup EnterPlainState(std::uint64_t positionKey) {
     const std::uint64_t identity = OCCUPIED | positionKey;
-    std::uint64_t *table = states.entries;
     std::uint64_t slot = SlotOf(states, identity);
-    for (std::uint64_t entry; (entry = table[slot]) != 0; slot = (slot + 1) & states.mask)
+    for (std::uint64_t entry; (entry = states.entries[slot]) != 0; slot = (slot + 1) & states.mask)
         if (entry == identity) return StateKnown;
     if (nodeCount >= MAX_STORED) return StateFull;
     slot = FreeSlotFor(states, identity, slot);
@@ -251,22 +235,19 @@ StateLookup EnterStateUnder<false>(std::uint64_t positionKey, int, int) {
     return StateNew;
 }
 
-template <>
-StateLookup EnterStateUnder<true>(std::uint64_t positionKey, int lastMoved, int cost) {
+StateLookup EnterPositionState(std::uint64_t positionKey, int lastMoved, int cost) {
     const std::uint64_t identity = OCCUPIED | positionKey;
     const int shift = CODE_SHIFT[lastMoved];
-    std::uint64_t slot = SlotOf(positions, identity);
-    for (; positions.entries[slot].head != 0; slot = (slot + 1) & positions.mask) {
-        PositionEntry &entry = positions.entries[slot];
-        if ((entry.head & POSITION_IDENTITY) != identity) continue;
-        const int code = CodeOf(cost, EntryBase(entry.head));
-        const int stored = static_cast<int>(entry.costs >> shift & CODE_MAX);
+    std::uint64_t slot;
+    if (PositionEntry *entry = FindPosition(identity, slot)) {
+        const int code = CodeOf(cost, EntryBase(entry->head));
+        const int stored = static_cast<int>(entry->costs >> shift & CODE_MAX);
         if (stored != 0 && stored <= code) return StateKnown;   // at most as dear: visited
         // New, or cheaper now: it is stored (again). A cost out of the codes' reach cannot occur in
         // a search (above); it is refused like a full store rather than kept wrong.
         if (nodeCount >= MAX_STORED || !Codable(code)) return StateFull;
-        entry.costs += static_cast<std::uint64_t>(code - stored) << shift;
-        const int expanded = ExpandedCode(entry.head);
+        entry->costs += static_cast<std::uint64_t>(code - stored) << shift;
+        const int expanded = ExpandedCode(entry->head);
         return expanded != 0 && expanded < code ? StateNewExpanded : StateNew;
     }
     if (nodeCount >= MAX_STORED) return StateFull;
@@ -277,6 +258,30 @@ StateLookup EnterStateUnder<true>(std::uint64_t positionKey, int lastMoved, int 
     ++positions.count;
     return StateNew;
 }
+
+}  // namespace
+
+PositionExpansion ExpandPosition(std::uint64_t positionKey, int cost) {
+    std::uint64_t slot;
+    PositionEntry *entry = FindPosition(OCCUPIED | positionKey, slot);
+    // A node's position always holds its state, and its cost is Codable, as it was stored under
+    // this base; should either not be, the expansion is not recorded and every expansion of the
+    // position is full, which is always exact.
+    if (entry == nullptr) return FirstExpanded;
+    const int code = CodeOf(cost, EntryBase(entry->head));
+    const int expanded = ExpandedCode(entry->head);
+    if (expanded != 0) return expanded < code ? ExpandedCheaper : ExpandedAtCost;
+    if (Codable(code)) entry->head |= static_cast<std::uint64_t>(code) << EXPANDED_SHIFT;
+    return FirstExpanded;
+}
+
+template <bool CONTINUOUS>
+StateLookup EnterStateUnder(std::uint64_t positionKey, int lastMoved, int cost) {
+    if constexpr (CONTINUOUS) return EnterPositionState(positionKey, lastMoved, cost);
+    else return EnterPlainState(positionKey);
+}
+template StateLookup EnterStateUnder<false>(std::uint64_t, int, int);
+template StateLookup EnterStateUnder<true>(std::uint64_t, int, int);
 
 StateLookup EnterState(std::uint64_t positionKey, int lastMoved, int cost) {
     return activeRules.continuousMovement ? EnterStateUnder<true>(positionKey, lastMoved, cost)
