@@ -31,19 +31,9 @@ SolveResult RunSearch(const LayoutGrid &layout, const RuleFlags &rules) {
     firstNode = levelList[currentLevel][0];
 
     for (;;) {
-        const int c = currentLevel;
-        while (levelRead[c] < levelFill[c]) {   // the pass itself can append to this list
-            if (searchNodeHookForTest != nullptr) searchNodeHookForTest();
-            if (cancelRequested.load(std::memory_order_relaxed)) return Canceled;
-            const NodeRef node = levelList[c][levelRead[c]++];
-            // Nodes not cheaper than a known goal are read but not expanded; this also caps
-            // solutions at NO_SOLUTION steps.
-            const NodeRef upcoming = levelRead[c] < levelFill[c] ? levelList[c][levelRead[c]] : NO_NODE;
-            // The node after that is generated during the next pass: its first look-up is started now.
-            if (rules.continuousMovement && levelRead[c] + 1 < levelFill[c])
-                PrefetchExpansion(levelList[c][levelRead[c] + 1]);
-            if (StateCost(NodeState(node)) < solutionLength && !ExpandNode(node, upcoming)) return Overflow;
-        }
+        const LevelEnd end = ExpandLevel();
+        if (end == LevelOverflow) return Overflow;
+        if (end == LevelCanceled) return Canceled;
         currentLevel = 1 - currentLevel;
         nextLevel = 1 - nextLevel;
         if (levelRead[currentLevel] >= levelFill[currentLevel]) break;

@@ -9,7 +9,6 @@ void StartSearchState(const LayoutGrid &layout, const RuleFlags &rules) {
     LayoutToMailbox(layout, workBoard);
     pieceRanges = RangesFromCounts(CountPieces(layout));
     EmptyStore();
-    ForgetLookAhead();
     currentLevel = 0;
     nextLevel = 1;
     nodeCount = 0;

@@ -13,12 +13,12 @@
 #include "solver/node_masks.h"
 #include "solver/position_key.h"
 
-// Index size: a table starts at 2^STORE_INDEX_MIN_BITS entries and grows fourfold whenever it is
-// three quarters full, up to 2^STORE_INDEX_MAX_BITS, which holds MAX_STORED entries at under 40 %
+// Index size: a table starts at 2^STORE_INDEX_MIN_BITS entries and grows whenever it is three
+// quarters full (eightfold the first time, then fourfold: store.cpp), up to 2^STORE_INDEX_MAX_BITS, which holds MAX_STORED entries at under 40 %
 // load. Every size has its own place in the index memory (the table of 2^k entries starts at entry
 // 2^k), so growing copies from the old table into the new one and a search touches only the sizes
 // it reached. A search uses one of two tables, by its continuous-movement rule: one word per state,
-// or two words per position (store.cpp). Both start at the index memory, which the node records follow.
+// or two words per position (store_tables.h). Both start at the index memory, which the node records follow.
 constexpr int STORE_INDEX_MIN_BITS = 13;
 constexpr int STORE_INDEX_MAX_BITS = 22;
 constexpr std::uint64_t STORE_INDEX_ENTRIES = std::uint64_t{2} << STORE_INDEX_MAX_BITS;   // in words
@@ -35,11 +35,6 @@ constexpr std::uint64_t LARGE_PAGE_BYTES = std::uint64_t{2} << 20;
 
 // Empties the index table of the active rules (only its smallest size is written).
 void EmptyStore();
-
-// Hints the processor to load the index slot where the look-up of a state of the position begins,
-// in a search whose continuous-movement rule is CONTINUOUS.
-template <bool CONTINUOUS>
-void PrefetchStateUnder(std::uint64_t positionKey);
 
 // With continuous movement, what expanding a node of a position at a cost can reach anew. A
 // position's first expansion, at cost c0 under last-moved piece y, enters the states of every
@@ -79,13 +74,10 @@ void WriteNodeToPool(NodeRef node);
 // Writes node and its ancestors, back to the start, into their pool slots.
 void WritePathToPool(NodeRef node);
 
-// Hints the processor to load what ExpandPosition will read for node.
-void PrefetchExpansion(NodeRef node);
-
 enum StateLookup : int {
     StateFull = 0,          // new, but MAX_STORED nodes are stored: refused
     StateKnown = 1,         // visited: nothing to store
-    StateNew = 2,           // entered in the index: the caller appends its node with AppendNode
+    StateNew = 2,           // entered in the index: the caller appends its node
     StateNewExpanded = 3,   // the same, but its position was expanded at a lower cost, so its node
                             // can reach nothing anew (ExpandPosition): it is stored, never expanded
 };
@@ -93,18 +85,7 @@ enum StateLookup : int {
 // Looks the state up under the visited rule and, when it is new and the limit allows, enters it.
 // A known state is recognised also when the store is full.
 StateLookup EnterState(std::uint64_t positionKey, int lastMoved, int cost);
-// The same for a search whose continuous-movement rule is CONTINUOUS, so that the generator's
-// instance for each rule combination carries no rule test.
-template <bool CONTINUOUS>
-StateLookup EnterStateUnder(std::uint64_t positionKey, int lastMoved, int cost);
-
-// Appends the record of a state EnterState reported new: positionKey and its anchor masks (with
-// the way back), reached from parent by a move of cost increment that left the moved piece's
-// anchor on lastMoved. A goal becomes goalNode when it is the cheapest so far; other nodes join
-// the current (increment 0) or the next level list when queued (not for StateNewExpanded). The
-// pool is not written.
-void AppendNode(std::uint64_t positionKey, const PackedMasks &masks, int lastMoved, int cost, int increment, NodeRef parent,
-                int queued);
+// The level pass enters states and appends nodes through a StoreCursor (store_tables.h).
 
 // Stores the position on workBoard reached from parent (NO_NODE: the start) by a move of cost
 // increment (0 or 1) that left the moved piece's anchor on key (0: the start). A new node becomes

@@ -14,11 +14,15 @@
 #include "solver/successors.h"
 
 #include <array>
+#include <atomic>
+#include <type_traits>
 #include <cstdint>
 
 #include "solver/moves.h"
 #include "solver/position_key.h"
 #include "solver/store.h"
+#include "solver/store_tables.h"
+#include "model/core_state.h"
 
 namespace {
 
@@ -231,7 +235,6 @@ inline int AddMove(const Expansion &e, int a, int plain, Move *moves, int count)
     // parent's own state only when the move continued its step (or left the start, which stands
     // for every state of its position).
     m.wayBack = static_cast<std::int8_t>(plain && (!C || m.increment == 0 || e.lastMoved == 0) ? WayBackCode(D ^ 1) : 0);
-    PrefetchStateUnder<C>(m.position);
     return count + 1;
 }
 
@@ -332,52 +335,45 @@ int MovesOfPieceAt(const Expansion &e, int a, int back, Move *moves) {
     return 0;
 }
 
-// Stores the generated moves in order. 1 to go on, 0 on overflow.
+// Stores the generated moves in order, their index slots prefetched first. 1 to go on, 0 on
+// overflow.
 template <bool C>
-[[gnu::flatten]] int StoreMoves(const Expansion &e, const Move *moves, int count) {
-    for (int i = 0; i < count; ++i) {
+inline int StoreMoves(StoreCursor<C> &k, const Expansion &e, const Move *moves, int n) {
+    std::uint64_t hashes[MAX_MOVES];
+    for (int i = 0; i < n; ++i) hashes[i] = k.Prefetch(moves[i].position);
+    for (int i = 0; i < n; ++i) {
         const Move &m = moves[i];
         const int cost = e.cost + m.increment;
-        const StateLookup lookup = EnterStateUnder<C>(m.position, m.moved, cost);
-        if (lookup == StateFull) return 0;
+        const StateLookup lookup = k.Enter(m.position, m.moved, cost, hashes[i]);
+        if (lookup == StateFull) [[unlikely]]
+            return 0;
         if (lookup == StateKnown) continue;
-        const PackedMasks masks = WithWayBack({{e.packed.words[0] ^ m.flip.words[0], e.packed.words[1] ^ m.flip.words[1]}},
-                                              m.wayBack);
-        AppendNode(m.position, masks, m.moved, cost, m.increment, e.ref, lookup == StateNew);
+        const PackedMasks masks =
+            WithWayBack({{e.packed.words[0] ^ m.flip.words[0], e.packed.words[1] ^ m.flip.words[1]}}, m.wayBack);
+        k.Append(m.position, masks, m.moved, cost, m.increment, e.ref, lookup == StateNew);
     }
     return 1;
 }
 
-// All moves of a node, generated ahead of storing them.
-struct Batch {
-    Expansion e;
-    Move moves[MAX_MOVES];
-    int count;
-};
-
+// Expands node: every move that can store something, stored in generation order. A position
+// expanded before at a lower cost reaches nothing anew and is not even unpacked; at this cost
+// only its last-moved piece can, and its way back leads to a stored state too. 1 to go on, 0 on
+// overflow.
 template <bool C, bool P>
-[[gnu::flatten]] void Generate(NodeRef node, Batch &b) {
-    // A position expanded before at a lower cost: nothing can be reached anew, and the node is not
-    // even unpacked. At this cost: only its last-moved piece can, and its way back leads to a
-    // stored state too.
+[[gnu::always_inline]] inline int ExpandWith(StoreCursor<C> &k, NodeRef node) {
     PositionExpansion expansion = FirstExpanded;
-    if (C) {
-        const std::uint64_t state = NodeState(node);
-        expansion = ExpandPosition(StateKey(state), StateCost(state));
-        if (expansion == ExpandedCheaper) {
-            b.count = 0;
-            return;
-        }
+    if constexpr (C) {
+        const std::uint64_t state = k.records[node].state;
+        expansion = ExpandPositionIn(k.table, StateKey(state), StateCost(state));
+        if (expansion == ExpandedCheaper) return 1;
     }
-    Unpack(node, b.e);
-    b.count = expansion == FirstExpanded ? AllMoves<C, P>(b.e, b.moves)
-                                         : MovesOfPieceAt<C, P>(b.e, b.e.lastMoved, b.e.wayBack, b.moves);
+    Expansion e;
+    Unpack(node, e);
+    Move moves[MAX_MOVES];
+    const int n = expansion == FirstExpanded ? AllMoves<C, P>(e, moves)
+                                             : MovesOfPieceAt<C, P>(e, e.lastMoved, e.wayBack, moves);
+    return StoreMoves(k, e, moves, n);
 }
-
-Batch batches[2];            // the node being stored and the one generated ahead
-int aheadBatch = 0;          // which of them holds the node generated ahead
-NodeRef aheadNode = NO_NODE; // that node; NO_NODE: none
-
 template <bool C, bool P>
 int ExpandPieceUnder(int group, int anchor, NodeRef node) {
     Expansion e;
@@ -385,7 +381,10 @@ int ExpandPieceUnder(int group, int anchor, NodeRef node) {
     Move moves[4];
     const int count = (e.anchors[group] >> anchor & 1) != 0 ? MovesOfPieceAt<C, P>(e, anchor, NO_WAY_BACK, moves) : 0;
     const NodeRef first = static_cast<NodeRef>(nodeCount);
-    const int stored = StoreMoves<C>(e, moves, count);
+    StoreCursor<C> cursor;
+    cursor.Load();
+    const int stored = StoreMoves(cursor, e, moves, count);
+    cursor.Save();
     // The tests that expand one piece at a time read the nodes stored here from the pool.
     for (NodeRef n = first; n < static_cast<NodeRef>(nodeCount); ++n) WriteNodeToPool(n);
     return stored;
@@ -400,29 +399,59 @@ int ExpandPiece(int group, int anchor, NodeRef node) {
 }
 
 template <bool C, bool P>
-int ExpandNodeUnder(NodeRef node, NodeRef upcoming) {
-    const int current = aheadBatch;
-    if (aheadNode != node) Generate<C, P>(node, batches[current]);
-    // Generating the next node now gives its index slots the time this node's stores take to arrive.
-    aheadNode = upcoming;
-    aheadBatch = 1 - current;
-    if (upcoming != NO_NODE) Generate<C, P>(upcoming, batches[aheadBatch]);
-    const Batch &b = batches[current];
-    return StoreMoves<C>(b.e, b.moves, b.count);
+[[gnu::flatten]] int ExpandNodeUnder(NodeRef node) {
+    StoreCursor<C> cursor;
+    cursor.Load();
+    const int result = ExpandWith<C, P>(cursor, node);
+    cursor.Save();
+    return result;
+}
+
+// One pass over the current level list (LevelEnd, successors.h).
+template <bool C, bool P>
+[[gnu::flatten]] LevelEnd ExpandLevelUnder() {
+    StoreCursor<C> cursor;
+    cursor.Load();
+    int read = levelRead[currentLevel];
+    LevelEnd end = LevelDone;
+    while (read < cursor.currentFill) {   // the pass itself can append to this list
+        if (searchNodeHookForTest != nullptr) [[unlikely]]
+            searchNodeHookForTest();
+        if (cancelRequested.load(std::memory_order_relaxed)) [[unlikely]] {
+            end = LevelCanceled;
+            break;
+        }
+        const NodeRef node = cursor.current[read++];
+        if constexpr (C)
+            if (read < cursor.currentFill) (void)cursor.Prefetch(StateKey(cursor.records[cursor.current[read]].state));
+        // Nodes not cheaper than a known goal are read but not expanded; this also caps
+        // solutions at NO_SOLUTION steps.
+        if (StateCost(cursor.records[node].state) < cursor.goalCost && !ExpandWith<C, P>(cursor, node)) [[unlikely]] {
+            end = LevelOverflow;
+            break;
+        }
+    }
+    levelRead[currentLevel] = read;
+    cursor.Save();
+    return end;
 }
 
 }  // namespace
 
-void ForgetLookAhead() {
-    aheadNode = NO_NODE;
+LevelEnd ExpandLevel() {
+    const int rules = (activeRules.continuousMovement != 0) * 2 + (activeRules.pushOthers != 0);
+    if (rules == 3) return ExpandLevelUnder<true, true>();
+    if (rules == 2) return ExpandLevelUnder<true, false>();
+    if (rules == 1) return ExpandLevelUnder<false, true>();
+    return ExpandLevelUnder<false, false>();
 }
 
-int ExpandNode(NodeRef node, NodeRef upcoming) {
+int ExpandNode(NodeRef node) {
     const int rules = (activeRules.continuousMovement != 0) * 2 + (activeRules.pushOthers != 0);
-    if (rules == 3) return ExpandNodeUnder<true, true>(node, upcoming);
-    if (rules == 2) return ExpandNodeUnder<true, false>(node, upcoming);
-    if (rules == 1) return ExpandNodeUnder<false, true>(node, upcoming);
-    return ExpandNodeUnder<false, false>(node, upcoming);
+    if (rules == 3) return ExpandNodeUnder<true, true>(node);
+    if (rules == 2) return ExpandNodeUnder<true, false>(node);
+    if (rules == 1) return ExpandNodeUnder<false, true>(node);
+    return ExpandNodeUnder<false, false>(node);
 }
 
 int ExpandSmall(int anchor, NodeRef node) { return ExpandPiece(0, anchor, node); }

@@ -4,13 +4,20 @@
 
 #include "model/search_node.h"
 
-// Expands every piece of node. upcoming (or NO_NODE) is the node expected to be expanded next: its
-// moves are generated now, so that their look-ups are under way while node's moves are stored.
-// 1 to go on, 0 when the store overflowed.
-int ExpandNode(NodeRef node, NodeRef upcoming);
+// How a pass over the current level list ended.
+enum LevelEnd : int {
+    LevelDone = 0,       // every node of the list was read
+    LevelOverflow = 1,   // the store refused a node
+    LevelCanceled = 2,   // cancelRequested was set before the next node
+};
 
-// Drops the moves generated ahead; every search starts with this.
-void ForgetLookAhead();
+// Reads the current level list from where it was left to its end (the pass itself can append to
+// it), expanding every node cheaper than the best goal known. Before each node it calls
+// searchNodeHookForTest, if set, then polls cancelRequested.
+LevelEnd ExpandLevel();
+
+// Expands every piece of node. 1 to go on, 0 when the store overflowed.
+int ExpandNode(NodeRef node);
 
 // Expands one piece of node, given by its anchor, and writes the nodes it stored into the pool
 // too (a reference for tests, one piece at a time). 1 to go on, 0 when the store overflowed.

@@ -205,7 +205,7 @@ TEST_F(Successors, PushingMovesAgreeWithTheMovePrimitives) {
 
         EmptySearchFor(layout, {0, 1});
         ASSERT_EQ(StorePosition(0, 0, NO_NODE), 1);
-        ASSERT_EQ(ExpandNode(levelList[0][0], NO_NODE), 1);
+        ASSERT_EQ(ExpandNode(levelList[0][0]), 1);
         EXPECT_EQ(NextLevel(), expected) << "the whole position";
 
         EmptySearchFor(layout, {0, 1});

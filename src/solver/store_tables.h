@@ -1,0 +1,283 @@
+// The store's index tables and node records, and the look-ups on them. The store's operations
+// (store.cpp) run them on the tables themselves; the level pass (successors.cpp) runs them on a
+// copy of a table's hot fields held in locals, so that its stores into node records and level
+// lists never make the compiler read those fields again. Without continuous movement a state is a
+// position: the state table holds one word per state, its position key with bit 63 set (0: a free
+// slot). With continuous movement the cost of the next move depends on the piece that moved last,
+// so a position and its last-moved piece together are the state, and a state reached again more
+// cheaply is stored again; the start node stands for every last-moved piece of its position, at
+// cost 0. Then the table holds one entry per position instead, which keeps the costs of all its
+// states and the cost of its first expansion, so that one look-up answers both what a move
+// reaches and whether that node will ever expand.
+#pragma once
+
+#include <array>
+#include <type_traits>
+#include <cstdint>
+
+#include "model/board.h"
+#include "model/core_state.h"
+#include "solver/node_masks.h"
+#include "solver/solver.h"
+#include "solver/store.h"
+
+constexpr std::uint64_t OCCUPIED = std::uint64_t{1} << 63;
+static_assert(MAILBOX_CELLS <= 64, "the last-moved anchor takes 6 bits");
+static_assert(NO_SOLUTION < 1024, "a cost takes 10 bits");
+static_assert(2 * MAX_STORED <= (1 << STORE_INDEX_MAX_BITS), "the largest table holds MAX_STORED at half load");
+static_assert(MAX_STORED <= POOL_SLOTS, "a search's nodes fit the pool");
+static_assert(STATE_COST_SHIFT + 10 == 63, "the fields fill the state word below the occupied bit");
+
+// A position's entry (continuous movement). Its head word: the position key, the base (the cost at
+// which a state of the position was first stored), the code of the cost of its first expansion
+// (0 while it has none) and bit 63 set; 0 is a free slot. Its cost word: one code for each anchor
+// cell, the cost at which the state with the piece on that cell moved last is stored (0: none).
+struct PositionEntry {
+    std::uint64_t head;
+    std::uint64_t costs;
+};
+constexpr int BASE_SHIFT = POSITION_KEY_BITS;   // 10 bits
+constexpr int EXPANDED_SHIFT = BASE_SHIFT + 10;  // 3 bits
+constexpr std::uint64_t POSITION_IDENTITY = OCCUPIED | STATE_KEY_BITS;
+static_assert(EXPANDED_SHIFT + 3 < 63, "the head's fields lie below the occupied bit");
+
+// A cost code c stands for the cost base + c - CODE_ZERO. In a search every state of a position
+// is stored at a cost from base - 1 to base + 2. Expansions come in order of cost and a move costs
+// 0 or 1, so while the search expands cost L it enters costs L and L + 1 only: the base is L0 or
+// L0 + 1 for the L0 of the position's first entry, and nothing later is below L0. The position's
+// distance d is at most the base, each of its states lies at most at d + 1 (its piece moved out
+// and back in one step), and a state is stored at its distance by the time the search expands
+// that cost, so before that it is entered at most one above it: at d + 2. The codes reach three
+// costs either way.
+constexpr int CODE_BITS = 3;
+constexpr int CODE_ZERO = 4;
+constexpr int CODE_MAX = (1 << CODE_BITS) - 1;
+
+// The place of each last-moved anchor's code in the cost word: one for each playing cell, and
+// one for 0, the start's own anchor.
+constexpr int START_CELL = LAYOUT_CELLS;
+static_assert(CODE_BITS * (LAYOUT_CELLS + 1) <= 64, "every anchor's code fits the cost word");
+constexpr auto CODE_SHIFT = [] {
+    std::array<std::uint8_t, MAILBOX_CELLS> shifts{};
+    for (int m = 0; m < MAILBOX_CELLS; ++m) {
+        const int row = m / MAILBOX_COLUMNS - 1, column = m % MAILBOX_COLUMNS;
+        const bool playing = row >= 0 && row < BOARD_ROWS && column < BOARD_COLUMNS;
+        shifts[m] = static_cast<std::uint8_t>(CODE_BITS * (playing ? row * BOARD_COLUMNS + column : START_CELL));
+    }
+    return shifts;
+}();
+
+// A cost word with every state stored at the base.
+constexpr std::uint64_t EVERY_STATE_AT_BASE = [] {
+    std::uint64_t costs = 0;
+    for (int cell = 0; cell <= START_CELL; ++cell) costs |= static_cast<std::uint64_t>(CODE_ZERO) << (CODE_BITS * cell);
+    return costs;
+}();
+
+inline int EntryBase(std::uint64_t head) { return static_cast<int>(head >> BASE_SHIFT & 0x3FF); }
+inline int ExpandedCode(std::uint64_t head) { return static_cast<int>(head >> EXPANDED_SHIFT & CODE_MAX); }
+// The code of cost under base: it stands for the cost only when Codable; compared with another
+// code of the same base, it orders as the costs do.
+inline int CodeOf(int cost, int base) { return cost - base + CODE_ZERO; }
+inline bool Codable(int code) { return static_cast<unsigned>(code - 1) < CODE_MAX; }
+
+inline std::uint64_t HeadOf(std::uint64_t word) { return word; }
+inline std::uint64_t HeadOf(const PositionEntry &entry) { return entry.head; }
+
+// One open-addressing table inside its own part of the index memory.
+template <typename Entry>
+struct Table {
+    Entry *memory = nullptr;           // where the table of 2^k entries starts at entry 2^k
+    Entry *entries = nullptr;          // the current table
+    int bits = 0;                      // log2 of its size
+    int shift = 64;                    // 64 - bits: a hash's top `bits` bits are its slot
+    std::uint64_t multiplier = 0;      // storeHashMultiplier when the table was emptied
+    std::uint64_t mask = 0;            // size - 1
+    int count = 0;                     // entries in it
+    int limit = 0;                     // count at which it grows first
+    std::uint64_t identity = 0;        // the bits of a head that decide its slot
+};
+
+// What expanding a node reads of it, side by side.
+struct NodeRecord {
+    PackedMasks masks;     // packed anchor masks, parent and way back
+    std::uint64_t state;   // state word
+};
+static_assert(sizeof(NodeRecord) == sizeof(std::uint64_t) * STORE_RECORD_WORDS, "records fill their room");
+
+extern Table<std::uint64_t> states;       // the search states, without continuous movement
+extern Table<PositionEntry> positions;    // the positions and their states, with continuous movement
+extern NodeRecord *nodeRecords;           // record of each stored node
+
+// A state's hash: its slot in a table of any size is the hash's top bits.
+template <typename Entry>
+inline std::uint64_t HashOf(const Table<Entry> &t, std::uint64_t identity) {
+    return identity * t.multiplier;
+}
+template <typename Entry>
+inline std::uint64_t SlotOf(const Table<Entry> &t, std::uint64_t identity) {
+    return HashOf(t, identity) >> t.shift;
+}
+
+// The table grown to its next size, its entries moved there (they keep their values). Taken and
+// given by value, so that a table held in locals never has its address taken.
+template <typename Entry>
+[[gnu::noinline]] Table<Entry> GrownTable(Table<Entry> t);
+
+// The free slot for a new entry of identity, which the probe from its slot ended on: after growing
+// first when the table is full, where the entry goes now.
+template <typename Entry>
+inline std::uint64_t FreeSlotFor(Table<Entry> &t, std::uint64_t identity, std::uint64_t slot) {
+    if (t.count < t.limit) [[likely]]
+        return slot;
+    t = GrownTable(t);
+    slot = SlotOf(t, identity);
+    while (HeadOf(t.entries[slot]) != 0) slot = (slot + 1) & t.mask;
+    return slot;
+}
+
+// The entry of the position whose head has identity, or null; the probe's last slot (then free)
+// is left in slot.
+inline PositionEntry *FindPosition(const Table<PositionEntry> &t, std::uint64_t identity, std::uint64_t hash,
+                                   std::uint64_t &slot) {
+    for (slot = hash >> t.shift; t.entries[slot].head != 0; slot = (slot + 1) & t.mask)
+        if ((t.entries[slot].head & POSITION_IDENTITY) == identity) return &t.entries[slot];
+    return nullptr;
+}
+
+// The look-up of a state under the visited rule; a new one is entered when `stored` nodes leave
+// room for it (StateLookup, store.h). A known state is recognised also when the store is full.
+// hash: HashOf the state's identity (OCCUPIED | positionKey).
+inline StateLookup EnterPlainState(Table<std::uint64_t> &t, std::uint64_t positionKey, std::uint64_t hash,
+                                   int stored) {
+    const std::uint64_t identity = OCCUPIED | positionKey;
+    std::uint64_t slot = hash >> t.shift;
+    for (std::uint64_t entry; (entry = t.entries[slot]) != 0; slot = (slot + 1) & t.mask)
+        if (entry == identity) return StateKnown;
+    if (stored >= MAX_STORED) return StateFull;
+    slot = FreeSlotFor(t, identity, slot);
+    t.entries[slot] = identity;
+    ++t.count;
+    return StateNew;
+}
+
+inline StateLookup EnterPositionState(Table<PositionEntry> &t, std::uint64_t positionKey, int lastMoved, int cost,
+                                      std::uint64_t hash, int stored) {
+    const std::uint64_t identity = OCCUPIED | positionKey;
+    const int shift = CODE_SHIFT[lastMoved];
+    std::uint64_t slot;
+    if (PositionEntry *entry = FindPosition(t, identity, hash, slot)) {
+        const int code = CodeOf(cost, EntryBase(entry->head));
+        const int known = static_cast<int>(entry->costs >> shift & CODE_MAX);
+        if (known != 0 && known <= code) return StateKnown;   // at most as dear: visited
+        // New, or cheaper now: it is stored (again). A cost out of the codes' reach cannot occur in
+        // a search (above); it is refused like a full store rather than kept wrong.
+        if (stored >= MAX_STORED || !Codable(code)) return StateFull;
+        entry->costs += static_cast<std::uint64_t>(code - known) << shift;
+        const int expanded = ExpandedCode(entry->head);
+        return expanded != 0 && expanded < code ? StateNewExpanded : StateNew;
+    }
+    if (stored >= MAX_STORED) return StateFull;
+    slot = FreeSlotFor(t, identity, slot);
+    // The start (the only node with no moved piece) stands for every state of its position.
+    t.entries[slot] = {identity | static_cast<std::uint64_t>(cost) << BASE_SHIFT,
+                       lastMoved == 0 ? EVERY_STATE_AT_BASE : static_cast<std::uint64_t>(CODE_ZERO) << shift};
+    ++t.count;
+    return StateNew;
+}
+
+// What expanding a node of the position at cost can reach anew (PositionExpansion, store.h); a
+// first expansion is recorded.
+inline PositionExpansion ExpandPositionIn(Table<PositionEntry> &t, std::uint64_t positionKey, int cost) {
+    std::uint64_t slot;
+    const std::uint64_t identity = OCCUPIED | positionKey;
+    PositionEntry *entry = FindPosition(t, identity, HashOf(t, identity), slot);
+    // A node's position always holds its state, and its cost is Codable, as it was stored under
+    // this base; should either not be, the expansion is not recorded and every expansion of the
+    // position is full, which is always exact.
+    if (entry == nullptr) return FirstExpanded;
+    const int code = CodeOf(cost, EntryBase(entry->head));
+    const int expanded = ExpandedCode(entry->head);
+    if (expanded != 0) return expanded < code ? ExpandedCheaper : ExpandedAtCost;
+    if (Codable(code)) entry->head |= static_cast<std::uint64_t>(code) << EXPANDED_SHIFT;
+    return FirstExpanded;
+}
+
+// 1 when a big piece of the packed masks stands on the goal.
+inline int GoalAmong(const PackedMasks &masks) {
+    return (masks.words[0] >> (PACKED_BIG_SHIFT + GOAL_MAILBOX - MAILBOX_COLUMNS)) & 1;
+}
+
+// The hot values of a search, held in locals for one level pass or one node: the index table of
+// the rules (C: continuous movement), the node records and their count, the two level lists and
+// the best goal. Nothing outside reads them meanwhile; Save hands them back.
+template <bool C>
+struct StoreCursor {
+    using Entry = std::conditional_t<C, PositionEntry, std::uint64_t>;
+    Table<Entry> table;
+    NodeRecord *records;
+    int count;                  // nodeCount
+    NodeRef *current, *next;    // the list being read and the one for the next cost
+    int currentFill, nextFill;
+    NodeRef goal;               // goalNode
+    int goalCost;               // solutionLength
+
+    void Load() {
+        if constexpr (C) table = positions;
+        else table = states;
+        records = nodeRecords;
+        count = nodeCount;
+        current = levelList[currentLevel];
+        next = levelList[nextLevel];
+        currentFill = levelFill[currentLevel];
+        nextFill = levelFill[nextLevel];
+        goal = goalNode;
+        goalCost = solutionLength;
+    }
+    void Save() const {
+        if constexpr (C) positions = table;
+        else states = table;
+        nodeCount = count;
+        levelFill[currentLevel] = currentFill;
+        levelFill[nextLevel] = nextFill;
+        goalNode = goal;
+        solutionLength = goalCost;
+    }
+
+    // The state's hash, its slot prefetched.
+    std::uint64_t Prefetch(std::uint64_t positionKey) const {
+        const std::uint64_t hash = HashOf(table, OCCUPIED | positionKey);
+        __builtin_prefetch(&table.entries[hash >> table.shift]);
+        return hash;
+    }
+
+    StateLookup Enter(std::uint64_t positionKey, int lastMoved, int cost) {
+        return Enter(positionKey, lastMoved, cost, HashOf(table, OCCUPIED | positionKey));
+    }
+    StateLookup Enter(std::uint64_t positionKey, int lastMoved, int cost, std::uint64_t hash) {
+        if constexpr (C) return EnterPositionState(table, positionKey, lastMoved, cost, hash, count);
+        else return EnterPlainState(table, positionKey, hash, count);
+    }
+
+    // Appends the record of a state Enter reported new: positionKey and its anchor masks (with
+    // the way back), reached from parent by a move of cost increment that left the moved piece's
+    // anchor on lastMoved. A goal becomes the best goal when it is the cheapest so far; other
+    // nodes join the current (increment 0) or the next level list when queued.
+    void Append(std::uint64_t positionKey, const PackedMasks &masks, int lastMoved, int cost, int increment,
+                NodeRef parent, bool queued) {
+        const NodeRef ref = static_cast<NodeRef>(count++);
+        NodeRecord &record = records[ref];
+        record.state = StateWord(positionKey, lastMoved, cost);
+        record.masks = WithParent(masks, parent);
+        if (GoalAmong(masks)) {
+            // Goals are never expanded; among goals of one cost the first stored stays.
+            if (goal == NO_NODE || goalCost > cost) {
+                goal = ref;
+                goalCost = cost;
+            }
+        } else if (queued) {
+            if (increment == 0) current[currentFill++] = ref;
+            else next[nextFill++] = ref;
+        }
+    }
+};
