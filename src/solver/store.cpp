@@ -103,10 +103,8 @@ PositionExpansion ExpandPosition(std::uint64_t positionKey, int cost) {
 }
 
 StateLookup EnterState(std::uint64_t positionKey, int lastMoved, int cost) {
-    const std::uint64_t identity = OCCUPIED | positionKey;
-    return activeRules.continuousMovement
-               ? EnterPositionState(positions, positionKey, lastMoved, cost, HashOf(positions, identity), nodeCount)
-               : EnterPlainState(states, positionKey, HashOf(states, identity), nodeCount);
+    return activeRules.continuousMovement ? EnterPositionState(positions, positionKey, lastMoved, cost, nodeCount)
+                                          : EnterPlainState(states, positionKey, nodeCount);
 }
 
 namespace {

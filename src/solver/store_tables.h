@@ -109,14 +109,9 @@ extern Table<std::uint64_t> states;       // the search states, without continuo
 extern Table<PositionEntry> positions;    // the positions and their states, with continuous movement
 extern NodeRecord *nodeRecords;           // record of each stored node
 
-// A state's hash: its slot in a table of any size is the hash's top bits.
-template <typename Entry>
-inline std::uint64_t HashOf(const Table<Entry> &t, std::uint64_t identity) {
-    return identity * t.multiplier;
-}
 template <typename Entry>
 inline std::uint64_t SlotOf(const Table<Entry> &t, std::uint64_t identity) {
-    return HashOf(t, identity) >> t.shift;
+    return (identity * t.multiplier) >> t.shift;
 }
 
 // The table grown to its next size, its entries moved there (they keep their values). Taken and
@@ -138,20 +133,17 @@ inline std::uint64_t FreeSlotFor(Table<Entry> &t, std::uint64_t identity, std::u
 
 // The entry of the position whose head has identity, or null; the probe's last slot (then free)
 // is left in slot.
-inline PositionEntry *FindPosition(const Table<PositionEntry> &t, std::uint64_t identity, std::uint64_t hash,
-                                   std::uint64_t &slot) {
-    for (slot = hash >> t.shift; t.entries[slot].head != 0; slot = (slot + 1) & t.mask)
+inline PositionEntry *FindPosition(const Table<PositionEntry> &t, std::uint64_t identity, std::uint64_t &slot) {
+    for (slot = SlotOf(t, identity); t.entries[slot].head != 0; slot = (slot + 1) & t.mask)
         if ((t.entries[slot].head & POSITION_IDENTITY) == identity) return &t.entries[slot];
     return nullptr;
 }
 
 // The look-up of a state under the visited rule; a new one is entered when `stored` nodes leave
 // room for it (StateLookup, store.h). A known state is recognised also when the store is full.
-// hash: HashOf the state's identity (OCCUPIED | positionKey).
-inline StateLookup EnterPlainState(Table<std::uint64_t> &t, std::uint64_t positionKey, std::uint64_t hash,
-                                   int stored) {
+inline StateLookup EnterPlainState(Table<std::uint64_t> &t, std::uint64_t positionKey, int stored) {
     const std::uint64_t identity = OCCUPIED | positionKey;
-    std::uint64_t slot = hash >> t.shift;
+    std::uint64_t slot = SlotOf(t, identity);
     for (std::uint64_t entry; (entry = t.entries[slot]) != 0; slot = (slot + 1) & t.mask)
         if (entry == identity) return StateKnown;
     if (stored >= MAX_STORED) return StateFull;
@@ -162,11 +154,11 @@ inline StateLookup EnterPlainState(Table<std::uint64_t> &t, std::uint64_t positi
 }
 
 inline StateLookup EnterPositionState(Table<PositionEntry> &t, std::uint64_t positionKey, int lastMoved, int cost,
-                                      std::uint64_t hash, int stored) {
+                                      int stored) {
     const std::uint64_t identity = OCCUPIED | positionKey;
     const int shift = CODE_SHIFT[lastMoved];
     std::uint64_t slot;
-    if (PositionEntry *entry = FindPosition(t, identity, hash, slot)) {
+    if (PositionEntry *entry = FindPosition(t, identity, slot)) {
         const int code = CodeOf(cost, EntryBase(entry->head));
         const int known = static_cast<int>(entry->costs >> shift & CODE_MAX);
         if (known != 0 && known <= code) return StateKnown;   // at most as dear: visited
@@ -190,8 +182,7 @@ inline StateLookup EnterPositionState(Table<PositionEntry> &t, std::uint64_t pos
 // first expansion is recorded.
 inline PositionExpansion ExpandPositionIn(Table<PositionEntry> &t, std::uint64_t positionKey, int cost) {
     std::uint64_t slot;
-    const std::uint64_t identity = OCCUPIED | positionKey;
-    PositionEntry *entry = FindPosition(t, identity, HashOf(t, identity), slot);
+    PositionEntry *entry = FindPosition(t, OCCUPIED | positionKey, slot);
     // A node's position always holds its state, and its cost is Codable, as it was stored under
     // this base; should either not be, the expansion is not recorded and every expansion of the
     // position is full, which is always exact.
@@ -244,19 +235,14 @@ struct StoreCursor {
         solutionLength = goalCost;
     }
 
-    // The state's hash, its slot prefetched.
-    std::uint64_t Prefetch(std::uint64_t positionKey) const {
-        const std::uint64_t hash = HashOf(table, OCCUPIED | positionKey);
-        __builtin_prefetch(&table.entries[hash >> table.shift]);
-        return hash;
+    // Hints the processor to load the slot where the look-up of a state of the position begins.
+    void Prefetch(std::uint64_t positionKey) const {
+        __builtin_prefetch(&table.entries[SlotOf(table, OCCUPIED | positionKey)]);
     }
 
     StateLookup Enter(std::uint64_t positionKey, int lastMoved, int cost) {
-        return Enter(positionKey, lastMoved, cost, HashOf(table, OCCUPIED | positionKey));
-    }
-    StateLookup Enter(std::uint64_t positionKey, int lastMoved, int cost, std::uint64_t hash) {
-        if constexpr (C) return EnterPositionState(table, positionKey, lastMoved, cost, hash, count);
-        else return EnterPlainState(table, positionKey, hash, count);
+        if constexpr (C) return EnterPositionState(table, positionKey, lastMoved, cost, count);
+        else return EnterPlainState(table, positionKey, count);
     }
 
     // Appends the record of a state Enter reported new: positionKey and its anchor masks (with

@@ -339,12 +339,11 @@ int MovesOfPieceAt(const Expansion &e, int a, int back, Move *moves) {
 // overflow.
 template <bool C>
 inline int StoreMoves(StoreCursor<C> &k, const Expansion &e, const Move *moves, int n) {
-    std::uint64_t hashes[MAX_MOVES];
-    for (int i = 0; i < n; ++i) hashes[i] = k.Prefetch(moves[i].position);
+    for (int i = 0; i < n; ++i) k.Prefetch(moves[i].position);
     for (int i = 0; i < n; ++i) {
         const Move &m = moves[i];
         const int cost = e.cost + m.increment;
-        const StateLookup lookup = k.Enter(m.position, m.moved, cost, hashes[i]);
+        const StateLookup lookup = k.Enter(m.position, m.moved, cost);
         if (lookup == StateFull) [[unlikely]]
             return 0;
         if (lookup == StateKnown) continue;
@@ -423,7 +422,7 @@ template <bool C, bool P>
         }
         const NodeRef node = cursor.current[read++];
         if constexpr (C)
-            if (read < cursor.currentFill) (void)cursor.Prefetch(StateKey(cursor.records[cursor.current[read]].state));
+            if (read < cursor.currentFill) cursor.Prefetch(StateKey(cursor.records[cursor.current[read]].state));
         // Nodes not cheaper than a known goal are read but not expanded; this also caps
         // solutions at NO_SOLUTION steps.
         if (StateCost(cursor.records[node].state) < cursor.goalCost && !ExpandWith<C, P>(cursor, node)) [[unlikely]] {
