@@ -238,17 +238,18 @@ inline int AddMove(const Expansion &e, int a, int plain, Move *moves, int count)
     return count + 1;
 }
 
-// The moves of the group G pieces in tried[d] (those in plain[d] have an empty front), piece by
-// piece in canonical order, each up, down, left, right.
-template <int G, bool C>
-inline int GroupMoves(const Expansion &e, const CellMask *plain, const CellMask *tried, Move *moves, int count) {
+// The moves of the group G pieces in tried[d], piece by piece in canonical order, each up, down,
+// left, right. Without pushing every tried move is plain; with it, those whose front is empty.
+template <int G, bool C, bool P>
+inline int GroupMoves(const Expansion &e, const CellMask *tried, Move *moves, int count) {
+    const CellMask empty = PLAYING_CELLS & ~e.occupied;
     for (CellMask p = tried[0] | tried[1] | tried[2] | tried[3]; p != 0; p &= p - 1) {
         const int a = __builtin_ctzll(p);
         const CellMask bit = CellMask{1} << a;
-        if (tried[0] & bit) count = AddMove<G, 0, C>(e, a, (plain[0] & bit) != 0, moves, count);
-        if (tried[1] & bit) count = AddMove<G, 1, C>(e, a, (plain[1] & bit) != 0, moves, count);
-        if (tried[2] & bit) count = AddMove<G, 2, C>(e, a, (plain[2] & bit) != 0, moves, count);
-        if (tried[3] & bit) count = AddMove<G, 3, C>(e, a, (plain[3] & bit) != 0, moves, count);
+        if (tried[0] & bit) count = AddMove<G, 0, C>(e, a, !P || FreeToMove<G, 0>(bit, empty) != 0, moves, count);
+        if (tried[1] & bit) count = AddMove<G, 1, C>(e, a, !P || FreeToMove<G, 1>(bit, empty) != 0, moves, count);
+        if (tried[2] & bit) count = AddMove<G, 2, C>(e, a, !P || FreeToMove<G, 2>(bit, empty) != 0, moves, count);
+        if (tried[3] & bit) count = AddMove<G, 3, C>(e, a, !P || FreeToMove<G, 3>(bit, empty) != 0, moves, count);
     }
     return count;
 }
@@ -270,39 +271,33 @@ inline CellMask OpenRays(CellMask empty) {
     }
 }
 
-// Which pieces among `only` to try in direction D (plain: their front is empty). Without pushing,
-// a piece moves when its front is empty; with pushing, those whose front rays all reach an empty
-// cell are tried, and following the chain tells whether a wall stops it.
+// Which pieces among `only` to try in direction D. Without pushing, a piece moves when its front
+// is empty; with pushing, those whose front rays all reach an empty cell are tried, and following
+// the chain tells whether a wall stops it.
 template <int D, bool P>
-inline void DirectionMasks(const Expansion &e, CellMask only, CellMask (*plain)[4], CellMask (*tried)[4]) {
+inline void DirectionMasks(const Expansion &e, CellMask only, CellMask (*tried)[4]) {
     const CellMask *anchors = e.anchors;
     const CellMask empty = PLAYING_CELLS & ~e.occupied;
-    tried[0][D] = plain[0][D] = FreeToMove<0, D>(anchors[0], empty) & only;
-    tried[1][D] = plain[1][D] = FreeToMove<1, D>(anchors[1], empty) & only;
-    tried[2][D] = plain[2][D] = FreeToMove<2, D>(anchors[2], empty) & only;
-    tried[3][D] = plain[3][D] = FreeToMove<3, D>(anchors[3], empty) & only;
-    if constexpr (P) {
-        const CellMask open = OpenRays<D>(empty);
-        tried[0][D] = FreeToMove<0, D>(anchors[0], open) & only;
-        tried[1][D] = FreeToMove<1, D>(anchors[1], open) & only;
-        tried[2][D] = FreeToMove<2, D>(anchors[2], open) & only;
-        tried[3][D] = FreeToMove<3, D>(anchors[3], open) & only;
-    }
+    const CellMask open = P ? OpenRays<D>(empty) : empty;
+    tried[0][D] = FreeToMove<0, D>(anchors[0], open) & only;
+    tried[1][D] = FreeToMove<1, D>(anchors[1], open) & only;
+    tried[2][D] = FreeToMove<2, D>(anchors[2], open) & only;
+    tried[3][D] = FreeToMove<3, D>(anchors[3], open) & only;
 }
 
 // The moves of every piece, less the node's way back, which leads to a stored state.
 template <bool C, bool P>
 int AllMoves(const Expansion &e, Move *moves) {
-    CellMask plain[KIND_GROUPS][4], tried[KIND_GROUPS][4];
+    CellMask tried[KIND_GROUPS][4];
     const CellMask only = ~CellMask{0}, notBack = ~(CellMask{1} << e.lastMoved);
-    DirectionMasks<0, P>(e, e.wayBack == 0 ? notBack : only, plain, tried);
-    DirectionMasks<1, P>(e, e.wayBack == 1 ? notBack : only, plain, tried);
-    DirectionMasks<2, P>(e, e.wayBack == 2 ? notBack : only, plain, tried);
-    DirectionMasks<3, P>(e, e.wayBack == 3 ? notBack : only, plain, tried);
-    int count = GroupMoves<0, C>(e, plain[0], tried[0], moves, 0);
-    count = GroupMoves<1, C>(e, plain[1], tried[1], moves, count);
-    count = GroupMoves<2, C>(e, plain[2], tried[2], moves, count);
-    return GroupMoves<3, C>(e, plain[3], tried[3], moves, count);
+    DirectionMasks<0, P>(e, e.wayBack == 0 ? notBack : only, tried);
+    DirectionMasks<1, P>(e, e.wayBack == 1 ? notBack : only, tried);
+    DirectionMasks<2, P>(e, e.wayBack == 2 ? notBack : only, tried);
+    DirectionMasks<3, P>(e, e.wayBack == 3 ? notBack : only, tried);
+    int count = GroupMoves<0, C, P>(e, tried[0], moves, 0);
+    count = GroupMoves<1, C, P>(e, tried[1], moves, count);
+    count = GroupMoves<2, C, P>(e, tried[2], moves, count);
+    return GroupMoves<3, C, P>(e, tried[3], moves, count);
 }
 
 // The moves of the one piece on anchor a (group G), each direction tried in full except `back`
