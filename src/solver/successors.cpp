@@ -10,12 +10,13 @@
 // follow from the node's key by one table addition per moved piece, and a new one's record holds
 // its masks, so no anchor is written out. All successors of a node are generated before
 // the first is stored, so their index slots can be prefetched; they are stored in generation
-// order, which keeps the store's results those of storing each at once.
+// order, which keeps the store's results those of storing each at once. A level pass reads its
+// list and expands node after node in one function, the store's hot values held in locals
+// (StoreCursor, store_tables.h).
 #include "solver/successors.h"
 
 #include <array>
 #include <atomic>
-#include <type_traits>
 #include <cstdint>
 
 #include "solver/moves.h"
@@ -368,6 +369,7 @@ template <bool C, bool P>
                                              : MovesOfPieceAt<C, P>(e, e.lastMoved, e.wayBack, moves);
     return StoreMoves(k, e, moves, n);
 }
+
 template <bool C, bool P>
 int ExpandPieceUnder(int group, int anchor, NodeRef node) {
     Expansion e;
@@ -384,8 +386,12 @@ int ExpandPieceUnder(int group, int anchor, NodeRef node) {
     return stored;
 }
 
+// The active rule combination, as the instances below are chosen by: 2 for continuous movement,
+// plus 1 for pushing.
+int ActiveRuleCombination() { return (activeRules.continuousMovement != 0) * 2 + (activeRules.pushOthers != 0); }
+
 int ExpandPiece(int group, int anchor, NodeRef node) {
-    const int rules = (activeRules.continuousMovement != 0) * 2 + (activeRules.pushOthers != 0);
+    const int rules = ActiveRuleCombination();
     if (rules == 3) return ExpandPieceUnder<true, true>(group, anchor, node);
     if (rules == 2) return ExpandPieceUnder<true, false>(group, anchor, node);
     if (rules == 1) return ExpandPieceUnder<false, true>(group, anchor, node);
@@ -433,7 +439,7 @@ template <bool C, bool P>
 }  // namespace
 
 LevelEnd ExpandLevel() {
-    const int rules = (activeRules.continuousMovement != 0) * 2 + (activeRules.pushOthers != 0);
+    const int rules = ActiveRuleCombination();
     if (rules == 3) return ExpandLevelUnder<true, true>();
     if (rules == 2) return ExpandLevelUnder<true, false>();
     if (rules == 1) return ExpandLevelUnder<false, true>();
@@ -441,7 +447,7 @@ LevelEnd ExpandLevel() {
 }
 
 int ExpandNode(NodeRef node) {
-    const int rules = (activeRules.continuousMovement != 0) * 2 + (activeRules.pushOthers != 0);
+    const int rules = ActiveRuleCombination();
     if (rules == 3) return ExpandNodeUnder<true, true>(node);
     if (rules == 2) return ExpandNodeUnder<true, false>(node);
     if (rules == 1) return ExpandNodeUnder<false, true>(node);
