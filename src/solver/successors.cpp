@@ -201,8 +201,8 @@ inline int PushChain(const Expansion &e, CellMask moving, CellMask front, CellMa
 }
 
 // The move of the group G piece on anchor a in direction d, appended to moves[count]; `plain`:
-// its front is empty. Its index slot is prefetched at once. The new count. The rules are template
-// arguments here and below (C: continuous movement, P: pushing), so no inner loop tests them.
+// its front is empty. The new count. The rules are template arguments here and below
+// (C: continuous movement, P: pushing), so no inner loop tests them.
 template <int G, int D, bool C>
 inline int AddMove(const Expansion &e, int a, int plain, Move *moves, int count) {
     constexpr int step = DIRECTIONS[D];
