@@ -70,10 +70,6 @@ void EmptyStore() {
     nodeRecords = reinterpret_cast<NodeRecord *>(storeIndex + STORE_RECORDS_AT);
 }
 
-std::uint64_t NodeState(NodeRef node) { return nodeRecords[node].state; }
-
-const PackedMasks &NodeMasks(NodeRef node) { return nodeRecords[node].masks; }
-
 SearchNode StoredNode(NodeRef node) {
     const NodeRecord &record = nodeRecords[node];
     SearchNode stored = {};

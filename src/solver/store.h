@@ -63,10 +63,6 @@ inline std::uint64_t StateWord(std::uint64_t positionKey, int lastMoved, int cos
            static_cast<std::uint64_t>(cost) << STATE_COST_SHIFT;
 }
 
-// State word and packed anchor masks (with parent and way back) of a node of the current search.
-std::uint64_t NodeState(NodeRef node);
-const PackedMasks &NodeMasks(NodeRef node);
-
 // A stored node as its pool slot holds it in search form: its canonical anchors, lastMoved, cost
 // and parent; next is NO_NODE.
 SearchNode StoredNode(NodeRef node);

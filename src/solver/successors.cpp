@@ -18,6 +18,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <type_traits>
 
 #include "solver/moves.h"
 #include "solver/position_key.h"
@@ -141,6 +142,9 @@ struct Expansion {
     CellMask anchors[KIND_GROUPS];      // anchors of each kind group
     CellMask occupied;                  // cells of all pieces
     PackedMasks packed;                 // the anchors packed, without parent and way back
+    const void *index;                  // the store's index table, to prefetch the moves' slots
+    std::uint64_t indexMultiplier;      // its hash multiplier
+    int indexShift;                     // and shift (store_tables.h, SlotOf)
 };
 
 // One generated successor.
@@ -152,17 +156,22 @@ struct Move {
     std::int8_t wayBack;          // the code of the new node's way back (node_masks.h)
 };
 
-void Unpack(NodeRef ref, Expansion &e) {
-    const std::uint64_t state = NodeState(ref);
+// Node ref of the store k, unpacked; its moves will prefetch their slots of k's index.
+template <bool C>
+void Unpack(const StoreCursor<C> &k, NodeRef ref, Expansion &e) {
+    const NodeRecord &record = k.records[ref];
+    const std::uint64_t state = record.state;
     e.ref = ref;
     e.cost = StateCost(state);
     e.lastMoved = StateLastMoved(state);
     e.position = StateKey(state);
-    const PackedMasks &masks = NodeMasks(ref);
-    UnpackMasks(masks, e.anchors);
-    e.packed = AnchorsOnly(masks);
-    e.wayBack = UnpackWayBack(masks);
+    UnpackMasks(record.masks, e.anchors);
+    e.packed = AnchorsOnly(record.masks);
+    e.wayBack = UnpackWayBack(record.masks);
     e.occupied = Cover<0>(e.anchors[0]) | Cover<1>(e.anchors[1]) | Cover<2>(e.anchors[2]) | Cover<3>(e.anchors[3]);
+    e.index = k.table.entries;
+    e.indexMultiplier = k.table.multiplier;
+    e.indexShift = k.table.shift;
 }
 
 // The cells of a group G piece that a chain moving in direction D runs into (those whose
@@ -236,6 +245,8 @@ inline int AddMove(const Expansion &e, int a, int plain, Move *moves, int count)
     // parent's own state only when the move continued its step (or left the start, which stands
     // for every state of its position).
     m.wayBack = static_cast<std::int8_t>(plain && (!C || m.increment == 0 || e.lastMoved == 0) ? WayBackCode(D ^ 1) : 0);
+    using Entry = std::conditional_t<C, PositionEntry, std::uint64_t>;
+    __builtin_prefetch(static_cast<const Entry *>(e.index) + ((OCCUPIED | m.position) * e.indexMultiplier >> e.indexShift));
     return count + 1;
 }
 
@@ -335,7 +346,6 @@ int MovesOfPieceAt(const Expansion &e, int a, int back, Move *moves) {
 // overflow.
 template <bool C>
 inline int StoreMoves(StoreCursor<C> &k, const Expansion &e, const Move *moves, int n) {
-    for (int i = 0; i < n; ++i) k.Prefetch(moves[i].position);
     for (int i = 0; i < n; ++i) {
         const Move &m = moves[i];
         const int cost = e.cost + m.increment;
@@ -363,7 +373,7 @@ template <bool C, bool P>
         if (expansion == ExpandedCheaper) return 1;
     }
     Expansion e;
-    Unpack(node, e);
+    Unpack(k, node, e);
     Move moves[MAX_MOVES];
     const int n = expansion == FirstExpanded ? AllMoves<C, P>(e, moves)
                                              : MovesOfPieceAt<C, P>(e, e.lastMoved, e.wayBack, moves);
@@ -372,13 +382,13 @@ template <bool C, bool P>
 
 template <bool C, bool P>
 int ExpandPieceUnder(int group, int anchor, NodeRef node) {
+    StoreCursor<C> cursor;
+    cursor.Load();
     Expansion e;
-    Unpack(node, e);
+    Unpack(cursor, node, e);
     Move moves[4];
     const int count = (e.anchors[group] >> anchor & 1) != 0 ? MovesOfPieceAt<C, P>(e, anchor, NO_WAY_BACK, moves) : 0;
     const NodeRef first = static_cast<NodeRef>(nodeCount);
-    StoreCursor<C> cursor;
-    cursor.Load();
     const int stored = StoreMoves(cursor, e, moves, count);
     cursor.Save();
     // The tests that expand one piece at a time read the nodes stored here from the pool.
