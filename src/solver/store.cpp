@@ -20,13 +20,18 @@ namespace {
 constexpr int FIRST_GROWTH_BITS = 3;
 constexpr int GROWTH_BITS = 2;
 
+// The entries a table of 2^bits entries holds before it grows: three quarters; the largest never
+// grows.
+int EntryLimit(int bits) {
+    return bits < STORE_INDEX_MAX_BITS ? static_cast<int>((std::uint64_t{3} << bits) / 4) : MAX_STORED * 2;
+}
+
 template <typename Entry>
 void UseTable(Table<Entry> &t, int bits) {
     t.bits = bits;
     t.shift = 64 - bits;
     t.mask = (std::uint64_t{1} << bits) - 1;
     t.entries = t.memory + (std::uint64_t{1} << bits);
-    t.limit = bits < STORE_INDEX_MAX_BITS ? static_cast<int>((std::uint64_t{3} << bits) / 4) : MAX_STORED * 2;
     std::memset(static_cast<void *>(t.entries), 0, sizeof(Entry) << bits);
 }
 
@@ -36,7 +41,7 @@ void EmptyTable(Table<Entry> &t, std::uint64_t identity) {
     t.identity = identity;
     t.multiplier = storeHashMultiplier;
     UseTable(t, STORE_INDEX_MIN_BITS);
-    t.count = 0;
+    t.room = EntryLimit(STORE_INDEX_MIN_BITS);
 }
 
 }  // namespace
@@ -49,8 +54,10 @@ template <typename Entry>
 Table<Entry> GrownTable(Table<Entry> t) {
     const Entry *old = t.entries;
     const std::uint64_t oldSize = t.mask + 1;
-    const int bits = t.bits + (t.bits == STORE_INDEX_MIN_BITS ? FIRST_GROWTH_BITS : GROWTH_BITS);
+    const int oldBits = t.bits;
+    const int bits = oldBits + (oldBits == STORE_INDEX_MIN_BITS ? FIRST_GROWTH_BITS : GROWTH_BITS);
     UseTable(t, bits < STORE_INDEX_MAX_BITS ? bits : STORE_INDEX_MAX_BITS);
+    t.room += EntryLimit(t.bits) - EntryLimit(oldBits);
     for (std::uint64_t i = 0; i < oldSize; ++i) {
         const std::uint64_t head = HeadOf(old[i]);
         if (head == 0) continue;

@@ -93,8 +93,7 @@ struct Table {
     int shift = 64;                    // 64 - bits: a hash's top `bits` bits are its slot
     std::uint64_t multiplier = 0;      // storeHashMultiplier when the table was emptied
     std::uint64_t mask = 0;            // size - 1
-    int count = 0;                     // entries in it
-    int limit = 0;                     // count at which it grows first
+    int room = 0;                      // entries it takes before it grows
     std::uint64_t identity = 0;        // the bits of a head that decide its slot
 };
 
@@ -123,7 +122,7 @@ template <typename Entry>
 // first when the table is full, where the entry goes now.
 template <typename Entry>
 inline std::uint64_t FreeSlotFor(Table<Entry> &t, std::uint64_t identity, std::uint64_t slot) {
-    if (t.count < t.limit) [[likely]]
+    if (t.room > 0) [[likely]]
         return slot;
     t = GrownTable(t);
     slot = SlotOf(t, identity);
@@ -149,7 +148,7 @@ inline StateLookup EnterPlainState(Table<std::uint64_t> &t, std::uint64_t positi
     if (stored >= MAX_STORED) return StateFull;
     slot = FreeSlotFor(t, identity, slot);
     t.entries[slot] = identity;
-    ++t.count;
+    --t.room;
     return StateNew;
 }
 
@@ -174,7 +173,7 @@ inline StateLookup EnterPositionState(Table<PositionEntry> &t, std::uint64_t pos
     // The start (the only node with no moved piece) stands for every state of its position.
     t.entries[slot] = {identity | static_cast<std::uint64_t>(cost) << BASE_SHIFT,
                        lastMoved == 0 ? EVERY_STATE_AT_BASE : static_cast<std::uint64_t>(CODE_ZERO) << shift};
-    ++t.count;
+    --t.room;
     return StateNew;
 }
 
