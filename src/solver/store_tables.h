@@ -108,9 +108,13 @@ extern Table<std::uint64_t> states;       // the search states, without continuo
 extern Table<PositionEntry> positions;    // the positions and their states, with continuous movement
 extern NodeRecord *nodeRecords;           // record of each stored node
 
+// The slot where the probe for identity begins, in a table of that hash multiplier and shift.
+inline std::uint64_t SlotOf(std::uint64_t identity, std::uint64_t multiplier, int shift) {
+    return (identity * multiplier) >> shift;
+}
 template <typename Entry>
 inline std::uint64_t SlotOf(const Table<Entry> &t, std::uint64_t identity) {
-    return (identity * t.multiplier) >> t.shift;
+    return SlotOf(identity, t.multiplier, t.shift);
 }
 
 // The table grown to its next size, its entries moved there (they keep their values). Taken and

@@ -245,8 +245,10 @@ inline int AddMove(const Expansion &e, int a, int plain, Move *moves, int count)
     // parent's own state only when the move continued its step (or left the start, which stands
     // for every state of its position).
     m.wayBack = static_cast<std::int8_t>(plain && (!C || m.increment == 0 || e.lastMoved == 0) ? WayBackCode(D ^ 1) : 0);
+    // Its index slot is prefetched at once, to arrive while the node's other moves are generated.
     using Entry = std::conditional_t<C, PositionEntry, std::uint64_t>;
-    __builtin_prefetch(static_cast<const Entry *>(e.index) + ((OCCUPIED | m.position) * e.indexMultiplier >> e.indexShift));
+    const std::uint64_t slot = SlotOf(OCCUPIED | m.position, e.indexMultiplier, e.indexShift);
+    __builtin_prefetch(static_cast<const Entry *>(e.index) + slot);
     return count + 1;
 }
 
