@@ -3,10 +3,8 @@
 // tests read of a stored node.
 #include "solver/store.h"
 
-#include <array>
 #include <cstring>
 
-#include "solver/moves.h"
 #include "solver/position_key.h"
 #include "model/core_state.h"
 #include "solver/solver.h"

@@ -12,8 +12,8 @@
 #pragma once
 
 #include <array>
-#include <type_traits>
 #include <cstdint>
+#include <type_traits>
 
 #include "model/board.h"
 #include "model/core_state.h"
