@@ -226,9 +226,15 @@ inline int AddMove(const Expansion &e, int a, int plain, Move *moves, int count)
         if (!PushChain<D>(e, mine, Shifted<step>(mine) & ~mine, pushed)) return count;
         // The piece's own step as in a plain move, then the pushed pieces'; the flips add up by
         // exclusive or, as no anchor is in both.
+        // Pushed anchors lie on distinct cells, so one loop takes them all; an anchor's group
+        // follows from which group's mask holds it.
         std::uint64_t position = e.position + KEY_STEP[G][D][a];
-        for (int g = 0; g < KIND_GROUPS; ++g)
-            for (CellMask p = pushed[g]; p != 0; p &= p - 1) position += KEY_STEP[g][D][__builtin_ctzll(p)];
+        for (CellMask p = pushed[0] | pushed[1] | pushed[2] | pushed[3]; p != 0; p &= p - 1) {
+            const int b = __builtin_ctzll(p);
+            const int g = static_cast<int>((pushed[1] >> b & 1) | (pushed[2] >> b & 1) << 1) |
+                          static_cast<int>(pushed[3] >> b & 1) * 3;
+            position += KEY_STEP[g][D][b];
+        }
         // Every anchor stays on the board, so it moves within its packed field: the packed
         // anchors move as one word by the step.
         const PackedMasks from = PackMasks(pushed[0], pushed[1], pushed[2], pushed[3]);
