@@ -224,10 +224,9 @@ inline int AddMove(const Expansion &e, int a, int plain, Move *moves, int count)
         const CellMask mine = Cover<G>(bit);
         CellMask pushed[KIND_GROUPS] = {0, 0, 0, 0};
         if (!PushChain<D>(e, mine, Shifted<step>(mine) & ~mine, pushed)) return count;
-        // The piece's own step as in a plain move, then the pushed pieces'; the flips add up by
-        // exclusive or, as no anchor is in both.
-        // Pushed anchors lie on distinct cells, so one loop takes them all; an anchor's group
-        // follows from which group's mask holds it.
+        // The piece's own step as in a plain move, then the pushed pieces', all in one loop:
+        // their anchors lie on distinct cells, and an anchor's group is the mask that holds it.
+        // The flips add up by exclusive or, as no anchor is in both.
         std::uint64_t position = e.position + KEY_STEP[G][D][a];
         for (CellMask p = pushed[0] | pushed[1] | pushed[2] | pushed[3]; p != 0; p &= p - 1) {
             const int b = __builtin_ctzll(p);
