@@ -349,8 +349,8 @@ int MovesOfPieceAt(const Expansion &e, int a, int back, Move *moves) {
     return 0;
 }
 
-// Stores the generated moves in order, their index slots prefetched first. 1 to go on, 0 on
-// overflow.
+// Stores the generated moves in order (each prefetched its index slot when it was generated).
+// 1 to go on, 0 on overflow.
 template <bool C>
 inline int StoreMoves(StoreCursor<C> &k, const Expansion &e, const Move *moves, int n) {
     for (int i = 0; i < n; ++i) {
