@@ -1,6 +1,6 @@
 // The visited-position store: the nodes of a search numbered densely in the order they are stored
-// (node k for pool slot k, as in the move record of a game), each kept as a compact record, and a
-// separate open-addressing index: of search states, or with continuous movement of positions, each
+// (node k for pool slot k, as in the move record of a game), each that a search may expand or
+// reach its goal by kept as a compact record, and a separate open-addressing index: of search states, or with continuous movement of positions, each
 // with the costs of its states. An index entry holds all it stands for, so a look-up never reads a
 // node. A search writes a node into the pool only where something reads it
 // there: the start node, and the nodes of a solution path once it is found (WritePathToPool).
@@ -64,7 +64,7 @@ inline std::uint64_t StateWord(std::uint64_t positionKey, int lastMoved, int cos
 }
 
 // A stored node as its pool slot holds it in search form: its canonical anchors, lastMoved, cost
-// and parent; next is NO_NODE.
+// and parent; next is NO_NODE. A level pass keeps no record of a node stored as StateNewExpanded.
 SearchNode StoredNode(NodeRef node);
 // Writes the stored node into its pool slot (StoredNode).
 void WriteNodeToPool(NodeRef node);
@@ -77,6 +77,7 @@ enum StateLookup : int {
     StateNew = 2,           // entered in the index: the caller appends its node
     StateNewExpanded = 3,   // the same, but its position was expanded at a lower cost, so its node
                             // can reach nothing anew (ExpandPosition): it is stored, never expanded
+                            // and never a goal
 };
 
 // Looks the state up under the visited rule and, when it is new and the limit allows, enters it.

@@ -350,8 +350,11 @@ int MovesOfPieceAt(const Expansion &e, int a, int back, Move *moves) {
 }
 
 // Stores the generated moves in order (each prefetched its index slot when it was generated).
-// 1 to go on, 0 on overflow.
-template <bool C>
+// A node whose position was expanded at a lower cost is only counted: it is never expanded and
+// never a goal (goals are never expanded), so it is on no path, and nothing reads its record. The
+// one-piece expansions that tests compare against record every node (EVERY_RECORD). 1 to go on,
+// 0 on overflow.
+template <bool C, bool EVERY_RECORD = false>
 inline int StoreMoves(StoreCursor<C> &k, const Expansion &e, const Move *moves, int n) {
     for (int i = 0; i < n; ++i) {
         const Move &m = moves[i];
@@ -360,6 +363,10 @@ inline int StoreMoves(StoreCursor<C> &k, const Expansion &e, const Move *moves, 
         if (lookup == StateFull) [[unlikely]]
             return 0;
         if (lookup == StateKnown) continue;
+        if (C && !EVERY_RECORD && lookup == StateNewExpanded) {
+            ++k.count;
+            continue;
+        }
         const PackedMasks masks =
             WithWayBack({{e.packed.words[0] ^ m.flip.words[0], e.packed.words[1] ^ m.flip.words[1]}}, m.wayBack);
         k.Append(m.position, masks, m.moved, cost, m.increment, e.ref, lookup == StateNew);
@@ -396,7 +403,7 @@ int ExpandPieceUnder(int group, int anchor, NodeRef node) {
     Move moves[4];
     const int count = (e.anchors[group] >> anchor & 1) != 0 ? MovesOfPieceAt<C, P>(e, anchor, NO_WAY_BACK, moves) : 0;
     const NodeRef first = static_cast<NodeRef>(nodeCount);
-    const int stored = StoreMoves(cursor, e, moves, count);
+    const int stored = StoreMoves<C, true>(cursor, e, moves, count);
     cursor.Save();
     // The tests that expand one piece at a time read the nodes stored here from the pool.
     for (NodeRef n = first; n < static_cast<NodeRef>(nodeCount); ++n) WriteNodeToPool(n);

@@ -6,6 +6,7 @@
 #include "solver/successors.h"
 #include "solver_fixture.h"
 
+#include <numeric>
 #include <set>
 
 namespace {
@@ -149,7 +150,9 @@ TEST_F(Successors, BlockedPieceProducesNothing) {
 
 // The search skips the moves that cannot store anything: the way back of a plain move, and, when a
 // position comes up again under another last-moved piece, every other piece's moves. Expanding
-// every node in full, piece by piece, must store exactly the same nodes in the same order.
+// every node in full, piece by piece, must store exactly the same nodes in the same order. The
+// search keeps no record of a node it will never expand (with continuous movement, one whose
+// position was expanded at a lower cost), so those it queues and the goal are compared.
 TEST_F(Successors, SearchStoresWhatExpandingEveryNodeInFullStores) {
     const LayoutGrid layouts[] = {
         CLASSIC_LAYOUT,
@@ -160,16 +163,13 @@ TEST_F(Successors, SearchStoresWhatExpandingEveryNodeInFullStores) {
         for (const RuleFlags rules : {RuleFlags{0, 0}, RuleFlags{0, 1}, RuleFlags{1, 0}, RuleFlags{1, 1}}) {
             SCOPED_TRACE(testing::Message() << "layout " << &layout - layouts << " rules " << rules.continuousMovement
                                             << "," << rules.pushOthers);
-            const SolveResult result = RunSearch(layout, rules);
-            const int stored = nodeCount, steps = solutionLength;
-            std::vector<std::string> searched;
-            for (int k = 0; k < stored; ++k) searched.push_back(NodeText(k));
-
             EmptySearchFor(layout, rules);
             ASSERT_EQ(StorePosition(0, 0, NO_NODE), 1);
+            std::vector<NodeRef> compared;   // every node queued, in the order read
             for (int c = currentLevel;; c = currentLevel) {
                 while (levelRead[c] < levelFill[c]) {
                     const NodeRef node = levelList[c][levelRead[c]++];
+                    compared.push_back(node);
                     if (nodePool[node].cost < solutionLength) {
                         ASSERT_EQ(ExpandAll(node), 1);
                     }
@@ -178,10 +178,22 @@ TEST_F(Successors, SearchStoresWhatExpandingEveryNodeInFullStores) {
                 nextLevel = 1 - nextLevel;
                 if (levelRead[currentLevel] >= levelFill[currentLevel]) break;
             }
-            EXPECT_EQ(result, Solved);
+            const int stored = nodeCount, steps = solutionLength;
+            const NodeRef goal = goalNode;
+            compared.push_back(goal);
+            if (rules.continuousMovement == 0) {   // then the search records every node
+                compared.resize(stored);
+                std::iota(compared.begin(), compared.end(), NodeRef{0});
+            }
+            std::vector<std::string> expected;
+            for (NodeRef n : compared) expected.push_back(NodeText(n));
+
+            EXPECT_EQ(RunSearch(layout, rules), Solved);
             EXPECT_EQ(nodeCount, stored);
             EXPECT_EQ(solutionLength, steps);
-            for (int k = 0; k < stored && k < nodeCount; ++k) ASSERT_EQ(NodeText(k), searched[k]) << "node " << k;
+            EXPECT_EQ(goalNode, goal);
+            for (size_t i = 0; i < compared.size(); ++i)
+                ASSERT_EQ(NodeText(compared[i]), expected[i]) << "node " << compared[i];
         }
     }
 }
