@@ -12,16 +12,16 @@
 
 namespace {
 
-// A table grows to eight times its size at three quarters full the first time, then fourfold:
-// the classic searches' table ends a third full rather than three quarters, so look-ups walk
-// shorter runs, and fewer entries are moved, and fewer sizes touched, than by doubling.
-constexpr int FIRST_GROWTH_BITS = 3;
+// A table grows at half full, to sixteen times its size the first time (2^12 to 2^16 entries),
+// then fourfold. The first size serves the smallest searches with little to clear; the classic
+// searches' table ends a third full, and no table is ever more than half full, so look-ups walk
+// short runs; fewer entries are moved, and fewer sizes touched, than by doubling.
+constexpr int FIRST_GROWTH_BITS = 4;
 constexpr int GROWTH_BITS = 2;
 
-// The entries a table of 2^bits entries holds before it grows: three quarters; the largest never
-// grows.
+// The entries a table of 2^bits entries holds before it grows: half; the largest never grows.
 int EntryLimit(int bits) {
-    return bits < STORE_INDEX_MAX_BITS ? static_cast<int>((std::uint64_t{3} << bits) / 4) : MAX_STORED * 2;
+    return bits < STORE_INDEX_MAX_BITS ? static_cast<int>((std::uint64_t{1} << bits) / 2) : MAX_STORED * 2;
 }
 
 template <typename Entry>

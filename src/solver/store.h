@@ -13,14 +13,14 @@
 #include "solver/node_masks.h"
 #include "solver/position_key.h"
 
-// Index size: a table starts at 2^STORE_INDEX_MIN_BITS entries and grows whenever it is three
-// quarters full (eightfold the first time, then fourfold: store.cpp), up to
+// Index size: a table starts at 2^STORE_INDEX_MIN_BITS entries and grows whenever it is half
+// full (sixteenfold the first time, then fourfold: store.cpp), up to
 // 2^STORE_INDEX_MAX_BITS, which holds MAX_STORED entries at under 40 % load. Every size has its own
 // place in the index memory (the table of 2^k entries starts at entry 2^k), so growing copies from
 // the old table into the new one and a search touches only the sizes it reached. A search uses one
 // of two tables, by its continuous-movement rule: one word per state, or two words per position
 // (store_tables.h). Both start at the index memory, which the node records follow.
-constexpr int STORE_INDEX_MIN_BITS = 13;
+constexpr int STORE_INDEX_MIN_BITS = 12;
 constexpr int STORE_INDEX_MAX_BITS = 22;
 constexpr std::uint64_t STORE_INDEX_ENTRIES = std::uint64_t{2} << STORE_INDEX_MAX_BITS;   // in words
 constexpr std::uint64_t STORE_RECORDS_AT = 2 * STORE_INDEX_ENTRIES;   // in words from the start

@@ -213,11 +213,11 @@ TEST_F(Store, WhenFullADearerVisitIsKnownAndACheaperOneRefused) {
     EXPECT_EQ(nodeCount, MAX_STORED);
 }
 
-// The position table of continuous movement through both kinds of growth (2^13 entries, 2^16, then
+// The position table of continuous movement through both kinds of growth (2^12 entries, 2^16, then
 // 2^18): every position keeps the costs of its states and the cost of its first expansion.
 TEST_F(Store, PositionsKeepTheirStatesAndFirstExpansionAsTheTableGrows) {
     Prepare(CLASSIC_LAYOUT, {1, 0});
-    constexpr int POSITIONS = 60000;   // past three quarters of 2^16
+    constexpr int POSITIONS = 60000;   // past half of 2^16
     // Distinct non-zero keys: multiplying by an odd number permutes the key space.
     auto key = [](int k) { return static_cast<std::uint64_t>(k + 1) * 0x9E3779B97F4A7ull & STATE_KEY_BITS; };
     for (int k = 0; k < POSITIONS; ++k) {
