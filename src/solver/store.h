@@ -1,9 +1,10 @@
 // The visited-position store: the nodes of a search numbered densely in the order they are stored
-// (node k for pool slot k, as in the move record of a game), each that a search may expand or
-// reach its goal by kept as a compact record, and a separate open-addressing index: of search states, or with continuous movement of positions, each
-// with the costs of its states. An index entry holds all it stands for, so a look-up never reads a
-// node. A search writes a node into the pool only where something reads it
-// there: the start node, and the nodes of a solution path once it is found (WritePathToPool).
+// (node k for pool slot k, as in the move record of a game), those the search may expand and its
+// goals kept as compact records, and a separate open-addressing index: of search states, or with
+// continuous movement of positions, each with the costs of its states. An index entry holds all it
+// stands for, so a look-up never reads a node. A search writes a node into the pool only where
+// something reads it there: the start node, and the nodes of a solution path once it is found
+// (WritePathToPool).
 #pragma once
 
 #include <cstdint>
@@ -64,7 +65,8 @@ inline std::uint64_t StateWord(std::uint64_t positionKey, int lastMoved, int cos
 }
 
 // A stored node as its pool slot holds it in search form: its canonical anchors, lastMoved, cost
-// and parent; next is NO_NODE. A level pass keeps no record of a node stored as StateNewExpanded.
+// and parent; next is NO_NODE. A whole-node expansion (not the one-piece ones of the tests) keeps
+// no record of a node stored as StateNewExpanded.
 SearchNode StoredNode(NodeRef node);
 // Writes the stored node into its pool slot (StoredNode).
 void WriteNodeToPool(NodeRef node);
