@@ -150,9 +150,10 @@ TEST_F(Successors, BlockedPieceProducesNothing) {
 
 // The search skips the moves that cannot store anything: the way back of a plain move, and, when a
 // position comes up again under another last-moved piece, every other piece's moves. Expanding
-// every node in full, piece by piece, must store exactly the same nodes in the same order. The
-// search keeps no record of a node it will never expand (with continuous movement, one whose
-// position was expanded at a lower cost), so those it queues and the goal are compared.
+// every node in full, piece by piece, must store exactly the same nodes in the same order. With
+// continuous movement the search keeps no record of a node whose position was expanded at a lower
+// cost (it is never expanded), so the nodes it queues and the goal are compared; without it, every
+// node.
 TEST_F(Successors, SearchStoresWhatExpandingEveryNodeInFullStores) {
     const LayoutGrid layouts[] = {
         CLASSIC_LAYOUT,
