@@ -40,6 +40,7 @@ void EmptyTable(Table<Entry> &t, std::uint64_t identity) {
     t.multiplier = storeHashMultiplier;
     UseTable(t, STORE_INDEX_MIN_BITS);
     t.room = EntryLimit(STORE_INDEX_MIN_BITS);
+    t.recordedSlotsFrom = 0;
 }
 
 }  // namespace
@@ -104,7 +105,8 @@ PositionExpansion ExpandPosition(std::uint64_t positionKey, int cost) {
 }
 
 StateLookup EnterState(std::uint64_t positionKey, int lastMoved, int cost) {
-    return activeRules.continuousMovement ? EnterPositionState(positions, positionKey, lastMoved, cost, nodeCount)
+    std::uint64_t slot;
+    return activeRules.continuousMovement ? EnterPositionState(positions, positionKey, lastMoved, cost, nodeCount, slot)
                                           : EnterPlainState(states, positionKey, nodeCount);
 }
 

@@ -27,6 +27,7 @@ static_assert(NO_SOLUTION < 1024, "a cost takes 10 bits");
 static_assert(2 * MAX_STORED <= (1 << STORE_INDEX_MAX_BITS), "the largest table holds MAX_STORED at half load");
 static_assert(MAX_STORED <= POOL_SLOTS, "a search's nodes fit the pool");
 static_assert(STATE_COST_SHIFT + 10 == 63, "the fields fill the state word below the occupied bit");
+static_assert(STORE_INDEX_MIN_BITS <= PACKED_SLOT_BITS, "the first table's slots fit a record");
 
 // A position's entry (continuous movement). Its head word: the position key, the base (the cost at
 // which a state of the position was first stored), the code of the cost of its first expansion
@@ -94,8 +95,13 @@ struct Table {
     std::uint64_t multiplier = 0;      // storeHashMultiplier when the table was emptied
     std::uint64_t mask = 0;            // size - 1
     int room = 0;                      // entries it takes before it grows
+    // The first node whose record holds its position's slot in this table (PACKED_SLOT_SHIFT):
+    // entries move only when the table grows, and slots fit the record while it is small enough.
+    NodeRef recordedSlotsFrom = 0;
     std::uint64_t identity = 0;        // the bits of a head that decide its slot
 };
+// recordedSlotsFrom of a table too large for its slots to fit a record.
+constexpr NodeRef NO_RECORDED_SLOTS = POOL_SLOTS;
 
 // What expanding a node reads of it, side by side.
 struct NodeRecord {
@@ -156,11 +162,12 @@ inline StateLookup EnterPlainState(Table<std::uint64_t> &t, std::uint64_t positi
     return StateNew;
 }
 
+// The same with continuous movement; `slot` is left on the position's entry unless the result is
+// StateFull.
 inline StateLookup EnterPositionState(Table<PositionEntry> &t, std::uint64_t positionKey, int lastMoved, int cost,
-                                      int stored) {
+                                      int stored, std::uint64_t &slot) {
     const std::uint64_t identity = OCCUPIED | positionKey;
     const int shift = CODE_SHIFT[lastMoved];
-    std::uint64_t slot;
     if (PositionEntry *entry = FindPosition(t, identity, slot)) {
         const int code = CodeOf(cost, EntryBase(entry->head));
         const int known = static_cast<int>(entry->costs >> shift & CODE_MAX);
@@ -173,7 +180,11 @@ inline StateLookup EnterPositionState(Table<PositionEntry> &t, std::uint64_t pos
         return expanded != 0 && expanded < code ? StateNewExpanded : StateNew;
     }
     if (stored >= MAX_STORED) return StateFull;
-    slot = FreeSlotFor(t, identity, slot);
+    if (t.room <= 0) [[unlikely]] {
+        // The table grows: the slots of the nodes stored so far no longer hold.
+        slot = FreeSlotFor(t, identity, slot);
+        t.recordedSlotsFrom = t.bits <= PACKED_SLOT_BITS ? static_cast<NodeRef>(stored) : NO_RECORDED_SLOTS;
+    }
     // The start (the only node with no moved piece) stands for every state of its position.
     t.entries[slot] = {identity | static_cast<std::uint64_t>(cost) << BASE_SHIFT,
                        lastMoved == 0 ? EVERY_STATE_AT_BASE : static_cast<std::uint64_t>(CODE_ZERO) << shift};
@@ -181,11 +192,9 @@ inline StateLookup EnterPositionState(Table<PositionEntry> &t, std::uint64_t pos
     return StateNew;
 }
 
-// What expanding a node of the position at cost can reach anew (PositionExpansion, store.h); a
-// first expansion is recorded.
-inline PositionExpansion ExpandPositionIn(Table<PositionEntry> &t, std::uint64_t positionKey, int cost) {
-    std::uint64_t slot;
-    PositionEntry *entry = FindPosition(t, OCCUPIED | positionKey, slot);
+// What expanding a node of the position of entry at cost can reach anew (PositionExpansion,
+// store.h); a first expansion is recorded.
+inline PositionExpansion ExpandEntry(PositionEntry *entry, int cost) {
     // A node's position always holds its state, and its cost is Codable, as it was stored under
     // this base; should either not be, the expansion is not recorded and every expansion of the
     // position is full, which is always exact.
@@ -197,10 +206,17 @@ inline PositionExpansion ExpandPositionIn(Table<PositionEntry> &t, std::uint64_t
     return FirstExpanded;
 }
 
+inline PositionExpansion ExpandPositionIn(Table<PositionEntry> &t, std::uint64_t positionKey, int cost) {
+    std::uint64_t slot;
+    return ExpandEntry(FindPosition(t, OCCUPIED | positionKey, slot), cost);
+}
+
 // 1 when a big piece of the packed masks stands on the goal.
 inline int GoalAmong(const PackedMasks &masks) {
     return (masks.words[0] >> (PACKED_BIG_SHIFT + GOAL_MAILBOX - MAILBOX_COLUMNS)) & 1;
 }
+
+struct Nothing {};
 
 // The hot values of a search, held in locals for one level pass or one node: the index table of
 // the rules (C: continuous movement), the node records and their count, the two level lists and
@@ -215,6 +231,8 @@ struct StoreCursor {
     int currentFill, nextFill;
     NodeRef goal;               // goalNode
     int goalCost;               // solutionLength
+    // With continuous movement, the slot of the position Enter last found.
+    [[no_unique_address]] std::conditional_t<C, std::uint64_t, Nothing> slot{};
 
     void Load() {
         if constexpr (C) table = positions;
@@ -238,13 +256,26 @@ struct StoreCursor {
         solutionLength = goalCost;
     }
 
-    // Hints the processor to load the slot where the look-up of a state of the position begins.
-    void Prefetch(std::uint64_t positionKey) const {
-        __builtin_prefetch(&table.entries[SlotOf(table, OCCUPIED | positionKey)]);
+    // With continuous movement, the slot of the position of node (found or recorded).
+    std::uint64_t PositionSlot(NodeRef node) const {
+        const NodeRecord &record = records[node];
+        return node >= table.recordedSlotsFrom ? UnpackSlot(record.masks)
+                                               : SlotOf(table, OCCUPIED | StateKey(record.state));
+    }
+
+    // Hints the processor to load the entry of the position of node (continuous movement).
+    void PrefetchPosition(NodeRef node) const { __builtin_prefetch(&table.entries[PositionSlot(node)]); }
+
+    // What expanding node can reach anew (continuous movement; ExpandPosition, store.h).
+    PositionExpansion ExpandNodePosition(NodeRef node) {
+        const std::uint64_t state = records[node].state;
+        if (node >= table.recordedSlotsFrom) [[likely]]
+            return ExpandEntry(&table.entries[UnpackSlot(records[node].masks)], StateCost(state));
+        return ExpandPositionIn(table, StateKey(state), StateCost(state));
     }
 
     StateLookup Enter(std::uint64_t positionKey, int lastMoved, int cost) {
-        if constexpr (C) return EnterPositionState(table, positionKey, lastMoved, cost, count);
+        if constexpr (C) return EnterPositionState(table, positionKey, lastMoved, cost, count, slot);
         else return EnterPlainState(table, positionKey, count);
     }
 
@@ -258,6 +289,7 @@ struct StoreCursor {
         NodeRecord &record = records[ref];
         record.state = StateWord(positionKey, lastMoved, cost);
         record.masks = WithParent(masks, parent);
+        if constexpr (C) record.masks = WithSlot(record.masks, slot);
         if (GoalAmong(masks)) {
             // Goals are never expanded; among goals of one cost the first stored stays.
             if (goal == NO_NODE || goalCost > cost) {

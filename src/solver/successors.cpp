@@ -382,8 +382,7 @@ template <bool C, bool P>
 [[gnu::always_inline]] inline int ExpandWith(StoreCursor<C> &k, NodeRef node) {
     PositionExpansion expansion = FirstExpanded;
     if constexpr (C) {
-        const std::uint64_t state = k.records[node].state;
-        expansion = ExpandPositionIn(k.table, StateKey(state), StateCost(state));
+        expansion = k.ExpandNodePosition(node);
         if (expansion == ExpandedCheaper) return 1;
     }
     Expansion e;
@@ -447,7 +446,7 @@ template <bool C, bool P>
         }
         const NodeRef node = cursor.current[read++];
         if constexpr (C)
-            if (read < cursor.currentFill) cursor.Prefetch(StateKey(cursor.records[cursor.current[read]].state));
+            if (read < cursor.currentFill) cursor.PrefetchPosition(cursor.current[read]);
         // Nodes not cheaper than a known goal are read but not expanded; this also caps
         // solutions at NO_SOLUTION steps.
         if (StateCost(cursor.records[node].state) < cursor.goalCost && !ExpandWith<C, P>(cursor, node)) [[unlikely]] {
