@@ -27,7 +27,6 @@ int EntryLimit(int bits) {
 template <typename Entry>
 void UseTable(Table<Entry> &t, int bits) {
     t.bits = bits;
-    t.shift = 64 - bits;
     t.mask = (std::uint64_t{1} << bits) - 1;
     t.entries = t.memory + (std::uint64_t{1} << bits);
     std::memset(static_cast<void *>(t.entries), 0, sizeof(Entry) << bits);

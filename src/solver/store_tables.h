@@ -91,7 +91,6 @@ struct Table {
     Entry *memory = nullptr;           // where the table of 2^k entries starts at entry 2^k
     Entry *entries = nullptr;          // the current table
     int bits = 0;                      // log2 of its size
-    int shift = 64;                    // 64 - bits: a hash's top `bits` bits are its slot
     std::uint64_t multiplier = 0;      // storeHashMultiplier when the table was emptied
     std::uint64_t mask = 0;            // size - 1
     int room = 0;                      // entries it takes before it grows
@@ -114,13 +113,16 @@ extern Table<std::uint64_t> states;       // the search states, without continuo
 extern Table<PositionEntry> positions;    // the positions and their states, with continuous movement
 extern NodeRecord *nodeRecords;           // record of each stored node
 
-// The slot where the probe for identity begins, in a table of that hash multiplier and shift.
-inline std::uint64_t SlotOf(std::uint64_t identity, std::uint64_t multiplier, int shift) {
-    return (identity * multiplier) >> shift;
+// The slot where the probe for identity begins, in a table of that hash multiplier and mask: the
+// low bits of the hash's top STORE_INDEX_MAX_BITS bits. The shift is the same for every size, so
+// that it is a constant.
+constexpr int HASH_SHIFT = 64 - STORE_INDEX_MAX_BITS;
+inline std::uint64_t SlotOf(std::uint64_t identity, std::uint64_t multiplier, std::uint64_t mask) {
+    return (identity * multiplier) >> HASH_SHIFT & mask;
 }
 template <typename Entry>
 inline std::uint64_t SlotOf(const Table<Entry> &t, std::uint64_t identity) {
-    return SlotOf(identity, t.multiplier, t.shift);
+    return SlotOf(identity, t.multiplier, t.mask);
 }
 
 // The table grown to its next size, its entries moved there (they keep their values). Taken and

@@ -144,7 +144,7 @@ struct Expansion {
     PackedMasks packed;                 // the anchors packed, without parent and way back
     const void *index;                  // the store's index table, to prefetch the moves' slots
     std::uint64_t indexMultiplier;      // its hash multiplier
-    int indexShift;                     // and shift (store_tables.h, SlotOf)
+    std::uint64_t indexMask;            // and mask (store_tables.h, SlotOf)
 };
 
 // One generated successor.
@@ -171,7 +171,7 @@ void Unpack(const StoreCursor<C> &k, NodeRef ref, Expansion &e) {
     e.occupied = Cover<0>(e.anchors[0]) | Cover<1>(e.anchors[1]) | Cover<2>(e.anchors[2]) | Cover<3>(e.anchors[3]);
     e.index = k.table.entries;
     e.indexMultiplier = k.table.multiplier;
-    e.indexShift = k.table.shift;
+    e.indexMask = k.table.mask;
 }
 
 // The cells of a group G piece that a chain moving in direction D runs into (those whose
@@ -252,7 +252,7 @@ inline int AddMove(const Expansion &e, int a, int plain, Move *moves, int count)
     m.wayBack = static_cast<std::int8_t>(plain && (!C || m.increment == 0 || e.lastMoved == 0) ? WayBackCode(D ^ 1) : 0);
     // Its index slot is prefetched at once, to arrive while the node's other moves are generated.
     using Entry = std::conditional_t<C, PositionEntry, std::uint64_t>;
-    const std::uint64_t slot = SlotOf(OCCUPIED | m.position, e.indexMultiplier, e.indexShift);
+    const std::uint64_t slot = SlotOf(OCCUPIED | m.position, e.indexMultiplier, e.indexMask);
     __builtin_prefetch(static_cast<const Entry *>(e.index) + slot);
     return count + 1;
 }
