@@ -127,8 +127,8 @@ int StorePositionUnder(int increment, int key, NodeRef parent) {
                                          pieceRanges.bigBegin, pieceRanges.pieceCount};
     for (int g = 0; g < KIND_GROUPS; ++g)
         for (int s = begins[g]; s < begins[g + 1]; ++s) groups[g] |= std::uint64_t{1} << anchors[s];
-    cursor.Append(positionKey, PackMasks(groups[0], groups[1], groups[2], groups[3]), key, cost, increment, parent,
-                  lookup == StateNew);
+    cursor.Append(positionKey, WithParent(PackMasks(groups[0], groups[1], groups[2], groups[3]), parent), key, cost,
+                  increment, lookup == StateNew);
     cursor.Save();
     WriteNodeToPool(static_cast<NodeRef>(nodeCount - 1));
     return 1;

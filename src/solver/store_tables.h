@@ -286,11 +286,11 @@ struct StoreCursor {
     // anchor on lastMoved. A goal becomes the best goal when it is the cheapest so far; other
     // nodes join the current (increment 0) or the next level list when queued.
     void Append(std::uint64_t positionKey, const PackedMasks &masks, int lastMoved, int cost, int increment,
-                NodeRef parent, bool queued) {
+                bool queued) {
         const NodeRef ref = static_cast<NodeRef>(count++);
         NodeRecord &record = records[ref];
         record.state = StateWord(positionKey, lastMoved, cost);
-        record.masks = WithParent(masks, parent);
+        record.masks = masks;
         if constexpr (C) record.masks = WithSlot(record.masks, slot);
         if (GoalAmong(masks)) {
             // Goals are never expanded; among goals of one cost the first stored stays.

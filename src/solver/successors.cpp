@@ -134,14 +134,13 @@ constexpr auto PACKED_STEP = [] {
 
 // The node being expanded, unpacked.
 struct Expansion {
-    NodeRef ref;
     int cost;
     int lastMoved;
     std::uint64_t position;             // key
     int wayBack;                        // direction in which lastMoved returns to a known state, or NO_WAY_BACK
     CellMask anchors[KIND_GROUPS];      // anchors of each kind group
     CellMask occupied;                  // cells of all pieces
-    PackedMasks packed;                 // the anchors packed, without parent and way back
+    PackedMasks packed;                 // the anchors packed with the node as parent, without way back
     const void *index;                  // the store's index table, to prefetch the moves' slots
     std::uint64_t indexMultiplier;      // its hash multiplier
     std::uint64_t indexMask;            // and mask (store_tables.h, SlotOf)
@@ -161,12 +160,11 @@ template <bool C>
 void Unpack(const StoreCursor<C> &k, NodeRef ref, Expansion &e) {
     const NodeRecord &record = k.records[ref];
     const std::uint64_t state = record.state;
-    e.ref = ref;
     e.cost = StateCost(state);
     e.lastMoved = StateLastMoved(state);
     e.position = StateKey(state);
     UnpackMasks(record.masks, e.anchors);
-    e.packed = AnchorsOnly(record.masks);
+    e.packed = WithParent(AnchorsOnly(record.masks), ref);
     e.wayBack = UnpackWayBack(record.masks);
     e.occupied = Cover<0>(e.anchors[0]) | Cover<1>(e.anchors[1]) | Cover<2>(e.anchors[2]) | Cover<3>(e.anchors[3]);
     e.index = k.table.entries;
@@ -369,7 +367,7 @@ inline int StoreMoves(StoreCursor<C> &k, const Expansion &e, const Move *moves, 
         }
         const PackedMasks masks =
             WithWayBack({{e.packed.words[0] ^ m.flip.words[0], e.packed.words[1] ^ m.flip.words[1]}}, m.wayBack);
-        k.Append(m.position, masks, m.moved, cost, m.increment, e.ref, lookup == StateNew);
+        k.Append(m.position, masks, m.moved, cost, m.increment, lookup == StateNew);
     }
     return 1;
 }
