@@ -3,7 +3,7 @@
 // on MailboxBoard index m (no anchor lies in the wall row above): word 0 holds the small pieces
 // (24 bits: rows 0 to 4), the vertical ones (19 bits: rows 0 to 3) and the big ones (18 bits:
 // rows 0 to 3, columns 0 to 2); word 1 the horizontal ones (23 bits: columns 0 to 2), then the
-// node's parent, its position's index slot and, in its top bits, the node's known way back (below).
+// node's parent, its known way back and, in its top bits, its position's index slot (below).
 #pragma once
 
 #include <cstdint>
@@ -28,12 +28,13 @@ constexpr std::uint64_t PACKED_NO_PARENT = (std::uint64_t{1} << 21) - 1;
 // returns to a state the store certainly holds, 0 when there is none. A plain move (nothing pushed)
 // is undone by moving the piece back; that returns to the parent's position, which is the parent's
 // state unless the move began a new step under continuous movement.
-constexpr int PACKED_BACK_SHIFT = 60;
-// Between the parent and the way back: with continuous movement, the index slot of the node's
-// position (store_tables.h, Table::recordedSlotsFrom says when it is valid), so that expanding the
-// node finds its position without a look-up.
-constexpr int PACKED_SLOT_SHIFT = 44;
+constexpr int PACKED_BACK_SHIFT = 44;
+constexpr std::uint64_t PACKED_BACK_BITS = 7;
+// The top bits: with continuous movement, the index slot of the node's position (store_tables.h,
+// Table::recordedSlotsFrom says when it is valid), so that expanding the node finds its position
+// without a look-up.
 constexpr int PACKED_SLOT_BITS = 16;
+constexpr int PACKED_SLOT_SHIFT = 64 - PACKED_SLOT_BITS;
 constexpr int NO_WAY_BACK = 4;   // the direction UnpackWayBack gives when there is none
 // The highest anchor of each field, less MAILBOX_COLUMNS, is below the field's width.
 static_assert(MAILBOX_COLUMNS * (BOARD_ROWS - 1) + BOARD_COLUMNS - 1 < 24, "small anchors fit 24 bits");
@@ -41,8 +42,8 @@ static_assert(MAILBOX_COLUMNS * (BOARD_ROWS - 2) + BOARD_COLUMNS - 1 < 19, "vert
 static_assert(MAILBOX_COLUMNS * (BOARD_ROWS - 2) + BOARD_COLUMNS - 2 < 18, "big anchors fit 18 bits");
 static_assert(PACKED_BIG_SHIFT + 18 <= 64, "the fields fit one word");
 static_assert(POOL_SLOTS < PACKED_NO_PARENT, "a pool slot fits the parent field");
-static_assert(PACKED_PARENT_SHIFT + 21 <= PACKED_SLOT_SHIFT, "the parent lies below the slot");
-static_assert(PACKED_SLOT_SHIFT + PACKED_SLOT_BITS <= PACKED_BACK_SHIFT, "the slot lies below the way back");
+static_assert(PACKED_PARENT_SHIFT + 21 <= PACKED_BACK_SHIFT, "the parent lies below the way back");
+static_assert(PACKED_BACK_SHIFT + 3 <= PACKED_SLOT_SHIFT, "the way back lies below the slot");
 
 // Packs the four groups' anchor masks (small, vertical, horizontal, big; MailboxBoard bits).
 constexpr PackedMasks PackMasks(std::uint64_t small, std::uint64_t vertical, std::uint64_t horizontal,
@@ -77,19 +78,17 @@ inline NodeRef UnpackParent(const PackedMasks &p) {
 }
 
 inline int UnpackWayBack(const PackedMasks &p) {
-    const int code = static_cast<int>(p.words[1] >> PACKED_BACK_SHIFT);
+    const int code = static_cast<int>(p.words[1] >> PACKED_BACK_SHIFT & PACKED_BACK_BITS);
     return code == 0 ? NO_WAY_BACK : code - 1;
 }
 
 // The same masks with an index slot; only its low PACKED_SLOT_BITS bits are kept.
 inline PackedMasks WithSlot(PackedMasks p, std::uint64_t slot) {
-    p.words[1] |= (slot & ((std::uint64_t{1} << PACKED_SLOT_BITS) - 1)) << PACKED_SLOT_SHIFT;
+    p.words[1] |= slot << PACKED_SLOT_SHIFT;
     return p;
 }
 
-inline std::uint64_t UnpackSlot(const PackedMasks &p) {
-    return p.words[1] >> PACKED_SLOT_SHIFT & ((std::uint64_t{1} << PACKED_SLOT_BITS) - 1);
-}
+inline std::uint64_t UnpackSlot(const PackedMasks &p) { return p.words[1] >> PACKED_SLOT_SHIFT; }
 
 inline void UnpackMasks(const PackedMasks &p, std::uint64_t *anchors) {
     anchors[0] = (p.words[0] & PACKED_SMALL_BITS) << MAILBOX_COLUMNS;

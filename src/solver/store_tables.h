@@ -258,15 +258,9 @@ struct StoreCursor {
         solutionLength = goalCost;
     }
 
-    // With continuous movement, the slot of the position of node (found or recorded).
-    std::uint64_t PositionSlot(NodeRef node) const {
-        const NodeRecord &record = records[node];
-        return node >= table.recordedSlotsFrom ? UnpackSlot(record.masks)
-                                               : SlotOf(table, OCCUPIED | StateKey(record.state));
-    }
-
-    // Hints the processor to load the entry of the position of node (continuous movement).
-    void PrefetchPosition(NodeRef node) const { __builtin_prefetch(&table.entries[PositionSlot(node)]); }
+    // Hints the processor to load the entry of the position of node (continuous movement), at its
+    // recorded slot. A slot no longer valid only makes the hint useless: a prefetch never faults.
+    void PrefetchPosition(NodeRef node) const { __builtin_prefetch(&table.entries[UnpackSlot(records[node].masks)]); }
 
     // What expanding node can reach anew (continuous movement; ExpandPosition, store.h).
     PositionExpansion ExpandNodePosition(NodeRef node) {
