@@ -218,7 +218,8 @@ inline int GoalAmong(const PackedMasks &masks) {
     return (masks.words[0] >> (PACKED_BIG_SHIFT + GOAL_MAILBOX - MAILBOX_COLUMNS)) & 1;
 }
 
-struct Nothing {};
+// A member that takes no room, for what only some instances of a template hold.
+struct NoField {};
 
 // The hot values of a search, held in locals for one level pass or one node: the index table of
 // the rules (C: continuous movement), the node records and their count, the two level lists and
@@ -234,7 +235,7 @@ struct StoreCursor {
     NodeRef goal;               // goalNode
     int goalCost;               // solutionLength
     // With continuous movement, the slot of the position Enter last found.
-    [[no_unique_address]] std::conditional_t<C, std::uint64_t, Nothing> slot{};
+    [[no_unique_address]] std::conditional_t<C, std::uint64_t, NoField> slot{};
 
     void Load() {
         if constexpr (C) table = positions;
