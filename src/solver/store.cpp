@@ -33,9 +33,8 @@ void UseTable(Table<Entry> &t, int bits) {
 }
 
 template <typename Entry>
-void EmptyTable(Table<Entry> &t, std::uint64_t identity) {
+void EmptyTable(Table<Entry> &t) {
     t.memory = reinterpret_cast<Entry *>(storeIndex);
-    t.identity = identity;
     t.multiplier = storeHashMultiplier;
     UseTable(t, STORE_INDEX_MIN_BITS);
     t.room = EntryLimit(STORE_INDEX_MIN_BITS);
@@ -59,7 +58,7 @@ Table<Entry> GrownTable(Table<Entry> t) {
     for (std::uint64_t i = 0; i < oldSize; ++i) {
         const std::uint64_t head = HeadOf(old[i]);
         if (head == 0) continue;
-        std::uint64_t slot = SlotOf(t, head & t.identity);
+        std::uint64_t slot = SlotOf(t, head & STATE_KEY_BITS);
         while (HeadOf(t.entries[slot]) != 0) slot = (slot + 1) & t.mask;
         t.entries[slot] = old[i];
     }
@@ -70,8 +69,8 @@ template Table<PositionEntry> GrownTable(Table<PositionEntry>);
 
 void EmptyStore() {
     // A search uses one of the two tables, which share the index memory.
-    if (activeRules.continuousMovement) EmptyTable(positions, POSITION_IDENTITY);
-    else EmptyTable(states, ~std::uint64_t{0});
+    if (activeRules.continuousMovement) EmptyTable(positions);
+    else EmptyTable(states);
     nodeRecords = reinterpret_cast<NodeRecord *>(storeIndex + STORE_RECORDS_AT);
 }
 

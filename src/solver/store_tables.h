@@ -39,7 +39,6 @@ struct PositionEntry {
 };
 constexpr int BASE_SHIFT = POSITION_KEY_BITS;   // 10 bits
 constexpr int EXPANDED_SHIFT = BASE_SHIFT + 10;  // 3 bits
-constexpr std::uint64_t POSITION_IDENTITY = OCCUPIED | STATE_KEY_BITS;
 static_assert(EXPANDED_SHIFT + 3 < 63, "the head's fields lie below the occupied bit");
 
 // A cost code c stands for the cost base + c - CODE_ZERO. In a search every state of a position
@@ -97,7 +96,6 @@ struct Table {
     // The first node whose record holds its position's slot in this table (PACKED_SLOT_SHIFT):
     // entries move only when the table grows, and slots fit the record while it is small enough.
     NodeRef recordedSlotsFrom = 0;
-    std::uint64_t identity = 0;        // the bits of a head that decide its slot
 };
 // recordedSlotsFrom of a table too large for its slots to fit a record.
 constexpr NodeRef NO_RECORDED_SLOTS = POOL_SLOTS;
@@ -113,16 +111,16 @@ extern Table<std::uint64_t> states;       // the search states, without continuo
 extern Table<PositionEntry> positions;    // the positions and their states, with continuous movement
 extern NodeRecord *nodeRecords;           // record of each stored node
 
-// The slot where the probe for identity begins, in a table of that hash multiplier and mask: the
-// low bits of the hash's top STORE_INDEX_MAX_BITS bits. The shift is the same for every size, so
-// that it is a constant.
+// The slot where the probe for a position key begins, in a table of that hash multiplier and mask:
+// the low bits of the hash's top STORE_INDEX_MAX_BITS bits. The shift is the same for every size,
+// so that it is a constant.
 constexpr int HASH_SHIFT = 64 - STORE_INDEX_MAX_BITS;
-inline std::uint64_t SlotOf(std::uint64_t identity, std::uint64_t multiplier, std::uint64_t mask) {
-    return (identity * multiplier) >> HASH_SHIFT & mask;
+inline std::uint64_t SlotOf(std::uint64_t positionKey, std::uint64_t multiplier, std::uint64_t mask) {
+    return (positionKey * multiplier) >> HASH_SHIFT & mask;
 }
 template <typename Entry>
-inline std::uint64_t SlotOf(const Table<Entry> &t, std::uint64_t identity) {
-    return SlotOf(identity, t.multiplier, t.mask);
+inline std::uint64_t SlotOf(const Table<Entry> &t, std::uint64_t positionKey) {
+    return SlotOf(positionKey, t.multiplier, t.mask);
 }
 
 // The table grown to its next size, its entries moved there (they keep their values). Taken and
@@ -130,23 +128,23 @@ inline std::uint64_t SlotOf(const Table<Entry> &t, std::uint64_t identity) {
 template <typename Entry>
 [[gnu::noinline]] Table<Entry> GrownTable(Table<Entry> t);
 
-// The free slot for a new entry of identity, which the probe from its slot ended on: after growing
-// first when the table is full, where the entry goes now.
+// The free slot for a new entry of the position key, which the probe from its slot ended on:
+// after growing first when the table is full, where the entry goes now.
 template <typename Entry>
-inline std::uint64_t FreeSlotFor(Table<Entry> &t, std::uint64_t identity, std::uint64_t slot) {
+inline std::uint64_t FreeSlotFor(Table<Entry> &t, std::uint64_t positionKey, std::uint64_t slot) {
     if (t.room > 0) [[likely]]
         return slot;
     t = GrownTable(t);
-    slot = SlotOf(t, identity);
+    slot = SlotOf(t, positionKey);
     while (HeadOf(t.entries[slot]) != 0) slot = (slot + 1) & t.mask;
     return slot;
 }
 
-// The entry of the position whose head has identity, or null; the probe's last slot (then free)
-// is left in slot.
-inline PositionEntry *FindPosition(const Table<PositionEntry> &t, std::uint64_t identity, std::uint64_t &slot) {
-    for (slot = SlotOf(t, identity); t.entries[slot].head != 0; slot = (slot + 1) & t.mask)
-        if ((t.entries[slot].head & POSITION_IDENTITY) == identity) return &t.entries[slot];
+// The entry of the position, or null; the probe's last slot (then free) is left in slot. Only an
+// occupied head is compared, so its key bits alone tell.
+inline PositionEntry *FindPosition(const Table<PositionEntry> &t, std::uint64_t positionKey, std::uint64_t &slot) {
+    for (slot = SlotOf(t, positionKey); t.entries[slot].head != 0; slot = (slot + 1) & t.mask)
+        if ((t.entries[slot].head & STATE_KEY_BITS) == positionKey) return &t.entries[slot];
     return nullptr;
 }
 
@@ -154,11 +152,11 @@ inline PositionEntry *FindPosition(const Table<PositionEntry> &t, std::uint64_t 
 // room for it (StateLookup, store.h). A known state is recognised also when the store is full.
 inline StateLookup EnterPlainState(Table<std::uint64_t> &t, std::uint64_t positionKey, int stored) {
     const std::uint64_t identity = OCCUPIED | positionKey;
-    std::uint64_t slot = SlotOf(t, identity);
+    std::uint64_t slot = SlotOf(t, positionKey);
     for (std::uint64_t entry; (entry = t.entries[slot]) != 0; slot = (slot + 1) & t.mask)
         if (entry == identity) return StateKnown;
     if (stored >= MAX_STORED) return StateFull;
-    slot = FreeSlotFor(t, identity, slot);
+    slot = FreeSlotFor(t, positionKey, slot);
     t.entries[slot] = identity;
     --t.room;
     return StateNew;
@@ -168,9 +166,8 @@ inline StateLookup EnterPlainState(Table<std::uint64_t> &t, std::uint64_t positi
 // StateFull.
 inline StateLookup EnterPositionState(Table<PositionEntry> &t, std::uint64_t positionKey, int lastMoved, int cost,
                                       int stored, std::uint64_t &slot) {
-    const std::uint64_t identity = OCCUPIED | positionKey;
     const int shift = CODE_SHIFT[lastMoved];
-    if (PositionEntry *entry = FindPosition(t, identity, slot)) {
+    if (PositionEntry *entry = FindPosition(t, positionKey, slot)) {
         const int code = CodeOf(cost, EntryBase(entry->head));
         const int known = static_cast<int>(entry->costs >> shift & CODE_MAX);
         if (known != 0 && known <= code) return StateKnown;   // at most as dear: visited
@@ -184,11 +181,11 @@ inline StateLookup EnterPositionState(Table<PositionEntry> &t, std::uint64_t pos
     if (stored >= MAX_STORED) return StateFull;
     if (t.room <= 0) [[unlikely]] {
         // The table grows: the slots of the nodes stored so far no longer hold.
-        slot = FreeSlotFor(t, identity, slot);
+        slot = FreeSlotFor(t, positionKey, slot);
         t.recordedSlotsFrom = t.bits <= PACKED_SLOT_BITS ? static_cast<NodeRef>(stored) : NO_RECORDED_SLOTS;
     }
     // The start (the only node with no moved piece) stands for every state of its position.
-    t.entries[slot] = {identity | static_cast<std::uint64_t>(cost) << BASE_SHIFT,
+    t.entries[slot] = {OCCUPIED | positionKey | static_cast<std::uint64_t>(cost) << BASE_SHIFT,
                        lastMoved == 0 ? EVERY_STATE_AT_BASE : static_cast<std::uint64_t>(CODE_ZERO) << shift};
     --t.room;
     return StateNew;
@@ -210,7 +207,7 @@ inline PositionExpansion ExpandEntry(PositionEntry *entry, int cost) {
 
 inline PositionExpansion ExpandPositionIn(Table<PositionEntry> &t, std::uint64_t positionKey, int cost) {
     std::uint64_t slot;
-    return ExpandEntry(FindPosition(t, OCCUPIED | positionKey, slot), cost);
+    return ExpandEntry(FindPosition(t, positionKey, slot), cost);
 }
 
 // 1 when a big piece of the packed masks stands on the goal.

@@ -250,7 +250,7 @@ inline int AddMove(const Expansion &e, int a, int plain, Move *moves, int count)
     m.wayBack = static_cast<std::int8_t>(plain && (!C || m.increment == 0 || e.lastMoved == 0) ? WayBackCode(D ^ 1) : 0);
     // Its index slot is prefetched at once, to arrive while the node's other moves are generated.
     using Entry = std::conditional_t<C, PositionEntry, std::uint64_t>;
-    const std::uint64_t slot = SlotOf(OCCUPIED | m.position, e.indexMultiplier, e.indexMask);
+    const std::uint64_t slot = SlotOf(m.position, e.indexMultiplier, e.indexMask);
     __builtin_prefetch(static_cast<const Entry *>(e.index) + slot);
     return count + 1;
 }
