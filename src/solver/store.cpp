@@ -103,7 +103,7 @@ PositionExpansion ExpandPosition(std::uint64_t positionKey, int cost) {
 }
 
 StateLookup EnterState(std::uint64_t positionKey, int lastMoved, int cost) {
-    std::uint64_t slot;
+    std::uint64_t slot;   // where the position's entry is: not needed here
     return activeRules.continuousMovement ? EnterPositionState(positions, positionKey, lastMoved, cost, nodeCount, slot)
                                           : EnterPlainState(states, positionKey, nodeCount);
 }

@@ -274,9 +274,10 @@ struct StoreCursor {
     }
 
     // Appends the record of a state Enter reported new: positionKey and its anchor masks (with
-    // the way back), reached from parent by a move of cost increment that left the moved piece's
-    // anchor on lastMoved. A goal becomes the best goal when it is the cheapest so far; other
-    // nodes join the current (increment 0) or the next level list when queued.
+    // its parent and way back; with continuous movement the slot Enter found is added), reached by
+    // a move of cost increment that left the moved piece's anchor on lastMoved. A goal becomes the
+    // best goal when it is the cheapest so far; other nodes join the current (increment 0) or the
+    // next level list when queued.
     void Append(std::uint64_t positionKey, const PackedMasks &masks, int lastMoved, int cost, int increment,
                 bool queued) {
         const NodeRef ref = static_cast<NodeRef>(count++);
