@@ -2,7 +2,7 @@
 // the arrows, Space and Home act only while the board view holds the focus.
 #include "app/board_keys.h"
 
-#include "app/hint.h"
+#include "play/hint.h"
 #include "play/animation.h"
 #include "play/keyboard_play.h"
 #include "play/play_state.h"

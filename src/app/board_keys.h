@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "app/app_state.h"
+#include "window/window_state.h"
 
 std::intptr_t PlayKey(DialogHandle dialog, unsigned key, unsigned modifiers);
 std::intptr_t PlaybackKey(DialogHandle dialog, unsigned key);

@@ -3,13 +3,13 @@
 // features live with those features.
 #include "app/main_dialog.h"
 
-#include "app/counters.h"
+#include "window/counters.h"
 #include "app/open_layout.h"
 #include "app/board_keys.h"
-#include "app/hint.h"
+#include "play/hint.h"
 #include "app/solver_run.h"
 #include "app/startup.h"
-#include "app/texts.h"
+#include "window/texts.h"
 #include "editor/editor.h"
 #include "play/start_play.h"
 #include "play/animation.h"
@@ -17,7 +17,7 @@
 #include "play/keyboard_play.h"
 #include "play/play_state.h"
 #include "play/playback.h"
-#include "app/report_box.h"
+#include "window/report_box.h"
 #include "resources/dialog_template.h"
 #include "view/render.h"
 

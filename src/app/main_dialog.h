@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "app/app_state.h"
+#include "window/window_state.h"
 
 // The routing table: every message of the window is dispatched here and only here.
 std::intptr_t MainDialogProc(DialogHandle dialog, unsigned message, std::uintptr_t wParam,

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "app/main_dialog.h"
-#include "app/texts.h"
+#include "window/texts.h"
 #include "report/layout_reader.h"
 #include "play/play_state.h"
 #include "resources/dialog_template.h"

@@ -3,7 +3,7 @@
 // quib-solve; a fault is shown in a message box with the reader's own message.
 #pragma once
 
-#include "app/app_state.h"
+#include "window/window_state.h"
 
 // The file start-up opens (null: none, the classic layout). Kept, not copied: argv outlives the
 // dialog.

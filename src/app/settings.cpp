@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/app_state.h"
+#include "window/window_state.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "app/ui_mode.h"
-#include "app/counters.h"
-#include "app/texts.h"
+#include "window/ui_mode.h"
+#include "window/counters.h"
+#include "window/texts.h"
 #include "play/start_play.h"
 #include "play/animation.h"
 #include "report/report.h"
-#include "app/report_box.h"
+#include "window/report_box.h"
 #include "resources/dialog_template.h"
 #include "solver/solver.h"
 #include "view/render.h"

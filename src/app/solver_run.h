@@ -2,7 +2,7 @@
 // and the reaction to the run's result.
 #pragma once
 
-#include "app/app_state.h"
+#include "window/window_state.h"
 
 void SolveCommand(DialogHandle dialog);   // ID_SOLVE
 void SolverThread();

@@ -5,14 +5,14 @@
 
 #include <cstdio>
 
-#include "app/counters.h"
+#include "window/counters.h"
 #include "app/main_dialog.h"
 #include "app/open_layout.h"
-#include "app/report_box.h"
+#include "window/report_box.h"
 #include "app/settings.h"
 #include "app/solver_run.h"
-#include "app/texts.h"
-#include "app/ui_mode.h"
+#include "window/texts.h"
+#include "window/ui_mode.h"
 #include "play/animation.h"
 #include "play/start_play.h"
 #include "resources/dialog_template.h"

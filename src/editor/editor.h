@@ -1,7 +1,7 @@
 // Edit mode: placing, moving and removing pieces with the mouse, and Clear.
 #pragma once
 
-#include "app/app_state.h"
+#include "window/window_state.h"
 
 void EditPress(DialogHandle dialog);      // pointer already stored in view coordinates
 void EditDrop(DialogHandle dialog);

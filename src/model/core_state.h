@@ -4,8 +4,8 @@
 // core, so that every folder can include it without including a folder above its own.
 // "run" below is the thread that runs a search: the solver thread of the window (or its hint
 // search), or quib-solve's main thread. The window's thread touches the search's values only while
-// no run is active (app/solver_run.cpp and app/hint.cpp hand them over).
-// The window's own state lives in app/app_state.h.
+// no run is active (app/solver_run.cpp and play/hint.cpp hand them over).
+// The window's own state lives in window/window_state.h.
 #pragma once
 
 #include <atomic>

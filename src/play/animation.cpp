@@ -6,9 +6,9 @@
 
 #include <cstdlib>
 
-#include "app/app_state.h"
-#include "app/counters.h"
-#include "app/ui_mode.h"
+#include "window/window_state.h"
+#include "window/counters.h"
+#include "window/ui_mode.h"
 #include "model/steps.h"
 #include "model/piece_shapes.h"
 #include "play/drag.h"

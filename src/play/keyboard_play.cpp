@@ -3,7 +3,7 @@
 // moving-piece list, the move record and, at the goal, the release's goal test.
 #include "play/keyboard_play.h"
 
-#include "app/app_state.h"
+#include "window/window_state.h"
 #include "model/piece_shapes.h"
 #include "play/drag.h"
 #include "play/move_record.h"

@@ -4,11 +4,11 @@
 
 #include <cstring>
 
-#include "app/app_state.h"
-#include "app/counters.h"
-#include "app/ui_mode.h"
-#include "app/hint.h"
-#include "app/texts.h"
+#include "window/window_state.h"
+#include "window/counters.h"
+#include "window/ui_mode.h"
+#include "play/hint.h"
+#include "window/texts.h"
 #include "model/search_node.h"
 #include "model/steps.h"
 #include "resources/dialog_template.h"

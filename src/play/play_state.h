@@ -1,4 +1,4 @@
-// The types of the play and playback state (the state itself lives in app/app_state.h).
+// The types of the play and playback state (the state itself lives in window/window_state.h).
 #pragma once
 
 #include "model/board.h"

@@ -4,11 +4,11 @@
 #include "play/playback.h"
 
 
-#include "app/app_state.h"
-#include "app/counters.h"
-#include "app/ui_mode.h"
+#include "window/window_state.h"
+#include "window/counters.h"
+#include "window/ui_mode.h"
 #include "model/steps.h"
-#include "app/report_follow.h"
+#include "window/report_follow.h"
 #include "play/animation.h"
 #include "play/drag.h"
 #include "resources/dialog_template.h"

@@ -2,8 +2,8 @@
 // record holding the start position.
 #include "play/start_play.h"
 
-#include "app/app_state.h"
-#include "app/counters.h"
+#include "window/window_state.h"
+#include "window/counters.h"
 #include "model/core_state.h"
 #include "model/search_node.h"
 #include "play/move_record.h"

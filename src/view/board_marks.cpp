@@ -1,7 +1,7 @@
 // The keyboard's and the hint's marks, drawn last so that they lie over the pieces.
 #include "view/board_marks.h"
 
-#include "app/app_state.h"
+#include "window/window_state.h"
 #include "view/view_layout.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Fixed layout of the board view (back-buffer pixels) and the helpers its drawing steps share.
 #pragma once
 
-#include "app/app_state.h"
+#include "window/window_state.h"
 #include "platform/platform.h"
 #include "resources/skin_layout.h"
 

@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "app/hint.h"
+#include "play/hint.h"
 #include "app/main_dialog.h"
 #include "play/keyboard_play.h"
 #include "platform/platform_test.h"

@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "aids_fixture.h"
-#include "app/hint.h"
-#include "app/texts.h"
+#include "play/hint.h"
+#include "window/texts.h"
 #include "layout_picture.h"
 #include "model/search_node.h"
 #include "play/keyboard_play.h"
 #include "play/play_state.h"
 #include "platform/qt/qt_test_access.h"
-#include "app/report_box.h"
+#include "window/report_box.h"
 #include "resources/dialog_template.h"
 #include "solver/moves.h"
 #include "solver/solver.h"

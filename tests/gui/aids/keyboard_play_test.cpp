@@ -13,7 +13,7 @@
 #include "play/keyboard_play.h"
 #include "play/play_state.h"
 #include "platform/qt/qt_test_access.h"
-#include "app/report_box.h"
+#include "window/report_box.h"
 #include "resources/dialog_template.h"
 #include "solver/moves.h"
 #include "solver/solver.h"

@@ -10,7 +10,7 @@
 #include "play/play_state.h"
 #include "platform/platform_test.h"
 #include "platform/qt/qt_test_access.h"
-#include "app/report_box.h"
+#include "window/report_box.h"
 #include "resources/dialog_template.h"
 #include "solver/solver.h"
 

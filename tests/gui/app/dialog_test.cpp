@@ -9,7 +9,7 @@
 #include <set>
 
 #include "app/main_dialog.h"
-#include "app/texts.h"
+#include "window/texts.h"
 #include "app_fixture.h"
 #include "model/search_node.h"
 #include "platform/platform_test.h"

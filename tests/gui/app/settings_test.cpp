@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/texts.h"
+#include "window/texts.h"
 #include "app_fixture.h"
 #include "model/search_node.h"
 #include "platform/platform_test.h"

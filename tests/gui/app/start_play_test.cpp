@@ -1,6 +1,6 @@
 // A game started from the start layout, and the record of the player's moves with its steps.
 #include "app/main_dialog.h"
-#include "app/texts.h"
+#include "window/texts.h"
 #include "app_fixture.h"
 #include "play/start_play.h"
 #include "model/search_node.h"

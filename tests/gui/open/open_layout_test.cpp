@@ -13,7 +13,7 @@
 #include <string>
 
 #include "app/open_layout.h"
-#include "app/texts.h"
+#include "window/texts.h"
 #include "layout_picture.h"
 #include "model/board.h"
 #include "platform/qt/qt_test_access.h"

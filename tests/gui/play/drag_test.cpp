@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "app/texts.h"
+#include "window/texts.h"
 #include "model/search_node.h"
 #include "play/play_state.h"
 #include "play_fixture.h"
-#include "app/report_box.h"
+#include "window/report_box.h"
 #include "resources/dialog_template.h"
 #include "solver/moves.h"
 #include "solver/solver.h"

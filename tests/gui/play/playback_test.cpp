@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/main_dialog.h"
-#include "app/texts.h"
+#include "window/texts.h"
 #include "model/search_node.h"
 #include "play/play_state.h"
 #include "play_fixture.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "app/texts.h"
+#include "window/texts.h"
 #include "model/search_node.h"
 #include "play/play_state.h"
 #include "play_fixture.h"

@@ -8,7 +8,7 @@
 #include "play/play_state.h"
 #include "play_fixture.h"
 #include "report/report.h"
-#include "app/report_box.h"
+#include "window/report_box.h"
 #include "resources/dialog_template.h"
 #include "solver/solver.h"
 

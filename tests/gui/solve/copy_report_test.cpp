@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/platform_test.h"
-#include "app/report_box.h"
+#include "window/report_box.h"
 #include "resources/dialog_template.h"
 #include "solve_fixture.h"
 

@@ -9,10 +9,10 @@
 
 #include "app/solver_run.h"
 #include "platform/platform_test.h"
-#include "app/texts.h"
+#include "window/texts.h"
 #include "model/search_node.h"
 #include "play/play_state.h"
-#include "app/report_box.h"
+#include "window/report_box.h"
 #include "resources/dialog_template.h"
 #include "solve_fixture.h"
 #include "solver/solver.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
+#include "window/window_state.h"
 
 struct RecordedBox {
     std::string text;    // UTF-8

@@ -12,7 +12,7 @@
 #include "bmp_file.h"
 #include "view_test_support.h"
 
-#include "app/app_state.h"
+#include "window/window_state.h"
 #include "platform/qt/qt_test_access.h"
 #include "view/render.h"
 

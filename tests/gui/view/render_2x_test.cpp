@@ -8,7 +8,7 @@
 
 #include "view_test_support.h"
 
-#include "app/app_state.h"
+#include "window/window_state.h"
 #include "platform/qt/qt_test_access.h"
 #include "play/play_state.h"
 #include "view/render.h"

@@ -2,7 +2,7 @@
 // by mode, the labels, and the overlays of a drag and of an animation frame.
 #include "view_test_support.h"
 
-#include "app/app_state.h"
+#include "window/window_state.h"
 #include "play/play_state.h"
 #include "platform/qt/qt_test_access.h"
 #include "resources/embedded_resources.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "app/app_state.h"
+#include "window/window_state.h"
 #include "platform/qt/qt_test_access.h"
 #include "play/play_state.h"
 #include "view/render.h"

@@ -1,8 +1,8 @@
 // The text tables (English, and Japanese in Shift-JIS), the lookups by language, the captions set
 // for the current language and state, and the JPN check box.
-#include "app/texts.h"
+#include "window/texts.h"
 
-#include "app/counters.h"
+#include "window/counters.h"
 #include "resources/dialog_template.h"
 
 // ORDER TextRow. Each row: English, Japanese; every field zero-padded to TEXT_FIELD bytes.

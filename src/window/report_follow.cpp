@@ -1,11 +1,11 @@
 // Finds the line of a step in reportText: the step lines follow the "Solution:" line, one per step,
 // each starting with its number (right-aligned) and a colon.
-#include "app/report_follow.h"
+#include "window/report_follow.h"
 
 #include <string>
 
-#include "app/app_state.h"
-#include "app/report_box.h"
+#include "window/window_state.h"
+#include "window/report_box.h"
 #include "resources/dialog_template.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Every caption and message in English and Japanese (Shift-JIS), and the language switch.
 #pragma once
 
-#include "app/app_state.h"
+#include "window/window_state.h"
 
 constexpr int TEXT_FIELD = 40;      // bytes of one caption field, terminator included
 constexpr int CAPTION_FIELD = 50;   // bytes of one window-caption field

@@ -1,6 +1,6 @@
 // The hint's search: one solver run from the position, and under continuous movement further
 // runs from the positions the last-moved piece reaches on its own, while they may save a step.
-#include "play/hint_search.h"
+#include "solver/hint_search.h"
 
 #include "model/search_node.h"
 #include "solver/moves.h"

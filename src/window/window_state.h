@@ -1,5 +1,5 @@
 // The one home of the window's program-wide state: every variable the window's code shares, one
-// line each (what it holds; who writes it; which thread may touch it), defined in app_state.cpp.
+// line each (what it holds; who writes it; which thread may touch it), defined in window_state.cpp.
 // "window" below is the window's thread (the main dialog's message loop); "solver" is the thread
 // of a solver run (app/solver_run.cpp), which runs only while uiMode is Solving.
 // The core's state (workBoard, activeRules, the moved-cell log, the pool and its counters,
@@ -9,7 +9,7 @@
 #include <atomic>
 #include <string>
 
-#include "app/ui_mode.h"
+#include "window/ui_mode.h"
 #include "model/board.h"
 #include "model/rules.h"
 #include "model/core_state.h"
@@ -123,7 +123,7 @@ extern int runClosing;                // the window closes, so the run ends with
 // platform's cross-thread call uses underneath.
 extern std::atomic<int> runFinished;
 
-// --- The report (app/report_box.cpp).
+// --- The report (window/report_box.cpp).
 extern std::string reportText;        // the last report, the only source of the box and the
                                       // clipboard; BuildReport, on the solver thread during a run
 

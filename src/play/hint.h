@@ -4,9 +4,9 @@
 // piece to move carries the marker.
 #pragma once
 
-#include "app/app_state.h"
+#include "window/window_state.h"
 
-// hintCell lives in app/app_state.h.
+// hintCell lives in window/window_state.h.
 
 void HintCommand(DialogHandle dialog);   // key H in Play
 void HintDone(DialogHandle dialog);      // WM_HINT_DONE

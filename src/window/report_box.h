@@ -1,7 +1,7 @@
 // The report in the window: the report box and the Copy command.
 #pragma once
 
-#include "app/app_state.h"
+#include "window/window_state.h"
 
 // Rebuilds reportText from the program state and shows it in the report box.
 void BuildReport(int kind);

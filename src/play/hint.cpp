@@ -2,16 +2,16 @@
 // when the thread reports back. The solver works in the pool and on workBoard, where the record
 // and the game's position live; while it runs the window's thread leaves both alone (the board
 // takes no press, no key and no undo) and Edit, Play, Solver and closing cancel it first.
-#include "app/hint.h"
+#include "play/hint.h"
 
 #include <atomic>
 #include <cstdio>
 #include <cstring>
 
 #include "app/main_dialog.h"
-#include "app/texts.h"
+#include "window/texts.h"
 #include "model/search_node.h"
-#include "play/hint_search.h"
+#include "solver/hint_search.h"
 #include "play/play_state.h"
 #include "resources/dialog_template.h"
 #include "solver/moves.h"

@@ -1,9 +1,9 @@
 // The report in the window: BuildReport fills reportText and the report box; Copy puts the same
 // text on the clipboard.
-#include "app/report_box.h"
+#include "window/report_box.h"
 
 #include "app/solver_run.h"
-#include "app/texts.h"
+#include "window/texts.h"
 #include "model/search_node.h"
 #include "report/report.h"
 #include "resources/dialog_template.h"

@@ -1,5 +1,5 @@
-// Program-wide state of the window: one definition of each value declared in app_state.h.
-#include "app/app_state.h"
+// Program-wide state of the window: one definition of each value declared in window_state.h.
+#include "window/window_state.h"
 
 DialogHandle mainDialog = nullptr;       // set first thing at MSG_INITDIALOG
 UiMode uiMode = Play;                    // start-up ends in Play

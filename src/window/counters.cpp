@@ -1,10 +1,10 @@
 // The counter texts and the Play button's caption.
-#include "app/counters.h"
+#include "window/counters.h"
 
 #include <cstdio>
 
-#include "app/app_state.h"
-#include "app/texts.h"
+#include "window/window_state.h"
+#include "window/texts.h"
 #include "resources/dialog_template.h"
 
 namespace {

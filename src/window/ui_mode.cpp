@@ -1,9 +1,9 @@
 // The mode machine: SetUiMode stores the mode and brings the enabled states and the
 // mode-dependent captions of the controls into line, row by row of MODE_TABLE.
-#include "app/ui_mode.h"
+#include "window/ui_mode.h"
 
-#include "app/app_state.h"
-#include "app/texts.h"
+#include "window/window_state.h"
+#include "window/texts.h"
 #include "resources/dialog_template.h"
 #include "view/render.h"
 
