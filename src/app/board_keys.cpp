@@ -5,15 +5,14 @@
 #include "play/hint.h"
 #include "play/animation.h"
 #include "play/keyboard_play.h"
-#include "play/play_state.h"
 #include "play/playback.h"
 #include "resources/dialog_template.h"
 #include "solver/solver.h"
 #include "view/render.h"
+#include "view/view_geometry.h"
 
 namespace {
 
-constexpr unsigned KEY_HINT = 'H';
 constexpr unsigned KEY_UNDO = 'Z';   // with Ctrl
 
 // A key that stands for a button does what the button does, while the button is enabled.
@@ -27,10 +26,7 @@ int ShowsBoardKeys() { return uiMode == Play || uiMode == Solution || uiMode == 
 }  // namespace
 
 std::intptr_t PlayKey(DialogHandle dialog, unsigned key, unsigned modifiers) {
-    if (key == KEY_HINT && (modifiers & (KEYMOD_CONTROL | KEYMOD_ALT)) == 0) {
-        HintCommand(dialog);
-        return TRUE;
-    }
+    if (HintKey(dialog, key, modifiers)) return TRUE;
     if (key == KEY_UNDO && modifiers == KEYMOD_CONTROL) return PressIfEnabled(dialog, ID_CLEAR_UNDO, PlayUndo);
     if (!boardFocused || modifiers != 0) return FALSE;
     if (HintSearchRunning()) return TRUE;   // the search holds the game's record

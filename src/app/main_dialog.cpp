@@ -10,16 +10,18 @@
 #include "app/solver_run.h"
 #include "app/startup.h"
 #include "window/texts.h"
+#include "window/ui_mode.h"
 #include "editor/editor.h"
 #include "play/start_play.h"
 #include "play/animation.h"
 #include "play/drag.h"
 #include "play/keyboard_play.h"
-#include "play/play_state.h"
+#include "window/window_state.h"
 #include "play/playback.h"
 #include "window/report_box.h"
 #include "resources/dialog_template.h"
 #include "view/render.h"
+#include "view/view_geometry.h"
 
 namespace {
 
@@ -167,6 +169,7 @@ void EditCommand(DialogHandle dialog) {
     ShowPlayCaption(dialog);
     pickedCode = 0;
     SetUiMode(dialog, Edit);
+    RenderBoard();
 }
 
 void PlayCommand(DialogHandle dialog) {
@@ -179,4 +182,5 @@ void PlayCommand(DialogHandle dialog) {
     stepCount = 0;
     ShowPlayCaption(dialog);
     SetUiMode(dialog, Play);
+    RenderBoard();
 }

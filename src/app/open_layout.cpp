@@ -15,7 +15,7 @@
 #include "app/main_dialog.h"
 #include "window/texts.h"
 #include "report/layout_reader.h"
-#include "play/play_state.h"
+#include "window/window_state.h"
 #include "resources/dialog_template.h"
 
 namespace {

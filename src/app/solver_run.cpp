@@ -111,6 +111,7 @@ void SolverDone(DialogHandle dialog) {
     case Canceled:
         SetCheck(dialog, ID_PLAY, 1);
         SetUiMode(dialog, Play);
+        RenderBoard();
         StartPlay();
         ShowInformation(dialog, MessageText(FailureMessage(result)));
         break;

@@ -18,6 +18,8 @@
 #include "resources/dialog_template.h"
 #include "resources/skin_layout.h"
 #include "solver/solver.h"
+#include "view/render.h"
+#include "view/view_geometry.h"
 #include "view/skin_scale.h"
 
 namespace {
@@ -118,6 +120,7 @@ void ShowInitialState(DialogHandle dialog) {
     currentLayout = startLayout;
     StartPlay();
     SetUiMode(dialog, Play);
+    RenderBoard();
 }
 
 }  // namespace

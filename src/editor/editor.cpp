@@ -5,15 +5,12 @@
 #include "model/piece_shapes.h"
 #include "model/search_node.h"
 #include "view/render.h"
+#include "view/view_geometry.h"
 
 namespace {
 
 constexpr int NO_ORIGIN = -1;
 constexpr int SNAP_ROUNDING = HALF_CELL;   // rounds an image corner to the nearest cell corner
-
-// Palette bands: a press anywhere in a band's height takes that band's piece.
-constexpr int PALETTE_VERTICAL_END = 205;     // y 30 to 204: vertical piece
-constexpr int PALETTE_HORIZONTAL_END = 305;   // y 205 to 304: horizontal; 305 to 404: small
 
 void HoldPiece(int anchorCode) {
     pickedCode = anchorCode;

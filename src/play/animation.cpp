@@ -15,6 +15,7 @@
 #include "resources/dialog_template.h"
 #include "solver/moves.h"
 #include "view/render.h"
+#include "view/view_geometry.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ void UndoStep() {
     ShowPlayStepsCounter(mainDialog, stepCount);
     if (stepCount == 0) {
         SetUiMode(mainDialog, Play);   // unlocks the rule switches
+        RenderBoard();
         ShowPlayCaption(mainDialog);
     }
     // After SetUiMode, which enables the button in Play: it stays off while the undo runs.

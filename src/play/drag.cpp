@@ -16,6 +16,7 @@
 #include "solver/moves.h"
 #include "solver/solver.h"
 #include "view/render.h"
+#include "view/view_geometry.h"
 
 namespace {
 

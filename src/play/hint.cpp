@@ -1,6 +1,7 @@
-// The hint: saves the move record, runs SearchHint on the solver thread and restores the record
-// when the thread reports back. The solver works in the pool and on workBoard, where the record
-// and the game's position live; while it runs the window's thread leaves both alone (the board
+// The hint's window side: the key, the hand-off of SearchHint to the solver thread (its variables
+// beside the solver run's in window/window_state.h), the hint line and the marker's cell. It saves
+// the move record, runs the search and restores the record when the thread reports back. The
+// solver works in the pool and on workBoard, where the record and the game's position live; while it runs the window's thread leaves both alone (the board
 // takes no press, no key and no undo) and Edit, Play, Solver and closing cancel it first.
 #include "play/hint.h"
 
@@ -8,68 +9,45 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/main_dialog.h"
-#include "window/texts.h"
 #include "model/search_node.h"
-#include "solver/hint_search.h"
-#include "play/play_state.h"
 #include "resources/dialog_template.h"
+#include "solver/hint_search.h"
 #include "solver/moves.h"
 #include "solver/solver.h"
 #include "view/render.h"
+#include "window/texts.h"
+#include "window/window_state.h"
 
 namespace {
 
 constexpr int HINT_TEXT = 96;   // bytes of the hint line: the longest message with its numbers
-
-// What the search reads, copied on the window's thread before the thread starts.
-LayoutGrid hintLayout{};
-RuleFlags hintRules{};
-int hintLastMoved = 0;
-HintOutcome hintOutcome{};   // written by the thread, read after hintFinished
-
-int hintActive = 0;    // window's thread: from the command until the done message is handled
-int hintClosing = 0;   // window's thread: cancelled by a mode change or close; no text is shown
-int hintShown = 0;     // the hint line shows a hint
-std::atomic<int> hintFinished{0};   // released by the thread once hintOutcome is written
-
-// The game's state that the search overwrites, kept while it runs.
-struct SavedGame {
-    SearchNode *nodes;   // the record's nodeCount nodes
-    int nodeCount;
-    NodeRef firstNode, goalNode;
-    PieceRanges ranges;
-    MailboxBoard board;
-    RuleFlags rules;
-    int solutionLength;
-};
-SavedGame saved{};
+constexpr unsigned KEY_HINT = 'H';
 
 int SaveGame() {
-    saved.nodes = static_cast<SearchNode *>(AllocateMemory(sizeof(SearchNode) * static_cast<std::size_t>(nodeCount)));
-    if (!saved.nodes) return 0;
-    std::memcpy(saved.nodes, nodePool, sizeof(SearchNode) * static_cast<std::size_t>(nodeCount));
-    saved.nodeCount = nodeCount;
-    saved.firstNode = firstNode;
-    saved.goalNode = goalNode;
-    saved.ranges = pieceRanges;
-    saved.board = workBoard;
-    saved.rules = activeRules;
-    saved.solutionLength = solutionLength;
+    hintSavedGame.nodes = static_cast<SearchNode *>(AllocateMemory(sizeof(SearchNode) * static_cast<std::size_t>(nodeCount)));
+    if (!hintSavedGame.nodes) return 0;
+    std::memcpy(hintSavedGame.nodes, nodePool, sizeof(SearchNode) * static_cast<std::size_t>(nodeCount));
+    hintSavedGame.nodeCount = nodeCount;
+    hintSavedGame.firstNode = firstNode;
+    hintSavedGame.goalNode = goalNode;
+    hintSavedGame.ranges = pieceRanges;
+    hintSavedGame.board = workBoard;
+    hintSavedGame.rules = activeRules;
+    hintSavedGame.solutionLength = solutionLength;
     return 1;
 }
 
 void RestoreGame() {
-    std::memcpy(nodePool, saved.nodes, sizeof(SearchNode) * static_cast<std::size_t>(saved.nodeCount));
-    FreeMemory(saved.nodes);
-    saved.nodes = nullptr;
-    nodeCount = saved.nodeCount;
-    firstNode = saved.firstNode;
-    goalNode = saved.goalNode;
-    pieceRanges = saved.ranges;
-    workBoard = saved.board;
-    activeRules = saved.rules;
-    solutionLength = saved.solutionLength;
+    std::memcpy(nodePool, hintSavedGame.nodes, sizeof(SearchNode) * static_cast<std::size_t>(hintSavedGame.nodeCount));
+    FreeMemory(hintSavedGame.nodes);
+    hintSavedGame.nodes = nullptr;
+    nodeCount = hintSavedGame.nodeCount;
+    firstNode = hintSavedGame.firstNode;
+    goalNode = hintSavedGame.goalNode;
+    pieceRanges = hintSavedGame.ranges;
+    workBoard = hintSavedGame.board;
+    activeRules = hintSavedGame.rules;
+    solutionLength = hintSavedGame.solutionLength;
     movedCount = 0;
 }
 
@@ -117,6 +95,12 @@ void HintCommand(DialogHandle dialog) {
     }
 }
 
+int HintKey(DialogHandle dialog, unsigned key, unsigned modifiers) {
+    if (key != KEY_HINT || (modifiers & (KEYMOD_CONTROL | KEYMOD_ALT)) != 0) return 0;
+    HintCommand(dialog);
+    return 1;
+}
+
 void HintDone(DialogHandle dialog) {
     if (!hintActive || !hintFinished.load(std::memory_order_acquire)) return;
     hintActive = 0;
@@ -126,7 +110,7 @@ void HintDone(DialogHandle dialog) {
     hintShown = 1;
     hintCell = hintOutcome.result == Solved && hintOutcome.moveFrom != 0 ? mailboxToCell[hintOutcome.moveFrom] : -1;
     ShowHintLine(dialog);
-    RenderBoard();
+    RenderBoard();   // the marker goes on the piece to move
 }
 
 int HintSearchRunning() { return hintActive; }

@@ -6,8 +6,11 @@
 
 #include "window/window_state.h"
 
-// hintCell lives in window/window_state.h.
+// hintCell (the marker's cell) and the search's hand-off live in window/window_state.h; the marker
+// is drawn with the board's other marks (view/board_marks.cpp).
 
+// Key H without Ctrl or Alt, in Play: the hint command. 1 when the key was the hint's.
+int HintKey(DialogHandle dialog, unsigned key, unsigned modifiers);
 void HintCommand(DialogHandle dialog);   // key H in Play
 void HintDone(DialogHandle dialog);      // WM_HINT_DONE
 // 1 from the hint command until its search has reported back.

@@ -7,7 +7,6 @@
 #include "model/piece_shapes.h"
 #include "play/drag.h"
 #include "play/move_record.h"
-#include "play/play_state.h"
 #include "solver/moves.h"
 #include "solver/solver.h"
 #include "view/render.h"

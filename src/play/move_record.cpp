@@ -14,6 +14,7 @@
 #include "resources/dialog_template.h"
 #include "solver/moves.h"
 #include "solver/solver.h"
+#include "view/render.h"
 
 void RecordMove(int fromCell, int toCell) {
     if (lastResult == Solved) return;   // the game is over: nothing more is recorded
@@ -43,6 +44,7 @@ void RecordMove(int fromCell, int toCell) {
         }
         if (stepCount == 1) {
             SetUiMode(mainDialog, Play);   // with a step made, this locks the rule switches
+            RenderBoard();
             ShowPlayCaption(mainDialog);
         }
     } else {

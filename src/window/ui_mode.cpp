@@ -5,7 +5,6 @@
 #include "window/window_state.h"
 #include "window/texts.h"
 #include "resources/dialog_template.h"
-#include "view/render.h"
 
 namespace {
 
@@ -62,6 +61,5 @@ void ApplyModeRow(DialogHandle dialog, const ModeRow &row, int mode) {
 void SetUiMode(DialogHandle dialog, UiMode mode) {
     if (mode < Edit || mode >= UI_MODE_COUNT) return;
     uiMode = mode;
-    if (mode == Edit || mode == Play) RenderBoard();
     for (const ModeRow &row : MODE_TABLE) ApplyModeRow(dialog, row, mode);
 }

@@ -19,9 +19,9 @@ BitmapHandle iconBitmap = nullptr;
 FontHandle reportFont = nullptr;
 int frameWidth = 0;
 int captionHeight = 0;
-Rect viewRect = {0, 0, VIEW_WIDTH, VIEW_HEIGHT};
-Point editOrigin = {0, BOARD_TOP};
-Point boardOrigin = {BOARD_LEFT, BOARD_TOP};
+Rect viewRect{};                         // the geometry is measured at every start-up
+Point editOrigin{};
+Point boardOrigin{};
 char settingsPath[PATH_BUFFER] = "";
 char skinPath[PATH_BUFFER] = "";
 char skin2xPath[PATH_BUFFER] = "";
@@ -58,6 +58,16 @@ RuleFlags runRules{};
 int runActive = 0;
 int runClosing = 0;
 std::atomic<int> runFinished{0};
+
+LayoutGrid hintLayout{};
+RuleFlags hintRules{};
+int hintLastMoved = 0;
+HintOutcome hintOutcome{};
+SavedGame hintSavedGame{};
+int hintActive = 0;
+int hintClosing = 0;
+int hintShown = 0;
+std::atomic<int> hintFinished{0};
 
 std::string reportText;
 

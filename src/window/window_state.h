@@ -1,7 +1,8 @@
 // The one home of the window's program-wide state: every variable the window's code shares, one
 // line each (what it holds; who writes it; which thread may touch it), defined in window_state.cpp.
 // "window" below is the window's thread (the main dialog's message loop); "solver" is the thread
-// of a solver run (app/solver_run.cpp), which runs only while uiMode is Solving.
+// of a solver run (app/solver_run.cpp), which runs only while uiMode is Solving, or of a hint
+// search (play/hint.cpp), which runs in Play while the board takes no input.
 // The core's state (workBoard, activeRules, the moved-cell log, the pool and its counters,
 // solutionLength, cancelRequested) has its own home, model/core_state.h, included here.
 #pragma once
@@ -9,13 +10,48 @@
 #include <atomic>
 #include <string>
 
-#include "window/ui_mode.h"
 #include "model/board.h"
-#include "model/rules.h"
 #include "model/core_state.h"
+#include "model/rules.h"
 #include "model/search_node.h"
 #include "platform/platform.h"
-#include "play/play_state.h"
+#include "solver/hint_search.h"
+
+// The modes of the main dialog; window/ui_mode.h switches between them.
+enum UiMode : int {
+    Edit = 0,       // the user places pieces
+    Play = 1,       // the user moves pieces by dragging
+    Solving = 2,    // the solver thread runs
+    Solution = 3,   // a solution (or the player's finished game) is shown and can be stepped
+    AutoPlay = 4,   // the solution plays itself
+    UI_MODE_COUNT   // size of the tables indexed by UiMode
+};
+
+// Directions of a drag.
+enum Direction : int { DIR_NONE = 0, DIR_UP = 1, DIR_DOWN = 2, DIR_LEFT = 3, DIR_RIGHT = 4, DIRECTION_COUNT };
+
+// ORDER Direction: the MailboxBoard step and the LayoutGrid cell step of each direction.
+constexpr int MAILBOX_STEP[DIRECTION_COUNT] = {0, STEP_UP, STEP_DOWN, STEP_LEFT, STEP_RIGHT};
+constexpr int CELL_STEP[DIRECTION_COUNT] = {0, -BOARD_COLUMNS, BOARD_COLUMNS, -1, 1};
+
+// One piece of the move in progress.
+struct MovingPiece {
+    int fromCell;   // anchor cell before the move
+    int toCell;     // anchor cell after the move
+    int code;       // anchor code 10, 20, 30 or 40
+};
+
+// The game's state that a hint search overwrites (the move record in the pool, workBoard and
+// the rest of the core's state a search writes), kept while it runs.
+struct SavedGame {
+    SearchNode *nodes;   // a copy of the record's nodeCount nodes
+    int nodeCount;
+    NodeRef firstNode, goalNode;
+    PieceRanges ranges;
+    MailboxBoard board;
+    RuleFlags rules;
+    int solutionLength;
+};
 
 // Timers of the main dialog.
 constexpr int TIMER_ELAPSED = 1;    // every ELAPSED_PERIOD_MS: seconds while solving
@@ -35,21 +71,7 @@ constexpr unsigned WM_HINT_DONE = MSG_APP + 2;
 constexpr int TRUE = 1;
 constexpr int FALSE = 0;
 
-// The board view.
-constexpr int CELL_SIZE = 75;
-constexpr int BOARD_LEFT = 180;       // view x of the board's left edge (the palette lies left of it)
-constexpr int BOARD_TOP = 30;         // view y of the board's top edge (below the label strip)
-constexpr int BOARD_WIDTH = BOARD_COLUMNS * CELL_SIZE;
-constexpr int BOARD_HEIGHT = BOARD_ROWS * CELL_SIZE;
-constexpr int VIEW_WIDTH = BOARD_LEFT + BOARD_WIDTH;
-constexpr int VIEW_HEIGHT = BOARD_TOP + BOARD_HEIGHT;
-static_assert(VIEW_WIDTH == 480 && VIEW_HEIGHT == 405, "the view's fixed size");
-
 constexpr int PATH_BUFFER = 260;        // bytes of a file path, terminator included
-
-// Grab offsets: half an image's pixel size, rounded down.
-constexpr int HALF_CELL = CELL_SIZE / 2;   // one cell
-constexpr int HALF_PIECE = CELL_SIZE;      // two cells
 
 // --- The dialog and its mode. Written by the window only, unless a line says otherwise.
 extern DialogHandle mainDialog;       // the one main window; MSG_INITDIALOG. Read by both threads
@@ -67,7 +89,7 @@ extern int pointerX, pointerY;        // pointer in view coordinates; routing, d
 extern int redrawPending;             // the pointer moved during an Edit-mode drag; routing, editor
 
 // --- Drawing objects and geometry: established by start-up, released at close. Window only.
-extern SurfaceHandle backBuffer;      // VIEW_WIDTH x VIEW_HEIGHT at the screen's ratio; RenderBoard draws into it
+extern SurfaceHandle backBuffer;      // the view's size at the screen's ratio; RenderBoard draws into it
 extern BitmapHandle skinBitmap;       // "skin.bmp" (or "skin@2x.bmp") beside the executable, else the built-in skin
 extern BitmapHandle iconBitmap;       // the built-in icon
 extern FontHandle reportFont;         // fixed-pitch font of the report box
@@ -122,6 +144,19 @@ extern int runClosing;                // the window closes, so the run ends with
 // reads it (acquire) before it reads them. This orders the two threads on its own, whatever the
 // platform's cross-thread call uses underneath.
 extern std::atomic<int> runFinished;
+
+// --- A hint search (play/hint.cpp): the same hand-off as a solver run's, on the same thread.
+extern LayoutGrid hintLayout;         // currentLayout at the hint command; written by the window
+                                      // before the thread starts, read by the thread
+extern RuleFlags hintRules;           // the rule switches at the hint command; as hintLayout
+extern int hintLastMoved;             // mailbox anchor of the game's last-moved piece; as hintLayout
+extern HintOutcome hintOutcome;       // written by the thread, read by the window after hintFinished
+extern SavedGame hintSavedGame;       // the game's state while the search runs; window only
+extern int hintActive;                // from the hint command until the done message is handled; window
+extern int hintClosing;               // cancelled by a mode change or close: no text is shown; window
+extern int hintShown;                 // the hint line shows a hint; window
+// Released by the thread once hintOutcome is written; the done handler acquires it first.
+extern std::atomic<int> hintFinished;
 
 // --- The report (window/report_box.cpp).
 extern std::string reportText;        // the last report, the only source of the box and the

@@ -5,7 +5,7 @@
 
 #include "aids_fixture.h"
 #include "model/search_node.h"
-#include "play/play_state.h"
+#include "window/window_state.h"
 #include "resources/dialog_template.h"
 #include "solver/solver.h"
 

@@ -11,7 +11,7 @@
 #include "app/main_dialog.h"
 #include "model/search_node.h"
 #include "play/keyboard_play.h"
-#include "play/play_state.h"
+#include "window/window_state.h"
 #include "platform/qt/qt_test_access.h"
 #include "window/report_box.h"
 #include "resources/dialog_template.h"

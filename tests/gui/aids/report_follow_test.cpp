@@ -7,7 +7,7 @@
 
 #include "aids_fixture.h"
 #include "model/search_node.h"
-#include "play/play_state.h"
+#include "window/window_state.h"
 #include "platform/platform_test.h"
 #include "platform/qt/qt_test_access.h"
 #include "window/report_box.h"

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "app/main_dialog.h"
+#include "window/ui_mode.h"
 #include "window/texts.h"
 #include "app_fixture.h"
 #include "model/search_node.h"

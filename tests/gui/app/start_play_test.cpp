@@ -5,7 +5,7 @@
 #include "play/start_play.h"
 #include "model/search_node.h"
 #include "play/move_record.h"
-#include "play/play_state.h"
+#include "window/window_state.h"
 #include "resources/dialog_template.h"
 #include "solver/solver.h"
 

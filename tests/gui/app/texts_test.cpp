@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/main_dialog.h"
+#include "window/ui_mode.h"
 #include "window/texts.h"
 #include "app_fixture.h"
 #include "resources/dialog_template.h"

@@ -4,7 +4,7 @@
 #include "editor/editor.h"
 #include "editor_test_support.h"
 #include "platform/qt/qt_test_access.h"
-#include "play/play_state.h"
+#include "window/window_state.h"
 #include "resources/dialog_template.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "editor_test_support.h"
-#include "play/play_state.h"
+#include "window/window_state.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "model/board.h"
 #include "platform/qt/qt_test_access.h"
 #include "play/move_record.h"
-#include "play/play_state.h"
+#include "window/window_state.h"
 #include "resources/dialog_template.h"
 #include "resources/skin_layout.h"
 #include "solver/solver.h"

@@ -5,7 +5,7 @@
 
 #include "window/texts.h"
 #include "model/search_node.h"
-#include "play/play_state.h"
+#include "window/window_state.h"
 #include "play_fixture.h"
 #include "window/report_box.h"
 #include "resources/dialog_template.h"

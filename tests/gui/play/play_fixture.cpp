@@ -2,7 +2,7 @@
 #include "play_fixture.h"
 
 #include "app/main_dialog.h"
-#include "play/play_state.h"
+#include "window/window_state.h"
 #include "resources/dialog_template.h"
 
 namespace {

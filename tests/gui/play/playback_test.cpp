@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "app/main_dialog.h"
+#include "window/ui_mode.h"
 #include "window/texts.h"
 #include "model/search_node.h"
-#include "play/play_state.h"
+#include "window/window_state.h"
 #include "play_fixture.h"
 #include "platform/platform.h"
 #include "resources/dialog_template.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/search_node.h"
-#include "play/play_state.h"
+#include "window/window_state.h"
 #include "play_fixture.h"
 #include "report/report.h"
 #include "window/report_box.h"

@@ -11,7 +11,7 @@
 #include "platform/platform_test.h"
 #include "window/texts.h"
 #include "model/search_node.h"
-#include "play/play_state.h"
+#include "window/window_state.h"
 #include "window/report_box.h"
 #include "resources/dialog_template.h"
 #include "solve_fixture.h"

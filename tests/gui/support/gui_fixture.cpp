@@ -14,7 +14,7 @@
 
 #include "app/main_dialog.h"
 #include "platform/platform_test.h"
-#include "play/play_state.h"
+#include "window/window_state.h"
 #include "platform/qt/qt_test_access.h"
 #include "resources/dialog_template.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "view/view_geometry.h"
 #include "window/window_state.h"
 
 struct RecordedBox {

@@ -3,7 +3,6 @@
 #include "view_test_support.h"
 
 #include "window/window_state.h"
-#include "play/play_state.h"
 #include "platform/qt/qt_test_access.h"
 #include "resources/embedded_resources.h"
 #include "view/render.h"

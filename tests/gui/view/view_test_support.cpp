@@ -6,7 +6,6 @@
 
 #include "window/window_state.h"
 #include "platform/qt/qt_test_access.h"
-#include "play/play_state.h"
 #include "view/render.h"
 
 namespace {
