@@ -2,7 +2,6 @@
 // text on the clipboard.
 #include "window/report_box.h"
 
-#include "app/solver_run.h"
 #include "window/texts.h"
 #include "model/search_node.h"
 #include "report/report.h"
