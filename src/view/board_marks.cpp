@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int FOCUS_FRAME_WIDTH = 2;   // inside the cell, so that edge cells keep the whole frame
-
 void DrawFocusFrame(int cell) {
     const int x = CellLeft(cell), y = CellTop(cell), w = FOCUS_FRAME_WIDTH;
     FillRectangle(backBuffer, x, y, CELL_SIZE, w, MARKER_COLOR);

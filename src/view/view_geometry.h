@@ -55,5 +55,7 @@ constexpr Point MARKER_OFFSETS[PIECE_KIND_COUNT] = {
     {60, 60},   // BigPiece
 };
 
+constexpr int FOCUS_FRAME_WIDTH = 2;   // inside the cell, so that edge cells keep the whole frame
+
 inline int CellLeft(int cell) { return BOARD_LEFT + CELL_SIZE * (cell % BOARD_COLUMNS); }
 inline int CellTop(int cell) { return BOARD_TOP + CELL_SIZE * (cell / BOARD_COLUMNS); }
