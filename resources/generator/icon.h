@@ -21,11 +21,17 @@ inline constexpr IconSize ICON_SIZES[] = {
     {256, {12, 16, 3, 0.45, 0.16}}, // about ten grain lines, as on a real piece of this size
 };
 
-// The style for a size of the table; null for a size it does not hold.
-constexpr const PieceStyle *IconStyle(int pixels) {
+// The style for a size of the table, or the first size's for one it does not hold.
+constexpr const PieceStyle &IconStyle(int pixels) {
     for (const IconSize &size : ICON_SIZES)
-        if (size.pixels == pixels) return &size.style;
-    return nullptr;
+        if (size.pixels == pixels) return size.style;
+    return ICON_SIZES[0].style;
+}
+
+constexpr bool IsIconSize(int pixels) {
+    for (const IconSize &size : ICON_SIZES)
+        if (size.pixels == pixels) return true;
+    return false;
 }
 
 Canvas DrawIcon(int pixels, const PieceStyle &style);

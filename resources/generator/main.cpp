@@ -44,7 +44,7 @@ Canvas DrawSkin(int scale) {
     return skin;
 }
 
-static_assert(IconStyle(ICON_SIZE) != nullptr, "the window icon's size is one of the drawn sizes");
+static_assert(IsIconSize(ICON_SIZE), "the window icon's size is one of the drawn sizes");
 
 void AppendArray(std::string &source, const char *name, const std::vector<std::uint8_t> &bytes) {
     source += "extern const unsigned char " + std::string(name) + "_BYTES[] = {";
@@ -68,7 +68,7 @@ int main(int argc, char **argv) {
     }
     const std::vector<std::uint8_t> skin = EncodeBmp(DrawSkin(1));
     const std::vector<std::uint8_t> skin2x = EncodeBmp(DrawSkin(HIGH_DENSITY_SCALE));
-    const std::vector<std::uint8_t> icon = EncodeBmp(DrawIcon(ICON_SIZE, *IconStyle(ICON_SIZE)));
+    const std::vector<std::uint8_t> icon = EncodeBmp(DrawIcon(ICON_SIZE, IconStyle(ICON_SIZE)));
     std::string source =
         "// Written by the skin generator at build time: the built-in skins and icon as BMP bytes.\n"
         "#include \"resources/embedded_data.h\"\n\n";
