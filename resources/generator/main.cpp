@@ -1,13 +1,15 @@
 // Draws the built-in skin (at 1x and, for high-density screens, at 2x with its own detail) and
 // the window icon, and writes them as BMP files and as a C++ source that holds their bytes, and
-// the icon as a PNG for desktop menus.
-// Usage: quib-skin-generator <skin.bmp> <skin@2x.bmp> <icon.bmp> <embedded_data.cpp> <icon.png>
+// the icon at every size of the desktop's icon theme as PNG files for desktop menus.
+// Usage: quib-skin-generator <skin.bmp> <skin@2x.bmp> <icon.bmp> <embedded_data.cpp> <icon-prefix>
+// writes <icon-prefix>-N.png for each size N of ICON_SIZES.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "canvas.h"
 #include "cells.h"
+#include "icon.h"
 #include "palette.h"
 #include "pieces.h"
 #include "png.h"
@@ -18,7 +20,6 @@ namespace {
 constexpr int CELL = 75;
 constexpr int CELL_GROOVE = 2;                    // per side: two neighbours make a 4-pixel gap
 constexpr PieceStyle BOARD_PIECE = {CELL_GROOVE, 6};
-constexpr PieceStyle ICON_PIECE = {3, 4};
 constexpr int BYTES_PER_LINE = 16;
 constexpr int HIGH_DENSITY_SCALE = 2;
 
@@ -43,17 +44,7 @@ Canvas DrawSkin(int scale) {
     return skin;
 }
 
-// The 2x2 piece on a felt cell.
-Canvas DrawIcon() {
-    Canvas icon = MakeCanvas(ICON_SIZE, ICON_SIZE, FELT);
-    Canvas piece = DrawWoodPiece(ICON_SIZE, ICON_SIZE, 1, CHERRY, ICON_PIECE, 4, 1);
-    for (int y = 0; y < ICON_SIZE; ++y)
-        for (int x = 0; x < ICON_SIZE; ++x)
-            if (x >= ICON_PIECE.margin && y >= ICON_PIECE.margin && x < ICON_SIZE - ICON_PIECE.margin &&
-                y < ICON_SIZE - ICON_PIECE.margin)
-                PixelAt(icon, x, y) = PixelAt(piece, x, y);
-    return icon;
-}
+static_assert(IsIconSize(ICON_SIZE), "the window icon's size is one of the drawn sizes");
 
 void AppendArray(std::string &source, const char *name, const std::vector<std::uint8_t> &bytes) {
     source += "extern const unsigned char " + std::string(name) + "_BYTES[] = {";
@@ -71,15 +62,13 @@ void AppendArray(std::string &source, const char *name, const std::vector<std::u
 
 int main(int argc, char **argv) {
     if (argc != 6) {
-        std::fprintf(stderr, "usage: %s <skin.bmp> <skin@2x.bmp> <icon.bmp> <embedded_data.cpp> <icon.png>\n",
+        std::fprintf(stderr, "usage: %s <skin.bmp> <skin@2x.bmp> <icon.bmp> <embedded_data.cpp> <icon-prefix>\n",
                      argv[0]);
         return 2;
     }
     const std::vector<std::uint8_t> skin = EncodeBmp(DrawSkin(1));
     const std::vector<std::uint8_t> skin2x = EncodeBmp(DrawSkin(HIGH_DENSITY_SCALE));
-    const Canvas iconPicture = DrawIcon();
-    const std::vector<std::uint8_t> icon = EncodeBmp(iconPicture);
-    const std::vector<std::uint8_t> iconPng = EncodePng(iconPicture);
+    const std::vector<std::uint8_t> icon = EncodeBmp(DrawIcon(ICON_SIZE, IconStyle(ICON_SIZE)));
     std::string source =
         "// Written by the skin generator at build time: the built-in skins and icon as BMP bytes.\n"
         "#include \"resources/embedded_data.h\"\n\n";
@@ -87,8 +76,12 @@ int main(int argc, char **argv) {
     AppendArray(source, "SKIN_2X_BMP", skin2x);
     AppendArray(source, "ICON_BMP", icon);
     const std::vector<std::uint8_t> sourceBytes(source.begin(), source.end());
-    if (!WriteFile(argv[1], skin) || !WriteFile(argv[2], skin2x) || !WriteFile(argv[3], icon) ||
-        !WriteFile(argv[4], sourceBytes) || !WriteFile(argv[5], iconPng)) {
+    int written = WriteFile(argv[1], skin) && WriteFile(argv[2], skin2x) && WriteFile(argv[3], icon) &&
+                  WriteFile(argv[4], sourceBytes);
+    for (const IconSize &size : ICON_SIZES)
+        written = written && WriteFile(std::string(argv[5]) + "-" + std::to_string(size.pixels) + ".png",
+                                       EncodePng(DrawIcon(size.pixels, size.style)));
+    if (!written) {
         std::fprintf(stderr, "%s: cannot write the output files\n", argv[0]);
         return 1;
     }

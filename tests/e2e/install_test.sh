@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installation: `cmake --install` puts both programs into bin/ and the menu entry and its icon into
-# share/, and the installed programs run from there.
+# Installation: `cmake --install` puts both programs into bin/, and into share/ the menu entry
+# (opening a layout file), the icon at every size of the icon theme, the layout file type, the
+# metainfo, the manual pages and the completion; the installed programs run from there.
 # Usage: install_test.sh BUILD_FOLDER
 set -euo pipefail
 build=$1
@@ -11,14 +12,24 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for program in quib quib-solve; do
     [ -x "$prefix/bin/$program" ] || fail "bin/$program not installed"
+    [ -f "$prefix/share/man/man1/$program.1.gz" ] || fail "no manual page of $program"
 done
 entry="$prefix/share/applications/quib.desktop"
 [ -f "$entry" ] || fail "no desktop entry"
-for line in "Type=Application" "Name=Trandel Solver" "Exec=quib" "Icon=quib"; do
+for line in "Type=Application" "Name=Trandel Solver" "Exec=quib %f" "Icon=quib" \
+    "MimeType=application/x-quib-layout;"; do
     grep -qx "$line" "$entry" || fail "desktop entry lacks '$line'"
 done
-icon="$prefix/share/icons/hicolor/48x48/apps/quib.png"
-[ -f "$icon" ] || fail "no icon"
-[ "$(convert "$icon" -format '%w x %h' info:)" = "48 x 48" ] || fail "icon is not 48 x 48"
+for size in 16 24 32 48 64 128 256; do
+    icon="$prefix/share/icons/hicolor/${size}x${size}/apps/quib.png"
+    [ -f "$icon" ] || fail "no ${size}x$size icon"
+    [ "$(convert "$icon" -format '%w x %h' info:)" = "$size x $size" ] || fail "icon is not $size x $size"
+done
+for file in share/mime/packages/quib.xml share/metainfo/com.vorelin.quib.metainfo.xml \
+    share/bash-completion/completions/quib-solve; do
+    [ -f "$prefix/$file" ] || fail "$file not installed"
+done
+# Debian's own documents come with the package alone.
+[ ! -e "$prefix/share/doc/quib/changelog.Debian.gz" ] || fail "a Debian changelog in a plain installation"
 "$prefix/bin/quib-solve" | grep -qx 'Optimal: 81 Steps.' || fail "the installed quib-solve does not solve"
 echo "install: all checks passed"
