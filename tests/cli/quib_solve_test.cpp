@@ -52,6 +52,7 @@ struct Launch {
     std::vector<std::string> args;
     std::string stdinPath = "/dev/null";
     std::string endlessInput;    // when set: stdin is a pipe fed these bytes over and over
+    bool silentPipe = false;     // stdin is a pipe whose writer stays but never writes
     std::string stdoutPath;      // when set: stdout goes there; "&-" closes it
     int interruptAfterMs = -1;   // >= 0: SIGINT that long after the start
     int hangLimitMs = 0;         // > 0: killed, as HUNG, when still running after that long
@@ -60,6 +61,8 @@ struct Launch {
 // Writes text into fd until the reader goes away; in a child of its own.
 pid_t StartFeeder(int fd, const std::string &text) {
     const pid_t pid = fork();
+    if (pid == 0 && text.empty())
+        for (;;) pause();
     if (pid == 0) {
         std::string block;
         while (block.size() < 65536) block += text;
@@ -74,7 +77,7 @@ Outcome Start(const Launch &launch) {
     const std::string errPath = TempPath("stderr");
     int pipeEnds[2] = {-1, -1};
     pid_t feeder = -1;
-    if (!launch.endlessInput.empty()) {
+    if (!launch.endlessInput.empty() || launch.silentPipe) {
         if (pipe(pipeEnds) != 0) return {127, "", "no pipe"};
         feeder = StartFeeder(pipeEnds[1], launch.endlessInput);
     }
@@ -249,8 +252,11 @@ TEST(QuibSolve, EndlessOrOverlongInputEndsByItself) {
         Launch launch;
         std::string error;   // stderr
     } cases[] = {
-        {"/dev/zero as the layout", Fed({"/dev/zero"}, ""), "/dev/zero:1:1: unknown symbol byte 0x00"},
-        {"zero bytes through a pipe", Fed({"-"}, std::string(1, '\0')), "<stdin>:1:1: unknown symbol byte 0x00"},
+        {"/dev/zero as the layout", Fed({"/dev/zero"}, ""), "/dev/zero:1:1: unknown symbol U+0000"},
+        {"zero bytes through a pipe", Fed({"-"}, std::string(1, '\0')), "<stdin>:1:1: unknown symbol U+0000"},
+        {"endless empty lines", Fed({"-"}, "\n"), "<stdin>:65537:1: more than 64 KiB of blank lines before the layout"},
+        {"endless lines of a space", Fed({"-"}, " \n"), "<stdin>:32769:1: more than 64 KiB of blank lines"},
+        {"endless lines of a CR", Fed({"-"}, "\r\n"), "<stdin>:32769:1: more than 64 KiB of blank lines"},
         {"an endless line of dots", Fed({"-"}, "."), "<stdin>:1:5: line has more than 4 symbols"},
         {"endless blanks", Fed({"-"}, " "), "<stdin>:1:257: line longer than 256 characters"},
     };
@@ -263,9 +269,9 @@ TEST(QuibSolve, EndlessOrOverlongInputEndsByItself) {
 }
 
 TEST(QuibSolve, InterruptEndsAnEndlessOrBlockedRead) {
-    Launch endless;   // blank lines without end: a picture may still follow
+    Launch endless;   // a pipe that stays open and silent: a picture may still come
     endless.args = {"-"};
-    endless.endlessInput = "\n";
+    endless.silentPipe = true;
     endless.interruptAfterMs = 200;
     endless.hangLimitMs = HANG_LIMIT_MS;
     Launch blocked;   // a FIFO that no one opens for writing: open() blocks
