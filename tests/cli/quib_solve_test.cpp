@@ -308,7 +308,8 @@ TEST(QuibSolve, HelpAndVersion) {
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
     for (const char *words : {"--continuous[=yes|no]", "--push[=yes|no]", "--stats", "--version", "--  ",
-                              "Rule: X,Y", "|@@|\n  |@@|\n  |--|\n  |**|\n  *..*\n", "  4    the report could not be written",
+                              "Rule: X,Y", "|@@|\n  |@@|\n  |--|\n  |**|\n  *..*\n", "  |@@|/|@@|/|--|/|**|/*..*\n",
+                              "  4    the report could not be written",
                               "  130  interrupted"})
         EXPECT_NE(help.out.find(words), std::string::npos) << words;
     const Outcome version = RunTool({"--version", "no-such-file"});
@@ -345,4 +346,44 @@ TEST(QuibSolve, AFedBackReportKeepsItsRulesUnlessAnOptionSetsThem) {
     EXPECT_EQ(malformed.status, 2);
     EXPECT_TRUE(malformed.err.starts_with(bad + ":6:10: ")) << malformed.err;
     EXPECT_EQ(malformed.out, "");
+}
+
+TEST(QuibSolve, AOneLineCodeIsALayoutWithItsRuleLine) {
+    const std::string code = WriteFile("code", "|@@| / |@@| / |--| / |**| / *..*\nRule: No,Yes\n");
+    const Outcome run = RunTool({code});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.out.starts_with("|@@|\n|@@|\n|--|\n|**|\n*..*\nRule: No,Yes\nOptimal: 76 Steps.\n")) << run.out;
+    const Outcome piped = RunTool({"-"}, code);
+    EXPECT_EQ(piped.out, run.out);
+}
+
+TEST(QuibSolve, NamesInMessagesAreQuotedOnOneLine) {
+    const std::string folder = TempPath("");
+    const std::string bad = "|@@|\n|@@|\n|-x|\n|**|\n*..*\n";
+    struct Case {
+        std::string name;   // of a file in the temporary folder
+        bool exists;        // holding a bad layout; otherwise missing
+        std::string shown;  // as the message shows the name after the folder
+    } cases[] = {
+        {"a\nb", false, "a'$'\\n''b"},
+        {"esc\x1b[31mred", true, "esc'$'\\033''[31mred"},
+        {"it's", false, "it'\\''s"},
+        {"\xfc\xe9t\xe9", true, "'$'\\374\\351''t'$'\\351"},
+        {"caf\xc3\xa9", false, "caf\xc3\xa9"},
+    };
+    for (const Case &c : cases) {
+        const std::string path = folder + c.name;
+        if (c.exists) WriteFile(c.name, bad);
+        else unlink(path.c_str());
+        const Outcome run = RunTool({path});
+        EXPECT_EQ(run.status, 2) << c.shown;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << run.err;
+        const std::string expected = c.exists ? "'" + folder + c.shown + "':3:3: unknown symbol 'x'"
+                                              : "quib-solve: cannot open '" + folder + c.shown + "': No such file";
+        EXPECT_TRUE(run.err.starts_with(expected)) << run.err << " expected " << expected;
+        unlink(path.c_str());
+    }
+    const Outcome option = RunTool({"--pu\nsh"});
+    EXPECT_TRUE(option.err.starts_with("quib-solve: unknown option '--pu'$'\\n''sh'\n")) << option.err;
 }
