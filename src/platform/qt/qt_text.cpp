@@ -39,9 +39,37 @@ QByteArray EncodeAnsi(const QString &text) {
     return encode(text);
 }
 
+namespace {
+
+// The character's ANSI bytes, or '?' where ANSI lacks it (the encoder's own stand-in is a
+// character of its own, 0xFC 0xFC, which would look typed).
+QByteArray AnsiCharacter(const QString &character) {
+    if (character == QString(QChar::ReplacementCharacter)) return QByteArrayLiteral("?");   // not UTF-8
+    const QByteArray bytes = EncodeAnsi(character);
+    return DecodeAnsi(bytes.constData()) == character ? bytes : QByteArrayLiteral("?");
+}
+
+QByteArray Utf8AsAnsi(const char *utf8Text, int &lost) {
+    const QString text = QString::fromUtf8(utf8Text ? utf8Text : "");
+    QByteArray ansi;
+    lost = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        const QByteArray bytes = character.front().unicode() < 0x80 ? character.toLatin1() : AnsiCharacter(character);
+        lost += bytes == "?" && character != QStringLiteral("?");
+        ansi += bytes;
+        i += length;
+    }
+    return ansi;
+}
+
+}  // namespace
+
 int Utf8ToAnsi(const char *utf8Text, char *buffer, int size) {
     if (!buffer || size <= 0) return 0;
-    const QByteArray bytes = EncodeAnsi(QString::fromUtf8(utf8Text ? utf8Text : ""));
+    int lost = 0;
+    const QByteArray bytes = Utf8AsAnsi(utf8Text, lost);
     int length = static_cast<int>(std::min<qsizetype>(bytes.size(), size - 1));
     // A two-byte character is never cut in half.
     if (length < bytes.size() && length > 0 && LeadsTwoByteCharacter(bytes, length - 1)) --length;
@@ -51,8 +79,7 @@ int Utf8ToAnsi(const char *utf8Text, char *buffer, int size) {
 }
 
 int HasAnsiForm(const char *utf8Text) {
-    const QString text = QString::fromUtf8(utf8Text ? utf8Text : "");
-    if (text.contains(QChar::ReplacementCharacter)) return 0;   // not UTF-8
-    // What the encoder cannot take it replaces: the text must come back as it was.
-    return DecodeAnsi(EncodeAnsi(text).constData()) == text ? 1 : 0;
+    int lost = 0;
+    Utf8AsAnsi(utf8Text, lost);
+    return lost == 0 ? 1 : 0;
 }
