@@ -84,8 +84,11 @@ PictureLine ReadLine(Input &input, std::size_t usefulColumns) {
         ++line.total;
         if (!IsBlank(ch)) line.length = line.total;
         const unsigned char byte = static_cast<unsigned char>(ch);
-        pending = pending > 0 && (byte & 0xC0) == 0x80 ? pending - 1 : ContinuationBytes(byte);
-        if (pending == 0 && (line.length > usefulColumns || line.total > MAX_LINE_CHARS)) {
+        const bool judged = line.length > usefulColumns || line.total > MAX_LINE_CHARS;
+        // Once the line is judged, only the bytes still due to the last character are read: a new
+        // character is not begun (or bytes that each begin one would be read without end).
+        pending = pending > 0 && (byte & 0xC0) == 0x80 ? pending - 1 : judged ? 0 : ContinuationBytes(byte);
+        if (judged && pending == 0) {
             line.cut = 1;
             break;
         }

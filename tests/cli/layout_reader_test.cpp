@@ -285,3 +285,16 @@ TEST(LayoutReader, OneLineCodes) {
         }
     }
 }
+
+TEST(LayoutReader, EndlessBytesThatEachBeginACharacterEndByThemselves) {
+    for (const char *fill : {"\xE4", "\xF0", "|@@\xC3", "\xF0\x9F"}) {
+        Generated g = {UINT64_MAX / 2, fill, "", 4 * MAX_LAYOUT_READ};
+        std::FILE *in = OpenGenerated(g);
+        ASSERT_NE(in, nullptr);
+        LayoutGrid layout{};
+        LayoutError error{};
+        EXPECT_EQ(ReadLayoutPicture(in, layout, error), LAYOUT_BAD) << fill;
+        std::fclose(in);
+        EXPECT_LE(g.given, MAX_LAYOUT_READ + BUFSIZ) << "read beyond the reader's bound";
+    }
+}
