@@ -17,8 +17,9 @@ for words in "usage: quib [LAYOUT]" "quib --help | --version" "LAYOUT" "|@@|/|@@
 done
 
 # An unknown option is echoed on one line, its control characters as '?'.
-err=$(timeout 20 "$quib" $'--a\nb\e[31m' 2>&1 >/dev/null)
-[ "$(head -n 1 <<<"$err")" = "quib: unknown option '--a?b?[31m'" ] || fail "an unknown option was echoed as '$err'"
+err=$(QT_QPA_PLATFORM=offscreen timeout 20 "$quib" $'--a\nb\e[31m' 2>&1 >/dev/null)
+grep -qxF "quib: unknown option '--a?b?[31m'" <<<"$err" || fail "an unknown option was echoed as '$err'"
+[[ "$err" != *$'\e'* ]] || fail "an escape reached the terminal"
 
 timeout 20 "$quib" --help >/dev/full 2>/dev/null
 status=$?
