@@ -1,5 +1,6 @@
-// Layouts from a file or the clipboard: read with the picture reader, taken as the start layout,
-// and started as a new game; a fault becomes a message box naming the reader's fault.
+// Layouts from a file or the clipboard: read with the picture reader, taken as the start layout
+// with the rules of its Rule line, and started as a new game; a fault becomes a warning box naming
+// the path as given and the reader's fault.
 #include "app/open_layout.h"
 
 #include <fcntl.h>
@@ -20,9 +21,13 @@
 
 namespace {
 
-constexpr int MESSAGE_BUFFER = 512;
-constexpr int CLIPBOARD_BUFFER = 64 * 1024;   // a pasted report is a few kilobytes; the picture leads it
-constexpr int NAME_SHOWN = 64;                // bytes of a file name a message shows
+constexpr int MESSAGE_BUFFER = 4096;
+// More than the reader ever takes, so that a cut never changes its judgement (blank lines beyond
+// its bound are named as such, not taken for an empty clipboard).
+constexpr int CLIPBOARD_BUFFER = 128 * 1024;
+static_assert(CLIPBOARD_BUFFER > MAX_LAYOUT_READ, "the reader judges what it would of the whole text");
+constexpr std::size_t NAME_SHOWN = 1024;   // bytes of a path a message shows; a longer one loses its middle
+constexpr const char ELLIPSIS[] = "...";
 
 const char *layoutFileArgument = nullptr;   // the command line's layout file, or null
 
@@ -30,27 +35,53 @@ const char *layoutFileArgument = nullptr;   // the command line's layout file, o
 // drag keeps the pointer, which a message box would leave confined.
 int LayoutLocked() { return uiMode == Solving || uiMode == AutoPlay || pickedCode != 0; }
 
-// The file's name without its folder, shortened to fit a box, other than ASCII as '?' (the box
-// shows Shift-JIS; file names are the file system's bytes).
-std::string ShownName(const char *path) {
+// UTF-8 text as the message boxes' ANSI.
+std::string Ansi(const std::string &utf8) {
+    std::string ansi(utf8.size() + 1, '\0');   // never longer than the UTF-8 it came from
+    ansi.resize(static_cast<std::size_t>(Utf8ToAnsi(utf8.c_str(), ansi.data(), static_cast<int>(ansi.size()))));
+    return ansi;
+}
+
+// The path as given, on one line: control characters as '?', a very long path without its middle
+// (cut between characters), and in the boxes' ANSI.
+std::string ShownPath(const char *path) {
     std::string name = path;
-    while (name.size() > 1 && name.back() == '/') name.pop_back();
-    const std::size_t slash = name.find_last_of('/');
-    if (slash != std::string::npos && slash + 1 < name.size()) name.erase(0, slash + 1);
-    if (name.size() > NAME_SHOWN) name = name.substr(0, NAME_SHOWN - 3) + "...";
+    if (name.size() > NAME_SHOWN) {
+        std::size_t head = NAME_SHOWN / 2, tail = name.size() - NAME_SHOWN / 2;
+        while (head > 0 && (static_cast<unsigned char>(name[head]) & 0xC0) == 0x80) --head;
+        while (tail < name.size() && (static_cast<unsigned char>(name[tail]) & 0xC0) == 0x80) ++tail;
+        name = name.substr(0, head) + ELLIPSIS + name.substr(tail);
+    }
     for (char &ch : name)
-        if (static_cast<unsigned char>(ch) < 0x20 || static_cast<unsigned char>(ch) >= 0x7f) ch = '?';
-    return name;
+        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f) ch = '?';
+    return Ansi(name);
+}
+
+// The reader's fault as a box shows it. A character named as typed keeps its glyph where ANSI has
+// one, else its code point alone names it (a '?' in its place would look typed); the list of
+// symbols goes on a line of its own, so that the box never wraps inside it.
+std::string ShownFault(std::string fault) {
+    const std::size_t open = fault.find(" \"");
+    const std::size_t close = open == std::string::npos ? open : fault.find("\" (U+", open + 2);
+    if (close != std::string::npos && !HasAnsiForm(fault.substr(open + 2, close - open - 2).c_str())) {
+        const std::size_t end = fault.find(')', close);
+        if (end != std::string::npos) fault.erase(end, 1);
+        fault.erase(open + 1, close + 3 - open - 1);   // the quoted character and the parenthesis
+    }
+    const std::size_t list = fault.find(std::string(" ") + PICTURE_SYMBOLS);
+    if (list != std::string::npos) fault[list] = '\n';
+    return Ansi(fault);
 }
 
 // A line or column of the reader as the messages' %d shows it.
 int Shown(std::size_t number) { return number > INT_MAX ? INT_MAX : static_cast<int>(number); }
 
-// Opens a plain file for reading; anything else (a folder, a pipe that would block the window)
-// is refused with errno set. The check is made on the opened file, so nothing can be swapped in
-// between.
+// Opens a plain file for reading; anything else (a folder, a pipe that would block the window, a
+// device without end) is refused with errno set. The check is made on the opened file, so nothing
+// can be swapped in between. What is read of it is bounded by the reader (MAX_LAYOUT_READ), so a
+// huge or growing file is judged at once.
 std::FILE *OpenPlainFile(const char *path) {
-    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return nullptr;
     struct stat status {};
     if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
@@ -63,28 +94,28 @@ std::FILE *OpenPlainFile(const char *path) {
     return in;
 }
 
-// Reads the layout of a file; on a fault shows it and returns 0.
-int ReadLayoutFile(DialogHandle dialog, const char *path, LayoutGrid &layout) {
+// Reads the layout of a file and its Rule line; on a fault shows it and returns 0.
+int ReadLayoutFile(DialogHandle dialog, const char *path, LayoutGrid &layout, PictureRules &rules) {
     char message[MESSAGE_BUFFER];
-    const std::string name = ShownName(path);
+    const std::string name = ShownPath(path);
     std::FILE *in = OpenPlainFile(path);
     if (!in) {
         const char *reason = errno == EINVAL ? "not a plain file" : std::strerror(errno);
         std::snprintf(message, sizeof message, MessageText(MESSAGE_CANNOT_OPEN), name.c_str(), reason);
-        ShowInformation(dialog, message);
+        ShowWarning(dialog, message);
         return 0;
     }
     LayoutError error{};
-    const int read = ReadLayoutPicture(in, layout, error);
+    const int read = ReadLayoutPicture(in, layout, error, &rules);
     const int readErrno = errno;
     std::fclose(in);
     if (read == LAYOUT_READ) return 1;
     if (read == LAYOUT_BAD)
         std::snprintf(message, sizeof message, MessageText(MESSAGE_FILE_FAULT), name.c_str(), Shown(error.line),
-                      Shown(error.column), error.message.c_str());
+                      Shown(error.column), ShownFault(error.message).c_str());
     else
         std::snprintf(message, sizeof message, MessageText(MESSAGE_CANNOT_OPEN), name.c_str(), std::strerror(readErrno));
-    ShowInformation(dialog, message);
+    ShowWarning(dialog, message);
     return 0;
 }
 
@@ -94,28 +125,44 @@ int OnlyBlanks(const char *text) {
     return 1;
 }
 
-// Reads the clipboard's layout; on a fault shows it and returns 0.
-int ReadClipboardLayout(DialogHandle dialog, LayoutGrid &layout) {
+// Reads the clipboard's layout and its Rule line; on a fault shows it and returns 0.
+int ReadClipboardLayout(DialogHandle dialog, LayoutGrid &layout, PictureRules &rules) {
     static char text[CLIPBOARD_BUFFER];   // the user-interface thread's alone
-    const int length = GetClipboardText(text, sizeof text);
-    std::FILE *in = length > 0 && !OnlyBlanks(text) ? fmemopen(text, static_cast<std::size_t>(length), "rb") : nullptr;
+    const int length = GetClipboardUtf8(text, sizeof text);
+    if (length == CLIPBOARD_NO_ANSWER) {
+        ShowWarning(dialog, MessageText(MESSAGE_CLIPBOARD_NO_ANSWER));
+        return 0;
+    }
+    const int cut = length == CLIPBOARD_BUFFER - 1;   // blanks up to the cut are not all there is
+    std::FILE *in = length > 0 && (cut || !OnlyBlanks(text)) ? fmemopen(text, static_cast<std::size_t>(length), "rb")
+                                                            : nullptr;
     if (!in) {
-        ShowInformation(dialog, MessageText(MESSAGE_CLIPBOARD_EMPTY));
+        ShowWarning(dialog, MessageText(MESSAGE_CLIPBOARD_EMPTY));
         return 0;
     }
     LayoutError error{};
-    const int read = ReadLayoutPicture(in, layout, error);
+    const int read = ReadLayoutPicture(in, layout, error, &rules);
     std::fclose(in);
     if (read == LAYOUT_READ) return 1;
     if (read != LAYOUT_BAD) {   // a stream in memory does not fail; should it, there is no layout
-        ShowInformation(dialog, MessageText(MESSAGE_CLIPBOARD_EMPTY));
+        ShowWarning(dialog, MessageText(MESSAGE_CLIPBOARD_EMPTY));
         return 0;
     }
     char message[MESSAGE_BUFFER];
     std::snprintf(message, sizeof message, MessageText(MESSAGE_CLIPBOARD_FAULT), Shown(error.line),
-                  Shown(error.column), error.message.c_str());
-    ShowInformation(dialog, message);
+                  Shown(error.column), ShownFault(error.message).c_str());
+    ShowWarning(dialog, message);
     return 0;
+}
+
+// A Rule line that came with a layout sets the rule switches, as quib-solve takes it; without
+// one they stay.
+void TakeRules(DialogHandle dialog, const PictureRules &rules) {
+    if (!rules.found) return;
+    continuousMovement = rules.rules.continuousMovement != 0;
+    pushOthers = rules.rules.pushOthers != 0;
+    SetCheck(dialog, continuousMovement ? ID_RULE1_YES : ID_RULE1_NO, 1);
+    SetCheck(dialog, pushOthers ? ID_RULE2_YES : ID_RULE2_NO, 1);
 }
 
 // The new start layout, then what the Play button does after an edit.
@@ -132,17 +179,26 @@ void SetLayoutFileArgument(const char *path) { layoutFileArgument = path; }
 void OpenLayoutArgument(DialogHandle dialog) {
     if (!layoutFileArgument) return;
     LayoutGrid layout{};
-    if (ReadLayoutFile(dialog, layoutFileArgument, layout)) startLayout = layout;
+    PictureRules rules{};
+    if (!ReadLayoutFile(dialog, layoutFileArgument, layout, rules)) return;
+    startLayout = layout;
+    TakeRules(dialog, rules);
 }
 
 void PasteLayout(DialogHandle dialog) {
     if (LayoutLocked()) return;
     LayoutGrid layout{};
-    if (ReadClipboardLayout(dialog, layout)) StartGameOn(dialog, layout);
+    PictureRules rules{};
+    if (!ReadClipboardLayout(dialog, layout, rules)) return;
+    TakeRules(dialog, rules);
+    StartGameOn(dialog, layout);
 }
 
 void OpenDroppedLayout(DialogHandle dialog, const char *path) {
     if (LayoutLocked() || !path) return;
     LayoutGrid layout{};
-    if (ReadLayoutFile(dialog, path, layout)) StartGameOn(dialog, layout);
+    PictureRules rules{};
+    if (!ReadLayoutFile(dialog, path, layout, rules)) return;
+    TakeRules(dialog, rules);
+    StartGameOn(dialog, layout);
 }

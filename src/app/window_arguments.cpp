@@ -4,14 +4,28 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "app/open_layout.h"
 
 const char WINDOW_USAGE[] =
     "usage: quib [LAYOUT]\n"
     "       quib --help | --version\n"
-    "  LAYOUT  a file holding a layout picture (5 lines of 4 symbols from . * | - @, a saved\n"
+    "  LAYOUT  a file holding a layout picture (5 lines of 4 symbols from . * | - @, or the\n"
+    "          five rows on one line separated by /, as |@@|/|@@|/|--|/|**|/*..*; a saved\n"
     "          report too); the window starts with it instead of the classic layout\n";
+
+namespace {
+
+// The argument on one line: control characters as '?', as the window's messages show names.
+std::string OneLine(const char *arg) {
+    std::string shown = arg;
+    for (char &ch : shown)
+        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f) ch = '?';
+    return shown;
+}
+
+}  // namespace
 
 int TakeLayoutArgument(char **argv) {
     const char *file = nullptr;
@@ -23,7 +37,7 @@ int TakeLayoutArgument(char **argv) {
             continue;
         }
         if (!optionsEnded && arg[0] == '-' && arg[1] != '\0') {
-            std::fprintf(stderr, "quib: unknown option '%s'\n%s", arg, WINDOW_USAGE);
+            std::fprintf(stderr, "quib: unknown option '%s'\n%s", OneLine(arg).c_str(), WINDOW_USAGE);
             return 0;
         }
         if (file) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "cli/quoted_name.h"
 #include "report/layout_reader.h"
 #include "report/report.h"
 #include "solver/solver.h"
@@ -41,8 +42,8 @@ constexpr const char *HELP_TEXT =
     "A bare --continuous or --push means yes. Without these options, the 'Rule: X,Y' line that\n"
     "follows the picture in a saved report sets the rules; without that line, the defaults.\n"
     "\n"
-    "Layout picture: 5 lines of 4 symbols, leading blank lines skipped, lines after the\n"
-    "picture (and its Rule line) ignored, so a saved report can be fed back:\n"
+    "Layout picture: 5 lines of 4 symbols, leading blank lines skipped (up to 64 KiB), lines\n"
+    "after the picture (and its Rule line) ignored, so a saved report can be fed back:\n"
     "  .  empty cell          |  vertical piece (a '|' above a '|')\n"
     "  *  small piece         -  horizontal piece (a '-' left of a '-')\n"
     "  @  the big piece (one 2 x 2 block of '@')\n"
@@ -52,6 +53,8 @@ constexpr const char *HELP_TEXT =
     "  |--|\n"
     "  |**|\n"
     "  *..*\n"
+    "or the five rows on one line, separated by '/' (blanks around them allowed):\n"
+    "  |@@|/|@@|/|--|/|**|/*..*\n"
     "From a terminal, end the picture with an empty line or Ctrl-D.\n"
     "\n"
     "Exit status:\n"
@@ -112,15 +115,15 @@ ParseResult ParseArguments(int argc, char **argv, Options &options) {
         if (isOption) {
             int matched = SwitchValue(arg, "--continuous", options.rules.continuousMovement, options.continuousSet);
             if (matched == 0) matched = SwitchValue(arg, "--push", options.rules.pushOthers, options.pushSet);
-            if (matched < 0) return BadUsage(std::string("bad value in '") + arg + "': yes or no expected");
+            if (matched < 0) return BadUsage("bad value in " + QuotedName(arg) + ": yes or no expected");
             if (matched > 0) continue;
             if (std::strcmp(arg, "--") == 0) optionsEnded = 1;
             else if (std::strcmp(arg, "--stats") == 0) options.stats = 1;
             else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) return PARSE_HELP;
             else if (std::strcmp(arg, "--version") == 0) return PARSE_VERSION;
-            else return BadUsage(std::string("unknown option '") + arg + "'");
+            else return BadUsage("unknown option " + QuotedName(arg));
         } else if (options.layoutPath != nullptr) {
-            return BadUsage(std::string("more than one layout: '") + arg + "'");
+            return BadUsage("more than one layout: " + QuotedName(arg));
         } else {
             options.layoutPath = arg;
         }
@@ -136,11 +139,11 @@ int LoadLayout(Options &options, LayoutGrid &layout) {
         return EXIT_SOLVED;
     }
     const bool fromStdin = std::strcmp(options.layoutPath, "-") == 0;
-    const char *name = fromStdin ? "<stdin>" : options.layoutPath;
+    const std::string name = fromStdin ? "<stdin>" : QuotedName(options.layoutPath);   // one line, always
     std::FILE *in = fromStdin ? stdin : std::fopen(options.layoutPath, "rb");
     if (in == nullptr) {
         if (cancelRequested.load()) return EXIT_INTERRUPTED;   // Ctrl-C during a blocked open (a FIFO)
-        std::fprintf(stderr, "quib-solve: cannot open '%s': %s\n", name, std::strerror(errno));
+        std::fprintf(stderr, "quib-solve: cannot open %s: %s\n", name.c_str(), std::strerror(errno));
         return EXIT_BAD_INPUT;
     }
     LayoutError error;
@@ -152,10 +155,11 @@ int LoadLayout(Options &options, LayoutGrid &layout) {
         case LAYOUT_READ: break;
         case LAYOUT_INTERRUPTED: return EXIT_INTERRUPTED;
         case LAYOUT_READ_FAILED:
-            std::fprintf(stderr, "quib-solve: cannot read '%s': %s\n", name, std::strerror(readErrno));
+            std::fprintf(stderr, "quib-solve: cannot read %s: %s\n", name.c_str(), std::strerror(readErrno));
             return EXIT_BAD_INPUT;
         default:
-            std::fprintf(stderr, "%s:%zu:%zu: %s\n", name, error.line, error.column, error.message.c_str());
+            std::fprintf(stderr, "%s:%zu:%zu: %s\n", fromStdin ? "<stdin>" : ShownName(options.layoutPath).c_str(),
+                         error.line, error.column, error.message.c_str());
             return EXIT_BAD_INPUT;
     }
     if (pictureRules.found && !options.continuousSet)

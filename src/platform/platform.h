@@ -227,16 +227,27 @@ void PaintSurface(PaintHandle paint, SurfaceHandle surface, int x, int y);
 
 // ---- Message boxes and the clipboard ------------------------------------------------------
 
-enum : int { BOX_NO_ICON = 0, BOX_INFORMATION = 1 };
+enum : int { BOX_NO_ICON = 0, BOX_INFORMATION = 1, BOX_WARNING = 2 };
 
 // Owned by the dialog (may be null), OK button only; returns when closed.
 void ShowMessageBox(DialogHandle owner, const char *ansiText, const char *ansiTitle, int icon);
 
 // Puts ANSI text on the clipboard, CR LF turned into the platform's "\n". 1 on success.
 int SetClipboardText(const char *ansiText);
-// The clipboard's text as ANSI bytes, cut to size - 1 bytes and zero-terminated; line ends as the
-// clipboard holds them. Returns the number of bytes copied, 0 when it holds no text.
-int GetClipboardText(char *buffer, int size);
+constexpr int CLIPBOARD_WAIT_MS = 1000;   // the longest a clipboard read waits for the clipboard's owner
+enum : int { CLIPBOARD_NO_ANSWER = -1 };
+// The clipboard's text as UTF-8, cut to size - 1 bytes and zero-terminated; line ends as the
+// clipboard holds them. Returns the number of bytes copied, 0 when it holds no text, or
+// CLIPBOARD_NO_ANSWER when another program owns the clipboard and did not hand over its text
+// within CLIPBOARD_WAIT_MS (the window stays frozen no longer than that).
+int GetClipboardUtf8(char *buffer, int size);
+
+// UTF-8 text (a file name, a character of a file) as ANSI bytes, zero-terminated and cut to fit
+// size; a character that ANSI lacks, and a byte that is not UTF-8, becomes '?'. Returns the bytes
+// written.
+int Utf8ToAnsi(const char *utf8Text, char *buffer, int size);
+// 1 when every character of the UTF-8 text has an ANSI form, so that it shows as it is.
+int HasAnsiForm(const char *utf8Text);
 
 // ---- Files and settings ----------------------------------------------------------------------
 

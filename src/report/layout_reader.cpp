@@ -11,7 +11,9 @@
 
 namespace {
 
-constexpr std::size_t MAX_KEPT = 32;          // characters kept of a line: a Rule line fits
+constexpr std::size_t MAX_KEPT = MAX_LINE_CHARS + 4;   // bytes kept of a line: a whole one-line code
+constexpr std::size_t RULE_LINE_KEPT = 32;             // characters judged of a Rule line
+constexpr char ROW_SEPARATOR = '/';                    // between the rows of a one-line code
 constexpr std::size_t POLL_INTERVAL = 4096;   // characters read between two looks at the stop flag
 constexpr const char RULE_PREFIX[] = "Rule:";
 static_assert(MAX_PIECES == 15, "the message of a picture with too many pieces names the limit");
@@ -34,6 +36,14 @@ struct PictureLine {
 };
 
 int IsBlank(int ch) { return ch == ' ' || ch == '\t' || ch == '\r'; }
+
+// How many bytes follow a UTF-8 lead byte (0 for any other byte).
+int ContinuationBytes(unsigned char byte) {
+    if (byte >= 0xC2 && byte <= 0xDF) return 1;
+    if (byte >= 0xE0 && byte <= 0xEF) return 2;
+    if (byte >= 0xF0 && byte <= 0xF4) return 3;
+    return 0;
+}
 
 int Stopped(const Input &input) { return input.stop != nullptr && input.stop->load() != 0; }
 
@@ -63,15 +73,22 @@ int NextCharacter(Input &input) {
 
 // Reads one line, keeping its first MAX_KEPT characters. Stops early, leaving the rest unread,
 // once a non-blank character lies beyond `usefulColumns` or the line is longer than
-// MAX_LINE_CHARS: such a line is wrong whatever follows.
+// MAX_LINE_CHARS: such a line is wrong whatever follows. A UTF-8 character is never cut, so that
+// a message can name it.
 PictureLine ReadLine(Input &input, std::size_t usefulColumns) {
     PictureLine line = {{}, 0, 0, 0, 0};
     int ch;
+    int pending = 0;   // continuation bytes still due to the last character
     while ((ch = NextCharacter(input)) != EOF && ch != '\n') {
         if (line.total < MAX_KEPT) line.text[line.total] = static_cast<char>(ch);
         ++line.total;
         if (!IsBlank(ch)) line.length = line.total;
-        if (line.length > usefulColumns || line.total > MAX_LINE_CHARS) {
+        const unsigned char byte = static_cast<unsigned char>(ch);
+        const bool judged = line.length > usefulColumns || line.total > MAX_LINE_CHARS;
+        // Once the line is judged, only the bytes still due to the last character are read: a new
+        // character is not begun (or bytes that each begin one would be read without end).
+        pending = pending > 0 && (byte & 0xC0) == 0x80 ? pending - 1 : judged ? 0 : ContinuationBytes(byte);
+        if (judged && pending == 0) {
             line.cut = 1;
             break;
         }
@@ -85,14 +102,50 @@ int Fail(LayoutError &error, std::size_t line, std::size_t column, const std::st
     return LAYOUT_BAD;
 }
 
-// A character that is not a symbol, as a message names it.
-std::string Unexpected(char ch) {
+// The code point of the UTF-8 character at text (of `available` bytes), or -1 where the bytes
+// are not one.
+long DecodeCharacter(const char *text, std::size_t available) {
+    const unsigned char lead = static_cast<unsigned char>(text[0]);
+    if (lead < 0x80) return lead;
+    const int more = ContinuationBytes(lead);
+    if (more == 0 || static_cast<std::size_t>(more) >= available) return -1;
+    long code = lead & (0x3F >> more);
+    for (int i = 1; i <= more; ++i) {
+        const unsigned char byte = static_cast<unsigned char>(text[i]);
+        if ((byte & 0xC0) != 0x80) return -1;
+        code = (code << 6) | (byte & 0x3F);
+    }
+    constexpr long LEAST[] = {0, 0x80, 0x800, 0x10000};   // shorter forms are not UTF-8
+    if (code < LEAST[more] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return -1;
+    return code;
+}
+
+// Code points a message gives by number only: control characters, and the invisible ones that
+// change how the text around them is shown (spaces of other widths, joiners, direction marks).
+int NamedByNumberOnly(long code) {
+    return code < 0x20 || (code >= 0x7F && code < 0xA0) || code == 0xAD || (code >= 0x2000 && code <= 0x200F) ||
+           (code >= 0x2028 && code <= 0x202F) || (code >= 0x2060 && code <= 0x206F) || code == 0xFEFF;
+}
+
+// A character that is not a symbol, as a message names it: as typed where it can be shown.
+std::string Unexpected(const char *text, std::size_t available) {
+    const char ch = text[0];
     if (ch == ' ') return "unexpected space";
     if (ch == '\t') return "unexpected tab";
     if (ch >= 0x21 && ch <= 0x7e) return std::string("unknown symbol '") + ch + "'";
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "unknown symbol byte 0x%02x", static_cast<unsigned char>(ch));
+    char buffer[64];
+    const long code = DecodeCharacter(text, available);
+    if (code < 0)
+        std::snprintf(buffer, sizeof buffer, "unknown symbol byte 0x%02x (not UTF-8)", static_cast<unsigned char>(ch));
+    else if (NamedByNumberOnly(code))
+        std::snprintf(buffer, sizeof buffer, "unknown symbol U+%04lX", code);
+    else
+        std::snprintf(buffer, sizeof buffer, "unknown symbol \"%.*s\" (U+%04lX)", ContinuationBytes(static_cast<unsigned char>(ch)) + 1, text, code);
     return buffer;
+}
+
+std::string NotASymbol(const char *text, std::size_t available) {
+    return Unexpected(text, available) + ", expected one of " + PICTURE_SYMBOLS;
 }
 
 int IsSymbol(char ch) { return ch == '.' || ch == '*' || ch == '|' || ch == '-' || ch == '@'; }
@@ -101,7 +154,7 @@ std::string TooLong() { return "line longer than " + std::to_string(MAX_LINE_CHA
 
 // Matches "Yes" or "No" at text[at]; advances at and sets value. 0 when neither is there.
 int MatchYesNo(const PictureLine &line, std::size_t &at, int &value) {
-    const std::string_view rest(line.text + at, std::min(line.length, MAX_KEPT) - at);
+    const std::string_view rest(line.text + at, std::min(line.length, RULE_LINE_KEPT) - at);
     if (rest.starts_with("Yes")) {
         value = 1;
         at += 3;
@@ -117,9 +170,9 @@ int MatchYesNo(const PictureLine &line, std::size_t &at, int &value) {
 // Judges the line after the picture: a Rule line fills rules, any other line is ignored.
 int ReadRuleLine(Input &input, std::size_t lineNumber, PictureRules &rules, LayoutError &error) {
     rules.found = 0;
-    const PictureLine line = ReadLine(input, MAX_KEPT);
+    const PictureLine line = ReadLine(input, RULE_LINE_KEPT);
     if (input.status != LAYOUT_READ) return input.status;
-    const std::string_view text(line.text, std::min(line.length, MAX_KEPT));
+    const std::string_view text(line.text, std::min(line.length, RULE_LINE_KEPT));
     if (!text.starts_with(RULE_PREFIX)) return LAYOUT_READ;
     const std::string expected = "a Rule line is 'Rule: X,Y' with Yes or No for X and Y";
     std::size_t at = RULE_PREFIX_LENGTH;
@@ -134,10 +187,15 @@ int ReadRuleLine(Input &input, std::size_t lineNumber, PictureRules &rules, Layo
     return LAYOUT_READ;
 }
 
-}  // namespace
+// Where each row of a picture stands in the input: its line, and the column before its first symbol.
+struct RowPlaces {
+    std::size_t line[BOARD_ROWS];
+    std::size_t firstColumn[BOARD_ROWS];
+};
 
-int LayoutFromSymbols(const char (&symbols)[BOARD_ROWS][BOARD_COLUMNS], const std::size_t (&lineOf)[BOARD_ROWS],
-                      LayoutGrid &layout, LayoutError &error) {
+// The pieces of five rows of symbols; faults are placed at the rows' places.
+int PlaceSymbols(const char (&symbols)[BOARD_ROWS][BOARD_COLUMNS], const RowPlaces &places, LayoutGrid &layout,
+                 LayoutError &error) {
     LayoutGrid grid{};
     bool claimed[BOARD_ROWS][BOARD_COLUMNS] = {};
     int pieces = 0;
@@ -146,9 +204,8 @@ int LayoutFromSymbols(const char (&symbols)[BOARD_ROWS][BOARD_COLUMNS], const st
         for (int c = 0; c < BOARD_COLUMNS; ++c) {
             if (claimed[r][c] || symbols[r][c] == '.') continue;
             const int cell = r * BOARD_COLUMNS + c;
-            const std::size_t line = lineOf[r], column = c + 1;
-            if (!IsSymbol(symbols[r][c]))
-                return Fail(error, line, column, Unexpected(symbols[r][c]) + ", expected one of . * | - @");
+            const std::size_t line = places.line[r], column = places.firstColumn[r] + c + 1;
+            if (!IsSymbol(symbols[r][c])) return Fail(error, line, column, NotASymbol(&symbols[r][c], 1));
             int code = Small;   // '*'
             switch (symbols[r][c]) {
                 case '|':
@@ -184,41 +241,99 @@ int LayoutFromSymbols(const char (&symbols)[BOARD_ROWS][BOARD_COLUMNS], const st
     return LAYOUT_READ;
 }
 
+// Splits a one-line code, "|@@|/|@@|/|--|/|**|/*..*" with blanks allowed around its rows, into
+// its five rows.
+int SplitOneLineCode(const PictureLine &line, std::size_t lineNumber, char (&symbols)[BOARD_ROWS][BOARD_COLUMNS],
+                     RowPlaces &places, LayoutError &error) {
+    const char *text = line.text;
+    const std::size_t length = std::min(line.length, MAX_KEPT);
+    std::size_t at = 0;
+    for (int row = 0;; ++row) {
+        while (at < length && IsBlank(text[at])) ++at;
+        const std::size_t start = at;
+        while (at < length && IsSymbol(text[at]) && at - start <= BOARD_COLUMNS) ++at;
+        const std::size_t count = at - start;
+        const std::string rowName = "row " + std::to_string(row + 1);
+        if (count > BOARD_COLUMNS)
+            return Fail(error, lineNumber, at, rowName + " has more than 4 symbols");
+        if (at < length && !IsBlank(text[at]) && text[at] != ROW_SEPARATOR)
+            return Fail(error, lineNumber, at + 1, NotASymbol(text + at, length - at) + " or /");
+        if (count < BOARD_COLUMNS)
+            return Fail(error, lineNumber, at + 1, rowName + " has " + std::to_string(count) + " symbols, 4 expected");
+        std::copy(text + start, text + at, symbols[row]);
+        places.line[row] = lineNumber;
+        places.firstColumn[row] = start;
+        while (at < length && IsBlank(text[at])) ++at;
+        if (at == length) {
+            if (row + 1 == BOARD_ROWS) return LAYOUT_READ;
+            return Fail(error, lineNumber, at + 1,
+                        "the one-line layout ends after " + std::to_string(row + 1) + " of 5 rows");
+        }
+        if (text[at] != ROW_SEPARATOR) return Fail(error, lineNumber, at + 1, "'/' expected between the rows");
+        if (row + 1 == BOARD_ROWS) return Fail(error, lineNumber, at + 1, "more than 5 rows in a one-line layout");
+        ++at;
+    }
+}
+
+}  // namespace
+
+int LayoutFromSymbols(const char (&symbols)[BOARD_ROWS][BOARD_COLUMNS], const std::size_t (&lineOf)[BOARD_ROWS],
+                      LayoutGrid &layout, LayoutError &error) {
+    RowPlaces places{};
+    std::copy(std::begin(lineOf), std::end(lineOf), places.line);
+    return PlaceSymbols(symbols, places, layout, error);
+}
+
 int ReadLayoutPicture(std::FILE *in, LayoutGrid &layout, LayoutError &error, PictureRules *rules,
                       const std::atomic<int> *stop) {
     Input input = {in, stop, 0, LAYOUT_READ};
     char symbols[BOARD_ROWS][BOARD_COLUMNS];
-    std::size_t lineOf[BOARD_ROWS];   // stream line of each picture row
+    RowPlaces places{};
     std::size_t lineNumber = 0;
+    std::size_t blankCharacters = 0;   // of the leading blank lines, their ends included
     int row = 0;
     while (row < BOARD_ROWS) {
-        const PictureLine line = ReadLine(input, BOARD_COLUMNS);
+        // The first line is read whole: it may be a one-line code.
+        const PictureLine line = ReadLine(input, row == 0 ? MAX_LINE_CHARS : BOARD_COLUMNS);
         if (input.status != LAYOUT_READ) return input.status;
         ++lineNumber;
         if (!line.ended)
             return Fail(error, lineNumber, 1,
                         row == 0 ? "no layout: 5 lines of 4 symbols expected"
                                  : "the layout ends after " + std::to_string(row) + " of 5 lines");
-        if (line.total > MAX_LINE_CHARS) return Fail(error, lineNumber, line.total, TooLong());
-        if (row == 0 && line.length == 0) continue;   // leading blank line
+        const int tooLong = line.total > MAX_LINE_CHARS;
+        if (row == 0 && line.length == 0) {   // leading blank line
+            if (tooLong) return Fail(error, lineNumber, MAX_LINE_CHARS + 1, TooLong());
+            blankCharacters += line.total + 1;
+            if (blankCharacters > MAX_LEADING_BLANKS)
+                return Fail(error, lineNumber, 1, "more than 64 KiB of blank lines before the layout");
+            continue;
+        }
+        const std::size_t kept = std::min(line.length, MAX_KEPT);
+        if (row == 0 && std::find(line.text, line.text + kept, ROW_SEPARATOR) != line.text + kept) {
+            if (tooLong) return Fail(error, lineNumber, MAX_LINE_CHARS + 1, TooLong());
+            if (SplitOneLineCode(line, lineNumber, symbols, places, error) != LAYOUT_READ) return LAYOUT_BAD;
+            break;
+        }
         for (std::size_t column = 0; column < BOARD_COLUMNS; ++column) {
             if (column >= line.length)
                 return Fail(error, lineNumber, column + 1,
                             "line has " + std::to_string(line.length) + " symbols, 4 expected");
             const char ch = line.text[column];
-            if (!IsSymbol(ch))
-                return Fail(error, lineNumber, column + 1, Unexpected(ch) + ", expected one of . * | - @");
+            if (!IsSymbol(ch)) return Fail(error, lineNumber, column + 1, NotASymbol(line.text + column, kept - column));
             symbols[row][column] = ch;
         }
         if (line.length > BOARD_COLUMNS)
             return Fail(error, lineNumber, BOARD_COLUMNS + 1, "line has more than 4 symbols");
-        lineOf[row++] = lineNumber;
+        if (tooLong) return Fail(error, lineNumber, MAX_LINE_CHARS + 1, TooLong());
+        places.line[row] = lineNumber;
+        places.firstColumn[row++] = 0;
     }
 
     LayoutGrid grid{};
-    if (LayoutFromSymbols(symbols, lineOf, grid, error) != LAYOUT_READ) return LAYOUT_BAD;
+    if (PlaceSymbols(symbols, places, grid, error) != LAYOUT_READ) return LAYOUT_BAD;
     if (std::find(grid.begin(), grid.end(), BigTopLeft) == grid.end())
-        return Fail(error, lineOf[0], 1, "no big piece: the layout needs one 2 x 2 '@' block");
+        return Fail(error, places.line[0], places.firstColumn[0] + 1, "no big piece: the layout needs one 2 x 2 '@' block");
     PictureRules pictureRules = {0, {0, 0}};
     if (rules != nullptr) {
         const int read = ReadRuleLine(input, lineNumber + 1, pictureRules, error);

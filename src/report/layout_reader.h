@@ -1,4 +1,5 @@
 // Reads a layout picture: 5 lines of 4 symbols from ". * | - @", as the report draws a layout,
+// or the same five rows on one line separated by "/" (a one-line code, "|@@|/|@@|/|--|/|**|/*..*"),
 // and the "Rule: X,Y" line a saved report writes after it. The one reader of pictures: quib-solve,
 // the window's Open, Paste and drop, and the tests' layout pictures all read through it.
 #pragma once
@@ -25,6 +26,12 @@ struct PictureRules {
 };
 
 constexpr std::size_t MAX_LINE_CHARS = 256;    // a longer line is refused before its end is read
+constexpr std::size_t MAX_LEADING_BLANKS = 64 * 1024;   // characters of blank lines (ends included) before
+                                                         // the picture; more are refused
+// The most characters one read takes (the blank lines, then the picture's and the Rule line's
+// lines at their bound, each with its end and a character's last bytes), whatever the input.
+constexpr std::size_t MAX_LAYOUT_READ = MAX_LEADING_BLANKS + 7 * (MAX_LINE_CHARS + 5);
+constexpr const char PICTURE_SYMBOLS[] = ". * | - @";   // as a message lists them
 
 // Results of ReadLayoutPicture.
 enum : int {
@@ -34,8 +41,10 @@ enum : int {
     LAYOUT_READ = 1,           // layout (and rules, when asked for) filled
 };
 
-// Reads from `in` up to the fifth picture line; leading blank lines are skipped, CR LF is
-// accepted, trailing blanks are ignored. With `rules`, the line after the picture is read too: a
+// Reads from `in` up to the fifth picture line (or the one-line code); leading blank lines are
+// skipped (MAX_LEADING_BLANKS at most), CR LF is accepted, trailing blanks are ignored; in a
+// one-line code blanks around the rows are ignored too. A character that is not a symbol is named
+// as typed (decoded from UTF-8, with its code point; a control character by its code point only). With `rules`, the line after the picture is read too: a
 // line starting "Rule:" must be a well-formed Rule line, any other line is ignored. Nothing else
 // is read. A line is read only as far as needed to judge it (never more than MAX_LINE_CHARS
 // characters), and `stop`, when given, is polled while reading: a non-zero value ends the read.

@@ -72,6 +72,9 @@ const char *const MESSAGE_PAIRS[][2] = {
     {"The clipboard holds no layout.",       // MESSAGE_CLIPBOARD_EMPTY: クリップボードに配置がありません。
      "\x83N\x83\x8A\x83" "b\x83v\x83{\x81[\x83h\x82\xC9\x94z\x92u\x82\xAA\x82\xA0\x82\xE8\x82\xDC\x82\xB9"
      "\x82\xF1\x81" "B"},
+    {"The clipboard did not answer.",        // MESSAGE_CLIPBOARD_NO_ANSWER: クリップボードが応答しませんでした。
+     "\x83N\x83\x8A\x83" "b\x83v\x83{\x81[\x83h\x82\xAA\x89\x9E\x93\x9A\x82\xB5\x82\xDC\x82\xB9\x82\xF1\x82\xC5"
+     "\x82\xB5\x82\xBD\x81" "B"},
     {"Hint: %s to %s, %d steps left.",       // MESSAGE_HINT: ヒント: %s → %s、あと%d手。
      "\x83q\x83\x93\x83g: %s \x81\xA8 %s\x81" "A\x82\xA0\x82\xC6%d\x8E\xE8\x81" "B"},
     {"Hint: %s to %s, %d step left.",        // MESSAGE_HINT_ONE_STEP: the same, for one step
@@ -135,3 +138,5 @@ void LanguageSwitch(DialogHandle dialog) {
 void ShowInformation(DialogHandle dialog, const char *text) {
     ShowMessageBox(dialog, text, RowText(ROW_TITLE), BOX_INFORMATION);
 }
+
+void ShowWarning(DialogHandle dialog, const char *text) { ShowMessageBox(dialog, text, RowText(ROW_TITLE), BOX_WARNING); }

@@ -25,6 +25,7 @@ enum MessageId : int {
     MESSAGE_FILE_FAULT,         // %s file name, %d line, %d column, %s what is wrong
     MESSAGE_CLIPBOARD_FAULT,    // %d line, %d column, %s what is wrong
     MESSAGE_CLIPBOARD_EMPTY,
+    MESSAGE_CLIPBOARD_NO_ANSWER,   // the program owning the clipboard did not hand over its text
     // Hints from the current position.
     MESSAGE_HINT, MESSAGE_HINT_ONE_STEP, MESSAGE_HINT_UNSOLVABLE, MESSAGE_HINT_OVERFLOW,
     MESSAGE_COUNT
@@ -44,3 +45,5 @@ void LanguageSwitch(DialogHandle dialog);   // ID_JAPANESE
 
 // A message box titled with ROW_TITLE, with the information icon.
 void ShowInformation(DialogHandle dialog, const char *text);
+// The same with the warning icon: something the user brought in could not be taken.
+void ShowWarning(DialogHandle dialog, const char *text);

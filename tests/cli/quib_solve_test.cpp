@@ -52,6 +52,7 @@ struct Launch {
     std::vector<std::string> args;
     std::string stdinPath = "/dev/null";
     std::string endlessInput;    // when set: stdin is a pipe fed these bytes over and over
+    bool silentPipe = false;     // stdin is a pipe whose writer stays but never writes
     std::string stdoutPath;      // when set: stdout goes there; "&-" closes it
     int interruptAfterMs = -1;   // >= 0: SIGINT that long after the start
     int hangLimitMs = 0;         // > 0: killed, as HUNG, when still running after that long
@@ -60,6 +61,8 @@ struct Launch {
 // Writes text into fd until the reader goes away; in a child of its own.
 pid_t StartFeeder(int fd, const std::string &text) {
     const pid_t pid = fork();
+    if (pid == 0 && text.empty())
+        for (;;) pause();
     if (pid == 0) {
         std::string block;
         while (block.size() < 65536) block += text;
@@ -74,7 +77,7 @@ Outcome Start(const Launch &launch) {
     const std::string errPath = TempPath("stderr");
     int pipeEnds[2] = {-1, -1};
     pid_t feeder = -1;
-    if (!launch.endlessInput.empty()) {
+    if (!launch.endlessInput.empty() || launch.silentPipe) {
         if (pipe(pipeEnds) != 0) return {127, "", "no pipe"};
         feeder = StartFeeder(pipeEnds[1], launch.endlessInput);
     }
@@ -249,8 +252,11 @@ TEST(QuibSolve, EndlessOrOverlongInputEndsByItself) {
         Launch launch;
         std::string error;   // stderr
     } cases[] = {
-        {"/dev/zero as the layout", Fed({"/dev/zero"}, ""), "/dev/zero:1:1: unknown symbol byte 0x00"},
-        {"zero bytes through a pipe", Fed({"-"}, std::string(1, '\0')), "<stdin>:1:1: unknown symbol byte 0x00"},
+        {"/dev/zero as the layout", Fed({"/dev/zero"}, ""), "/dev/zero:1:1: unknown symbol U+0000"},
+        {"zero bytes through a pipe", Fed({"-"}, std::string(1, '\0')), "<stdin>:1:1: unknown symbol U+0000"},
+        {"endless empty lines", Fed({"-"}, "\n"), "<stdin>:65537:1: more than 64 KiB of blank lines before the layout"},
+        {"endless lines of a space", Fed({"-"}, " \n"), "<stdin>:32769:1: more than 64 KiB of blank lines"},
+        {"endless lines of a CR", Fed({"-"}, "\r\n"), "<stdin>:32769:1: more than 64 KiB of blank lines"},
         {"an endless line of dots", Fed({"-"}, "."), "<stdin>:1:5: line has more than 4 symbols"},
         {"endless blanks", Fed({"-"}, " "), "<stdin>:1:257: line longer than 256 characters"},
     };
@@ -263,9 +269,9 @@ TEST(QuibSolve, EndlessOrOverlongInputEndsByItself) {
 }
 
 TEST(QuibSolve, InterruptEndsAnEndlessOrBlockedRead) {
-    Launch endless;   // blank lines without end: a picture may still follow
+    Launch endless;   // a pipe that stays open and silent: a picture may still come
     endless.args = {"-"};
-    endless.endlessInput = "\n";
+    endless.silentPipe = true;
     endless.interruptAfterMs = 200;
     endless.hangLimitMs = HANG_LIMIT_MS;
     Launch blocked;   // a FIFO that no one opens for writing: open() blocks
@@ -302,7 +308,8 @@ TEST(QuibSolve, HelpAndVersion) {
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
     for (const char *words : {"--continuous[=yes|no]", "--push[=yes|no]", "--stats", "--version", "--  ",
-                              "Rule: X,Y", "|@@|\n  |@@|\n  |--|\n  |**|\n  *..*\n", "  4    the report could not be written",
+                              "Rule: X,Y", "|@@|\n  |@@|\n  |--|\n  |**|\n  *..*\n", "  |@@|/|@@|/|--|/|**|/*..*\n",
+                              "  4    the report could not be written",
                               "  130  interrupted"})
         EXPECT_NE(help.out.find(words), std::string::npos) << words;
     const Outcome version = RunTool({"--version", "no-such-file"});
@@ -339,4 +346,44 @@ TEST(QuibSolve, AFedBackReportKeepsItsRulesUnlessAnOptionSetsThem) {
     EXPECT_EQ(malformed.status, 2);
     EXPECT_TRUE(malformed.err.starts_with(bad + ":6:10: ")) << malformed.err;
     EXPECT_EQ(malformed.out, "");
+}
+
+TEST(QuibSolve, AOneLineCodeIsALayoutWithItsRuleLine) {
+    const std::string code = WriteFile("code", "|@@| / |@@| / |--| / |**| / *..*\nRule: No,Yes\n");
+    const Outcome run = RunTool({code});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.out.starts_with("|@@|\n|@@|\n|--|\n|**|\n*..*\nRule: No,Yes\nOptimal: 76 Steps.\n")) << run.out;
+    const Outcome piped = RunTool({"-"}, code);
+    EXPECT_EQ(piped.out, run.out);
+}
+
+TEST(QuibSolve, NamesInMessagesAreQuotedOnOneLine) {
+    const std::string folder = TempPath("");
+    const std::string bad = "|@@|\n|@@|\n|-x|\n|**|\n*..*\n";
+    struct Case {
+        std::string name;   // of a file in the temporary folder
+        bool exists;        // holding a bad layout; otherwise missing
+        std::string shown;  // as the message shows the name after the folder
+    } cases[] = {
+        {"a\nb", false, "a'$'\\n''b"},
+        {"esc\x1b[31mred", true, "esc'$'\\033''[31mred"},
+        {"it's", false, "it'\\''s"},
+        {"\xfc\xe9t\xe9", true, "'$'\\374\\351''t'$'\\351"},
+        {"caf\xc3\xa9", false, "caf\xc3\xa9"},
+    };
+    for (const Case &c : cases) {
+        const std::string path = folder + c.name;
+        if (c.exists) WriteFile(c.name, bad);
+        else unlink(path.c_str());
+        const Outcome run = RunTool({path});
+        EXPECT_EQ(run.status, 2) << c.shown;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << run.err;
+        const std::string expected = c.exists ? "'" + folder + c.shown + "':3:3: unknown symbol 'x'"
+                                              : "quib-solve: cannot open '" + folder + c.shown + "': No such file";
+        EXPECT_TRUE(run.err.starts_with(expected)) << run.err << " expected " << expected;
+        unlink(path.c_str());
+    }
+    const Outcome option = RunTool({"--pu\nsh"});
+    EXPECT_TRUE(option.err.starts_with("quib-solve: unknown option '--pu'$'\\n''sh'\n")) << option.err;
 }

@@ -7,7 +7,8 @@ ARTIFACTS=$3
 source "$(dirname "$0")/e2e_lib.sh"
 
 CLIP_PID=""
-E2E_CLEANUP='[ -n "$CLIP_PID" ] && kill "$CLIP_PID" 2>/dev/null'
+# A stopped xclip ends only once continued.
+E2E_CLEANUP='[ -n "$CLIP_PID" ] && { kill -CONT "$CLIP_PID"; kill "$CLIP_PID"; } 2>/dev/null'
 start_run
 
 VERTICAL_SKIN="$((150 + 20)) 20"
@@ -52,6 +53,39 @@ xdotool key ctrl+v
 dismiss_box 10
 shot after-garbage
 same_colour "big piece still on C1" $(cell_point 2 0) $BIG_SKIN
+
+# A clipboard owner that never answers (an xclip stopped while it holds the clipboard): the window
+# gives up after its bound of a second and says so, where a plain read would freeze it for 15 s.
+kill "$CLIP_PID" 2>/dev/null || true
+printf '|@@|/|@@|/|--|/|**|/*..*\n' | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
+CLIP_PID=$!
+sleep 0.3
+kill -STOP "$CLIP_PID"
+started=$(date +%s%N)
+xdotool key ctrl+v
+box=""
+for _ in $(seq 200); do
+    box=$(message_box)
+    [ -n "$box" ] && break
+    sleep 0.05
+done
+frozen=$((($(date +%s%N) - started) / 1000000))
+[ -n "$box" ] || fail "no message box after a paste from a silent clipboard owner"
+echo "silent clipboard owner: the message came after $frozen ms"
+[ "$frozen" -lt 3000 ] || fail "the window waited $frozen ms for a clipboard owner that never answers"
+dismiss_box 5
+kill -CONT "$CLIP_PID" 2>/dev/null || true
+kill "$CLIP_PID" 2>/dev/null || true
+CLIP_PID=""
+same_colour "big piece still on C1 after the silent clipboard" $(cell_point 2 0) $BIG_SKIN
+
+# A one-line code with its Rule line, pasted: a new game on the classic layout.
+printf '|@@| / |@@| / |--| / |**| / *..*\nRule: No,Yes\n' | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
+CLIP_PID=$!
+sleep 0.3
+xdotool key ctrl+v
+wait_for_colour 5 "the classic vertical piece on A1 after the one-line paste" $(cell_point 0 0) $VERTICAL_SKIN
+[ -z "$(message_box)" ] || fail "a message box came up for a valid one-line code"
 
 # A file that does not exist: its message comes first, then the window with the classic layout.
 wmctrl -i -c "$WID"

@@ -1,9 +1,9 @@
 // Fuzz target: the layout picture reader of quib-solve. Any input either gives a layout the
 // solver can take (consistent pieces, one big piece, at most 15 pieces) or an error that names a
-// place in the input, and the reader never reads much further than it needs: the input is also
-// fed as an endless repetition, with the stop flag set after a while, as Ctrl-C would.
+// place in the input (in one line of text with no control character), and the reader never reads
+// more than its bound: the input is also fed as an endless repetition, which the reader must judge
+// by itself, without a stop flag.
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,19 +14,17 @@
 
 namespace {
 
-constexpr std::uint64_t STOP_AFTER = 1 << 15;   // bytes handed out before the stop flag is set
-constexpr std::uint64_t SLACK = 1 << 16;        // what the reader may still take after the stop
+constexpr std::size_t STREAM_BUFFER = 256;   // small reads: most inputs are judged within a few bytes
 
 struct Repeated {
     const std::uint8_t *data;
     std::size_t size;
     std::uint64_t given;
-    std::atomic<int> *stop;
 };
 
 ssize_t ReadRepeated(void *cookie, char *buffer, size_t size) {
     auto &r = *static_cast<Repeated *>(cookie);
-    if (r.given > STOP_AFTER + SLACK) std::abort();   // read on long after the stop
+    if (r.given > MAX_LAYOUT_READ + STREAM_BUFFER) std::abort();   // read beyond the reader's bound
     size_t done = 0;
     while (done < size) {
         const size_t at = static_cast<size_t>(r.given % r.size);
@@ -35,7 +33,6 @@ ssize_t ReadRepeated(void *cookie, char *buffer, size_t size) {
         done += n;
         r.given += n;
     }
-    if (r.given >= STOP_AFTER) r.stop->store(1);
     return static_cast<ssize_t>(size);
 }
 
@@ -47,6 +44,8 @@ void CheckResult(int result, const LayoutGrid &layout, const PictureRules &rules
     } else if (result == LAYOUT_BAD) {
         if (error.line < 1 || error.column < 1 || error.column > MAX_LINE_CHARS + 1 || error.message.empty())
             std::abort();
+        for (const char ch : error.message)
+            if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f) std::abort();
     } else if (result != LAYOUT_READ_FAILED && result != LAYOUT_INTERRUPTED) {
         std::abort();
     }
@@ -68,17 +67,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     CheckResult(result, layout, rules, error);
 
     // Then repeated without end.
-    std::atomic<int> stop{0};
-    Repeated repeated = {data, size, 0, &stop};
+    Repeated repeated = {data, size, 0};
     cookie_io_functions_t io = {ReadRepeated, nullptr, nullptr, nullptr};
     in = fopencookie(&repeated, "rb", io);
     if (in == nullptr) return 0;
-    static char streamBuffer[256];   // small reads: most inputs are judged within a few bytes
+    static char streamBuffer[STREAM_BUFFER];
     std::setvbuf(in, streamBuffer, _IOFBF, sizeof streamBuffer);
     error = {0, 0, ""};
-    result = ReadLayoutPicture(in, layout, error, &rules, &stop);
+    result = ReadLayoutPicture(in, layout, error, &rules);
     std::fclose(in);
-    if (result == LAYOUT_INTERRUPTED && !stop.load()) std::abort();
+    if (result != LAYOUT_READ && result != LAYOUT_BAD) std::abort();
     CheckResult(result, layout, rules, error);
     return 0;
 }

@@ -43,4 +43,34 @@ TEST(Clipboard, TextRoundTripsWithUnixLineEnds) {
     EXPECT_EQ(ClipboardTextForTest(), "\u30bd\u30eb");
 }
 
+TEST(Clipboard, ReadAsUtf8) {
+    ASSERT_EQ(SetClipboardText("\x83\x5c\x83\x8b\r\n|@@|"), 1);
+    char buffer[32];
+    ASSERT_EQ(GetClipboardUtf8(buffer, sizeof buffer), 11);
+    EXPECT_STREQ(buffer, "\u30bd\u30eb\n|@@|");
+    EXPECT_EQ(GetClipboardUtf8(buffer, 4), 3);   // cut to size - 1 bytes
+    EXPECT_STREQ(buffer, "\u30bd");
+}
+
+TEST(Text, Utf8ToAnsiKeepsWhatShiftJisHas) {
+    struct Case {
+        const char *utf8;
+        int size;
+        const char *ansi;
+        int hasForm;
+    } cases[] = {
+        {"caf\xC3\xA9", 16, "caf?", 0},                       // Shift-JIS has no e acute
+        {"\xEF\xBD\x9C|", 16, "\x81\x62|", 1},                // full-width bar
+        {"\xE8\xA1\xA8\xE8\xA1\xA8", 4, "\x95\x5C", 1},          // a two-byte character is never cut
+        {"a\xFCz", 16, "a?z", 0},                              // not UTF-8
+    };
+    for (const Case &c : cases) {
+        char buffer[16];
+        const int length = Utf8ToAnsi(c.utf8, buffer, c.size);
+        EXPECT_EQ(std::string(buffer), c.ansi) << c.utf8;
+        EXPECT_EQ(length, static_cast<int>(std::string(c.ansi).size())) << c.utf8;
+        EXPECT_EQ(HasAnsiForm(c.utf8), c.hasForm) << c.utf8;
+    }
+}
+
 }  // namespace

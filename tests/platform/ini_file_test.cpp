@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
@@ -101,7 +102,8 @@ TEST(IniWrite, ReplacesOrAddsTheKeyAndKeepsEverythingElse) {
         if (c.before) folder.Write("s.ini", c.before);
         EXPECT_EQ(WriteIniString(folder.File("s.ini").c_str(), c.section, c.key, c.value), 1);
         EXPECT_EQ(folder.Read("s.ini"), c.after) << (c.before ? c.before : "(no file)");
-        EXPECT_EQ(folder.EntryCount(), 1) << "a temporary file was left behind";
+        EXPECT_EQ(folder.EntryCount(), 2) << "a temporary file was left behind";
+        EXPECT_EQ(access(folder.File("s.ini.lock").c_str(), F_OK), 0) << "the lock file beside it";
     }
 }
 
@@ -142,6 +144,58 @@ TEST(IniWrite, KeepsTheFilePermissions) {
     struct stat info;
     ASSERT_EQ(stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST(IniWrite, ANewFileTakesItsModeFromTheUmask) {
+    TempFolder folder;
+    const mode_t before = umask(0);
+    for (const mode_t mask : {mode_t{077}, mode_t{027}, mode_t{022}, mode_t{0}}) {
+        umask(mask);
+        const std::string path = folder.File("new" + std::to_string(mask) + ".ini");
+        ASSERT_EQ(WriteIniString(path.c_str(), "QUIB", "Lang", "0"), 1);
+        struct stat info;
+        ASSERT_EQ(stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0666u & ~mask) << "umask " << std::oct << mask;
+        // An existing file keeps its mode, whatever the umask.
+        umask(0);
+        ASSERT_EQ(WriteIniString(path.c_str(), "QUIB", "Lang", "1"), 1);
+        ASSERT_EQ(stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0666u & ~mask) << "umask " << std::oct << mask;
+    }
+    umask(before);
+}
+
+// Two processes write their own keys into one file at the same time: none is lost.
+TEST(IniWrite, ConcurrentWritersKeepEachOthersKeys) {
+    TempFolder folder;
+    const std::string path = folder.File("shared.ini");
+    constexpr int KEYS = 60;
+    pid_t writers[2];
+    for (int w = 0; w < 2; ++w) {
+        writers[w] = fork();
+        ASSERT_GE(writers[w], 0);
+        if (writers[w] == 0) {
+            int failed = 0;
+            for (int k = 0; k < KEYS; ++k) {
+                const std::string key = std::string(1, static_cast<char>('A' + w)) + std::to_string(k);
+                failed += WriteIniString(path.c_str(), "QUIB", key.c_str(), std::to_string(k * 7).c_str()) != 1;
+            }
+            _exit(failed == 0 ? 0 : 1);
+        }
+    }
+    for (const pid_t writer : writers) {
+        int status = -1;
+        ASSERT_EQ(waitpid(writer, &status, 0), writer);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write failed";
+    }
+    int lost = 0;
+    for (int w = 0; w < 2; ++w)
+        for (int k = 0; k < KEYS; ++k) {
+            const std::string key = std::string(1, static_cast<char>('A' + w)) + std::to_string(k);
+            lost += Read(path, "QUIB", key.c_str(), "lost") != std::to_string(k * 7);
+        }
+    EXPECT_EQ(lost, 0) << "keys lost of " << 2 * KEYS;
+    EXPECT_EQ(folder.EntryCount(), 2) << "the file and its lock file, nothing left over";
 }
 
 bool IsFifo(const std::string &path) {

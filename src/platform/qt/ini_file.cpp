@@ -2,9 +2,17 @@
 // the text after '=' without surrounding blanks. Writing keeps every other line byte for byte and
 // replaces the file atomically. Only regular files are read or replaced (anything else counts as
 // unreadable); a symbolic link is kept and the file it leads to replaced; a read-only file is kept.
+// A write reads, changes and replaces the file under an advisory lock on a lock file beside it, so
+// that writers in several processes never lose each other's keys; a new file's mode follows the
+// umask, as an editor's would.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include <algorithm>
 #include <cerrno>
@@ -20,6 +28,11 @@
 namespace {
 
 constexpr std::size_t MAX_INI_BYTES = 16 * 1024 * 1024;   // bigger files are not settings files
+constexpr mode_t NEW_FILE_MODE = 0666;                      // the umask takes away what the user wants
+constexpr const char LOCK_SUFFIX[] = ".lock";               // the lock file: the settings file's name and this
+constexpr auto LOCK_WAIT = std::chrono::seconds(2);         // a writer holding the lock longer is given up on
+constexpr auto LOCK_RETRY = std::chrono::milliseconds(5);
+constexpr int MAX_TEMPORARY_TRIES = 100;                    // names tried for the new file beside the old
 
 struct Line {
     std::string_view text;     // without its line end
@@ -105,12 +118,56 @@ bool ValidName(const char *name) {
     return name && *name && !std::strpbrk(name, "\r\n=[]");
 }
 
-// Writes contents beside path and renames it over path.
-int ReplaceFile(const std::string &path, const std::string &contents, mode_t mode) {
-    std::string temporary = path + ".XXXXXX";
-    int fd = mkstemp(temporary.data());
+// Holds an exclusive advisory lock on the lock file beside a settings file while it lives. The
+// lock file is left in place: removing it would let a writer lock a file that no longer exists.
+class IniLock {
+public:
+    explicit IniLock(const std::string &target) {
+        const std::string path = target + LOCK_SUFFIX;
+        fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, NEW_FILE_MODE);
+        struct stat info;
+        if (fd_ >= 0 && (fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode))) Release();
+        const auto deadline = std::chrono::steady_clock::now() + LOCK_WAIT;
+        while (fd_ >= 0 && !held_) {
+            held_ = flock(fd_, LOCK_EX | LOCK_NB) == 0;
+            if (held_) break;
+            if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= deadline) Release();
+            else std::this_thread::sleep_for(LOCK_RETRY);
+        }
+    }
+    ~IniLock() { Release(); }
+    IniLock(const IniLock &) = delete;
+    IniLock &operator=(const IniLock &) = delete;
+    bool Held() const { return held_; }
+
+private:
+    void Release() {
+        if (fd_ >= 0) close(fd_);   // closing ends the lock
+        fd_ = -1;
+        held_ = false;
+    }
+    int fd_ = -1;
+    bool held_ = false;
+};
+
+// A new file beside path, made with the umask's mode; its name goes to temporary.
+int CreateBeside(const std::string &path, std::string &temporary) {
+    static std::atomic<unsigned> serial{0};
+    for (int attempt = 0; attempt < MAX_TEMPORARY_TRIES; ++attempt) {
+        temporary = path + "." + std::to_string(getpid()) + "." + std::to_string(serial++) + ".new";
+        const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, NEW_FILE_MODE);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// Writes contents beside path and renames it over path. mode: the old file's, or null for a new
+// file, whose mode the umask sets.
+int ReplaceFile(const std::string &path, const std::string &contents, const mode_t *mode) {
+    std::string temporary;
+    int fd = CreateBeside(path, temporary);
     if (fd < 0) return 0;
-    bool ok = fchmod(fd, mode) == 0;
+    bool ok = !mode || fchmod(fd, *mode) == 0;
     std::size_t written = 0;
     while (ok && written < contents.size()) {
         ssize_t n = write(fd, contents.data() + written, contents.size() - written);
@@ -155,11 +212,15 @@ int WriteIniString(const char *path, const char *section, const char *key, const
     // A symbolic link stays: the file it leads to is the one replaced.
     std::string target;
     if (!ResolveSymbolicLinks(path, target)) return 0;
-    std::string contents;
+    // What is sure to be refused is refused before a lock file is made beside it.
     struct stat info;
+    if (lstat(target.c_str(), &info) == 0 && (!S_ISREG(info.st_mode) || (info.st_mode & 0222) == 0)) return 0;
+    const IniLock lock(target);
+    if (!lock.Held()) return 0;
+    std::string contents;
     const FileRead read = ReadRegularFile(target.c_str(), MAX_INI_BYTES, contents, &info);
     if (read == FileRead::Failed) return 0;   // never replace a file that could not be read whole
-    mode_t mode = 0644;
+    mode_t mode = 0;
     if (read == FileRead::Ok) {
         // A read-only file is left as it is, although the folder would allow replacing it.
         if ((info.st_mode & 0222) == 0 || access(target.c_str(), W_OK) != 0) return 0;
@@ -202,5 +263,5 @@ int WriteIniString(const char *path, const char *section, const char *key, const
         append(keyLine);
         append(newline);
     }
-    return ReplaceFile(target, output, mode);
+    return ReplaceFile(target, output, read == FileRead::Ok ? &mode : nullptr);
 }

@@ -9,6 +9,7 @@
 
 #include "platform/platform_test.h"
 #include "platform/qt/qt_internal.h"
+#include "platform/qt/x11_clipboard.h"
 
 namespace {
 
@@ -25,8 +26,10 @@ void ShowMessageBox(DialogHandle owner, const char *ansiText, const char *ansiTi
             return;
         }
         QWidget *parent = owner && !owner->ended ? owner->widget : nullptr;
-        QMessageBox box(icon == BOX_INFORMATION ? QMessageBox::Information : QMessageBox::NoIcon,
-                        DecodeAnsi(ansiTitle), DecodeAnsi(ansiText), QMessageBox::Ok, parent);
+        const QMessageBox::Icon shown = icon == BOX_INFORMATION ? QMessageBox::Information
+                                        : icon == BOX_WARNING   ? QMessageBox::Warning
+                                                                : QMessageBox::NoIcon;
+        QMessageBox box(shown, DecodeAnsi(ansiTitle), DecodeAnsi(ansiText), QMessageBox::Ok, parent);
         box.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
         box.exec();
     });
@@ -44,19 +47,28 @@ int SetClipboardText(const char *ansiText) {
     });
 }
 
-int GetClipboardText(char *buffer, int size) {
+int GetClipboardUtf8(char *buffer, int size) {
     if (!buffer || size <= 0) return 0;
     buffer[0] = '\0';
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) return 0;
-    // Characters that Shift-JIS lacks become '?': the program only looks for ASCII in pasted text.
-    QByteArray bytes = RunOnDialogThread([] {
+    const std::size_t maxBytes = static_cast<std::size_t>(size - 1);
+    const int result = RunOnDialogThread([buffer, maxBytes] {
         QClipboard *clipboard = QGuiApplication::clipboard();
-        return clipboard ? EncodeAnsi(clipboard->text()) : QByteArray();
+        if (!clipboard) return 0;
+        std::string text;
+        X11ClipboardRead read = X11ClipboardRead::Unavailable;
+        // On X11 another program's clipboard is asked with a bounded wait; the window's own text
+        // (Copy) is at hand, and asking it over X would wait for this very thread.
+        if (QGuiApplication::platformName() == QStringLiteral("xcb") && !clipboard->ownsClipboard())
+            read = ReadX11ClipboardUtf8(text, maxBytes, CLIPBOARD_WAIT_MS);
+        if (read == X11ClipboardRead::NoAnswer) return static_cast<int>(CLIPBOARD_NO_ANSWER);
+        if (read == X11ClipboardRead::Unavailable) text = clipboard->text().toStdString();
+        const std::size_t length = std::min(text.size(), maxBytes);
+        std::memcpy(buffer, text.data(), length);
+        buffer[length] = '\0';
+        return static_cast<int>(length);
     });
-    int length = static_cast<int>(std::min<qsizetype>(bytes.size(), size - 1));
-    std::memcpy(buffer, bytes.constData(), static_cast<std::size_t>(length));
-    buffer[length] = '\0';
-    return length;
+    return result;
 }
 
 std::string ClipboardTextForTest() {

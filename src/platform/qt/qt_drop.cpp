@@ -1,5 +1,7 @@
 // Files dragged onto the window from a file manager: the first local file of a drop becomes
-// MSG_DROPFILES. Drops of anything else are refused while the drag is still over the window.
+// MSG_DROPFILES. Drops of anything else are refused while the drag is still over the window. A drop
+// is taken as a copy only: the window just reads the file, and a drop taken as a move would let
+// the file manager delete the user's file (a link would leave one behind).
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -19,20 +21,28 @@ QString DroppedFile(const QMimeData *mime) {
     return QString();
 }
 
+// Accepts the drag or drop as a copy when it brings a local file and the source offers a copy,
+// whatever action it proposes; refuses it otherwise. The file's path, or empty when refused.
+QString AcceptAsCopy(QDropEvent *event) {
+    const QString file = DroppedFile(event->mimeData());
+    if (file.isEmpty() || !(event->possibleActions() & Qt::CopyAction)) {
+        event->ignore();
+        return QString();
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return file;
+}
+
 }  // namespace
 
-void DialogWidget::dragEnterEvent(QDragEnterEvent *event) {
-    if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
-}
+void DialogWidget::dragEnterEvent(QDragEnterEvent *event) { AcceptAsCopy(event); }
 
-void DialogWidget::dragMoveEvent(QDragMoveEvent *event) {
-    if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
-}
+void DialogWidget::dragMoveEvent(QDragMoveEvent *event) { AcceptAsCopy(event); }
 
 void DialogWidget::dropEvent(QDropEvent *event) {
-    QString file = DroppedFile(event->mimeData());
+    const QString file = AcceptAsCopy(event);
     if (file.isEmpty()) return;
-    event->acceptProposedAction();
     // The file system's own encoding, so that the program can open the path as it is.
     QByteArray path = QFile::encodeName(file);
     DeliverMessage(dialog_, MSG_DROPFILES, reinterpret_cast<std::uintptr_t>(path.constData()), 0);

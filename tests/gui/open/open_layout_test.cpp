@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <fstream>
 #include <string>
@@ -36,7 +38,8 @@ const std::vector<std::string> NINE_STEPS = {".|@@", ".|@@", "**--", "*..*", "*.
 const char SIXTEEN_PIECES[] = "@@**\n@@**\n****\n****\n***.\n";
 const char SIXTEEN_PIECES_MESSAGE[] = "line 5, column 3: more than 15 pieces";
 const char GARBAGE[] = "Hello,\nwo rld\n";
-const char GARBAGE_MESSAGE[] = "line 1, column 1: unknown symbol 'H', expected one of . * | - @";
+// The list of symbols on a line of its own: a box never breaks it.
+const char GARBAGE_MESSAGE[] = "line 1, column 1: unknown symbol 'H', expected one of\n. * | - @";
 
 constexpr auto WAIT_BOUND = std::chrono::seconds(300);
 
@@ -89,6 +92,34 @@ protected:
         QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(widget, &drop);
         ProcessEvents();
+    }
+
+    // A drag that offers `actions` and proposes the one `modifiers` choose (Shift: a move), as a
+    // file manager does; whether the window accepted it on entering, and as which action.
+    Qt::DropAction DropFileOffering(const std::string &path, Qt::DropActions actions, Qt::KeyboardModifiers modifiers,
+                                    bool &entered) {
+        QWidget *widget = DialogWidgetForTest(mainDialog);
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+        const QPointF at(viewRect.left + 300, viewRect.top + 200);
+        QDragEnterEvent enter(at.toPoint(), actions, &mime, Qt::LeftButton, modifiers);
+        QApplication::sendEvent(widget, &enter);
+        entered = enter.isAccepted();
+        EXPECT_TRUE(!entered || enter.dropAction() == Qt::CopyAction) << "entered as " << enter.dropAction();
+        QDropEvent drop(at, actions, &mime, Qt::LeftButton, modifiers);
+        QApplication::sendEvent(widget, &drop);
+        ProcessEvents();
+        return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+    }
+
+    // The rule switches as the radios and the settings' variables show them.
+    void ExpectRules(int continuous, int push) {
+        EXPECT_EQ(continuousMovement, continuous);
+        EXPECT_EQ(pushOthers, push);
+        EXPECT_EQ(Checked(continuous ? ID_RULE1_YES : ID_RULE1_NO), 1);
+        EXPECT_EQ(Checked(continuous ? ID_RULE1_NO : ID_RULE1_YES), 0);
+        EXPECT_EQ(Checked(push ? ID_RULE2_YES : ID_RULE2_NO), 1);
+        EXPECT_EQ(Checked(push ? ID_RULE2_NO : ID_RULE2_YES), 0);
     }
 
     bool WaitWhileSolving() {
@@ -162,8 +193,15 @@ struct FaultCase {
     const char *file;       // in the test's folder
     const char *contents;   // null: no such file; "/": a folder
     const char *settings;
-    const char *message;
+    const char *message;    // "%p": the path as given
 };
+
+// The message with the path put in for "%p".
+std::string WithPath(std::string message, const std::string &path) {
+    const std::size_t at = message.find("%p");
+    if (at != std::string::npos) message.replace(at, 2, path);
+    return message;
+}
 
 void PrintTo(const FaultCase &c, std::ostream *out) { *out << c.name; }
 
@@ -178,22 +216,26 @@ TEST_P(StartWithBadFileTest, TheFaultIsShownThenTheClassicLayout) {
     SetLayoutFileArgument(path.c_str());
     OpenDialog();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, c.message);
+    EXPECT_EQ(boxes[0].text, WithPath(c.message, path));
     EXPECT_EQ(boxes[0].title, c.settings[0] ? "Trandelソルバー" : "Trandel Solver");
-    EXPECT_EQ(boxes[0].icon, BOX_INFORMATION);
+    EXPECT_EQ(boxes[0].icon, BOX_WARNING);
     ExpectNewGameOn(CLASSIC_LAYOUT);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, StartWithBadFileTest,
     ::testing::Values(
-        FaultCase{"Missing", "absent.txt", nullptr, "", "Cannot open absent.txt: No such file or directory"},
-        FaultCase{"Folder", "folder", "/", "", "Cannot open folder: not a plain file"},
-        FaultCase{"Empty", "empty.txt", "", "", "empty.txt: line 1, column 1: no layout: 5 lines of 4 symbols expected"},
+        FaultCase{"Missing", "absent.txt", nullptr, "", "Cannot open %p: No such file or directory"},
+        FaultCase{"Folder", "folder", "/", "", "Cannot open %p: not a plain file"},
+        FaultCase{"Empty", "empty.txt", "", "", "%p: line 1, column 1: no layout: 5 lines of 4 symbols expected"},
         FaultCase{"BadSymbol", "bad.txt", "|@@|\n|@@|\n|--|\n|*x|\n*..*\n", "",
-                  "bad.txt: line 4, column 3: unknown symbol 'x', expected one of . * | - @"},
+                  "%p: line 4, column 3: unknown symbol 'x', expected one of\n. * | - @"},
         FaultCase{"Japanese", "short.txt", "|@@|\n|@@|\n", "[QUIB]\nLang=1\n",
-                  "short.txt: 3行目 1列目: the layout ends after 2 of 5 lines"}),
+                  "%p: 3行目 1列目: the layout ends after 2 of 5 lines"},
+        FaultCase{"Character", "e.txt", "|@@|\n|@\xC3\xA9|\n", "",
+                  "%p: line 2, column 3: unknown symbol U+00E9, expected one of\n. * | - @"},
+        FaultCase{"BadRuleLine", "rule.txt", "|@@|/|@@|/|--|/|**|/*..*\nRule: Yes,Perhaps\n", "",
+                  "%p: line 2, column 11: a Rule line is 'Rule: X,Y' with Yes or No for X and Y"}),
     [](const ::testing::TestParamInfo<FaultCase> &info) { return std::string(info.param.name); });
 
 // ---- Paste -------------------------------------------------------------------------------------
@@ -249,6 +291,16 @@ TEST_F(PasteTest, AnythingElseIsShownAndChangesNothing) {
         {"empty", "", false, "The clipboard holds no layout."},
         {"empty, Japanese", "", true, "クリップボードに配置がありません。"},
         {"sixteen pieces, Japanese", SIXTEEN_PIECES, true, "クリップボード: 5行目 3列目: more than 15 pieces"},
+        {"full-width bar, as typed", "|@@|\n|@@|\n\xEF\xBD\x9C--|\n", false,
+         "Clipboard: line 3, column 1: unknown symbol \"｜\" (U+FF5C), expected one of\n. * | - @"},
+        {"e acute, which the box cannot show", "|@@|/|@\xC3\xA9|/|--|/|**|/*..*", false,
+         "Clipboard: line 1, column 8: unknown symbol U+00E9, expected one of\n. * | - @ or /"},
+        {"blank lines beyond the bound before a picture", std::string(70000, '\n') + FOURTEEN_STEPS_REPORT, false,
+         "Clipboard: line 65537, column 1: more than 64 KiB of blank lines before the layout"},
+        {"blank lines far beyond the bound", std::string(300000, '\n') + FOURTEEN_STEPS_REPORT, false,
+         "Clipboard: line 65537, column 1: more than 64 KiB of blank lines before the layout"},
+        {"bad Rule line", "|@@|/|@@|/|--|/|**|/*..*\nRule: Yes\n", false,
+         "Clipboard: line 2, column 10: a Rule line is 'Rule: X,Y' with Yes or No for X and Y"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -260,7 +312,7 @@ TEST_F(PasteTest, AnythingElseIsShownAndChangesNothing) {
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, c.message);
         EXPECT_EQ(boxes[0].title, c.japanese ? "Trandelソルバー" : "Trandel Solver");
-        EXPECT_EQ(boxes[0].icon, BOX_INFORMATION);
+        EXPECT_EQ(boxes[0].icon, BOX_WARNING);
         EXPECT_EQ(uiMode, Edit);
         EXPECT_EQ(LayoutText(startLayout), LayoutText(CLASSIC_LAYOUT));
         EXPECT_EQ(LayoutText(currentLayout), LayoutText(CLASSIC_LAYOUT));
@@ -308,7 +360,8 @@ TEST_F(DropTest, ADroppedFileStartsANewGameOrIsShown) {
     Click(ID_EDIT);
     DropFile(WriteFile("sixteen.txt", SIXTEEN_PIECES));
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, std::string("sixteen.txt: ") + SIXTEEN_PIECES_MESSAGE);
+    EXPECT_EQ(boxes[0].text, (fileFolder / "sixteen.txt").string() + ": " + SIXTEEN_PIECES_MESSAGE);
+    EXPECT_EQ(boxes[0].icon, BOX_WARNING);
     EXPECT_EQ(uiMode, Edit);
     EXPECT_EQ(LayoutText(startLayout), LayoutText(LayoutFromPicture(NINE_STEPS)));
 }
@@ -320,6 +373,103 @@ TEST_F(DropTest, SomethingOtherThanAFileIsRefusedAtTheDoor) {
                           Qt::NoModifier);
     QApplication::sendEvent(DialogWidgetForTest(mainDialog), &enter);
     EXPECT_FALSE(enter.isAccepted());
+}
+
+// ---- Rules, one-line codes, names --------------------------------------------------------------
+
+TEST_F(StartWithFileTest, ASavedReportsRulesComeWithItToTheSettings) {
+    WriteSettingsFile("[QUIB]\nRule1=1\nRule2=0\n");
+    const std::string path = WriteFile("pushing.txt", "|@@|/|@@|/|--|/|**|/*..*\nRule: No,Yes\nOptimal: 76 Steps.\n");
+    SetLayoutFileArgument(path.c_str());
+    OpenDialog();
+    EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0].text);
+    ExpectNewGameOn(CLASSIC_LAYOUT);
+    ExpectRules(0, 1);
+    CloseDialog();
+    const std::string settings = ReadSettingsFile();
+    EXPECT_NE(settings.find("Rule1=0"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("Rule2=1"), std::string::npos) << settings;
+}
+
+TEST_F(OpenLayoutTest, APastedOrDroppedRuleLineSetsTheRulesAndNoneKeepsThem) {
+    struct Case {
+        const char *name;
+        bool drop;
+        std::string text;
+        int continuous, push;   // the rules afterwards, from Yes,No before
+    } cases[] = {
+        {"pasted one-line code with its rules", false, "|@@| / |@@| / |--| / |**| / *..*\r\nRule: No,Yes\r\n", 0, 1},
+        {"pasted picture without rules", false, ".|@@\n.|@@\n**--\n*..*\n*..*\n", 1, 0},
+        {"dropped report with its rules", true, "\n*@@*\r\n*@@*\r\n|--|\r\n|..|\r\n*..*\r\nRule: Yes,Yes\r\n", 1, 1},
+        {"dropped one-line code without rules", true, "*@@*/*@@*/|--|/|..|/*..*\nOptimal: 14 Steps.\n", 1, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Click(ID_RULE1_YES);
+        Click(ID_RULE2_NO);
+        boxes.clear();
+        if (c.drop) {
+            DropFile(WriteFile("dropped.txt", c.text));
+        } else {
+            PutOnClipboard(c.text);
+            PressPaste();
+        }
+        EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0].text);
+        EXPECT_EQ(uiMode, Play);
+        ExpectRules(c.continuous, c.push);
+    }
+}
+
+TEST_F(DropTest, ADropIsTakenAsACopyOnly) {
+    const std::string path = WriteFile("nine.txt", ".|@@\n.|@@\n**--\n*..*\n*..*\n");
+    bool entered = false;
+    // A file manager offering all three and proposing a move (Shift held): a copy.
+    EXPECT_EQ(DropFileOffering(path, Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::ShiftModifier, entered),
+              Qt::CopyAction);
+    EXPECT_TRUE(entered);
+    ExpectNewGameOn(LayoutFromPicture(NINE_STEPS));
+    // One that offers no copy is refused.
+    Click(ID_EDIT);
+    for (const Qt::DropActions actions : {Qt::DropActions(Qt::MoveAction), Qt::DropActions(Qt::LinkAction),
+                                          Qt::MoveAction | Qt::LinkAction}) {
+        EXPECT_EQ(DropFileOffering(WriteFile("sixteen.txt", SIXTEEN_PIECES), actions, Qt::NoModifier, entered),
+                  Qt::IgnoreAction);
+        EXPECT_FALSE(entered);
+    }
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(uiMode, Edit);
+}
+
+TEST_F(DropTest, AFileNameIsShownWholeOnOneLine) {
+    const std::string name = std::string("two\nlines\x1b[31m ") + "\xE8\xA1\xA8.txt";   // ends in 表: Shift-JIS has it
+    const std::string path = WriteFile(name, SIXTEEN_PIECES);
+    DropFile(path);
+    ASSERT_EQ(boxes.size(), 1u);
+    const std::string shown = (fileFolder / "two?lines?[31m 表.txt").string();
+    EXPECT_EQ(boxes[0].text, shown + ": " + SIXTEEN_PIECES_MESSAGE);
+    EXPECT_EQ(boxes[0].icon, BOX_WARNING);
+}
+
+TEST_F(DropTest, HugeOrEndlessFilesAreRefusedAtOnce) {
+    // Sixteen megabytes of blank lines: judged on the reader's bound, never read to the end.
+    const std::string blank = WriteFile("blank.txt", std::string(16 << 20, '\n') + ".|@@\n.|@@\n**--\n*..*\n*..*\n");
+    const std::string fifo = (fileFolder / "fifo").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        std::string path;
+        std::string message;
+    } cases[] = {
+        {blank, blank + ": line 65537, column 1: more than 64 KiB of blank lines before the layout"},
+        {fifo, "Cannot open " + fifo + ": not a plain file"},
+        {"/dev/zero", "Cannot open /dev/zero: not a plain file"},
+    };
+    for (const Case &c : cases) {
+        boxes.clear();
+        DropFile(c.path);
+        ASSERT_EQ(boxes.size(), 1u) << c.path;
+        EXPECT_EQ(boxes[0].text, c.message);
+        EXPECT_EQ(LayoutText(startLayout), LayoutText(CLASSIC_LAYOUT));
+    }
 }
 
 }  // namespace
