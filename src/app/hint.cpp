@@ -35,7 +35,8 @@ std::atomic<int> hintFinished{0};   // released by the thread once hintOutcome i
 
 // The game's state that the search overwrites, kept while it runs.
 struct SavedGame {
-    SearchNode *nodes;   // the record's nodeCount nodes
+    SearchNode *nodes;   // the record's first `slots` nodes
+    int slots;           // nodeCount, or redoNodeCount when Undo left moves to redo
     int nodeCount;
     NodeRef firstNode, goalNode;
     PieceRanges ranges;
@@ -46,9 +47,10 @@ struct SavedGame {
 SavedGame saved{};
 
 int SaveGame() {
-    saved.nodes = static_cast<SearchNode *>(AllocateMemory(sizeof(SearchNode) * static_cast<std::size_t>(nodeCount)));
+    saved.slots = nodeCount > redoNodeCount ? nodeCount : redoNodeCount;   // the moves Undo took back too
+    saved.nodes = static_cast<SearchNode *>(AllocateMemory(sizeof(SearchNode) * static_cast<std::size_t>(saved.slots)));
     if (!saved.nodes) return 0;
-    std::memcpy(saved.nodes, nodePool, sizeof(SearchNode) * static_cast<std::size_t>(nodeCount));
+    std::memcpy(saved.nodes, nodePool, sizeof(SearchNode) * static_cast<std::size_t>(saved.slots));
     saved.nodeCount = nodeCount;
     saved.firstNode = firstNode;
     saved.goalNode = goalNode;
@@ -60,7 +62,7 @@ int SaveGame() {
 }
 
 void RestoreGame() {
-    std::memcpy(nodePool, saved.nodes, sizeof(SearchNode) * static_cast<std::size_t>(saved.nodeCount));
+    std::memcpy(nodePool, saved.nodes, sizeof(SearchNode) * static_cast<std::size_t>(saved.slots));
     FreeMemory(saved.nodes);
     saved.nodes = nullptr;
     nodeCount = saved.nodeCount;
