@@ -1,5 +1,5 @@
-// Keys of the board view by mode. H and Ctrl+Z act wherever the focus is (no control uses them);
-// the arrows, Space and Home act only while the board view holds the focus.
+// Keys of the board view by mode. H, Ctrl+Z and Redo act wherever the focus is (no control uses
+// them); the arrows, Space, Home and End act only while the board view holds the focus.
 #include "app/board_keys.h"
 
 #include "play/hint.h"
@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr unsigned KEY_UNDO = 'Z';   // with Ctrl
+constexpr unsigned KEY_UNDO = 'Z';   // with Ctrl; with Ctrl+Shift, Redo
+constexpr unsigned KEY_REDO = 'Y';   // with Ctrl
 
 // A key that stands for a button does what the button does, while the button is enabled.
 std::intptr_t PressIfEnabled(DialogHandle dialog, int id, void (*command)()) {
@@ -28,6 +29,8 @@ int ShowsBoardKeys() { return uiMode == Play || uiMode == Solution || uiMode == 
 std::intptr_t PlayKey(DialogHandle dialog, unsigned key, unsigned modifiers) {
     if (HintKey(dialog, key, modifiers)) return TRUE;
     if (key == KEY_UNDO && modifiers == KEYMOD_CONTROL) return PressIfEnabled(dialog, ID_CLEAR_UNDO, PlayUndo);
+    if ((key == KEY_UNDO && modifiers == (KEYMOD_CONTROL | KEYMOD_SHIFT)) || (key == KEY_REDO && modifiers == KEYMOD_CONTROL))
+        return PressIfEnabled(dialog, ID_CLEAR_UNDO, RedoStep);
     if (!boardFocused || modifiers != 0) return FALSE;
     if (HintSearchRunning()) return TRUE;   // the search holds the game's record
     switch (key) {
@@ -44,6 +47,7 @@ std::intptr_t PlaybackKey(DialogHandle dialog, unsigned key) {
     if (!boardFocused) return FALSE;
     switch (key) {
     case KEY_HOME: return PressIfEnabled(dialog, ID_TOP, TopCommand);
+    case KEY_END: return PressIfEnabled(dialog, ID_TOP, LastStepCommand);
     case KEY_LEFT: return PressIfEnabled(dialog, ID_STEP_BACK, StepBackCommand);
     case KEY_RIGHT: return PressIfEnabled(dialog, ID_STEP_FORWARD, StepForwardCommand);
     case KEY_SPACE: return PressIfEnabled(dialog, ID_AUTO, AutoCommand);

@@ -60,6 +60,7 @@ enum : unsigned {
 // focused control. Letters are their upper-case ASCII codes ('A' .. 'Z').
 enum : unsigned {
     KEY_SPACE = 0x20,
+    KEY_END = 0x23,
     KEY_HOME = 0x24,
     KEY_LEFT = 0x25,
     KEY_UP = 0x26,

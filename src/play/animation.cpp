@@ -1,5 +1,6 @@
-// The one-step undo of Play mode and the slide of one single-cell move, forwards or backwards,
-// that the undo and the solution playback share. Each move slides SLIDE_STEP px per frame: a frame
+// The one-step undo and redo of Play mode and the slide of one single-cell move, forwards or
+// backwards, that they and the solution playback share. The redo replays the moves Undo took back
+// as a hand would make them again, through the move record. Each move slides SLIDE_STEP px per frame: a frame
 // is drawn, then the offsets are pushed one step further, so a move ends once they pass one cell.
 // Only the animation moves the offsets, so an extra repaint never speeds a slide up.
 #include "play/animation.h"
@@ -12,8 +13,11 @@
 #include "model/steps.h"
 #include "model/piece_shapes.h"
 #include "play/drag.h"
+#include "play/keyboard_play.h"
+#include "play/move_record.h"
 #include "resources/dialog_template.h"
 #include "solver/moves.h"
+#include "solver/solver.h"
 #include "view/render.h"
 #include "view/view_geometry.h"
 
@@ -54,13 +58,66 @@ void BuildMoveOf(const SearchNode &node) {
     BuildMovingPieces(node.moveFrom, node.moveTo, workBoard[node.moveFrom]);
 }
 
+// 1 when the move that leaves currentNode may be made on the board as the rules now stand (a move
+// made under pushing may not be made without it). workBoard is left in currentNode's position.
+int NextMoveAllowed() {
+    const SearchNode &node = nodePool[currentNode];
+    if (node.moveFrom == node.moveTo) return 0;
+    DecodeNode(workBoard, node, pieceRanges);
+    return MovePiece(workBoard[node.moveFrom], node.moveFrom, node.moveTo - node.moveFrom, 0);
+}
+
+void EndPlayAnimation() {
+    undoAnimating = 0;
+    slideOffsetX = slideOffsetY = 0;
+    StopTimer(mainDialog, TIMER_UNDO);
+    RenderBoard();
+    EnableControl(mainDialog, ID_CLEAR_UNDO, 1);
+}
+
+// A redone move has slid onto its cell: it is recorded as the hand's move would be (the counter,
+// the record, the captions), then the step goes on or ends.
+void RedoMoveDone() {
+    PlaceMovingPieces(1, 0);   // workBoard already holds the move
+    const SearchNode &node = nodePool[currentNode];
+    RecordMove(mailboxToCell[node.moveFrom], mailboxToCell[node.moveTo]);
+    if (lastResult != Solved && currentNode != stepTarget) {
+        if (NextMoveAllowed()) {
+            EnableControl(mainDialog, ID_CLEAR_UNDO, 0);   // RecordMove's SetUiMode enables it
+            SetUpMoveForward();
+            return;
+        }
+        redoNodeCount = 0;   // the rules changed under the record: what is left cannot be replayed
+    }
+    EndPlayAnimation();
+    if (lastResult == Solved) DropPiece();   // the release's goal test announces the goal
+}
+
 }  // namespace
+
+void RedoStep() {
+    if (uiMode != Play || lastResult == Solved || currentNode == NO_NODE || nodeCount >= redoNodeCount) return;
+    if (undoAnimating || pickedCode != 0) return;
+    PutDownKeyboardPiece();
+    activeRules = RuleFlags{continuousMovement, pushOthers};   // as every pick takes them
+    if (!NextMoveAllowed()) {
+        redoNodeCount = 0;   // made under rules switched since: it cannot be replayed
+        return;
+    }
+    stepTarget = StepEnd(currentNode, static_cast<NodeRef>(redoNodeCount - 1), activeRules);
+    EnableControl(mainDialog, ID_CLEAR_UNDO, 0);
+    undoAnimating = 1;
+    slideForward = 1;
+    SetUpMoveForward();
+    StartTimer(mainDialog, TIMER_UNDO, FRAME_PERIOD_MS);
+}
 
 void UndoStep() {
     if (currentNode == firstNode || currentNode == NO_NODE || nodeCount <= 1) return;
     // A running undo, or a piece in the hand, leaves nothing consistent to take back yet.
     if (undoAnimating || pickedCode != 0) return;
     stepTarget = StepStart(currentNode, firstNode, activeRules);
+    if (redoNodeCount < nodeCount) redoNodeCount = nodeCount;   // the moves taken back stay for Redo
     // The record holds node k in slot k with parent k - 1: one slot is given up per move undone.
     nodeCount -= static_cast<int>(currentNode - stepTarget);
     --stepCount;
@@ -81,6 +138,10 @@ void UndoStep() {
 void UndoTimerTick() {
     if (!undoAnimating) return;   // a tick left over from a stopped animation
     if (!AnimationFrame()) return;
+    if (slideForward) {
+        RedoMoveDone();
+        return;
+    }
     PlaceMovingPieces(0, 0);
     currentNode = nodePool[currentNode].parent;
     if (currentNode == stepTarget) {

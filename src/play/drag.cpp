@@ -1,6 +1,9 @@
 // Play mode: a pressed piece is held with the pointer pulled onto its centre and confined to the
-// board; it follows the pointer along one axis for up to one cell, and each full cell crossed is
-// committed to the move record. The release commits the last partial move or puts it back.
+// board; it follows the pointer along one axis for up to one cell. A pointer that reaches the next
+// cell's centre has crossed: that move is committed to the move record and the drag goes on from
+// the new cell, as often as one pointer event carries it. A turn onto the other axis past the
+// half-way point commits the leg first; before it, the leg goes back. The release commits the
+// last partial move or puts it back.
 #include "play/drag.h"
 
 
@@ -20,12 +23,23 @@
 
 namespace {
 
-constexpr int MAX_SLIDE = CELL_SIZE;            // a slide shows at most one cell
-constexpr int COMMIT_DISTANCE = CELL_SIZE + 1;  // 76 px or more from the centre commits a crossing
-constexpr int CLAMP_FROM = CELL_SIZE + 2;       // a direction starting further out starts at MAX_SLIDE
+constexpr int CROSSING = CELL_SIZE;   // a pointer this far out along the drag axis has crossed
 // A two-cell extent is shifted by this much before the release cell is computed, so that it
 // commits at 34 px down or right and at 42 px up or left.
 constexpr int LONG_PIECE_RELEASE_SHIFT = 34;
+// Crossings and turns one pointer event can make: a jump across the whole board and back.
+constexpr int MAX_CHANGES_PER_EVENT = 2 * (BOARD_COLUMNS + BOARD_ROWS);
+
+// ORDER Direction: the unit vector of each direction in board pixels.
+constexpr int UNIT_X[DIRECTION_COUNT] = {0, 0, 0, -1, 1};
+constexpr int UNIT_Y[DIRECTION_COUNT] = {0, -1, 1, 0, 0};
+
+// Where the hand is, relative to the pointer placed on the drag axis: the movement across the
+// axis that snapping took away. Kept so that a turn made in small steps is seen; dropped at a
+// crossing and whenever the pointer is left where the hand put it. Window thread only.
+int handOffsetX = 0, handOffsetY = 0;
+
+int IsVertical(int direction) { return direction == DIR_UP || direction == DIR_DOWN; }
 
 // Writes the codes of the piece with anchor code `anchorCode` at mailbox index m onto workBoard,
 // or with `erase` empties its cells.
@@ -69,30 +83,111 @@ void AnnounceGoal() {
     ShowInformation(mainDialog, MessageText(MESSAGE_CONGRATULATIONS));
 }
 
-}  // namespace
-
-void PickPiece() {
-    // The undo animation uses the moving-piece list; a press meanwhile is ignored.
-    // Without a record (a layout wider than a node) nothing can be played.
-    if (lastResult == Solved || undoAnimating || nodeCount == 0) return;
-    if (dragDirection != DIR_NONE) {   // a second press without a release: put the slide back
-        PlaceMovingPieces(0, 1);
-        dragDirection = DIR_NONE;
-    }
-    int bx = pointerX - BOARD_LEFT, by = pointerY - BOARD_TOP;
-    if (bx < 0 || by < 0 || bx >= BOARD_WIDTH || by >= BOARD_HEIGHT) return;
-    int cell = bx / CELL_SIZE + by / CELL_SIZE * BOARD_COLUMNS;
-    int code = currentLayout[cell];
-    if (code == Empty) return;
-    int anchor = AnchorOfCell(currentLayout, cell);
+// Holds the piece anchored at `anchor`: its allowed moves, grab offsets and centre, no direction.
+void HoldPiece(int anchor) {
     pickedCell = anchor;
     pickedCode = currentLayout[anchor];
     ComputeAllowedMoves();
     dragDirection = DIR_NONE;
     grabOffsetX = PieceColumns(pickedCode) == 2 ? HALF_PIECE : HALF_CELL;
     grabOffsetY = PieceRows(pickedCode) == 2 ? HALF_PIECE : HALF_CELL;
-    pickCentreX = pointerX = anchor % BOARD_COLUMNS * CELL_SIZE + grabOffsetX;
-    pickCentreY = pointerY = anchor / BOARD_COLUMNS * CELL_SIZE + grabOffsetY;
+    pickCentreX = anchor % BOARD_COLUMNS * CELL_SIZE + grabOffsetX;
+    pickCentreY = anchor / BOARD_COLUMNS * CELL_SIZE + grabOffsetY;
+}
+
+// 1 when a release with the held piece's centre at board point (px, py) commits the move in
+// `direction`. Only the drag axis decides, and only a release beyond the cell boundary on the
+// side being dragged commits: drift across the axis or a jump backwards puts the pieces back.
+int ReleaseCommits(int px, int py, int direction) {
+    if (PieceRows(pickedCode) == 2) py -= LONG_PIECE_RELEASE_SHIFT;
+    if (PieceColumns(pickedCode) == 2) px -= LONG_PIECE_RELEASE_SHIFT;
+    int column = px / CELL_SIZE, row = py / CELL_SIZE;
+    int pickedColumn = pickedCell % BOARD_COLUMNS, pickedRow = pickedCell / BOARD_COLUMNS;
+    switch (direction) {
+        case DIR_UP: return row < pickedRow;
+        case DIR_DOWN: return row > pickedRow;
+        case DIR_LEFT: return column < pickedColumn;
+        default: return column > pickedColumn;
+    }
+}
+
+// The allowed direction with the largest displacement of the board point (hx, hy) from the held
+// piece's centre, and that displacement; DIR_NONE and 0 when none is positive. Candidates go up,
+// down, left, right, a later one winning only when strictly larger: a tie goes to the vertical.
+int DominantDirection(int hx, int hy, int &d) {
+    const int displacement[DIRECTION_COUNT - 1] = {pickCentreY - hy, hy - pickCentreY, pickCentreX - hx,
+                                                   hx - pickCentreX};
+    int choice = DIR_NONE;
+    d = 0;
+    for (int direction = DIR_UP; direction <= DIR_RIGHT; ++direction) {
+        int shift = allowedMoves[direction - 1] ? displacement[direction - 1] : 0;
+        if (shift > d) {
+            d = shift;
+            choice = direction;
+        }
+    }
+    return choice;
+}
+
+// 1 when the held piece, once the move being dragged is made, may move on in `direction`. The
+// dragged pieces are off workBoard: they are put on their toCell for the test and taken off again.
+int AllowedAfterMove(int direction) {
+    for (int i = 0; i < movingPieceCount; ++i)
+        WriteMailboxPiece(movingPieces[i].code, cellToMailbox[movingPieces[i].toCell], 0);
+    int target = pickedCell + CELL_STEP[dragDirection];
+    int allowed = MovePiece(pickedCode, cellToMailbox[target], MAILBOX_STEP[direction], 0);
+    for (int i = 0; i < movingPieceCount; ++i)
+        WriteMailboxPiece(movingPieces[i].code, cellToMailbox[movingPieces[i].toCell], 1);
+    return allowed;
+}
+
+// Takes the move in `direction` off the boards, so that the pieces follow the pointer.
+void StartDirection(int direction) {
+    dragDirection = direction;
+    BuildMovingPieces(cellToMailbox[pickedCell], cellToMailbox[pickedCell + CELL_STEP[direction]], pickedCode);
+    UndoCellMoves(0);
+    LiftMovingPieces();
+}
+
+void PutBack() {
+    PlaceMovingPieces(0, 1);
+    dragDirection = DIR_NONE;
+}
+
+// Commits the move being dragged and holds the piece again at its new cell. 0 when the move
+// reached the goal: the piece then stays held on its cell, ignoring movement until the release.
+int CommitMove() {
+    const int direction = dragDirection, target = pickedCell + CELL_STEP[direction];
+    PlaceMovingPieces(1, 1);
+    RecordMove(pickedCell, target);
+    dragDirection = DIR_NONE;
+    if (lastResult != Solved) {
+        HoldPiece(target);
+        return 1;
+    }
+    pointerX = pickCentreX + CELL_SIZE * UNIT_X[direction];
+    pointerY = pickCentreY + CELL_SIZE * UNIT_Y[direction];
+    slideOffsetX = slideOffsetY = 0;
+    handOffsetX = handOffsetY = 0;
+    RenderBoard();
+    return 0;
+}
+
+}  // namespace
+
+void PickPiece() {
+    // The undo animation uses the moving-piece list; a press meanwhile is ignored.
+    // Without a record (a layout wider than a node) nothing can be played.
+    if (lastResult == Solved || undoAnimating || nodeCount == 0) return;
+    if (dragDirection != DIR_NONE) PutBack();   // a second press without a release
+    int bx = pointerX - BOARD_LEFT, by = pointerY - BOARD_TOP;
+    if (bx < 0 || by < 0 || bx >= BOARD_WIDTH || by >= BOARD_HEIGHT) return;
+    int cell = bx / CELL_SIZE + by / CELL_SIZE * BOARD_COLUMNS;
+    if (currentLayout[cell] == Empty) return;
+    HoldPiece(AnchorOfCell(currentLayout, cell));
+    pointerX = pickCentreX;
+    pointerY = pickCentreY;
+    handOffsetX = handOffsetY = 0;
     PlacePointerOnBoard(pointerX, pointerY);
     ConfinePointerToBoard();
 }
@@ -106,65 +201,88 @@ void ComputeAllowedMoves() {
 
 void DragPiece() {
     if (pickedCode == 0 || lastResult == Solved) return;
-    int px = pointerX - BOARD_LEFT, py = pointerY - BOARD_TOP;
-    pointerX = px;
-    pointerY = py;
-
-    int displacement[DIRECTION_COUNT - 1] = {pickCentreY - py, py - pickCentreY, pickCentreX - px, px - pickCentreX};
-    int choice = DIR_NONE, d = 0;
-    for (int direction = DIR_UP; direction <= DIR_RIGHT; ++direction) {
-        int shift = allowedMoves[direction - 1] ? displacement[direction - 1] : 0;
-        if (shift > d) {   // strictly larger: a tie goes to the earlier (vertical) direction
-            d = shift;
-            choice = direction;
+    pointerX -= BOARD_LEFT;
+    pointerY -= BOARD_TOP;
+    // The hand, board-relative: the pointer plus the drift across the axis that snapping took
+    // away. A turn or a new direction uses the drift up; a crossing drops what is left of it.
+    int driftX = handOffsetX, driftY = handOffsetY;
+    int hx = pointerX + driftX, hy = pointerY + driftY;
+    int changed = 0, crossed = 0, d = 0;
+    for (int change = 0; change < MAX_CHANGES_PER_EVENT; ++change) {
+        if (dragDirection == DIR_NONE) {
+            int choice = DominantDirection(hx, hy, d);
+            if (choice == DIR_NONE) break;
+            StartDirection(choice);
+            changed = 1;
+            driftX = driftY = 0;
+        }
+        const int direction = dragDirection, vertical = IsVertical(direction);
+        const int along = (hx - pickCentreX) * UNIT_X[direction] + (hy - pickCentreY) * UNIT_Y[direction];
+        if (along >= CROSSING) {   // the next cell's centre is reached
+            if (!CommitMove()) return;
+            crossed = changed = 1;
+            hx -= driftX;
+            hy -= driftY;
+            driftX = driftY = 0;
+            continue;
+        }
+        const int side = vertical ? hx - pickCentreX : hy - pickCentreY;
+        const int sideShift = side < 0 ? -side : side;
+        const int sideDirection = vertical ? (side < 0 ? DIR_LEFT : DIR_RIGHT) : (side < 0 ? DIR_UP : DIR_DOWN);
+        const int pastHalfWay = along > 0 && ReleaseCommits(pickCentreX + along * UNIT_X[direction],
+                                                            pickCentreY + along * UNIT_Y[direction], direction);
+        if (pastHalfWay && sideShift > 0 && AllowedAfterMove(sideDirection)) {
+            // Judged from the cell ahead: the hand turns there when it is further out across the
+            // axis than it is short of that cell's centre (a tie goes to the vertical).
+            const int shortOfCentre = CROSSING - along;
+            if (sideShift > shortOfCentre || (sideShift == shortOfCentre && !vertical)) {
+                if (!CommitMove()) return;
+                crossed = changed = 1;
+                driftX = driftY = 0;
+                // The new leg starts on the new cell's centre line.
+                if (vertical) hy = pickCentreY;
+                else hx = pickCentreX;
+                continue;
+            }
+            d = along;
+            break;
+        }
+        int choice = DominantDirection(hx, hy, d);
+        if (choice == direction) break;
+        // Another direction, or none, wins from the cell the leg started on: the leg goes back.
+        PutBack();
+        changed = 1;
+        if (choice != DIR_NONE && IsVertical(choice) != vertical) {
+            // A turn: the new leg starts on this cell's centre line.
+            if (vertical) hy = pickCentreY;
+            else hx = pickCentreX;
         }
     }
 
-    if (dragDirection != DIR_NONE && dragDirection != choice) {
-        PlaceMovingPieces(0, 1);
-        dragDirection = DIR_NONE;
-        // Show the pieces back in place even when the pointer now rests on the centre.
-        if (d == 0) RenderBoard();
+    if (dragDirection != DIR_NONE) {
+        // Snap onto the axis; the hand's offset from there is kept.
+        const int direction = dragDirection;
+        pointerX = pickCentreX + d * UNIT_X[direction];
+        pointerY = pickCentreY + d * UNIT_Y[direction];
+        slideOffsetX = d * UNIT_X[direction];
+        slideOffsetY = d * UNIT_Y[direction];
+        handOffsetX = hx - pointerX;
+        handOffsetY = hy - pointerY;
+        RenderBoard();
+        PlacePointerOnBoard(pointerX, pointerY);
+        return;
     }
-    if (d == 0) return;
-    // A direction that starts now starts at most one cell out. One already under way commits at
-    // any displacement past the cell, however far a fast hand got in one event; the re-pick then
-    // looks 76 px out, which lies on the moved piece.
-    if (dragDirection == DIR_NONE && d >= CLAMP_FROM) d = MAX_SLIDE;
-    if (dragDirection != DIR_NONE && d > COMMIT_DISTANCE) d = COMMIT_DISTANCE;
-
-    int vertical = choice == DIR_UP || choice == DIR_DOWN;
-    int sign = (choice == DIR_UP || choice == DIR_LEFT) ? -1 : 1;
-    pointerX = vertical ? pickCentreX : pickCentreX + sign * d;
-    pointerY = vertical ? pickCentreY + sign * d : pickCentreY;
-    slideOffsetX = vertical ? 0 : sign * d;
-    slideOffsetY = vertical ? sign * d : 0;
-    int target = pickedCell + CELL_STEP[choice];
-
-    if (dragDirection == DIR_NONE) {
-        dragDirection = choice;
-        BuildMovingPieces(cellToMailbox[pickedCell], cellToMailbox[target], pickedCode);
-        UndoCellMoves(0);
-        LiftMovingPieces();
+    slideOffsetX = slideOffsetY = 0;
+    handOffsetX = handOffsetY = 0;
+    if (crossed) {
+        // The piece rests on the cell reached: the pointer goes onto its centre.
+        pointerX = pickCentreX;
+        pointerY = pickCentreY;
         RenderBoard();
         PlacePointerOnBoard(pointerX, pointerY);
-    } else if (d == COMMIT_DISTANCE) {
-        PlaceMovingPieces(1, 1);
-        RecordMove(pickedCell, target);
-        pointerX += BOARD_LEFT;
-        pointerY += BOARD_TOP;
-        if (lastResult == Solved) {
-            // The crossing reached the goal: the piece stays held but ignores movement until
-            // the release announces the goal.
-            dragDirection = DIR_NONE;
-            slideOffsetX = slideOffsetY = 0;
-            RenderBoard();
-            return;
-        }
-        PickPiece();
-    } else {
+    } else if (changed) {
+        // The pieces are back in place; the pointer stays where the hand put it.
         RenderBoard();
-        PlacePointerOnBoard(pointerX, pointerY);
     }
 }
 
@@ -172,21 +290,7 @@ void DropPiece() {
     ConfinePointer(nullptr);
     if (undoAnimating) return;   // the press was ignored; the animation must not be disturbed
     if (dragDirection != DIR_NONE) {
-        int px = pointerX - BOARD_LEFT, py = pointerY - BOARD_TOP;
-        if (PieceRows(pickedCode) == 2) py -= LONG_PIECE_RELEASE_SHIFT;
-        if (PieceColumns(pickedCode) == 2) px -= LONG_PIECE_RELEASE_SHIFT;
-        // Only the drag axis decides, and only a release beyond the cell boundary on the side
-        // being dragged commits: drift across the axis or a jump backwards puts the pieces back.
-        int column = px / CELL_SIZE, row = py / CELL_SIZE;
-        int pickedColumn = pickedCell % BOARD_COLUMNS, pickedRow = pickedCell / BOARD_COLUMNS;
-        int beyond = 0;
-        switch (dragDirection) {
-            case DIR_UP: beyond = row < pickedRow; break;
-            case DIR_DOWN: beyond = row > pickedRow; break;
-            case DIR_LEFT: beyond = column < pickedColumn; break;
-            default: beyond = column > pickedColumn; break;
-        }
-        if (beyond) {
+        if (ReleaseCommits(pointerX - BOARD_LEFT, pointerY - BOARD_TOP, dragDirection)) {
             PlaceMovingPieces(1, 1);
             RecordMove(pickedCell, pickedCell + CELL_STEP[dragDirection]);
         } else {
@@ -196,6 +300,7 @@ void DropPiece() {
     dragDirection = DIR_NONE;
     pickedCode = 0;
     slideOffsetX = slideOffsetY = 0;
+    handOffsetX = handOffsetY = 0;
     RenderBoard();
     if (LayoutIsSolved(currentLayout)) AnnounceGoal();
 }

@@ -24,9 +24,10 @@ constexpr int HINT_TEXT = 96;   // bytes of the hint line: the longest message w
 constexpr unsigned KEY_HINT = 'H';
 
 int SaveGame() {
-    hintSavedGame.nodes = static_cast<SearchNode *>(AllocateMemory(sizeof(SearchNode) * static_cast<std::size_t>(nodeCount)));
+    hintSavedGame.slotCount = nodeCount > redoNodeCount ? nodeCount : redoNodeCount;   // the moves Undo took back too
+    hintSavedGame.nodes = static_cast<SearchNode *>(AllocateMemory(sizeof(SearchNode) * static_cast<std::size_t>(hintSavedGame.slotCount)));
     if (!hintSavedGame.nodes) return 0;
-    std::memcpy(hintSavedGame.nodes, nodePool, sizeof(SearchNode) * static_cast<std::size_t>(nodeCount));
+    std::memcpy(hintSavedGame.nodes, nodePool, sizeof(SearchNode) * static_cast<std::size_t>(hintSavedGame.slotCount));
     hintSavedGame.nodeCount = nodeCount;
     hintSavedGame.firstNode = firstNode;
     hintSavedGame.goalNode = goalNode;
@@ -38,7 +39,7 @@ int SaveGame() {
 }
 
 void RestoreGame() {
-    std::memcpy(nodePool, hintSavedGame.nodes, sizeof(SearchNode) * static_cast<std::size_t>(hintSavedGame.nodeCount));
+    std::memcpy(nodePool, hintSavedGame.nodes, sizeof(SearchNode) * static_cast<std::size_t>(hintSavedGame.slotCount));
     FreeMemory(hintSavedGame.nodes);
     hintSavedGame.nodes = nullptr;
     nodeCount = hintSavedGame.nodeCount;

@@ -23,15 +23,22 @@ void RecordMove(int fromCell, int toCell) {
     // A full pool, or a position wider than a node, is refused rather than written past.
     if (!nodePool || n >= POOL_SLOTS || pieceRanges.pieceCount > MAX_PIECES) return;
 
+    const int from = cellToMailbox[fromCell], to = cellToMailbox[toCell];
+    // The move Undo took back from here, made again, keeps the moves after it for Redo (their
+    // nodes stay as they are); any other move drops them.
+    const int keepsRedo = n > 0 && n < redoNodeCount && nodePool[n - 1].moveFrom == from && nodePool[n - 1].moveTo == to;
+    if (!keepsRedo) redoNodeCount = 0;
+
     SearchNode &node = nodePool[n];
     std::memset(node.piecePos, 0, sizeof node.piecePos);
     EncodePosition(workBoard, pieceRanges, node.piecePos);
-    node.moveFrom = 0;
-    node.moveTo = 0;
-    node.next = NO_NODE;
+    if (!keepsRedo) {
+        node.moveFrom = 0;
+        node.moveTo = 0;
+        node.next = NO_NODE;
+    }
 
     if (n > 0) {
-        int from = cellToMailbox[fromCell], to = cellToMailbox[toCell];
         SearchNode &previous = nodePool[n - 1];
         node.parent = static_cast<NodeRef>(n - 1);
         previous.moveFrom = static_cast<std::int8_t>(from);

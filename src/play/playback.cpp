@@ -1,6 +1,7 @@
-// Stepping through a path (a solver solution or the player's finished game): Top, Undo, Redo and
-// Auto/Pause. A step is a run of moves grouped as the move record groups them, animated move by
-// move on TIMER_STEP; automatic playback waits AUTO_PLAY_PAUSE_MS between steps.
+// Stepping through a path (a solver solution or the player's finished game): Top, the last step
+// (End), Undo, Redo and Auto/Pause. A step is a run of moves grouped as the move record groups
+// them, animated move by move on TIMER_STEP; automatic playback waits AUTO_PLAY_PAUSE_MS between
+// steps.
 #include "play/playback.h"
 
 
@@ -18,7 +19,12 @@
 
 namespace {
 
-void ShowStepOf() { ShowStepOfCounter(mainDialog, stepCount, solutionLength); }
+// The counter and the report line of the step change together, so that they are painted together
+// with the step's first frame (automatic playback paints nothing while it waits between steps).
+void ShowStepOf() {
+    ShowStepOfCounter(mainDialog, stepCount, solutionLength);
+    FollowReport(stepCount);
+}
 
 // Top, Undo, Redo and Auto together.
 void EnableStepControls(int enable) {
@@ -35,7 +41,6 @@ void EndStep() {
     slideOffsetX = slideOffsetY = 0;
     StopTimer(mainDialog, TIMER_STEP);
     stepAnimating = 0;
-    FollowReport(stepCount);
 }
 
 void FinishStepForward() {
@@ -75,7 +80,16 @@ void TopCommand() {
     currentNode = firstNode;
     ShowStepOf();
     RenderBoard();
-    FollowReport(0);
+}
+
+void LastStepCommand() {
+    if (!PlaybackIdle() || currentNode == goalNode) return;
+    DecodeNode(workBoard, nodePool[goalNode], pieceRanges);
+    MailboxToLayout(workBoard, currentLayout);
+    stepCount = solutionLength;
+    currentNode = goalNode;
+    ShowStepOf();
+    RenderBoard();
 }
 
 void StepBackCommand() {

@@ -2,6 +2,7 @@
 #pragma once
 
 void TopCommand();            // ID_TOP
+void LastStepCommand();       // End: the goal at once, as Top shows the start
 void StepBackCommand();       // ID_STEP_BACK
 void StepForwardCommand();    // ID_STEP_FORWARD
 void AutoCommand();           // ID_AUTO

@@ -19,6 +19,7 @@ void StartPlay() {
     pieceRanges = RangesFromCounts(counts);
 
     nodeCount = 0;
+    redoNodeCount = 0;
     stepCount = 0;
     lastResult = 0;
     goalNode = NO_NODE;

@@ -50,6 +50,7 @@ int pauseRequested = 0;
 
 NodeRef currentNode = NO_NODE;
 NodeRef stepTarget = NO_NODE;
+int redoNodeCount = 0;
 int smallCount = 0, verticalCount = 0, horizontalCount = 0, bigCount = 0;
 
 int elapsedSeconds = 0;

@@ -44,7 +44,8 @@ struct MovingPiece {
 // The game's state that a hint search overwrites (the move record in the pool, workBoard and
 // the rest of the core's state a search writes), kept while it runs.
 struct SavedGame {
-    SearchNode *nodes;   // a copy of the record's nodeCount nodes
+    SearchNode *nodes;   // a copy of the record's first `slotCount` nodes
+    int slotCount;       // nodeCount, or redoNodeCount when Undo left moves to redo
     int nodeCount;
     NodeRef firstNode, goalNode;
     PieceRanges ranges;
@@ -124,13 +125,14 @@ extern int movingPieceCount;          // entries of movingPieces in use
 extern int slideOffsetX, slideOffsetY;   // pixel offset of the moving pieces from their base; drag,
                                          // animation (the drawing only reads them)
 extern int slideForward;              // base cell: 1 fromCell, 0 toCell; animation, playback
-extern int undoAnimating;             // 1 while the Play-mode undo animates; animation
+extern int undoAnimating;             // 1 while the Play-mode undo or redo animates; animation
 extern int stepAnimating;             // 1 while a playback step animates (TIMER_STEP runs); playback
 extern int pauseRequested;            // Pause pressed during automatic playback; playback
 
 // --- The game record and the path on show. Window only.
 extern NodeRef currentNode;           // node of the position on the board; move record, playback
 extern NodeRef stepTarget;            // node at which the animated step ends; animation, playback
+extern int redoNodeCount;             // Play: slots nodeCount .. this - 1 hold the moves Undo took back; undo, redo, move record
 extern int smallCount, verticalCount, horizontalCount, bigCount;   // pieces of startLayout; StartPlay
 
 // --- A solver run (app/solver_run.cpp).

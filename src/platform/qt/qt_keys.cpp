@@ -11,6 +11,7 @@ bool TranslateKey(const QKeyEvent &event, unsigned &key, unsigned &modifiers) {
     } else {
         switch (qtKey) {
         case Qt::Key_Space: key = KEY_SPACE; break;
+        case Qt::Key_End: key = KEY_END; break;
         case Qt::Key_Home: key = KEY_HOME; break;
         case Qt::Key_Left: key = KEY_LEFT; break;
         case Qt::Key_Up: key = KEY_UP; break;

@@ -1,8 +1,6 @@
-// The aids fixture: key events through QTest, relative motion from the platform's pointer.
+// The aids fixture: key events through QTest, the board's focus, the hint and the report box.
 #include "aids_fixture.h"
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -39,17 +37,6 @@ void AidsTest::FrameTo(int cell) {
     ASSERT_EQ(focusCell, cell);
 }
 
-void AidsTest::MoveBy(int dx, int dy) {
-    QWidget *widget = DialogWidgetForTest(mainDialog);
-    const Point now = PointerPositionForTest();
-    const QPoint global(now.x + dx, now.y + dy);
-    const QPoint local = widget->mapFromGlobal(global);
-    QMouseEvent event(QEvent::MouseMove, QPointF(local), QPointF(global), Qt::NoButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-    ProcessEvents();
-}
-
 void AidsTest::HintAndWait() {
     Key(Qt::Key_H);
     for (int waited = 0; HintSearchRunning() && waited < HINT_WAIT_LIMIT_MS; waited += 5) ProcessEvents(5);
@@ -60,11 +47,4 @@ std::string AidsTest::SelectedReportLine() const {
     auto *edit = qobject_cast<QPlainTextEdit *>(ControlWidgetForTest(mainDialog, ID_REPORT));
     if (!edit) return "<no report box>";
     return edit->textCursor().selectedText().toStdString();
-}
-
-void AidsTest::ReleaseHere() {
-    const Point now = PointerPositionForTest();
-    const QPoint local = DialogWidgetForTest(mainDialog)->mapFromGlobal(QPoint(now.x, now.y));
-    ReleaseAt(local.x() - viewRect.left, local.y() - viewRect.top);
-    ProcessEvents();
 }

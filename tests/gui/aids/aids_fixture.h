@@ -14,12 +14,8 @@ protected:
     void FocusBoard();
     // Arrow keys until the focus frame is on `cell`.
     void FrameTo(int cell);
-    // Relative pointer motion: (dx, dy) from where the pointer is now, as a mouse reports it.
-    void MoveBy(int dx, int dy);
     // Presses H and handles events until the hint's search has reported back.
     void HintAndWait();
-    // Releases the button where the pointer is now.
-    void ReleaseHere();
     // The text the report box has selected ("" for none).
     std::string SelectedReportLine() const;
 };

@@ -1,5 +1,5 @@
 // Keyboard play with real key events: the focus of the board view and its frame, picking up and
-// moving a piece, Ctrl+Z, the solution keys, and a whole optimal solution played from the keyboard.
+// moving a piece, Ctrl+Z, the solution keys (End included), and a whole optimal solution played from the keyboard.
 #include <QImage>
 #include <QTest>
 
@@ -220,6 +220,7 @@ TEST_F(KeyboardPlayTest, SolutionKeysAreTheStepButtons) {
         DragCell(cell, direction, DRAG_DISTANCE);
     ASSERT_EQ(uiMode, Solution);
     ASSERT_EQ(stepCount, 3);
+    const LayoutGrid atGoal = currentLayout;
     FocusBoard();
     EXPECT_TRUE(FrameShownOn(focusCell));
     Key(Qt::Key_Home);
@@ -240,6 +241,21 @@ TEST_F(KeyboardPlayTest, SolutionKeysAreTheStepButtons) {
     ASSERT_GT(FinishStep(), 0);
     EXPECT_EQ(stepCount, 1);
     EXPECT_EQ(Enabled(ID_TOP), 1);
+
+    // End: the last step at once, but not while a step runs.
+    Key(Qt::Key_Right);
+    Key(Qt::Key_End);
+    EXPECT_EQ(stepCount, 2);
+    ASSERT_GT(FinishStep(), 0);
+    Key(Qt::Key_End);
+    EXPECT_FALSE(stepAnimating);
+    EXPECT_EQ(stepCount, 3);
+    EXPECT_EQ(Text(ID_STEP_OF), "3 / 3");
+    EXPECT_EQ(currentLayout, atGoal);
+    EXPECT_TRUE(BoardsAgree());
+    Key(Qt::Key_Left);   // the path is walked back from there
+    ASSERT_GT(FinishStep(), 0);
+    EXPECT_EQ(stepCount, 2);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The report box follows the playback: after Top, every Redo and every Undo the line of the step
-// on show is selected and in view; the report itself, and what Copy copies, stay the same.
+// The report box follows the playback: after Top, every Redo and every Undo, and at every tick of
+// automatic playback, the line of the step on show is selected and in view; the report itself, and what Copy copies, stay the same.
 #include <QPlainTextEdit>
 
 #include <string>
@@ -82,6 +82,35 @@ TEST_F(ReportFollowTest, TheLineOfTheStepOnShowIsSelected) {
     EXPECT_EQ(Text(ID_REPORT), WithNewlines(report));
     Click(ID_COPY);
     EXPECT_EQ(ClipboardTextForTest(), WithNewlines(report));
+}
+
+// Automatic playback: at every tick the selected line is the line of the step the counter shows,
+// from the first frame of each step on.
+TEST_F(ReportFollowTest, AutoKeepsTheLineInStepWithTheCounter) {
+    continuousMovement = 1;
+    pushOthers = 0;
+    startLayout = LayoutFromPicture({"*@@*", "*@@*", "|--|", "|..|", "*..*"});
+    Click(ID_SOLVE);
+    for (int waited = 0; uiMode == Solving && waited < SOLVE_WAIT_LIMIT_MS; waited += 5) ProcessEvents(5);
+    ASSERT_EQ(uiMode, Solution);
+    const std::vector<std::string> steps = StepLines(reportText);
+    ASSERT_EQ(static_cast<int>(steps.size()), solutionLength);
+    ASSERT_GT(solutionLength, 5);
+
+    Click(ID_AUTO);
+    ASSERT_EQ(uiMode, AutoPlay);
+    std::vector<int> sampled(static_cast<std::size_t>(solutionLength) + 1, 0);
+    for (int ticks = 0; uiMode == AutoPlay && ticks < 100 * solutionLength; ++ticks) {
+        ASSERT_EQ(Text(ID_STEP_OF), std::to_string(stepCount) + " / " + std::to_string(solutionLength));
+        ASSERT_GE(stepCount, 1);
+        ASSERT_EQ(SelectedReportLine(), steps[static_cast<std::size_t>(stepCount) - 1]) << "at step " << stepCount;
+        ++sampled[static_cast<std::size_t>(stepCount)];
+        Tick(TIMER_STEP);
+    }
+    EXPECT_EQ(uiMode, Solution);
+    EXPECT_EQ(stepCount, solutionLength);
+    EXPECT_EQ(SelectedReportLine(), steps.back());
+    for (int k = 1; k <= solutionLength; ++k) EXPECT_GT(sampled[static_cast<std::size_t>(k)], 0) << "step " << k;
 }
 
 }  // namespace

@@ -110,33 +110,40 @@ TEST_F(PlayDragTest, TheLargerAllowedDisplacementChoosesTheDirection) {
     EXPECT_EQ(nodeCount, 1);
 }
 
-TEST_F(PlayDragTest, AJumpStopsOneCellAlongAndTheNextPixelCommits) {
+TEST_F(PlayDragTest, AJumpCrossesEveryCellItReachesAndTheNextCentreCommits) {
     StartGame(OPEN_SMALL);
     PressCell(0);
+    // 200 px down: past the centres of A2 and A3, and 50 px on towards A4.
     MoveFromCentre(0, 200);
+    EXPECT_EQ(nodeCount, 3);
+    EXPECT_EQ(stepCount, continuousMovement ? 1 : 2);
+    EXPECT_EQ(pickedCell, 8);
+    EXPECT_EQ(pickCentreY, 2 * CELL_SIZE + 37);
     EXPECT_EQ(dragDirection, DIR_DOWN);
-    EXPECT_EQ(slideOffsetY, 75);
-    EXPECT_EQ(pointerY, pickCentreY + 75);
-    EXPECT_EQ(nodeCount, 1);
-    EXPECT_EQ(currentLayout[0], Empty);
-    EXPECT_EQ(currentLayout[4], Empty);
+    EXPECT_EQ(slideOffsetY, 50);
+    EXPECT_EQ(pointerY, pickCentreY + 50);
+    EXPECT_EQ(currentLayout[8], Empty);
+    EXPECT_EQ(currentLayout[12], Empty);
 
-    MoveFromCentre(0, 76);
-    EXPECT_EQ(nodeCount, 2);
-    EXPECT_EQ(stepCount, 1);
-    EXPECT_EQ(Text(ID_PLAY_STEPS), "1");
-    EXPECT_EQ(currentLayout[4], Small);
+    MoveFromCentre(0, 74);   // one pixel short of A4's centre: still sliding
+    EXPECT_EQ(nodeCount, 3);
+    EXPECT_EQ(slideOffsetY, 74);
+    MoveFromCentre(0, 75);   // on A4's centre: crossed
+    EXPECT_EQ(nodeCount, 4);
+    EXPECT_EQ(currentLayout[12], Small);
     EXPECT_EQ(currentLayout[0], Empty);
     EXPECT_TRUE(BoardsAgree());
-    // Held again at its new cell, with fresh directions (up is now free).
+    // Held again at its new cell, with fresh directions (up is now free), the pointer on its centre.
     EXPECT_EQ(pickedCode, Small);
-    EXPECT_EQ(pickedCell, 4);
+    EXPECT_EQ(pickedCell, 12);
     EXPECT_EQ(dragDirection, DIR_NONE);
-    EXPECT_EQ(pickCentreY, CELL_SIZE + 37);
+    EXPECT_EQ(pickCentreY, 3 * CELL_SIZE + 37);
+    EXPECT_EQ(pointerY, pickCentreY);
+    EXPECT_EQ(slideOffsetY, 0);
     EXPECT_EQ(allowedMoves[0], 1);
     ReleaseFromCentre(0, 0);
-    EXPECT_EQ(currentLayout[4], Small);
-    EXPECT_EQ(nodeCount, 2);
+    EXPECT_EQ(currentLayout[12], Small);
+    EXPECT_EQ(nodeCount, 4);
 }
 
 TEST_F(PlayDragTest, AReleasePastTheThresholdCommitsAndShortOfItPutsBack) {

@@ -1,7 +1,13 @@
 // The play fixture: pictures to layouts, cell-level pointer helpers and hand-stepped timers.
 #include "play_fixture.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
 #include "app/main_dialog.h"
+#include "platform/platform_test.h"
+#include "platform/qt/qt_test_access.h"
 #include "window/window_state.h"
 #include "resources/dialog_template.h"
 
@@ -32,6 +38,24 @@ void PlayTest::MoveFromCentre(int dx, int dy) {
 
 void PlayTest::ReleaseFromCentre(int dx, int dy) {
     ReleaseAt(BOARD_LEFT + pickCentreX + dx, BOARD_TOP + pickCentreY + dy);
+    ProcessEvents();
+}
+
+void PlayTest::MoveBy(int dx, int dy) {
+    QWidget *widget = DialogWidgetForTest(mainDialog);
+    const Point now = PointerPositionForTest();
+    const QPoint global(now.x + dx, now.y + dy);
+    const QPoint local = widget->mapFromGlobal(global);
+    QMouseEvent event(QEvent::MouseMove, QPointF(local), QPointF(global), Qt::NoButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+    ProcessEvents();
+}
+
+void PlayTest::ReleaseHere() {
+    const Point now = PointerPositionForTest();
+    const QPoint local = DialogWidgetForTest(mainDialog)->mapFromGlobal(QPoint(now.x, now.y));
+    ReleaseAt(local.x() - viewRect.left, local.y() - viewRect.top);
     ProcessEvents();
 }
 

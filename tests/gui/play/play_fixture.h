@@ -1,5 +1,5 @@
-// Fixture of the play GUI tests: layouts from pictures, drags in cell terms, and the animation
-// timers stepped by hand.
+// Fixture of the play GUI tests: layouts from pictures, drags in cell terms and by relative
+// motion as a hand makes it, and the animation timers stepped by hand.
 #pragma once
 
 #include <string>
@@ -21,6 +21,11 @@ protected:
     // Moves to the held piece's centre at the pick plus (dx, dy).
     void MoveFromCentre(int dx, int dy);
     void ReleaseFromCentre(int dx, int dy);
+    // Relative pointer motion: (dx, dy) from where the pointer is now (where the drag last
+    // placed it), as a mouse reports it.
+    void MoveBy(int dx, int dy);
+    // Releases the button where the pointer is now.
+    void ReleaseHere();
     // Press on `cell`, drag `distance` px in `direction` (1 up .. 4 right), release there.
     void DragCell(int cell, int direction, int distance);
 
