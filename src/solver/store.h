@@ -53,12 +53,17 @@ PositionExpansion ExpandPosition(std::uint64_t positionKey, int cost);
 
 // A node's state word: bits 0..46 its position key, 47..52 the anchor of the piece that moved
 // last, 53..62 its cost.
-constexpr int STATE_MOVED_SHIFT = POSITION_KEY_BITS;     // 6 bits: anchors are below 64
-constexpr int STATE_COST_SHIFT = STATE_MOVED_SHIFT + 6;  // 10 bits: costs are at most NO_SOLUTION
-constexpr std::uint64_t STATE_KEY_BITS = (std::uint64_t{1} << POSITION_KEY_BITS) - 1;
+constexpr int ANCHOR_BITS = 6;    // a MailboxBoard index
+constexpr int COST_BITS = 10;     // a cost: at most NO_SOLUTION
+static_assert(MAILBOX_CELLS <= 1 << ANCHOR_BITS && NO_SOLUTION < 1 << COST_BITS, "anchors and costs fit their fields");
+constexpr int STATE_MOVED_SHIFT = POSITION_KEY_BITS;
+constexpr int STATE_COST_SHIFT = STATE_MOVED_SHIFT + ANCHOR_BITS;
+constexpr std::uint64_t STATE_KEY_BITS = LowBits(POSITION_KEY_BITS);
+constexpr std::uint64_t ANCHOR_MASK = LowBits(ANCHOR_BITS);
+constexpr std::uint64_t COST_MASK = LowBits(COST_BITS);
 inline std::uint64_t StateKey(std::uint64_t word) { return word & STATE_KEY_BITS; }
-inline int StateLastMoved(std::uint64_t word) { return static_cast<int>(word >> STATE_MOVED_SHIFT & 0x3F); }
-inline int StateCost(std::uint64_t word) { return static_cast<int>(word >> STATE_COST_SHIFT & 0x3FF); }
+inline int StateLastMoved(std::uint64_t word) { return static_cast<int>(word >> STATE_MOVED_SHIFT & ANCHOR_MASK); }
+inline int StateCost(std::uint64_t word) { return static_cast<int>(word >> STATE_COST_SHIFT & COST_MASK); }
 inline std::uint64_t StateWord(std::uint64_t positionKey, int lastMoved, int cost) {
     return positionKey | static_cast<std::uint64_t>(lastMoved) << STATE_MOVED_SHIFT |
            static_cast<std::uint64_t>(cost) << STATE_COST_SHIFT;
