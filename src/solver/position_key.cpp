@@ -1,6 +1,8 @@
 // Position keys of anchor lists and boards.
 #include "solver/position_key.h"
 
+#include "solver/test_access.h"
+
 std::uint64_t KeyOfAnchors(const std::int8_t *anchors, const PieceRanges &ranges) {
     const int ends[KIND_GROUPS] = {ranges.verticalBegin, ranges.horizontalBegin, ranges.bigBegin,
                                    ranges.pieceCount};

@@ -30,5 +30,3 @@ static_assert(KEY_TERMS[BigGroup][cellToMailbox[LAYOUT_CELLS - 1]] / BigPiece * 
 // Key of a canonical anchor list.
 std::uint64_t KeyOfAnchors(const std::int8_t *anchors, const PieceRanges &ranges);
 
-// Key of the position on a board.
-std::uint64_t KeyOfBoard(const MailboxBoard &board);

@@ -86,7 +86,7 @@ struct Table {
     Entry *memory = nullptr;           // where the table of 2^k entries starts at entry 2^k
     Entry *entries = nullptr;          // the current table
     int bits = 0;                      // log2 of its size
-    std::uint64_t multiplier = 0;      // storeHashMultiplier when the table was emptied
+    std::uint64_t multiplier = 0;      // storeHashMultiplier (test_access.h) when the table was emptied
     std::uint64_t mask = 0;            // size - 1
     int room = 0;                      // entries it takes before it grows
     // The first node whose record holds its position's slot in this table (PACKED_SLOT_SHIFT):
@@ -103,9 +103,7 @@ struct NodeRecord {
 };
 static_assert(sizeof(NodeRecord) == sizeof(std::uint64_t) * STORE_RECORD_WORDS, "records fill their room");
 
-extern Table<std::uint64_t> states;       // the search states, without continuous movement
-extern Table<PositionEntry> positions;    // the positions and their states, with continuous movement
-extern NodeRecord *nodeRecords;           // record of each stored node
+// The tables themselves, states, positions and nodeRecords: model/core_state.h.
 
 // The slot where the probe for a position key begins, in a table of that hash multiplier and mask:
 // the low bits of the hash's top STORE_INDEX_MAX_BITS bits. The shift is the same for every size,
@@ -256,7 +254,7 @@ struct StoreCursor {
     // recorded slot. A slot no longer valid only makes the hint useless: a prefetch never faults.
     void PrefetchPosition(NodeRef node) const { __builtin_prefetch(&table.entries[UnpackSlot(records[node].masks)]); }
 
-    // What expanding node can reach anew (continuous movement; ExpandPosition, store.h).
+    // What expanding node can reach anew (continuous movement; PositionExpansion, store.h).
     PositionExpansion ExpandNodePosition(NodeRef node) {
         const std::uint64_t state = records[node].state;
         if (node >= table.recordedSlotsFrom) [[likely]]

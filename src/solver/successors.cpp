@@ -6,7 +6,7 @@
 // it, and the chain of pushed pieces, followed cell mask by cell mask, tells whether a wall stops
 // it. A plain move's way back is not tried: it returns to the parent's state. With continuous
 // movement, a position expanded before at the same cost moves only its last-moved piece, and one
-// expanded at a lower cost nothing (store.h, ExpandPosition). The successors' keys
+// expanded at a lower cost nothing (store.h, PositionExpansion). The successors' keys
 // follow from the node's key by one table addition per moved piece, and a new one's record holds
 // its masks, so no anchor is written out. All successors of a node are generated before
 // the first is stored, so their index slots can be prefetched; they are stored in generation
@@ -26,6 +26,7 @@
 #include "solver/position_key.h"
 #include "solver/store.h"
 #include "solver/store_tables.h"
+#include "solver/test_access.h"
 #include "model/core_state.h"
 
 namespace {
