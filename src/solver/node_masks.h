@@ -29,7 +29,8 @@ constexpr int SMALL_FIELD_BITS = AnchorFieldBits(SmallGroup);             // row
 constexpr int VERTICAL_FIELD_BITS = AnchorFieldBits(VerticalGroup);       // rows 0 to 3
 constexpr int HORIZONTAL_FIELD_BITS = AnchorFieldBits(HorizontalGroup);   // columns 0 to 2
 constexpr int BIG_FIELD_BITS = AnchorFieldBits(BigGroup);                 // rows 0 to 3, columns 0 to 2
-static_assert(SMALL_FIELD_BITS == 24 && VERTICAL_FIELD_BITS == 19 && HORIZONTAL_FIELD_BITS == 23 && BIG_FIELD_BITS == 18,
+static_assert(SMALL_FIELD_BITS == 24 && VERTICAL_FIELD_BITS == 19 && HORIZONTAL_FIELD_BITS == 23 &&
+                  BIG_FIELD_BITS == 18,
               "the fields as the layout above describes them");
 
 constexpr int PACKED_VERTICAL_SHIFT = SMALL_FIELD_BITS;

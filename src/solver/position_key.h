@@ -24,8 +24,8 @@ constexpr std::array<std::array<std::uint64_t, MAILBOX_CELLS>, KIND_GROUPS> KEY_
     return terms;
 }();
 // The largest key, a big piece's digit on every cell, is 5^20 - 1.
-static_assert(KEY_TERMS[BigGroup][cellToMailbox[LAYOUT_CELLS - 1]] / BigPiece * 5 - 1 < std::uint64_t{1} << POSITION_KEY_BITS,
-              "every key fits POSITION_KEY_BITS");
+constexpr std::uint64_t LARGEST_KEY = KEY_TERMS[BigGroup][cellToMailbox[LAYOUT_CELLS - 1]] / BigPiece * 5 - 1;
+static_assert(LARGEST_KEY < std::uint64_t{1} << POSITION_KEY_BITS, "every key fits POSITION_KEY_BITS");
 
 // Key of a canonical anchor list.
 std::uint64_t KeyOfAnchors(const std::int8_t *anchors, const PieceRanges &ranges);

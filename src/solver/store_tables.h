@@ -58,8 +58,10 @@ constexpr int START_CELL = LAYOUT_CELLS;
 static_assert(CODE_BITS * (LAYOUT_CELLS + 1) <= 64, "every anchor's code fits the cost word");
 constexpr auto CODE_SHIFT = [] {
     std::array<std::uint8_t, MAILBOX_CELLS> shifts{};
-    for (int m = 0; m < MAILBOX_CELLS; ++m)
-        shifts[m] = static_cast<std::uint8_t>(CODE_BITS * (mailboxToCell[m] != NO_CELL ? mailboxToCell[m] : START_CELL));
+    for (int m = 0; m < MAILBOX_CELLS; ++m) {
+        const int place = mailboxToCell[m] != NO_CELL ? mailboxToCell[m] : START_CELL;
+        shifts[m] = static_cast<std::uint8_t>(CODE_BITS * place);
+    }
     return shifts;
 }();
 

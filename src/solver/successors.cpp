@@ -110,10 +110,12 @@ constexpr auto PACKED_STEP = [] {
             for (int m = 0; m < MAILBOX_CELLS; ++m) {
                 const int to = m + DIRECTION_STEPS[d];
                 // Not a move on the board: a wall at either end.
-                if (mailboxToCell[m] == NO_CELL || to < 0 || to >= MAILBOX_CELLS || mailboxToCell[to] == NO_CELL) continue;
+                const bool onBoard = to >= 0 && to < MAILBOX_CELLS && mailboxToCell[to] != NO_CELL;
+                if (mailboxToCell[m] == NO_CELL || !onBoard) continue;
                 CellMask flip[KIND_GROUPS] = {0, 0, 0, 0};
                 flip[g] = CellMask{1} << m | CellMask{1} << to;
-                steps[g][d][m] = PackMasks(flip[SmallGroup], flip[VerticalGroup], flip[HorizontalGroup], flip[BigGroup]);
+                steps[g][d][m] =
+                    PackMasks(flip[SmallGroup], flip[VerticalGroup], flip[HorizontalGroup], flip[BigGroup]);
             }
     return steps;
 }();
@@ -211,8 +213,8 @@ inline int AddMove(const Expansion &e, int a, int plain, Move *moves, int count)
         static_assert(SmallGroup == 0 && VerticalGroup == 1 && HorizontalGroup == 2 && BigGroup == 3,
                       "a pushed anchor's group is worked out from its masks");
         std::uint64_t position = e.position + KEY_STEP[G][D][a];
-        for (CellMask p = pushed[SmallGroup] | pushed[VerticalGroup] | pushed[HorizontalGroup] | pushed[BigGroup]; p != 0;
-             p &= p - 1) {
+        const CellMask all = pushed[SmallGroup] | pushed[VerticalGroup] | pushed[HorizontalGroup] | pushed[BigGroup];
+        for (CellMask p = all; p != 0; p &= p - 1) {
             const int b = __builtin_ctzll(p);
             const int g = static_cast<int>((pushed[VerticalGroup] >> b & 1) | (pushed[HorizontalGroup] >> b & 1) << 1) |
                           static_cast<int>(pushed[BigGroup] >> b & 1) * 3;
@@ -234,7 +236,8 @@ inline int AddMove(const Expansion &e, int a, int plain, Move *moves, int count)
     // Moving the piece back undoes a plain move. Under continuous movement that returns to the
     // parent's own state only when the move continued its step (or left the start, which stands
     // for every state of its position).
-    m.wayBack = static_cast<std::int8_t>(plain && (!C || m.increment == 0 || e.lastMoved == 0) ? WayBackCode(Opposite(static_cast<StepDirection>(D))) : 0);
+    constexpr int back = WayBackCode(Opposite(static_cast<StepDirection>(D)));
+    m.wayBack = static_cast<std::int8_t>(plain && (!C || m.increment == 0 || e.lastMoved == 0) ? back : 0);
     // Its index slot is prefetched at once, to arrive while the node's other moves are generated.
     using Entry = std::conditional_t<C, PositionEntry, std::uint64_t>;
     const std::uint64_t slot = SlotOf(m.position, e.indexMultiplier, e.indexMask);
@@ -320,7 +323,8 @@ int PieceMoves(const Expansion &e, int a, int back, Move *moves) {
     int count = 0;
     // An empty front is an open ray, so with pushing the rays alone decide.
     const bool tried[STEP_DIRECTION_COUNT] = {
-        P ? RaysOpen<G, StepUp>(a, empty) : plain[StepUp] != 0, P ? RaysOpen<G, StepDown>(a, empty) : plain[StepDown] != 0,
+        P ? RaysOpen<G, StepUp>(a, empty) : plain[StepUp] != 0,
+        P ? RaysOpen<G, StepDown>(a, empty) : plain[StepDown] != 0,
         P ? RaysOpen<G, StepLeft>(a, empty) : plain[StepLeft] != 0,
         P ? RaysOpen<G, StepRight>(a, empty) : plain[StepRight] != 0};
     if (tried[StepUp] && back != StepUp) count = AddMove<G, StepUp, C>(e, a, plain[StepUp], moves, count);
