@@ -1,20 +1,6 @@
 // Constant tables of the board and the shared work board.
 #include "model/board.h"
 
-const std::array<int, LAYOUT_CELLS> cellToMailbox = {
-    5, 6, 7, 8, 10, 11, 12, 13, 15, 16, 17, 18, 20, 21, 22, 23, 25, 26, 27, 28,
-};
-
-const std::array<int, MAILBOX_CELLS> mailboxToCell = {
-    99, 99, 99, 99, 99,  // wall row
-    0,  1,  2,  3,  99,  // row 1
-    4,  5,  6,  7,  99,  // row 2
-    8,  9,  10, 11, 99,  // row 3
-    12, 13, 14, 15, 99,  // row 4
-    16, 17, 18, 19, 99,  // row 5
-    99, 99, 99, 99, 99,  // wall row
-};
-
 const LayoutGrid CLASSIC_LAYOUT = {
     20, 40, 41, 20,  // A1-A2 vertical, big piece at B1, D1-D2 vertical
     21, 42, 43, 21,
@@ -48,5 +34,5 @@ void MailboxToLayout(const MailboxBoard &board, LayoutGrid &layout) {
 const char *SquareNameOfMailbox(int mailboxIndex) {
     if (mailboxIndex < 0 || mailboxIndex >= MAILBOX_CELLS) return "";
     int cell = mailboxToCell[mailboxIndex];
-    return cell < LAYOUT_CELLS ? SQUARE_NAMES[cell] : "";
+    return cell != NO_CELL ? SQUARE_NAMES[cell] : "";
 }

@@ -34,23 +34,56 @@ constexpr int LAYOUT_CELLS = BOARD_COLUMNS * BOARD_ROWS;
 constexpr int MAILBOX_COLUMNS = 5;                        // four playing columns and a wall column
 constexpr int MAILBOX_CELLS = MAILBOX_COLUMNS * (BOARD_ROWS + 2);   // a wall row above and below
 
-// Neighbour steps on a MailboxBoard.
-constexpr int STEP_UP = -5;
-constexpr int STEP_DOWN = 5;
-constexpr int STEP_LEFT = -1;
-constexpr int STEP_RIGHT = 1;
+// The four directions of a one-square move, in the order the solver tries them. A direction and
+// its opposite differ in the lowest bit.
+enum StepDirection : int {
+    StepUp = 0,
+    StepDown = 1,
+    StepLeft = 2,
+    StepRight = 3,
+    STEP_DIRECTION_COUNT = 4,
+};
+constexpr StepDirection Opposite(StepDirection d) { return static_cast<StepDirection>(d ^ 1); }
 
-// The big piece's anchor on "B4" solves the puzzle.
-constexpr int GOAL_CELL = 13;
-constexpr int GOAL_MAILBOX = 21;
+// ORDER StepDirection: the neighbour step of each direction on a MailboxBoard.
+constexpr int DIRECTION_STEPS[STEP_DIRECTION_COUNT] = {-MAILBOX_COLUMNS, MAILBOX_COLUMNS, -1, 1};
+constexpr int STEP_UP = DIRECTION_STEPS[StepUp];
+constexpr int STEP_DOWN = DIRECTION_STEPS[StepDown];
+constexpr int STEP_LEFT = DIRECTION_STEPS[StepLeft];
+constexpr int STEP_RIGHT = DIRECTION_STEPS[StepRight];
+static_assert(STEP_DOWN == -STEP_UP && STEP_RIGHT == -STEP_LEFT && Opposite(StepUp) == StepDown &&
+                  Opposite(StepLeft) == StepRight,
+              "a direction's opposite steps back");
 
 // 20 cells, row-major: cell 4 x row + column.
 using LayoutGrid = std::array<int, LAYOUT_CELLS>;
 // 7 rows of 5 with a wall border; playing cell (r, c) at 5 x (r + 1) + c.
 using MailboxBoard = std::array<int, MAILBOX_CELLS>;
 
-extern const std::array<int, LAYOUT_CELLS> cellToMailbox;    // LayoutGrid index -> MailboxBoard index
-extern const std::array<int, MAILBOX_CELLS> mailboxToCell;   // MailboxBoard index -> LayoutGrid index, 99 on walls
+constexpr int NO_CELL = 99;   // mailboxToCell of a wall
+
+// LayoutGrid index -> MailboxBoard index.
+constexpr std::array<int, LAYOUT_CELLS> cellToMailbox = [] {
+    std::array<int, LAYOUT_CELLS> mailbox{};
+    for (int cell = 0; cell < LAYOUT_CELLS; ++cell)
+        mailbox[cell] = MAILBOX_COLUMNS * (cell / BOARD_COLUMNS + 1) + cell % BOARD_COLUMNS;
+    return mailbox;
+}();
+// MailboxBoard index -> LayoutGrid index, NO_CELL on walls.
+constexpr std::array<int, MAILBOX_CELLS> mailboxToCell = [] {
+    std::array<int, MAILBOX_CELLS> cells{};
+    for (int &cell : cells) cell = NO_CELL;
+    for (int cell = 0; cell < LAYOUT_CELLS; ++cell) cells[cellToMailbox[cell]] = cell;
+    return cells;
+}();
+static_assert(cellToMailbox[0] == 5 && cellToMailbox[LAYOUT_CELLS - 1] == 28 && mailboxToCell[9] == NO_CELL,
+              "playing cell (r, c) lies at 5 x (r + 1) + c");
+
+// The big piece's anchor on "B4" solves the puzzle.
+constexpr int GOAL_CELL = 13;
+constexpr int GOAL_MAILBOX = cellToMailbox[GOAL_CELL];
+static_assert(GOAL_MAILBOX == 21, "B4 is row 4, column 2");
+
 extern const LayoutGrid CLASSIC_LAYOUT;                      // the layout every start begins with
 extern const char *const SQUARE_NAMES[LAYOUT_CELLS];         // "A1" .. "D5" in LayoutGrid order
 extern const char *const KIND_SYMBOLS[PIECE_KIND_COUNT];     // ".", "*", "|", "-", "@" by code / 10

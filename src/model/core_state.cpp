@@ -21,7 +21,5 @@ int levelRead[2] = {0, 0};
 int currentLevel = 0;
 int nextLevel = 1;
 std::uint64_t *storeIndex = nullptr;
-std::uint64_t storeHashMultiplier = STORE_HASH_MULTIPLIER;
 int solutionLength = NO_SOLUTION;
 std::atomic<int> cancelRequested{0};
-void (*searchNodeHookForTest)() = nullptr;

@@ -1,6 +1,7 @@
 // The one home of the core's program-wide state: every variable that the model, the solver, the
 // report, quib-solve and the window share, one line each (what it holds; who writes it; which
-// thread may touch it), defined in core_state.cpp. It sits in the model, the lowest folder of the
+// thread may touch it), defined in core_state.cpp (the store's tables, whose types are the
+// solver's, in solver/store.cpp). It sits in the model, the lowest folder of the
 // core, so that every folder can include it without including a folder above its own.
 // "run" below is the thread that runs a search: the solver thread of the window (or its hint
 // search), or quib-solve's main thread. The window's thread touches the search's values only while
@@ -15,9 +16,14 @@
 #include "model/rules.h"
 #include "model/search_node.h"
 
+// The store's types (solver/store_tables.h): only its tables are declared here.
+template <typename Entry>
+struct Table;
+struct PositionEntry;
+struct NodeRecord;
+
 constexpr int MOVE_LOG_SIZE = 20;      // one piece move logs at most 19 cells
 constexpr int NO_SOLUTION = 999;       // solutionLength when none was found; also the step cap
-constexpr std::uint64_t STORE_HASH_MULTIPLIER = 0x9E3779B97F4A7C15ull;   // storeHashMultiplier's value
 
 // --- The board and the move rules (solver/moves.h). Written by a run, or by the window's play.
 // workBoard's walls are set at load time and never written; its playing cells are rewritten from a
@@ -44,14 +50,14 @@ extern int levelRead[2];          // references taken out of each list in this s
 extern int currentLevel;          // list being expanded
 extern int nextLevel;             // 1 - currentLevel: receives positions one step further
 extern std::uint64_t *storeIndex;            // STORE_MEMORY_WORDS words: index, node records (solver/store.h)
-extern std::uint64_t storeHashMultiplier;    // multiplier of the index hash; tests set 0, so that
-                                             // every state goes to the same slot
+extern Table<std::uint64_t> states;          // state index in storeIndex, without continuous movement;
+                                             // emptied by EmptyStore, written back by each level pass
+extern Table<PositionEntry> positions;       // position index in storeIndex, with continuous movement; the same
+extern NodeRecord *nodeRecords;              // node records in storeIndex, placed by EmptyStore, appended to
+                                             // by the store and the level pass
 extern int solutionLength;        // steps of the best goal found (NO_SOLUTION: none); the run,
                                   // read by the window after the run has reported back
 // Nonzero: the run is to stop before its next node. Set by the window's thread (Cancel, closing,
 // a new hint) or quib-solve's SIGINT handler; cleared by the window before it starts a run; polled
 // by the run once per node.
 extern std::atomic<int> cancelRequested;
-// Test seam: when set, called once per node just before cancelRequested is polled, so that a test
-// can hold a search until it cancels it however fast the search is. Null in the programs.
-extern void (*searchNodeHookForTest)();

@@ -2,6 +2,7 @@
 #include "solver/moves.h"
 
 #include "model/piece_shapes.h"
+#include "solver/piece_geometry.h"
 
 namespace {
 
@@ -36,7 +37,8 @@ static_assert(AnchorOfMatchesPieceShapes(), "AnchorOf follows the piece shapes")
 
 // The runs of a whole-piece move of the piece with anchor code `code` at `a` by `step`, in the
 // order in which they are tested and performed. Returns their number (0 for a non-piece code).
-int PieceRuns(int code, int a, int step, Run runs[2]) {
+// Checked against the piece shapes below.
+constexpr int PieceRuns(int code, int a, int step, Run runs[2]) {
     switch (code) {
         case Small:
             runs[0] = {a, 1};
@@ -67,8 +69,8 @@ int PieceRuns(int code, int a, int step, Run runs[2]) {
 }
 
 // 1 when a cell with `code` can stand directly in front of a run moving by `step` in a
-// consistent board: it must lie on the edge of its piece that faces the run.
-int FacesRun(int code, int step) {
+// consistent board: it must lie on the edge of its piece that faces the run. Checked below.
+constexpr int FacesRun(int code, int step) {
     switch (step) {
         case STEP_UP:    // bottom edge
             return code == Small || code == VerticalBottom || code == HorizontalLeft ||
@@ -84,6 +86,34 @@ int FacesRun(int code, int step) {
                    code == HorizontalLeft || code == BigTopLeft || code == BigBottomLeft;
     }
 }
+
+// A whole-piece move is one run for each line of the piece along the step: from the line's front
+// cell (whose neighbour ahead lies outside the piece), as long as the piece's extent that way, in
+// reading order. A cell faces a run moving by step when its neighbour behind lies outside its piece.
+constexpr bool RunsMatchPieceShapes() {
+    constexpr int CELL = 2 * STEP_DOWN + 2;   // any cell with two rows and columns around it
+    for (int g = 0; g < KIND_GROUPS; ++g) {
+        const PieceShape &shape = ShapeOfGroup(g);
+        for (int d = 0; d < STEP_DIRECTION_COUNT; ++d) {
+            const int step = DIRECTION_STEPS[d];
+            const int length = d == StepUp || d == StepDown ? shape.rows : shape.columns;
+            Run runs[2] = {};
+            const int count = PieceRuns(shape.parts[0].code, CELL, step, runs);
+            int expected = 0;
+            for (int p = 0; p < shape.partCount; ++p) {
+                const int offset = PartOffset(shape.parts[p]);
+                if (FacesRun(shape.parts[p].code, step) != !Covers(shape, offset - step)) return false;
+                if (Covers(shape, offset + step)) continue;
+                if (expected == count || runs[expected].leading != CELL + offset || runs[expected].length != length)
+                    return false;
+                ++expected;
+            }
+            if (expected != count) return false;
+        }
+    }
+    return true;
+}
+static_assert(RunsMatchPieceShapes(), "PieceRuns and FacesRun follow the piece shapes");
 
 int MoveRun(int index, int length, int step, int perform) {
     int front = workBoard[index + step];

@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "model/piece_shapes.h"
 #include "solver/moves.h"
+#include "solver/piece_geometry.h"
 
 namespace {
 
@@ -47,15 +47,16 @@ int WholeMoveGives(const MailboxBoard &before, const MailboxBoard &after, int co
 int FindMoveOrigin(const MailboxBoard &before, const MailboxBoard &after, int to) {
     const int ch = At(after, to);
     if (!IsAnchorCode(ch)) return NO_ORIGIN;
-    const int height = PieceRows(ch), width = PieceColumns(ch);   // the moved piece's size in cells
-    // Origin and the rear cell that the piece vacated, per direction it may have come from.
-    const int origins[4] = {to - 5, to + 5, to - 1, to + 1};
-    const int rears[4] = {to - 5, to + 5 + 5 * (height - 1), to - 1, to + 1 + (width - 1)};
-
-    int candidates[4];
+    const int group = GroupOfKind(ch / 10);
+    // Per direction the piece may have come from (above, below, the left, the right): its origin,
+    // and the first rear cell it vacated by moving the opposite way.
+    int candidates[STEP_DIRECTION_COUNT];
     int count = 0;
-    for (int k = 0; k < 4; ++k)
-        if (At(before, origins[k]) == ch && At(after, rears[k]) == Empty) candidates[count++] = origins[k];
+    for (int d = 0; d < STEP_DIRECTION_COUNT; ++d) {
+        const int origin = to + DIRECTION_STEPS[d];
+        const int rear = origin + REAR_OFFSETS[group][Opposite(static_cast<StepDirection>(d))][0];
+        if (At(before, origin) == ch && At(after, rear) == Empty) candidates[count++] = origin;
+    }
     if (count == 0) return NO_ORIGIN;
     if (count == 1) return candidates[0];
     // Pushing can leave a pushed piece of the same kind fitting too: keep the moved piece itself.

@@ -1,14 +1,7 @@
-// Position key tables.
+// Position keys of anchor lists and boards.
 #include "solver/position_key.h"
 
-const std::array<std::array<std::uint64_t, MAILBOX_CELLS>, KIND_GROUPS> KEY_TERMS = [] {
-    std::array<std::array<std::uint64_t, MAILBOX_CELLS>, KIND_GROUPS> terms{};
-    std::uint64_t power = 1;   // 5^cell
-    for (int cell = 0; cell < LAYOUT_CELLS; ++cell, power *= 5)
-        for (int group = 0; group < KIND_GROUPS; ++group)
-            terms[group][cellToMailbox[cell]] = static_cast<std::uint64_t>(group + 1) * power;
-    return terms;
-}();
+#include "solver/test_access.h"
 
 std::uint64_t KeyOfAnchors(const std::int8_t *anchors, const PieceRanges &ranges) {
     const int ends[KIND_GROUPS] = {ranges.verticalBegin, ranges.horizontalBegin, ranges.bigBegin,
@@ -24,10 +17,10 @@ std::uint64_t KeyOfBoard(const MailboxBoard &board) {
     std::uint64_t key = 0;
     for (int m : cellToMailbox) {
         switch (board[m]) {
-            case Small: key += KEY_TERMS[0][m]; break;
-            case VerticalTop: key += KEY_TERMS[1][m]; break;
-            case HorizontalLeft: key += KEY_TERMS[2][m]; break;
-            case BigTopLeft: key += KEY_TERMS[3][m]; break;
+            case Small: key += KEY_TERMS[SmallGroup][m]; break;
+            case VerticalTop: key += KEY_TERMS[VerticalGroup][m]; break;
+            case HorizontalLeft: key += KEY_TERMS[HorizontalGroup][m]; break;
+            case BigTopLeft: key += KEY_TERMS[BigGroup][m]; break;
             default: break;
         }
     }

@@ -9,6 +9,7 @@
 #include "model/core_state.h"
 #include "solver/solver.h"
 #include "solver/store_tables.h"
+#include "solver/test_access.h"
 
 namespace {
 
@@ -43,6 +44,8 @@ void EmptyTable(Table<Entry> &t) {
 
 }  // namespace
 
+// Declared with the core's other program-wide state (model/core_state.h); defined here, beside
+// their types.
 Table<std::uint64_t> states;
 Table<PositionEntry> positions;
 NodeRecord *nodeRecords = nullptr;

@@ -32,13 +32,13 @@ constexpr std::uint64_t STORE_MEMORY_WORDS = STORE_RECORDS_AT + STORE_RECORD_WOR
 // the node records; the index's smallest sizes fall inside it.
 constexpr std::uint64_t LARGE_PAGE_BYTES = std::uint64_t{2} << 20;
 
-// storeIndex (model/core_state.h) holds STORE_MEMORY_WORDS words, obtained with the node pool;
-// storeHashMultiplier is the multiplier of its hash, STORE_HASH_MULTIPLIER in the programs.
+// storeIndex (model/core_state.h) holds STORE_MEMORY_WORDS words, obtained with the node pool.
 
 // Empties the index table of the active rules (only its smallest size is written).
 void EmptyStore();
 
-// With continuous movement, what expanding a node of a position at a cost can reach anew. A
+// With continuous movement, what expanding a node of a position at a cost can reach anew (the
+// level pass asks StoreCursor::ExpandNodePosition, store_tables.h; the tests ExpandPosition). A
 // position's first expansion, at cost c0 under last-moved piece y, enters the states of every
 // move of every piece: y's at cost c0, the others' at c0 + 1 (y's way back, left out, returns to
 // a stored state). A later expansion at cost c can therefore enter a state anew only by continuing
@@ -49,26 +49,28 @@ enum PositionExpansion : int {
     ExpandedAtCost = 1,    // it was expanded at this cost: only the last-moved piece's moves
     FirstExpanded = 2,     // its first expansion, now recorded with its cost: every move
 };
-PositionExpansion ExpandPosition(std::uint64_t positionKey, int cost);
 
 // A node's state word: bits 0..46 its position key, 47..52 the anchor of the piece that moved
 // last, 53..62 its cost.
-constexpr int STATE_MOVED_SHIFT = POSITION_KEY_BITS;     // 6 bits: anchors are below 64
-constexpr int STATE_COST_SHIFT = STATE_MOVED_SHIFT + 6;  // 10 bits: costs are at most NO_SOLUTION
-constexpr std::uint64_t STATE_KEY_BITS = (std::uint64_t{1} << POSITION_KEY_BITS) - 1;
+constexpr int ANCHOR_BITS = 6;    // a MailboxBoard index
+constexpr int COST_BITS = 10;     // a cost: at most NO_SOLUTION
+static_assert(MAILBOX_CELLS <= 1 << ANCHOR_BITS && NO_SOLUTION < 1 << COST_BITS, "anchors and costs fit their fields");
+constexpr int STATE_MOVED_SHIFT = POSITION_KEY_BITS;
+constexpr int STATE_COST_SHIFT = STATE_MOVED_SHIFT + ANCHOR_BITS;
+constexpr std::uint64_t STATE_KEY_BITS = LowBits(POSITION_KEY_BITS);
+constexpr std::uint64_t ANCHOR_MASK = LowBits(ANCHOR_BITS);
+constexpr std::uint64_t COST_MASK = LowBits(COST_BITS);
 inline std::uint64_t StateKey(std::uint64_t word) { return word & STATE_KEY_BITS; }
-inline int StateLastMoved(std::uint64_t word) { return static_cast<int>(word >> STATE_MOVED_SHIFT & 0x3F); }
-inline int StateCost(std::uint64_t word) { return static_cast<int>(word >> STATE_COST_SHIFT & 0x3FF); }
+inline int StateLastMoved(std::uint64_t word) { return static_cast<int>(word >> STATE_MOVED_SHIFT & ANCHOR_MASK); }
+inline int StateCost(std::uint64_t word) { return static_cast<int>(word >> STATE_COST_SHIFT & COST_MASK); }
 inline std::uint64_t StateWord(std::uint64_t positionKey, int lastMoved, int cost) {
     return positionKey | static_cast<std::uint64_t>(lastMoved) << STATE_MOVED_SHIFT |
            static_cast<std::uint64_t>(cost) << STATE_COST_SHIFT;
 }
 
-// A stored node as its pool slot holds it in search form: its canonical anchors, lastMoved, cost
+// Writes the stored node into its pool slot in search form: its canonical anchors, lastMoved, cost
 // and parent; next is NO_NODE. A whole-node expansion (not the one-piece ones of the tests) keeps
 // no record of a node stored as StateNewExpanded.
-SearchNode StoredNode(NodeRef node);
-// Writes the stored node into its pool slot (StoredNode).
 void WriteNodeToPool(NodeRef node);
 // Writes node and its ancestors, back to the start, into their pool slots.
 void WritePathToPool(NodeRef node);
@@ -78,14 +80,12 @@ enum StateLookup : int {
     StateKnown = 1,         // visited: nothing to store
     StateNew = 2,           // entered in the index: the caller appends its node
     StateNewExpanded = 3,   // the same, but its position was expanded at a lower cost, so its node
-                            // can reach nothing anew (ExpandPosition): it is stored, never expanded
+                            // can reach nothing anew (PositionExpansion): it is stored, never expanded
                             // and never a goal
 };
 
-// Looks the state up under the visited rule and, when it is new and the limit allows, enters it.
-// A known state is recognised also when the store is full.
-StateLookup EnterState(std::uint64_t positionKey, int lastMoved, int cost);
-// The level pass enters states and appends nodes through a StoreCursor (store_tables.h).
+// The level pass enters states and appends nodes through a StoreCursor (store_tables.h); the
+// tests look single states up with EnterState (test_access.h).
 
 // Stores the position on workBoard reached from parent (NO_NODE: the start) by a move of cost
 // increment (0 or 1) that left the moved piece's anchor on key (0: the start). A new node becomes

@@ -22,11 +22,9 @@
 #include "solver/store.h"
 
 constexpr std::uint64_t OCCUPIED = std::uint64_t{1} << 63;
-static_assert(MAILBOX_CELLS <= 64, "the last-moved anchor takes 6 bits");
-static_assert(NO_SOLUTION < 1024, "a cost takes 10 bits");
 static_assert(2 * MAX_STORED <= (1 << STORE_INDEX_MAX_BITS), "the largest table holds MAX_STORED at half load");
 static_assert(MAX_STORED <= POOL_SLOTS, "a search's nodes fit the pool");
-static_assert(STATE_COST_SHIFT + 10 == 63, "the fields fill the state word below the occupied bit");
+static_assert(STATE_COST_SHIFT + COST_BITS == 63, "the fields fill the state word below the occupied bit");
 static_assert(STORE_INDEX_MIN_BITS <= PACKED_SLOT_BITS, "the first table's slots fit a record");
 
 // A position's entry (continuous movement). Its head word: the position key, the base (the cost at
@@ -37,9 +35,6 @@ struct PositionEntry {
     std::uint64_t head;
     std::uint64_t costs;
 };
-constexpr int BASE_SHIFT = POSITION_KEY_BITS;   // 10 bits
-constexpr int EXPANDED_SHIFT = BASE_SHIFT + 10;  // 3 bits
-static_assert(EXPANDED_SHIFT + 3 < 63, "the head's fields lie below the occupied bit");
 
 // A cost code c stands for the cost base + c - CODE_ZERO. In a search every state of a position
 // is stored at a cost from base - 1 to base + 2. Expansions come in order of cost and a move costs
@@ -51,7 +46,11 @@ static_assert(EXPANDED_SHIFT + 3 < 63, "the head's fields lie below the occupied
 // costs either way.
 constexpr int CODE_BITS = 3;
 constexpr int CODE_ZERO = 4;
-constexpr int CODE_MAX = (1 << CODE_BITS) - 1;
+constexpr int CODE_MAX = static_cast<int>(LowBits(CODE_BITS));
+
+constexpr int BASE_SHIFT = POSITION_KEY_BITS;          // COST_BITS: the base
+constexpr int EXPANDED_SHIFT = BASE_SHIFT + COST_BITS;  // CODE_BITS: the first expansion's code
+static_assert(EXPANDED_SHIFT + CODE_BITS < 63, "the head's fields lie below the occupied bit");
 
 // The place of each last-moved anchor's code in the cost word: one for each playing cell, and
 // one for 0, the start's own anchor.
@@ -60,9 +59,8 @@ static_assert(CODE_BITS * (LAYOUT_CELLS + 1) <= 64, "every anchor's code fits th
 constexpr auto CODE_SHIFT = [] {
     std::array<std::uint8_t, MAILBOX_CELLS> shifts{};
     for (int m = 0; m < MAILBOX_CELLS; ++m) {
-        const int row = m / MAILBOX_COLUMNS - 1, column = m % MAILBOX_COLUMNS;
-        const bool playing = row >= 0 && row < BOARD_ROWS && column < BOARD_COLUMNS;
-        shifts[m] = static_cast<std::uint8_t>(CODE_BITS * (playing ? row * BOARD_COLUMNS + column : START_CELL));
+        const int place = mailboxToCell[m] != NO_CELL ? mailboxToCell[m] : START_CELL;
+        shifts[m] = static_cast<std::uint8_t>(CODE_BITS * place);
     }
     return shifts;
 }();
@@ -74,7 +72,7 @@ constexpr std::uint64_t EVERY_STATE_AT_BASE = [] {
     return costs;
 }();
 
-inline int EntryBase(std::uint64_t head) { return static_cast<int>(head >> BASE_SHIFT & 0x3FF); }
+inline int EntryBase(std::uint64_t head) { return static_cast<int>(head >> BASE_SHIFT & COST_MASK); }
 inline int ExpandedCode(std::uint64_t head) { return static_cast<int>(head >> EXPANDED_SHIFT & CODE_MAX); }
 // The code of cost under base: it stands for the cost only when Codable; compared with another
 // code of the same base, it orders as the costs do.
@@ -90,7 +88,7 @@ struct Table {
     Entry *memory = nullptr;           // where the table of 2^k entries starts at entry 2^k
     Entry *entries = nullptr;          // the current table
     int bits = 0;                      // log2 of its size
-    std::uint64_t multiplier = 0;      // storeHashMultiplier when the table was emptied
+    std::uint64_t multiplier = 0;      // storeHashMultiplier (test_access.h) when the table was emptied
     std::uint64_t mask = 0;            // size - 1
     int room = 0;                      // entries it takes before it grows
     // The first node whose record holds its position's slot in this table (PACKED_SLOT_SHIFT):
@@ -107,9 +105,7 @@ struct NodeRecord {
 };
 static_assert(sizeof(NodeRecord) == sizeof(std::uint64_t) * STORE_RECORD_WORDS, "records fill their room");
 
-extern Table<std::uint64_t> states;       // the search states, without continuous movement
-extern Table<PositionEntry> positions;    // the positions and their states, with continuous movement
-extern NodeRecord *nodeRecords;           // record of each stored node
+// The tables themselves, states, positions and nodeRecords: model/core_state.h.
 
 // The slot where the probe for a position key begins, in a table of that hash multiplier and mask:
 // the low bits of the hash's top STORE_INDEX_MAX_BITS bits. The shift is the same for every size,
@@ -260,7 +256,7 @@ struct StoreCursor {
     // recorded slot. A slot no longer valid only makes the hint useless: a prefetch never faults.
     void PrefetchPosition(NodeRef node) const { __builtin_prefetch(&table.entries[UnpackSlot(records[node].masks)]); }
 
-    // What expanding node can reach anew (continuous movement; ExpandPosition, store.h).
+    // What expanding node can reach anew (continuous movement; PositionExpansion, store.h).
     PositionExpansion ExpandNodePosition(NodeRef node) {
         const std::uint64_t state = records[node].state;
         if (node >= table.recordedSlotsFrom) [[likely]]

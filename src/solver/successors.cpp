@@ -6,7 +6,7 @@
 // it, and the chain of pushed pieces, followed cell mask by cell mask, tells whether a wall stops
 // it. A plain move's way back is not tried: it returns to the parent's state. With continuous
 // movement, a position expanded before at the same cost moves only its last-moved piece, and one
-// expanded at a lower cost nothing (store.h, ExpandPosition). The successors' keys
+// expanded at a lower cost nothing (store.h, PositionExpansion). The successors' keys
 // follow from the node's key by one table addition per moved piece, and a new one's record holds
 // its masks, so no anchor is written out. All successors of a node are generated before
 // the first is stored, so their index slots can be prefetched; they are stored in generation
@@ -19,24 +19,25 @@
 #include <atomic>
 #include <cstdint>
 #include <type_traits>
+#include <utility>
 
 #include "solver/moves.h"
+#include "solver/piece_geometry.h"
 #include "solver/position_key.h"
 #include "solver/store.h"
 #include "solver/store_tables.h"
+#include "solver/test_access.h"
 #include "model/core_state.h"
 
 namespace {
 
-constexpr int DIRECTIONS[4] = {STEP_UP, STEP_DOWN, STEP_LEFT, STEP_RIGHT};   // generation order
-constexpr int MAX_MOVES = MAX_PIECES * 4;
+constexpr int MAX_MOVES = MAX_PIECES * STEP_DIRECTION_COUNT;
 
 using CellMask = std::uint64_t;
 
 constexpr CellMask PLAYING_CELLS = [] {
     CellMask cells = 0;
-    for (int row = 1; row <= BOARD_ROWS; ++row)
-        for (int column = 0; column < BOARD_COLUMNS; ++column) cells |= CellMask{1} << (MAILBOX_COLUMNS * row + column);
+    for (int m : cellToMailbox) cells |= CellMask{1} << m;
     return cells;
 }();
 
@@ -47,23 +48,17 @@ constexpr CellMask Shifted(CellMask cells) {
     else return cells >> -STEP;
 }
 
-// Cells covered by the pieces of group G whose anchors are in `anchors`.
+// Cells covered by the pieces of group G whose anchors are in `anchors`: the anchors shifted by
+// each part's offset (piece_geometry.h).
+template <int G, int... PART>
+constexpr CellMask CoverParts(CellMask anchors, std::integer_sequence<int, PART...>) {
+    return (... | Shifted<PartOffset(ShapeOfGroup(G).parts[PART])>(anchors));
+}
 template <int G>
 constexpr CellMask Cover(CellMask anchors) {
-    if constexpr (G == 0) return anchors;                              // small
-    else if constexpr (G == 1) return anchors | anchors << 5;          // vertical: and below
-    else if constexpr (G == 2) return anchors | anchors << 1;          // horizontal: and right
-    else return anchors | anchors << 1 | anchors << 5 | anchors << 6;  // big
+    return CoverParts<G>(anchors, std::make_integer_sequence<int, ShapeOfGroup(G).partCount>{});
 }
-
-// The cells a piece of each group enters when it moves in each direction, as offsets from its
-// anchor (one-cell fronts give their offset twice).
-constexpr int FRONT_OFFSETS[KIND_GROUPS][4][2] = {
-    {{-5, -5}, {5, 5}, {-1, -1}, {1, 1}},        // small
-    {{-5, -5}, {10, 10}, {-1, 4}, {1, 6}},       // vertical
-    {{-5, -4}, {5, 6}, {-1, -1}, {2, 2}},        // horizontal
-    {{-5, -4}, {10, 11}, {-1, 4}, {2, 7}},       // big
-};
+static_assert(Cover<BigGroup>(CellMask{1} << 6) == (CellMask{0x63} << 6), "a big piece covers two rows of two");
 
 // Of `anchors` (group G), those whose front in direction d lies wholly in `empty`.
 template <int G, int D>
@@ -75,10 +70,10 @@ inline CellMask FreeToMove(CellMask anchors, CellMask empty) {
 // pushing move needs an empty cell on the ray of each of its front cells: every occupied cell of
 // a ray up to the first empty one belongs to a piece that the chain moves along.
 constexpr auto RAY = [] {
-    std::array<std::array<CellMask, MAILBOX_CELLS>, 4> rays{};
-    for (int d = 0; d < 4; ++d)
+    std::array<std::array<CellMask, MAILBOX_CELLS>, STEP_DIRECTION_COUNT> rays{};
+    for (int d = 0; d < STEP_DIRECTION_COUNT; ++d)
         for (int m = 0; m < MAILBOX_CELLS; ++m)
-            for (int c = m; c >= 0 && c < MAILBOX_CELLS && (PLAYING_CELLS >> c & 1) != 0; c += DIRECTIONS[d])
+            for (int c = m; c >= 0 && c < MAILBOX_CELLS && (PLAYING_CELLS >> c & 1) != 0; c += DIRECTION_STEPS[d])
                 rays[d][m] |= CellMask{1} << c;
     return rays;
 }();
@@ -93,25 +88,15 @@ inline bool RaysOpen(int a, CellMask empty) {
     else return (static_cast<int>((RAY[D][a + o0] & empty) != 0) & static_cast<int>((RAY[D][a + o1] & empty) != 0)) != 0;
 }
 
-// What a piece of group g with its anchor on MailboxBoard index m adds to the position key: the
-// same values as KEY_TERMS, worked out at compile time here so the table below is constant.
-constexpr std::uint64_t KeyTerm(int g, int m) {
-    const int row = m / MAILBOX_COLUMNS - 1, column = m % MAILBOX_COLUMNS;
-    if (row < 0 || row >= BOARD_ROWS || column >= BOARD_COLUMNS) return 0;
-    std::uint64_t power = 1;
-    for (int cell = row * BOARD_COLUMNS + column; cell > 0; --cell) power *= 5;
-    return static_cast<std::uint64_t>(g + 1) * power;
-}
-
 // KEY_STEP[g][d][m]: what moving a piece of group g with its anchor on m in direction d adds to
 // the position key (modulo 2^64).
 constexpr auto KEY_STEP = [] {
-    std::array<std::array<std::array<std::uint64_t, MAILBOX_CELLS>, 4>, KIND_GROUPS> steps{};
+    std::array<std::array<std::array<std::uint64_t, MAILBOX_CELLS>, STEP_DIRECTION_COUNT>, KIND_GROUPS> steps{};
     for (int g = 0; g < KIND_GROUPS; ++g)
-        for (int d = 0; d < 4; ++d)
+        for (int d = 0; d < STEP_DIRECTION_COUNT; ++d)
             for (int m = 0; m < MAILBOX_CELLS; ++m) {
-                const int to = m + DIRECTIONS[d];
-                if (to >= 0 && to < MAILBOX_CELLS) steps[g][d][m] = KeyTerm(g, to) - KeyTerm(g, m);
+                const int to = m + DIRECTION_STEPS[d];
+                if (to >= 0 && to < MAILBOX_CELLS) steps[g][d][m] = KEY_TERMS[g][to] - KEY_TERMS[g][m];
             }
     return steps;
 }();
@@ -119,15 +104,18 @@ constexpr auto KEY_STEP = [] {
 // PACKED_STEP[g][d][m]: the packed anchors that moving a piece of group g with its anchor on m in
 // direction d takes away and adds.
 constexpr auto PACKED_STEP = [] {
-    std::array<std::array<std::array<PackedMasks, MAILBOX_CELLS>, 4>, KIND_GROUPS> steps{};
+    std::array<std::array<std::array<PackedMasks, MAILBOX_CELLS>, STEP_DIRECTION_COUNT>, KIND_GROUPS> steps{};
     for (int g = 0; g < KIND_GROUPS; ++g)
-        for (int d = 0; d < 4; ++d)
+        for (int d = 0; d < STEP_DIRECTION_COUNT; ++d)
             for (int m = 0; m < MAILBOX_CELLS; ++m) {
-                const int to = m + DIRECTIONS[d];
-                if (KeyTerm(g, m) == 0 || KeyTerm(g, to) == 0) continue;   // not a move on the board
+                const int to = m + DIRECTION_STEPS[d];
+                // Not a move on the board: a wall at either end.
+                const bool onBoard = to >= 0 && to < MAILBOX_CELLS && mailboxToCell[to] != NO_CELL;
+                if (mailboxToCell[m] == NO_CELL || !onBoard) continue;
                 CellMask flip[KIND_GROUPS] = {0, 0, 0, 0};
                 flip[g] = CellMask{1} << m | CellMask{1} << to;
-                steps[g][d][m] = PackMasks(flip[0], flip[1], flip[2], flip[3]);
+                steps[g][d][m] =
+                    PackMasks(flip[SmallGroup], flip[VerticalGroup], flip[HorizontalGroup], flip[BigGroup]);
             }
     return steps;
 }();
@@ -166,25 +154,19 @@ void Unpack(const StoreCursor<C> &k, NodeRef ref, Expansion &e) {
     UnpackMasks(record.masks, e.anchors);
     e.packed = WithParent(AnchorsOnly(record.masks), ref);
     e.wayBack = UnpackWayBack(record.masks);
-    e.occupied = Cover<0>(e.anchors[0]) | Cover<1>(e.anchors[1]) | Cover<2>(e.anchors[2]) | Cover<3>(e.anchors[3]);
+    e.occupied = Cover<SmallGroup>(e.anchors[SmallGroup]) | Cover<VerticalGroup>(e.anchors[VerticalGroup]) |
+                 Cover<HorizontalGroup>(e.anchors[HorizontalGroup]) | Cover<BigGroup>(e.anchors[BigGroup]);
     e.index = k.table.entries;
     e.indexMultiplier = k.table.multiplier;
     e.indexMask = k.table.mask;
 }
 
-// The cells of a group G piece that a chain moving in direction D runs into (those whose
-// neighbour against D lies outside the piece), as offsets from its anchor.
-template <int G, int D>
-constexpr int RearOffset(int i) {
-    constexpr int OPPOSITE[4] = {1, 0, 3, 2};
-    return FRONT_OFFSETS[G][OPPOSITE[D]][i] + DIRECTIONS[D];
-}
-
 // Of `anchors` (group G), those whose pieces a chain moving in direction D runs into at a cell of
-// `hit`: a cell in front of the chain is a rear cell of its piece.
+// `hit`: a cell in front of the chain is a rear cell of its piece (REAR_OFFSETS: one whose
+// neighbour against D lies outside the piece).
 template <int G, int D>
 inline CellMask RunInto(CellMask anchors, CellMask hit) {
-    constexpr int r0 = RearOffset<G, D>(0), r1 = RearOffset<G, D>(1);
+    constexpr int r0 = REAR_OFFSETS[G][D][0], r1 = REAR_OFFSETS[G][D][1];
     if constexpr (r0 == r1) return anchors & Shifted<-r0>(hit);
     else return anchors & (Shifted<-r0>(hit) | Shifted<-r1>(hit));
 }
@@ -195,14 +177,16 @@ inline CellMask RunInto(CellMask anchors, CellMask hit) {
 template <int D>
 inline int PushChain(const Expansion &e, CellMask moving, CellMask front, CellMask *moved) {
     for (CellMask hit = front & e.occupied; hit != 0; hit = front & e.occupied) {
-        const CellMask q0 = RunInto<0, D>(e.anchors[0], hit), q1 = RunInto<1, D>(e.anchors[1], hit);
-        const CellMask q2 = RunInto<2, D>(e.anchors[2], hit), q3 = RunInto<3, D>(e.anchors[3], hit);
-        moved[0] |= q0;
-        moved[1] |= q1;
-        moved[2] |= q2;
-        moved[3] |= q3;
-        moving |= Cover<0>(q0) | Cover<1>(q1) | Cover<2>(q2) | Cover<3>(q3);
-        front = Shifted<DIRECTIONS[D]>(moving) & ~moving;
+        const CellMask q0 = RunInto<SmallGroup, D>(e.anchors[SmallGroup], hit);
+        const CellMask q1 = RunInto<VerticalGroup, D>(e.anchors[VerticalGroup], hit);
+        const CellMask q2 = RunInto<HorizontalGroup, D>(e.anchors[HorizontalGroup], hit);
+        const CellMask q3 = RunInto<BigGroup, D>(e.anchors[BigGroup], hit);
+        moved[SmallGroup] |= q0;
+        moved[VerticalGroup] |= q1;
+        moved[HorizontalGroup] |= q2;
+        moved[BigGroup] |= q3;
+        moving |= Cover<SmallGroup>(q0) | Cover<VerticalGroup>(q1) | Cover<HorizontalGroup>(q2) | Cover<BigGroup>(q3);
+        front = Shifted<DIRECTION_STEPS[D]>(moving) & ~moving;
     }
     return (front & ~PLAYING_CELLS) == 0;
 }
@@ -212,7 +196,7 @@ inline int PushChain(const Expansion &e, CellMask moving, CellMask front, CellMa
 // (C: continuous movement, P: pushing), so no inner loop tests them.
 template <int G, int D, bool C>
 inline int AddMove(const Expansion &e, int a, int plain, Move *moves, int count) {
-    constexpr int step = DIRECTIONS[D];
+    constexpr int step = DIRECTION_STEPS[D];
     Move &m = moves[count];
     const CellMask bit = CellMask{1} << a;
     if (plain) {
@@ -223,18 +207,23 @@ inline int AddMove(const Expansion &e, int a, int plain, Move *moves, int count)
         CellMask pushed[KIND_GROUPS] = {0, 0, 0, 0};
         if (!PushChain<D>(e, mine, Shifted<step>(mine) & ~mine, pushed)) return count;
         // The piece's own step as in a plain move, then the pushed pieces', all in one loop:
-        // their anchors lie on distinct cells, and an anchor's group is the mask that holds it.
-        // The flips add up by exclusive or, as no anchor is in both.
+        // their anchors lie on distinct cells, and an anchor's group is the mask that holds it
+        // (group numbers 1, 2 and 3 as bits). The flips add up by exclusive or, as no anchor is
+        // in both.
+        static_assert(SmallGroup == 0 && VerticalGroup == 1 && HorizontalGroup == 2 && BigGroup == 3,
+                      "a pushed anchor's group is worked out from its masks");
         std::uint64_t position = e.position + KEY_STEP[G][D][a];
-        for (CellMask p = pushed[0] | pushed[1] | pushed[2] | pushed[3]; p != 0; p &= p - 1) {
+        const CellMask all = pushed[SmallGroup] | pushed[VerticalGroup] | pushed[HorizontalGroup] | pushed[BigGroup];
+        for (CellMask p = all; p != 0; p &= p - 1) {
             const int b = __builtin_ctzll(p);
-            const int g = static_cast<int>((pushed[1] >> b & 1) | (pushed[2] >> b & 1) << 1) |
-                          static_cast<int>(pushed[3] >> b & 1) * 3;
+            const int g = static_cast<int>((pushed[VerticalGroup] >> b & 1) | (pushed[HorizontalGroup] >> b & 1) << 1) |
+                          static_cast<int>(pushed[BigGroup] >> b & 1) * 3;
             position += KEY_STEP[g][D][b];
         }
         // Every anchor stays on the board, so it moves within its packed field: the packed
         // anchors move as one word by the step.
-        const PackedMasks from = PackMasks(pushed[0], pushed[1], pushed[2], pushed[3]);
+        const PackedMasks from =
+            PackMasks(pushed[SmallGroup], pushed[VerticalGroup], pushed[HorizontalGroup], pushed[BigGroup]);
         const PackedMasks &own = PACKED_STEP[G][D][a];
         m.flip = {{from.words[0] ^ Shifted<step>(from.words[0]) ^ own.words[0],
                    from.words[1] ^ Shifted<step>(from.words[1]) ^ own.words[1]}};
@@ -247,7 +236,8 @@ inline int AddMove(const Expansion &e, int a, int plain, Move *moves, int count)
     // Moving the piece back undoes a plain move. Under continuous movement that returns to the
     // parent's own state only when the move continued its step (or left the start, which stands
     // for every state of its position).
-    m.wayBack = static_cast<std::int8_t>(plain && (!C || m.increment == 0 || e.lastMoved == 0) ? WayBackCode(D ^ 1) : 0);
+    constexpr int back = WayBackCode(Opposite(static_cast<StepDirection>(D)));
+    m.wayBack = static_cast<std::int8_t>(plain && (!C || m.increment == 0 || e.lastMoved == 0) ? back : 0);
     // Its index slot is prefetched at once, to arrive while the node's other moves are generated.
     using Entry = std::conditional_t<C, PositionEntry, std::uint64_t>;
     const std::uint64_t slot = SlotOf(m.position, e.indexMultiplier, e.indexMask);
@@ -260,13 +250,17 @@ inline int AddMove(const Expansion &e, int a, int plain, Move *moves, int count)
 template <int G, bool C, bool P>
 inline int GroupMoves(const Expansion &e, const CellMask *tried, Move *moves, int count) {
     const CellMask empty = PLAYING_CELLS & ~e.occupied;
-    for (CellMask p = tried[0] | tried[1] | tried[2] | tried[3]; p != 0; p &= p - 1) {
+    for (CellMask p = tried[StepUp] | tried[StepDown] | tried[StepLeft] | tried[StepRight]; p != 0; p &= p - 1) {
         const int a = __builtin_ctzll(p);
         const CellMask bit = CellMask{1} << a;
-        if (tried[0] & bit) count = AddMove<G, 0, C>(e, a, !P || FreeToMove<G, 0>(bit, empty) != 0, moves, count);
-        if (tried[1] & bit) count = AddMove<G, 1, C>(e, a, !P || FreeToMove<G, 1>(bit, empty) != 0, moves, count);
-        if (tried[2] & bit) count = AddMove<G, 2, C>(e, a, !P || FreeToMove<G, 2>(bit, empty) != 0, moves, count);
-        if (tried[3] & bit) count = AddMove<G, 3, C>(e, a, !P || FreeToMove<G, 3>(bit, empty) != 0, moves, count);
+        if (tried[StepUp] & bit)
+            count = AddMove<G, StepUp, C>(e, a, !P || FreeToMove<G, StepUp>(bit, empty) != 0, moves, count);
+        if (tried[StepDown] & bit)
+            count = AddMove<G, StepDown, C>(e, a, !P || FreeToMove<G, StepDown>(bit, empty) != 0, moves, count);
+        if (tried[StepLeft] & bit)
+            count = AddMove<G, StepLeft, C>(e, a, !P || FreeToMove<G, StepLeft>(bit, empty) != 0, moves, count);
+        if (tried[StepRight] & bit)
+            count = AddMove<G, StepRight, C>(e, a, !P || FreeToMove<G, StepRight>(bit, empty) != 0, moves, count);
     }
     return count;
 }
@@ -276,7 +270,7 @@ inline int GroupMoves(const Expansion &e, const CellMask *tried, Move *moves, in
 // most three cells from the far wall).
 template <int D>
 inline CellMask OpenRays(CellMask empty) {
-    constexpr int step = DIRECTIONS[D];
+    constexpr int step = DIRECTION_STEPS[D];
     if constexpr (step == STEP_UP || step == STEP_DOWN) {
         const CellMask open = empty | Shifted<-step>(empty);
         return (open | Shifted<-2 * step>(open)) & PLAYING_CELLS;
@@ -292,29 +286,29 @@ inline CellMask OpenRays(CellMask empty) {
 // is empty; with pushing, those whose front rays all reach an empty cell are tried, and following
 // the chain tells whether a wall stops it.
 template <int D, bool P>
-inline void DirectionMasks(const Expansion &e, CellMask only, CellMask (*tried)[4]) {
+inline void DirectionMasks(const Expansion &e, CellMask only, CellMask (*tried)[STEP_DIRECTION_COUNT]) {
     const CellMask *anchors = e.anchors;
     const CellMask empty = PLAYING_CELLS & ~e.occupied;
     const CellMask open = P ? OpenRays<D>(empty) : empty;
-    tried[0][D] = FreeToMove<0, D>(anchors[0], open) & only;
-    tried[1][D] = FreeToMove<1, D>(anchors[1], open) & only;
-    tried[2][D] = FreeToMove<2, D>(anchors[2], open) & only;
-    tried[3][D] = FreeToMove<3, D>(anchors[3], open) & only;
+    tried[SmallGroup][D] = FreeToMove<SmallGroup, D>(anchors[SmallGroup], open) & only;
+    tried[VerticalGroup][D] = FreeToMove<VerticalGroup, D>(anchors[VerticalGroup], open) & only;
+    tried[HorizontalGroup][D] = FreeToMove<HorizontalGroup, D>(anchors[HorizontalGroup], open) & only;
+    tried[BigGroup][D] = FreeToMove<BigGroup, D>(anchors[BigGroup], open) & only;
 }
 
 // The moves of every piece, less the node's way back, which leads to a stored state.
 template <bool C, bool P>
 int AllMoves(const Expansion &e, Move *moves) {
-    CellMask tried[KIND_GROUPS][4];
+    CellMask tried[KIND_GROUPS][STEP_DIRECTION_COUNT];
     const CellMask only = ~CellMask{0}, notBack = ~(CellMask{1} << e.lastMoved);
-    DirectionMasks<0, P>(e, e.wayBack == 0 ? notBack : only, tried);
-    DirectionMasks<1, P>(e, e.wayBack == 1 ? notBack : only, tried);
-    DirectionMasks<2, P>(e, e.wayBack == 2 ? notBack : only, tried);
-    DirectionMasks<3, P>(e, e.wayBack == 3 ? notBack : only, tried);
-    int count = GroupMoves<0, C, P>(e, tried[0], moves, 0);
-    count = GroupMoves<1, C, P>(e, tried[1], moves, count);
-    count = GroupMoves<2, C, P>(e, tried[2], moves, count);
-    return GroupMoves<3, C, P>(e, tried[3], moves, count);
+    DirectionMasks<StepUp, P>(e, e.wayBack == StepUp ? notBack : only, tried);
+    DirectionMasks<StepDown, P>(e, e.wayBack == StepDown ? notBack : only, tried);
+    DirectionMasks<StepLeft, P>(e, e.wayBack == StepLeft ? notBack : only, tried);
+    DirectionMasks<StepRight, P>(e, e.wayBack == StepRight ? notBack : only, tried);
+    int count = GroupMoves<SmallGroup, C, P>(e, tried[SmallGroup], moves, 0);
+    count = GroupMoves<VerticalGroup, C, P>(e, tried[VerticalGroup], moves, count);
+    count = GroupMoves<HorizontalGroup, C, P>(e, tried[HorizontalGroup], moves, count);
+    return GroupMoves<BigGroup, C, P>(e, tried[BigGroup], moves, count);
 }
 
 // The moves of the one piece on anchor a (group G), each direction tried in full except `back`
@@ -323,16 +317,20 @@ template <int G, bool C, bool P>
 int PieceMoves(const Expansion &e, int a, int back, Move *moves) {
     const CellMask bit = CellMask{1} << a;
     const CellMask empty = PLAYING_CELLS & ~e.occupied;
-    const int plain[4] = {FreeToMove<G, 0>(bit, empty) != 0, FreeToMove<G, 1>(bit, empty) != 0,
-                          FreeToMove<G, 2>(bit, empty) != 0, FreeToMove<G, 3>(bit, empty) != 0};
+    const int plain[STEP_DIRECTION_COUNT] = {
+        FreeToMove<G, StepUp>(bit, empty) != 0, FreeToMove<G, StepDown>(bit, empty) != 0,
+        FreeToMove<G, StepLeft>(bit, empty) != 0, FreeToMove<G, StepRight>(bit, empty) != 0};
     int count = 0;
     // An empty front is an open ray, so with pushing the rays alone decide.
-    const bool tried[4] = {P ? RaysOpen<G, 0>(a, empty) : plain[0] != 0, P ? RaysOpen<G, 1>(a, empty) : plain[1] != 0,
-                           P ? RaysOpen<G, 2>(a, empty) : plain[2] != 0, P ? RaysOpen<G, 3>(a, empty) : plain[3] != 0};
-    if (tried[0] && back != 0) count = AddMove<G, 0, C>(e, a, plain[0], moves, count);
-    if (tried[1] && back != 1) count = AddMove<G, 1, C>(e, a, plain[1], moves, count);
-    if (tried[2] && back != 2) count = AddMove<G, 2, C>(e, a, plain[2], moves, count);
-    if (tried[3] && back != 3) count = AddMove<G, 3, C>(e, a, plain[3], moves, count);
+    const bool tried[STEP_DIRECTION_COUNT] = {
+        P ? RaysOpen<G, StepUp>(a, empty) : plain[StepUp] != 0,
+        P ? RaysOpen<G, StepDown>(a, empty) : plain[StepDown] != 0,
+        P ? RaysOpen<G, StepLeft>(a, empty) : plain[StepLeft] != 0,
+        P ? RaysOpen<G, StepRight>(a, empty) : plain[StepRight] != 0};
+    if (tried[StepUp] && back != StepUp) count = AddMove<G, StepUp, C>(e, a, plain[StepUp], moves, count);
+    if (tried[StepDown] && back != StepDown) count = AddMove<G, StepDown, C>(e, a, plain[StepDown], moves, count);
+    if (tried[StepLeft] && back != StepLeft) count = AddMove<G, StepLeft, C>(e, a, plain[StepLeft], moves, count);
+    if (tried[StepRight] && back != StepRight) count = AddMove<G, StepRight, C>(e, a, plain[StepRight], moves, count);
     return count;
 }
 
@@ -340,10 +338,10 @@ int PieceMoves(const Expansion &e, int a, int back, Move *moves) {
 template <bool C, bool P>
 int MovesOfPieceAt(const Expansion &e, int a, int back, Move *moves) {
     const CellMask bit = CellMask{1} << a;
-    if (e.anchors[0] & bit) return PieceMoves<0, C, P>(e, a, back, moves);
-    if (e.anchors[1] & bit) return PieceMoves<1, C, P>(e, a, back, moves);
-    if (e.anchors[2] & bit) return PieceMoves<2, C, P>(e, a, back, moves);
-    if (e.anchors[3] & bit) return PieceMoves<3, C, P>(e, a, back, moves);
+    if (e.anchors[SmallGroup] & bit) return PieceMoves<SmallGroup, C, P>(e, a, back, moves);
+    if (e.anchors[VerticalGroup] & bit) return PieceMoves<VerticalGroup, C, P>(e, a, back, moves);
+    if (e.anchors[HorizontalGroup] & bit) return PieceMoves<HorizontalGroup, C, P>(e, a, back, moves);
+    if (e.anchors[BigGroup] & bit) return PieceMoves<BigGroup, C, P>(e, a, back, moves);
     return 0;
 }
 
@@ -397,7 +395,7 @@ int ExpandPieceUnder(int group, int anchor, NodeRef node) {
     cursor.Load();
     Expansion e;
     Unpack(cursor, node, e);
-    Move moves[4];
+    Move moves[STEP_DIRECTION_COUNT];
     const int count = (e.anchors[group] >> anchor & 1) != 0 ? MovesOfPieceAt<C, P>(e, anchor, NO_WAY_BACK, moves) : 0;
     const NodeRef first = static_cast<NodeRef>(nodeCount);
     const int stored = StoreMoves<C, true>(cursor, e, moves, count);
@@ -475,7 +473,7 @@ int ExpandNode(NodeRef node) {
     return ExpandNodeUnder<false, false>(node);
 }
 
-int ExpandSmall(int anchor, NodeRef node) { return ExpandPiece(0, anchor, node); }
-int ExpandVertical(int anchor, NodeRef node) { return ExpandPiece(1, anchor, node); }
-int ExpandHorizontal(int anchor, NodeRef node) { return ExpandPiece(2, anchor, node); }
-int ExpandBig(int anchor, NodeRef node) { return ExpandPiece(3, anchor, node); }
+int ExpandSmall(int anchor, NodeRef node) { return ExpandPiece(SmallGroup, anchor, node); }
+int ExpandVertical(int anchor, NodeRef node) { return ExpandPiece(VerticalGroup, anchor, node); }
+int ExpandHorizontal(int anchor, NodeRef node) { return ExpandPiece(HorizontalGroup, anchor, node); }
+int ExpandBig(int anchor, NodeRef node) { return ExpandPiece(BigGroup, anchor, node); }

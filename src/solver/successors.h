@@ -12,16 +12,7 @@ enum LevelEnd : int {
 };
 
 // Reads the current level list from where it was left to its end (the pass itself can append to
-// it), expanding every node cheaper than the best goal known. Before each node it calls
-// searchNodeHookForTest, if set, then polls cancelRequested.
+// it), expanding every node cheaper than the best goal known. Before each node it polls
+// cancelRequested (and calls the tests' hook, test_access.h, when one is set).
 LevelEnd ExpandLevel();
-
-// Expands every piece of node. 1 to go on, 0 when the store overflowed.
-int ExpandNode(NodeRef node);
-
-// Expands one piece of node, given by its anchor, and writes the nodes it stored into the pool
-// too (a reference for tests, one piece at a time). 1 to go on, 0 when the store overflowed.
-int ExpandSmall(int anchor, NodeRef node);
-int ExpandVertical(int anchor, NodeRef node);
-int ExpandHorizontal(int anchor, NodeRef node);
-int ExpandBig(int anchor, NodeRef node);
+// The tests' one-node and one-piece expansions: test_access.h.

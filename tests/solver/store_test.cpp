@@ -8,6 +8,7 @@
 #include "solver/position_key.h"
 #include "solver/store.h"
 #include "solver/successors.h"
+#include "solver/test_access.h"
 #include "solver_fixture.h"
 
 namespace {

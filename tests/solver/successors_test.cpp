@@ -4,6 +4,7 @@
 #include "model/core_state.h"
 #include "solver/store.h"
 #include "solver/successors.h"
+#include "solver/test_access.h"
 #include "solver_fixture.h"
 
 #include <numeric>

@@ -16,6 +16,7 @@
 #include "resources/dialog_template.h"
 #include "solve_fixture.h"
 #include "solver/solver.h"
+#include "solver/test_access.h"
 
 namespace {
 
