@@ -54,6 +54,7 @@ int SetAnalysis::Run(const std::atomic<bool> *cancel, const AnalysisOptions &opt
             return;
         }
         summaries_[r] = Summarise(steps);
+        if (options.layoutsDone != nullptr) options.layoutsDone->fetch_add(steps.size(), std::memory_order_relaxed);
         if (!options.keepSteps) std::vector<std::uint8_t>().swap(steps);
     });
     return ok && !(cancel != nullptr && cancel->load());

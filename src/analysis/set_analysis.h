@@ -57,6 +57,8 @@ struct AnalysisOptions {
     bool keepSteps = true;   // keep every layout's count (for Steps, RankOf, RandomHardLayout); false
                              // keeps only the summaries, a byte per layout and rule less
     bool groups = true;      // count the groups
+    std::atomic<std::uint64_t> *layoutsDone = nullptr;   // when set: the set's layout count is added
+                                                         // as each combination ends (for progress)
 };
 
 class SetAnalysis {
