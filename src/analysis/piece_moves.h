@@ -61,20 +61,26 @@ void PullSets(const Pieces &p, Cells occupied, int front, const MovingGroup &g, 
 
 // The layouts from which one move of the piece (group k, anchor bit `anchor`) reaches p, as
 // emit(layout, the piece's anchor there, whether a piece other than a small one moved). With
-// PUSH, every pull as well; without it these are also the piece's plain moves.
+// PUSH, every pull as well; without it these are also the piece's plain moves. The pieces a
+// pull drags along all lie wholly in front of the piece, so the cells behind the piece itself
+// must be empty whatever it drags: that test alone passes over most directions.
 template <bool PUSH, typename Emit>
 inline void MoveOrigins(const Pieces &p, Cells occupied, int k, Cells anchor, const Emit &emit) {
     MovingGroup piece = {{0, 0, 0, 0}, Cover(k, anchor)};
     piece.anchors[k] = anchor;
     for (int d = 0; d < DIRECTION_COUNT; ++d) {   // d: the way the piece moved
         const int back = d ^ 1;
-        if constexpr (PUSH) {
+        if (!CanMove(piece, occupied, back)) continue;
+        const Cells origin = Shift(anchor, back);
+        if (PUSH && (Shift(piece.cells, d) & ~piece.cells & occupied) != 0) {
             PullSets(p, occupied, d, piece, 0, [&](const MovingGroup &g) {
                 const bool frameMoved = (g.anchors[VERTICAL_GROUP] | g.anchors[HORIZONTAL_GROUP] | g.anchors[BIG_GROUP]) != 0;
-                emit(Moved(p, g, back), Shift(anchor, back), frameMoved);
+                emit(Moved(p, g, back), origin, frameMoved);
             });
-        } else if (CanMove(piece, occupied, back)) {
-            emit(Moved(p, piece, back), Shift(anchor, back), k != SMALL_GROUP);
+        } else {
+            Pieces q = p;
+            q.anchors[k] = (p.anchors[k] & ~anchor) | origin;
+            emit(q, origin, k != SMALL_GROUP);
         }
     }
 }

@@ -68,6 +68,19 @@ std::unique_ptr<SetAnalysis> AnalyseSet(const PieceSet &set, unsigned ruleSelect
     return analysis;
 }
 
+std::vector<std::unique_ptr<SetAnalysis>> AnalyseSets(const std::vector<PieceSet> &sets, unsigned ruleSelection,
+                                                      const std::atomic<bool> *cancel, const AnalysisOptions &options,
+                                                      std::atomic<unsigned> *setsDone) {
+    std::vector<std::unique_ptr<SetAnalysis>> results(sets.size());
+    tbb::parallel_for(std::size_t{0}, sets.size(), [&](std::size_t i) {
+        results[i] = AnalyseSet(sets[i], ruleSelection, cancel, options);
+        if (setsDone != nullptr) setsDone->fetch_add(1, std::memory_order_relaxed);
+    }, tbb::simple_partitioner());
+    for (const auto &r : results)
+        if (r == nullptr) return {};
+    return results;
+}
+
 std::uint32_t SetAnalysis::IndexOf(const LayoutGrid &layout) const {
     const std::optional<PieceSet> set = SetOfLayout(layout);
     if (!set || !(*set == Set())) return NOT_IN_SET;

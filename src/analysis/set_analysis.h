@@ -110,4 +110,10 @@ private:
 std::unique_ptr<SetAnalysis> AnalyseSet(const PieceSet &set, unsigned ruleSelection,
                                         const std::atomic<bool> *cancel, const AnalysisOptions &options = {});
 
+// Analyses every set of `sets` (side by side, each spread over the processors too), in their
+// order in the result; counts each finished set in *setsDone when given. Empty when canceled.
+std::vector<std::unique_ptr<SetAnalysis>> AnalyseSets(const std::vector<PieceSet> &sets, unsigned ruleSelection,
+                                                      const std::atomic<bool> *cancel, const AnalysisOptions &options = {},
+                                                      std::atomic<unsigned> *setsDone = nullptr);
+
 }  // namespace analysis

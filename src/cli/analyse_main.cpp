@@ -1,7 +1,6 @@
 // quib-analyse: every layout of a piece set (or of every set) under one or all four rule
 // combinations, with the figures, the hardest layouts, the histogram and its plot.
 #include <tbb/global_control.h>
-#include <tbb/parallel_for.h>
 
 #include <algorithm>
 #include <atomic>
@@ -241,18 +240,15 @@ int main(int argc, char **argv) {
     std::uint64_t work = 0;
     for (const analysis::PieceSet &set : sets)
         work += std::uint64_t{analysis::LayoutSpace(set).LayoutCount()} * static_cast<unsigned>(__builtin_popcount(analysed));
-    std::vector<std::unique_ptr<analysis::SetAnalysis>> results(sets.size());
+    std::vector<std::unique_ptr<analysis::SetAnalysis>> results;
     {
         ProgressLine progress(work, static_cast<unsigned>(sets.size()));
         analysis::AnalysisOptions analysisOptions;
         analysisOptions.keepSteps = options.layoutPath != nullptr;
         analysisOptions.layoutsDone = &progress.workDone;
-        tbb::parallel_for(std::size_t{0}, sets.size(), [&](std::size_t i) {
-            results[i] = analysis::AnalyseSet(sets[i], analysed, &interrupted, analysisOptions);
-            progress.setsDone.fetch_add(1);
-        }, tbb::simple_partitioner());
+        results = analysis::AnalyseSets(sets, analysed, &interrupted, analysisOptions, &progress.setsDone);
     }
-    if (interrupted.load()) return EXIT_INTERRUPTED;
+    if (interrupted.load() || results.empty()) return EXIT_INTERRUPTED;
 
     std::vector<const analysis::SetAnalysis *> analysedSets;
     for (const auto &r : results) analysedSets.push_back(r.get());
