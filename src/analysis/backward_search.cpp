@@ -56,13 +56,42 @@ inline std::uint32_t OriginIndex(const LayoutSpace &space, std::uint32_t frame, 
     return frameMoved ? space.IndexOf(origin) : space.IndexIn(frame, origin.anchors[SMALL_GROUP]);
 }
 
+// The same for the searches, which keep only the one of a layout and its mirror image with the
+// smaller index.
+inline LayoutSpace::Canonical CanonicalOrigin(const LayoutSpace &space, std::uint32_t frame, const Pieces &origin,
+                                              bool frameMoved) {
+    if (frameMoved) frame = space.FrameOf(origin.anchors[VERTICAL_GROUP], origin.anchors[HORIZONTAL_GROUP], origin.anchors[BIG_GROUP]);
+    return space.CanonicalIn(frame, origin.anchors[SMALL_GROUP]);
+}
+
 // The goal layouts: every frame with the big piece on the goal, with every placement of smalls.
+// The goal column is its own mirror image, so the mirror image of a goal layout is one too.
 List GoalLayouts(const LayoutSpace &space) {
     List goals;
     for (std::uint32_t f = 0; f < space.FrameCount(); ++f)
         if (space.FrameAt(f).big == GOAL_ANCHOR)
             for (std::uint32_t c = 0; c < space.Combinations(); ++c) goals.push_back(f * space.Combinations() + c);
     return goals;
+}
+
+// The goal layouts the searches keep, with their count set to 0.
+List CanonicalGoals(const LayoutSpace &space, std::uint8_t *steps) {
+    List goals;
+    for (std::uint32_t g : GoalLayouts(space)) {
+        steps[g] = 0;
+        if (space.MirrorIndex(g) >= g) goals.push_back(g);
+    }
+    return goals;
+}
+
+// Gives every layout the search did not keep the count of its mirror image.
+void CopyToMirrorImages(const LayoutSpace &space, std::uint8_t *steps) {
+    tbb::parallel_for(tbb::blocked_range<std::uint32_t>(0, space.LayoutCount(), 4 * GRAIN), [&](const tbb::blocked_range<std::uint32_t> &r) {
+        for (std::uint32_t i = r.begin(); i != r.end(); ++i) {
+            const std::uint32_t m = space.MirrorIndex(i);
+            if (m < i) steps[i] = steps[m];
+        }
+    });
 }
 
 // Sets an unknown count to `value`; true for the one caller that did.
@@ -75,8 +104,7 @@ inline bool Claim(std::uint8_t &count, std::uint8_t value) {
 
 template <bool PUSH>
 int SolveStepByStep(const LayoutSpace &space, std::uint8_t *steps, const std::atomic<bool> *cancel) {
-    List current = GoalLayouts(space), next, unused;
-    for (std::uint32_t g : current) steps[g] = 0;
+    List current = CanonicalGoals(space, steps), next, unused;
     for (int level = 0; !current.empty() && level < MAX_STEPS; ++level) {
         const std::uint8_t value = static_cast<std::uint8_t>(level + 1);
         next.clear();
@@ -86,7 +114,7 @@ int SolveStepByStep(const LayoutSpace &space, std::uint8_t *steps, const std::at
             const std::uint32_t frame = index / space.Combinations();
             ForEachPiece(p, [&](int k, Cells anchor) {
                 MoveOrigins<PUSH>(p, occupied, k, anchor, [&](const Pieces &origin, Cells, bool frameMoved) {
-                    const std::uint32_t o = OriginIndex(space, frame, origin, frameMoved);
+                    const std::uint32_t o = CanonicalOrigin(space, frame, origin, frameMoved).index;
                     if (Claim(steps[o], value)) out.next.push_back(o);
                 });
             });
@@ -94,6 +122,7 @@ int SolveStepByStep(const LayoutSpace &space, std::uint8_t *steps, const std::at
         if (Canceled(cancel)) return 0;
         current.swap(next);
     }
+    CopyToMirrorImages(space, steps);
     return 1;
 }
 
@@ -103,11 +132,12 @@ template <bool PUSH>
 int SolveContinuous(const LayoutSpace &space, std::uint8_t *steps, const std::atomic<bool> *cancel) {
     // cheaper[i]: the anchors of layout i's pieces whose state costs one step less than i.
     std::vector<Cells> cheaper(space.LayoutCount(), 0);
-    List layouts = GoalLayouts(space), next, states, joined;
-    for (std::uint32_t g : layouts) steps[g] = 0;
+    List layouts = CanonicalGoals(space, steps), next, states, joined;
     for (int level = 0; !layouts.empty() && level < MAX_STEPS; ++level) {
         const std::uint8_t value = static_cast<std::uint8_t>(level + 1);
-        // The origins of a state of this level, through moves of its piece.
+        // The origins of a state of this level, through moves of its piece. An origin kept as its
+        // mirror image has its piece mirrored; in a layout that is its own mirror image, the
+        // piece and its mirror image are both the moved piece of a state of this level.
         const auto expand = [&](std::uint32_t index, Cells anchor, Output &out) {
             const Pieces p = space.At(index);
             const Cells occupied = Occupied(p);
@@ -115,11 +145,16 @@ int SolveContinuous(const LayoutSpace &space, std::uint8_t *steps, const std::at
             Cells unusedAnchor;
             const int k = GroupAt(p, anchor, unusedAnchor);
             MoveOrigins<PUSH>(p, occupied, k, anchor, [&](const Pieces &origin, Cells moved, bool frameMoved) {
-                const std::uint32_t o = OriginIndex(space, frame, origin, frameMoved);
+                const LayoutSpace::Canonical c = CanonicalOrigin(space, frame, origin, frameMoved);
+                const std::uint32_t o = c.index;
                 if (Claim(steps[o], value)) out.next.push_back(o);
                 else if (std::atomic_ref<std::uint8_t>(steps[o]).load(std::memory_order_relaxed) != value) return;
-                const Cells before = std::atomic_ref<Cells>(cheaper[o]).fetch_or(moved, std::memory_order_relaxed);
-                if ((before & moved) == 0) out.level.push_back(o << STATE_SHIFT | static_cast<std::uint32_t>(__builtin_ctz(moved)));
+                const Cells mirrored = MirrorAnchors(k, moved);
+                const Cells pieces = c.symmetric ? moved | mirrored : c.mirrored ? mirrored : moved;
+                std::atomic_ref<Cells> bits(cheaper[o]);
+                if ((bits.load(std::memory_order_relaxed) & pieces) == pieces) return;
+                for (Cells added = pieces & ~bits.fetch_or(pieces, std::memory_order_relaxed); added != 0; added &= added - 1)
+                    out.level.push_back(o << STATE_SHIFT | static_cast<std::uint32_t>(__builtin_ctz(added)));
             });
         };
         next.clear();
@@ -141,6 +176,7 @@ int SolveContinuous(const LayoutSpace &space, std::uint8_t *steps, const std::at
         if (Canceled(cancel)) return 0;
         layouts.swap(next);
     }
+    CopyToMirrorImages(space, steps);
     return 1;
 }
 

@@ -69,6 +69,18 @@ inline Cells Occupied(const Pieces &p) {
            Cover(HORIZONTAL_GROUP, p.anchors[2]) | Cover(BIG_GROUP, p.anchors[3]);
 }
 
+// Cells mirrored left to right (column c to column 3 - c).
+inline Cells MirrorCells(Cells cells) {
+    constexpr Cells COLUMN0 = 0x0108421u;
+    return (cells & COLUMN0) << 3 | (cells & COLUMN0 << 1) << 1 | (cells & COLUMN0 << 2) >> 1 | (cells & COLUMN0 << 3) >> 3;
+}
+
+// The anchors of group g's pieces in the mirror image: a two-column piece's anchor is its left cell.
+inline Cells MirrorAnchors(int g, Cells anchors) {
+    const Cells mirrored = MirrorCells(anchors);
+    return g == HORIZONTAL_GROUP || g == BIG_GROUP ? mirrored >> 1 : mirrored;
+}
+
 // The LayoutGrid cell of a mask bit, and back.
 constexpr int LayoutCellOfBit(int bit) { return bit / MASK_COLUMNS * BOARD_COLUMNS + bit % MASK_COLUMNS; }
 constexpr int BitOfLayoutCell(int cell) { return MaskBit(cell / BOARD_COLUMNS, cell % BOARD_COLUMNS); }

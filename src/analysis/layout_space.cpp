@@ -83,6 +83,10 @@ LayoutSpace::LayoutSpace(const PieceSet &set) : set_(set), combinations_(0), col
         while (hash_[slot].key != ~std::uint64_t{0}) slot = (slot + 1) & static_cast<std::uint32_t>(hash_.size() - 1);
         hash_[slot] = {key, f};
     }
+    mirrorFrame_.resize(frames_.size());
+    for (std::uint32_t f = 0; f < frames_.size(); ++f)
+        mirrorFrame_[f] = FrameOf(MirrorAnchors(VERTICAL_GROUP, frames_[f].vertical), MirrorAnchors(HORIZONTAL_GROUP, frames_[f].horizontal),
+                                  MirrorAnchors(BIG_GROUP, frames_[f].big));
 }
 
 Pieces LayoutSpace::At(std::uint32_t index) const {

@@ -39,6 +39,24 @@ public:
     std::uint32_t Find(const Pieces &pieces) const;
     static constexpr std::uint32_t NOT_IN_SET = 0xFFFFFFFFu;
 
+    // A layout and its mirror image need as many steps: a search keeps one of the two, the one
+    // of the smaller index.
+    struct Canonical {
+        std::uint32_t index;   // the smaller of the layout's and its mirror image's index
+        bool mirrored;         // index is the mirror image's
+        bool symmetric;        // the layout is its own mirror image
+    };
+    Canonical CanonicalIn(std::uint32_t frame, Cells smalls) const {
+        const std::uint32_t own = IndexIn(frame, smalls);
+        const std::uint32_t mirror = IndexIn(mirrorFrame_[frame], MirrorCells(smalls));
+        return {mirror < own ? mirror : own, mirror < own, mirror == own};
+    }
+    // The index of the mirror image of the layout at index.
+    std::uint32_t MirrorIndex(std::uint32_t index) const {
+        const std::uint32_t frame = index / combinations_;
+        return IndexIn(mirrorFrame_[frame], MirrorCells(_pdep_u32(smallPatterns_[index % combinations_], frames_[frame].free)));
+    }
+
     struct Frame {
         Cells vertical, horizontal;   // anchors
         Cells free;                   // cells no frame piece covers
@@ -61,6 +79,7 @@ private:
     PieceSet set_;
     std::uint32_t combinations_;             // ways to place the small pieces in a frame's free cells
     std::vector<Frame> frames_;
+    std::vector<std::uint32_t> mirrorFrame_;   // the frame of each frame's mirror image
     const std::uint16_t *colexRank_;         // the rank of a pattern of free cells among those of as many
     const std::uint16_t *smallPatterns_;     // the patterns of set.small bits in colex order
     struct HashEntry {
