@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
-#include <tbb/global_control.h>
 
 #include <thread>
 
@@ -20,7 +19,7 @@ constexpr int LARGEST_SET_MAX = 28;                     // its largest count wit
 std::size_t Processors() { return std::max(1u, std::thread::hardware_concurrency()); }
 
 void AnalyseOne(benchmark::State &state, const analysis::PieceSet &set, std::size_t threads, int expectedMax) {
-    tbb::global_control parallelism(tbb::global_control::max_allowed_parallelism, threads);
+    analysis::SetAnalysisThreads(static_cast<int>(threads));
     for (auto _ : state) {
         const auto a = analysis::AnalyseSet(set, analysis::ALL_RULES, nullptr);
         if (a == nullptr || a->Summary({0, 0}).maxSteps != expectedMax) {
@@ -37,7 +36,7 @@ void BM_LargestSetAllProcessors(benchmark::State &state) { AnalyseOne(state, LAR
 void BM_LargestSetOneThread(benchmark::State &state) { AnalyseOne(state, LARGEST_SET, 1, LARGEST_SET_MAX); }
 
 void EverySet(benchmark::State &state, std::size_t threads) {
-    tbb::global_control parallelism(tbb::global_control::max_allowed_parallelism, threads);
+    analysis::SetAnalysisThreads(static_cast<int>(threads));
     const std::vector<analysis::PieceSet> sets = analysis::SetsWithMoves();
     analysis::AnalysisOptions options;
     options.keepSteps = false;   // as quib-analyse --all-sets keeps only the figures

@@ -9,13 +9,10 @@
 // state for the moved piece costs L (a free continuation), so it joins the level at once.
 #include "analysis/backward_search.h"
 
-#include <tbb/blocked_range.h>
-#include <tbb/enumerable_thread_specific.h>
-#include <tbb/parallel_for.h>
-
 #include <algorithm>
 #include <vector>
 
+#include "analysis/parallel_loop.h"
 #include "analysis/piece_moves.h"
 
 namespace analysis {
@@ -35,14 +32,14 @@ struct Output {
 };
 
 // Runs body(item, output) for every item, spread over the processors, and returns the outputs
-// joined. Empty lists when canceled.
+// joined in the items' order. Empty lists when canceled.
 template <typename Body>
 void ParallelPass(const List &items, const std::atomic<bool> *cancel, List &next, List &level, const Body &body) {
-    tbb::enumerable_thread_specific<Output> outputs;
-    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, items.size(), GRAIN), [&](const tbb::blocked_range<std::size_t> &r) {
+    std::vector<Output> outputs(ChunkCount(items.size(), GRAIN));
+    ParallelChunks(items.size(), GRAIN, [&](std::size_t begin, std::size_t end, std::size_t chunk) {
         if (Canceled(cancel)) return;
-        Output &out = outputs.local();
-        for (std::size_t i = r.begin(); i != r.end(); ++i) body(items[i], out);
+        Output &out = outputs[chunk];
+        for (std::size_t i = begin; i != end; ++i) body(items[i], out);
     });
     level.clear();
     for (Output &out : outputs) {
@@ -86,8 +83,8 @@ List CanonicalGoals(const LayoutSpace &space, std::uint8_t *steps) {
 
 // Gives every layout the search did not keep the count of its mirror image.
 void CopyToMirrorImages(const LayoutSpace &space, std::uint8_t *steps) {
-    tbb::parallel_for(tbb::blocked_range<std::uint32_t>(0, space.LayoutCount(), 4 * GRAIN), [&](const tbb::blocked_range<std::uint32_t> &r) {
-        for (std::uint32_t i = r.begin(); i != r.end(); ++i) {
+    ParallelChunks(space.LayoutCount(), 4 * GRAIN, [&](std::size_t begin, std::size_t end, std::size_t) {
+        for (std::uint32_t i = static_cast<std::uint32_t>(begin); i != end; ++i) {
             const std::uint32_t m = space.MirrorIndex(i);
             if (m < i) steps[i] = steps[m];
         }
@@ -226,9 +223,9 @@ std::uint32_t CountGroups(const LayoutSpace &space, const std::atomic<bool> *can
     const std::uint32_t n = space.LayoutCount();
     std::vector<std::uint32_t> parent(n);
     for (std::uint32_t i = 0; i < n; ++i) parent[i] = i;
-    tbb::parallel_for(tbb::blocked_range<std::uint32_t>(0, n, GRAIN), [&](const tbb::blocked_range<std::uint32_t> &r) {
+    ParallelChunks(n, GRAIN, [&](std::size_t begin, std::size_t end, std::size_t) {
         if (Canceled(cancel)) return;
-        for (std::uint32_t index = r.begin(); index != r.end(); ++index) {
+        for (std::uint32_t index = static_cast<std::uint32_t>(begin); index != end; ++index) {
             const Pieces p = space.At(index);
             const Cells occupied = Occupied(p);
             const std::uint32_t frame = index / space.Combinations();

@@ -2,8 +2,10 @@
 // spread over the processors itself), then each combination's counts are summed up.
 #include "analysis/set_analysis.h"
 
-#include <tbb/parallel_for.h>
+#include <algorithm>
+#include <numeric>
 
+#include "analysis/parallel_loop.h"
 #include "model/piece_shapes.h"
 
 namespace analysis {
@@ -40,8 +42,9 @@ int SetAnalysis::Run(const std::atomic<bool> *cancel, const AnalysisOptions &opt
     for (int r = 0; r < RULE_COMBINATIONS; ++r)
         if (rules_ >> r & 1) jobs.push_back(r);
     if (options.groups) jobs.push_back(RULE_COMBINATIONS);
+    // The jobs side by side, each spread over the processors too.
     std::atomic<bool> ok{true};
-    tbb::parallel_for(std::size_t{0}, jobs.size(), [&](std::size_t j) {
+    ParallelChunks(jobs.size(), 1, [&](std::size_t j, std::size_t, std::size_t) {
         const int r = jobs[j];
         if (r == RULE_COMBINATIONS) {
             groups_ = CountGroups(space_, cancel);
@@ -72,10 +75,17 @@ std::vector<std::unique_ptr<SetAnalysis>> AnalyseSets(const std::vector<PieceSet
                                                       const std::atomic<bool> *cancel, const AnalysisOptions &options,
                                                       std::atomic<unsigned> *setsDone) {
     std::vector<std::unique_ptr<SetAnalysis>> results(sets.size());
-    tbb::parallel_for(std::size_t{0}, sets.size(), [&](std::size_t i) {
+    // The largest sets first, so that the small ones fill the gaps at the end.
+    std::vector<std::uint32_t> sizes(sets.size());
+    for (std::size_t i = 0; i < sets.size(); ++i) sizes[i] = LayoutSpace(sets[i]).LayoutCount();
+    std::vector<std::size_t> order(sets.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return sizes[a] > sizes[b]; });
+    ParallelChunks(sets.size(), 1, [&](std::size_t begin, std::size_t, std::size_t) {
+        const std::size_t i = order[begin];
         results[i] = AnalyseSet(sets[i], ruleSelection, cancel, options);
         if (setsDone != nullptr) setsDone->fetch_add(1, std::memory_order_relaxed);
-    }, tbb::simple_partitioner());
+    });
     for (const auto &r : results)
         if (r == nullptr) return {};
     return results;
@@ -142,5 +152,7 @@ std::uint32_t SetAnalysis::RandomHardLayout(const RuleFlags &rules, std::uint64_
         if (steps[i] != UNSOLVABLE && 2 * steps[i] >= s.maxSteps && pick-- == 0) return i;
     return NOT_IN_SET;
 }
+
+void SetAnalysisThreads(int threads) { LimitLoopThreads(threads); }
 
 }  // namespace analysis

@@ -11,9 +11,9 @@
 //     analysis::LayoutRank rank = result->RankOf({1, 0}, i);
 //     LayoutGrid hardest = result->LayoutAt(result->Summary({1, 0}).hardest.front());
 //
-// AnalyseSet spreads its work over the processors with oneTBB (tbb::global_control or a
-// tbb::task_arena around the call limits them) and polls *cancel every few thousand layouts:
-// once it is set, the call returns null within milliseconds.
+// AnalyseSet spreads its work over the processors with oneTBB (SetAnalysisThreads limits them)
+// and polls *cancel every few hundred layouts: once it is set, the call returns null within
+// milliseconds.
 #pragma once
 
 #include <atomic>
@@ -109,6 +109,9 @@ private:
 // the set does not fit the board.
 std::unique_ptr<SetAnalysis> AnalyseSet(const PieceSet &set, unsigned ruleSelection,
                                         const std::atomic<bool> *cancel, const AnalysisOptions &options = {});
+
+// The processors every analysis uses from now on (default: all of them).
+void SetAnalysisThreads(int threads);
 
 // Analyses every set of `sets` (side by side, each spread over the processors too), in their
 // order in the result; counts each finished set in *setsDone when given. Empty when canceled.

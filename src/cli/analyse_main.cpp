@@ -1,7 +1,5 @@
 // quib-analyse: every layout of a piece set (or of every set) under one or all four rule
 // combinations, with the figures, the hardest layouts, the histogram and its plot.
-#include <tbb/global_control.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -235,7 +233,7 @@ int main(int argc, char **argv) {
     const unsigned shown = options.allRules ? analysis::ALL_RULES : analysis::RuleBit(options.rules);
     const unsigned analysed = options.plotPath != nullptr ? analysis::ALL_RULES : shown;
     const int jobs = options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    tbb::global_control parallelism(tbb::global_control::max_allowed_parallelism, static_cast<std::size_t>(jobs));
+    analysis::SetAnalysisThreads(jobs);
 
     std::uint64_t work = 0;
     for (const analysis::PieceSet &set : sets)

@@ -140,15 +140,17 @@ TEST(AllSets, TwoHundredAndThreeSetsWithMovesAndTheirLayouts) {
     EXPECT_EQ(largest, 964656u);
 }
 
-// Every set under every combination: about 10 s on 15 processors, so only on request:
+// Every set under every combination: a few seconds on all processors, so CTest runs it on its
+// own (AnalysisAllSetsTotals, not in the sanitizer builds); by hand:
 //   analysis_tests --gtest_also_run_disabled_tests --gtest_filter='AllSets.DISABLED_*'
 TEST(AllSets, DISABLED_TotalsOfEverySetUnderEveryCombination) {
     std::uint64_t layouts = 0, solvable = 0, groups = 0;
     int maxSteps[analysis::RULE_COMBINATIONS] = {-1, -1, -1, -1};
     analysis::AnalysisOptions options;
     options.keepSteps = false;
-    for (const analysis::PieceSet &set : analysis::SetsWithMoves()) {
-        const auto a = AnalyseSet(set, analysis::ALL_RULES, nullptr, options);
+    const auto all = analysis::AnalyseSets(analysis::SetsWithMoves(), analysis::ALL_RULES, nullptr, options);
+    ASSERT_EQ(all.size(), 203u);
+    for (const auto &a : all) {
         layouts += a->LayoutCount();
         groups += a->Groups();
         solvable += a->Summary({0, 0}).solvable;
