@@ -76,8 +76,6 @@ struct Options {
     const char *layoutPath = nullptr;    // null: no layout; "-": standard input
 };
 
-enum ParseResult { PARSE_FAILED, PARSE_RUN, PARSE_HELP, PARSE_VERSION };
-
 // Set by SIGINT: the analysis polls it, the layout reader polls cancelRequested.
 std::atomic<bool> interrupted{false};
 static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free, "stored by a signal handler");
@@ -87,10 +85,7 @@ extern "C" void OnInterrupt(int) {
     cancelRequested.store(1);
 }
 
-ParseResult BadUsage(const std::string &message) {
-    std::fprintf(stderr, "%s: %s\n%s", PROGRAM, message.c_str(), USAGE);
-    return PARSE_FAILED;
-}
+ParseResult Refused(const std::string &message) { return BadUsage(PROGRAM, message, USAGE); }
 
 // The value of "--name=VALUE" or "--name VALUE" (taken from the next argument); null when arg is
 // not this option. `missing` is set when the value is absent.
@@ -133,25 +128,25 @@ ParseResult ParseValueOption(int argc, char **argv, int &i, Options &options, bo
     matched = true;
     if (const char *value = OptionValue(argc, argv, i, "--jobs", missing)) {
         options.jobs = WholeNumber(value, 4096);
-        if (options.jobs < 1) return BadUsage(std::string("bad value in --jobs: '") + value + "': a number of processors expected");
+        if (options.jobs < 1) return Refused(std::string("bad value in --jobs: '") + value + "': a number of processors expected");
     } else if (const char *value = OptionValue(argc, argv, i, "--plot", missing)) {
-        if (*value == '\0') return BadUsage("--plot needs a file name");
+        if (*value == '\0') return Refused("--plot needs a file name");
         options.plotPath = value;
     } else if (const char *value = OptionValue(argc, argv, i, "--format", missing)) {
         if (std::strcmp(value, "text") == 0) options.output.format = FORMAT_TEXT;
         else if (std::strcmp(value, "tsv") == 0) options.output.format = FORMAT_TSV;
         else if (std::strcmp(value, "json") == 0) options.output.format = FORMAT_JSON;
-        else return BadUsage(std::string("bad value in --format: '") + value + "': text, tsv or json expected");
+        else return Refused(std::string("bad value in --format: '") + value + "': text, tsv or json expected");
     } else if (const char *value = OptionValue(argc, argv, i, "--set", missing)) {
         if (!ParseSet(value, options.set))
-            return BadUsage(std::string("bad value in --set: '") + value + "': three counts V,H,S expected");
+            return Refused(std::string("bad value in --set: '") + value + "': three counts V,H,S expected");
         if (!analysis::SetFitsBoard(options.set))
-            return BadUsage(std::string("the set '") + value + "' does not fit the board (20 cells, at most 15 pieces)");
+            return Refused(std::string("the set '") + value + "' does not fit the board (20 cells, at most 15 pieces)");
         options.setGiven = true;
     } else {
         matched = false;
     }
-    if (missing) return BadUsage(std::string("'") + argv[i] + "' needs a value");
+    if (missing) return Refused(std::string("'") + argv[i] + "' needs a value");
     return PARSE_RUN;
 }
 
@@ -162,7 +157,7 @@ ParseResult ParseArguments(int argc, char **argv, Options &options) {
         if (!optionsEnded && arg[0] == '-' && arg[1] != '\0') {
             int matched = SwitchValue(arg, "--continuous", options.rules.continuousMovement, options.continuousSet);
             if (matched == 0) matched = SwitchValue(arg, "--push", options.rules.pushOthers, options.pushSet);
-            if (matched < 0) return BadUsage(std::string("bad value in '") + arg + "': yes or no expected");
+            if (matched < 0) return Refused(std::string("bad value in '") + arg + "': yes or no expected");
             if (matched > 0) continue;
             bool valueOption = false;
             if (ParseValueOption(argc, argv, i, options, valueOption) == PARSE_FAILED) return PARSE_FAILED;
@@ -172,17 +167,13 @@ ParseResult ParseArguments(int argc, char **argv, Options &options) {
             else if (std::strcmp(arg, "--all-sets") == 0) options.allSets = true;
             else if (std::strcmp(arg, "--hardest") == 0) options.output.hardest = true;
             else if (std::strcmp(arg, "--histogram") == 0) options.output.histogram = true;
-            else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) return PARSE_HELP;
-            else if (std::strcmp(arg, "--version") == 0) return PARSE_VERSION;
-            else return BadUsage(std::string("unknown option '") + arg + "'");
-        } else if (options.layoutPath != nullptr) {
-            return BadUsage(std::string("more than one layout: '") + arg + "'");
-        } else {
-            options.layoutPath = arg;
+            else return OtherOption(PROGRAM, arg, USAGE);
+        } else if (TakeLayout(PROGRAM, arg, USAGE, options.layoutPath) == PARSE_FAILED) {
+            return PARSE_FAILED;
         }
     }
     if ((options.layoutPath != nullptr) + options.setGiven + options.allSets > 1)
-        return BadUsage("give one of LAYOUT, --set and --all-sets");
+        return Refused("give one of LAYOUT, --set and --all-sets");
     return PARSE_RUN;
 }
 
@@ -220,12 +211,8 @@ int ChooseSets(Options &options, std::vector<analysis::PieceSet> &sets, LayoutGr
 int main(int argc, char **argv) {
     InstallInterruptHandler(OnInterrupt);
     Options options;
-    switch (ParseArguments(argc, argv, options)) {
-        case PARSE_FAILED: return EXIT_BAD_INPUT;
-        case PARSE_HELP: return WriteOut(PROGRAM, std::string(USAGE) + "\n" + HELP_TEXT);
-        case PARSE_VERSION: return WriteOut(PROGRAM, "quib-analyse (Trandel Solver) " QUIB_VERSION "\n");
-        case PARSE_RUN: break;
-    }
+    const int finished = FinishParse(PROGRAM, ParseArguments(argc, argv, options), USAGE, HELP_TEXT, QUIB_VERSION);
+    if (finished >= 0) return finished;
     std::vector<analysis::PieceSet> sets;
     LayoutGrid layout{};
     if (const int chosen = ChooseSets(options, sets, layout); chosen != 0) return chosen;

@@ -6,6 +6,32 @@
 #include <cstdio>
 #include <cstring>
 
+ParseResult BadUsage(const char *program, const std::string &message, const char *usage) {
+    std::fprintf(stderr, "%s: %s\n%s", program, message.c_str(), usage);
+    return PARSE_FAILED;
+}
+
+ParseResult OtherOption(const char *program, const char *arg, const char *usage) {
+    if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) return PARSE_HELP;
+    if (std::strcmp(arg, "--version") == 0) return PARSE_VERSION;
+    return BadUsage(program, std::string("unknown option '") + arg + "'", usage);
+}
+
+ParseResult TakeLayout(const char *program, const char *arg, const char *usage, const char *&layoutPath) {
+    if (layoutPath != nullptr) return BadUsage(program, std::string("more than one layout: '") + arg + "'", usage);
+    layoutPath = arg;
+    return PARSE_RUN;
+}
+
+int FinishParse(const char *program, ParseResult result, const char *usage, const char *help, const char *version) {
+    switch (result) {
+        case PARSE_FAILED: return EXIT_BAD_INPUT;
+        case PARSE_HELP: return WriteOut(program, std::string(usage) + "\n" + help);
+        case PARSE_VERSION: return WriteOut(program, std::string(program) + " (Trandel Solver) " + version + "\n");
+        default: return -1;
+    }
+}
+
 int SwitchValue(const char *arg, const char *name, int &value, int &isSet) {
     const size_t length = std::strlen(name);
     if (std::strncmp(arg, name, length) != 0) return 0;

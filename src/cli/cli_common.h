@@ -14,6 +14,22 @@ constexpr int EXIT_BAD_INPUT = 2;      // bad usage or a bad layout
 constexpr int EXIT_WRITE_ERROR = 4;    // the output could not be written
 constexpr int EXIT_INTERRUPTED = 130;  // Ctrl-C
 
+// How reading the command line ended.
+enum ParseResult { PARSE_FAILED, PARSE_RUN, PARSE_HELP, PARSE_VERSION };
+
+// Prints "PROGRAM: message" and the usage on stderr; PARSE_FAILED.
+ParseResult BadUsage(const char *program, const std::string &message, const char *usage);
+
+// An option neither program knows of its own: PARSE_HELP for --help or -h, PARSE_VERSION for
+// --version, else bad usage.
+ParseResult OtherOption(const char *program, const char *arg, const char *usage);
+// An argument that is no option: the layout, which may be given once. PARSE_RUN, or bad usage.
+ParseResult TakeLayout(const char *program, const char *arg, const char *usage, const char *&layoutPath);
+
+// The exit status of a command line that ends the program at once (bad usage; --help prints the
+// usage and help text, --version "PROGRAM (Trandel Solver) VERSION"), or -1 for PARSE_RUN.
+int FinishParse(const char *program, ParseResult result, const char *usage, const char *help, const char *version);
+
 // Matches "--name", "--name=yes" or "--name=no" and sets value and isSet. 0 when arg is another
 // option, -1 when the value is bad.
 int SwitchValue(const char *arg, const char *name, int &value, int &isSet);

@@ -68,15 +68,10 @@ struct Options {
     const char *layoutPath = nullptr;   // null: the classic layout; "-": standard input
 };
 
-enum ParseResult { PARSE_FAILED, PARSE_RUN, PARSE_HELP, PARSE_VERSION };
-
 // Only stores to the lock-free atomic: async-signal-safe.
 extern "C" void OnInterrupt(int) { cancelRequested.store(1); }
 
-ParseResult BadUsage(const std::string &message) {
-    std::fprintf(stderr, "%s: %s\n%s", PROGRAM, message.c_str(), USAGE);
-    return PARSE_FAILED;
-}
+ParseResult Refused(const std::string &message) { return BadUsage(PROGRAM, message, USAGE); }
 
 ParseResult ParseArguments(int argc, char **argv, Options &options) {
     int optionsEnded = 0;
@@ -86,17 +81,13 @@ ParseResult ParseArguments(int argc, char **argv, Options &options) {
         if (isOption) {
             int matched = SwitchValue(arg, "--continuous", options.rules.continuousMovement, options.continuousSet);
             if (matched == 0) matched = SwitchValue(arg, "--push", options.rules.pushOthers, options.pushSet);
-            if (matched < 0) return BadUsage(std::string("bad value in '") + arg + "': yes or no expected");
+            if (matched < 0) return Refused(std::string("bad value in '") + arg + "': yes or no expected");
             if (matched > 0) continue;
             if (std::strcmp(arg, "--") == 0) optionsEnded = 1;
             else if (std::strcmp(arg, "--stats") == 0) options.stats = 1;
-            else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) return PARSE_HELP;
-            else if (std::strcmp(arg, "--version") == 0) return PARSE_VERSION;
-            else return BadUsage(std::string("unknown option '") + arg + "'");
-        } else if (options.layoutPath != nullptr) {
-            return BadUsage(std::string("more than one layout: '") + arg + "'");
-        } else {
-            options.layoutPath = arg;
+            else return OtherOption(PROGRAM, arg, USAGE);
+        } else if (TakeLayout(PROGRAM, arg, USAGE, options.layoutPath) == PARSE_FAILED) {
+            return PARSE_FAILED;
         }
     }
     return PARSE_RUN;
@@ -130,12 +121,8 @@ int ExitStatusOf(SolveResult result) {
 int main(int argc, char **argv) {
     InstallInterruptHandler(OnInterrupt);
     Options options;
-    switch (ParseArguments(argc, argv, options)) {
-        case PARSE_FAILED: return EXIT_BAD_INPUT;
-        case PARSE_HELP: return WriteOut(PROGRAM, std::string(USAGE) + "\n" + HELP_TEXT);
-        case PARSE_VERSION: return WriteOut(PROGRAM, "quib-solve (Trandel Solver) " QUIB_VERSION "\n");
-        case PARSE_RUN: break;
-    }
+    const int finished = FinishParse(PROGRAM, ParseArguments(argc, argv, options), USAGE, HELP_TEXT, QUIB_VERSION);
+    if (finished >= 0) return finished;
 
     LayoutGrid layout;
     const int loaded = LoadOptionLayout(options, layout);
