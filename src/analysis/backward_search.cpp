@@ -193,54 +193,95 @@ int SolveAllLayouts(const LayoutSpace &space, const RuleFlags &rules, std::uint8
 
 namespace {
 
-// The root of x's class; halves the path on the way.
-std::uint32_t Root(std::vector<std::uint32_t> &parent, std::uint32_t x) {
-    for (;;) {
-        std::atomic_ref<std::uint32_t> up(parent[x]);
-        std::uint32_t p = up.load(std::memory_order_relaxed);
-        if (p == x) return x;
-        const std::uint32_t grand = std::atomic_ref<std::uint32_t>(parent[p]).load(std::memory_order_relaxed);
-        if (grand != p) up.compare_exchange_weak(p, grand, std::memory_order_relaxed);
-        x = grand;
+// Classes of layouts, each kept as the one of it and its mirror image with the smaller index. A
+// class of kept layouts stands for one group when it holds a layout and its mirror image (a
+// layout that is its own, or a chain of moves from a layout to its mirror image), else for two
+// groups, mirror images of each other. So a kept layout's link to its parent says whether the two
+// stand for mirror images of each other (the class is then tracked as the double cover of it).
+class MirrorClasses {
+public:
+    explicit MirrorClasses(std::uint32_t n) : parent_(n), size_(n, 1), flip_(n, 0), selfMirror_(n, 0) {
+        for (std::uint32_t i = 0; i < n; ++i) parent_[i] = i;
     }
-}
 
-// Joins the classes of a and b: the larger root is linked under the smaller one.
-void Join(std::vector<std::uint32_t> &parent, std::uint32_t a, std::uint32_t b) {
-    for (;;) {
-        a = Root(parent, a);
-        b = Root(parent, b);
-        if (a == b) return;
-        if (a < b) std::swap(a, b);
-        std::uint32_t expected = a;
-        if (std::atomic_ref<std::uint32_t>(parent[a]).compare_exchange_strong(expected, b, std::memory_order_relaxed)) return;
+    // Joins a and b, where layout b is the mirror image of what stands for it (`flip`) or not.
+    void Join(std::uint32_t a, std::uint32_t b, std::uint8_t flip) {
+        std::uint8_t fa, fb;
+        a = Root(a, fa);
+        b = Root(b, fb);
+        const std::uint8_t relation = fa ^ fb ^ flip;
+        if (a == b) {
+            selfMirror_[a] |= relation;
+            return;
+        }
+        if (size_[a] > size_[b]) std::swap(a, b);
+        parent_[a] = b;
+        flip_[a] = relation;
+        size_[b] += size_[a];
+        selfMirror_[b] |= selfMirror_[a];
     }
-}
+    void MarkSelfMirror(std::uint32_t a) {
+        std::uint8_t unused;
+        selfMirror_[Root(a, unused)] = 1;
+    }
+    // The groups of the classes of the kept layouts.
+    std::uint32_t Groups(const std::vector<bool> &kept) const {
+        std::uint32_t groups = 0;
+        for (std::uint32_t i = 0; i < parent_.size(); ++i)
+            if (kept[i] && parent_[i] == i) groups += selfMirror_[i] ? 1 : 2;
+        return groups;
+    }
+
+private:
+    // The root of x's class, and whether x stands for the mirror image of what the root does;
+    // links every node on the way straight to the root.
+    std::uint32_t Root(std::uint32_t x, std::uint8_t &flip) {
+        std::uint32_t root = x;
+        flip = 0;
+        while (parent_[root] != root) {
+            flip ^= flip_[root];
+            root = parent_[root];
+        }
+        for (std::uint8_t f = flip; parent_[x] != root && x != root;) {
+            const std::uint32_t up = parent_[x];
+            const std::uint8_t upFlip = f ^ flip_[x];
+            parent_[x] = root;
+            flip_[x] = f;
+            x = up;
+            f = upFlip;
+        }
+        return root;
+    }
+
+    std::vector<std::uint32_t> parent_, size_;
+    std::vector<std::uint8_t> flip_, selfMirror_;
+};
 
 }  // namespace
 
 std::uint32_t CountGroups(const LayoutSpace &space, const std::atomic<bool> *cancel) {
+    // One thread: a set's groups are counted beside its four searches, each spread over the
+    // processors.
     const std::uint32_t n = space.LayoutCount();
-    std::vector<std::uint32_t> parent(n);
-    for (std::uint32_t i = 0; i < n; ++i) parent[i] = i;
-    ParallelChunks(n, GRAIN, [&](std::size_t begin, std::size_t end, std::size_t) {
-        if (Canceled(cancel)) return;
-        for (std::uint32_t index = static_cast<std::uint32_t>(begin); index != end; ++index) {
-            const Pieces p = space.At(index);
-            const Cells occupied = Occupied(p);
-            const std::uint32_t frame = index / space.Combinations();
-            ForEachPiece(p, [&](int k, Cells anchor) {
-                MoveOrigins<false>(p, occupied, k, anchor, [&](const Pieces &other, Cells, bool frameMoved) {
-                    const std::uint32_t o = OriginIndex(space, frame, other, frameMoved);
-                    if (o > index) Join(parent, index, o);
-                });
+    MirrorClasses classes(n);
+    std::vector<bool> kept(n);
+    for (std::uint32_t index = 0; index < n; ++index) {
+        if ((index & 0xFFF) == 0 && Canceled(cancel)) return 0;
+        const std::uint32_t mirror = space.MirrorIndex(index);
+        if (mirror < index) continue;
+        kept[index] = true;
+        if (mirror == index) classes.MarkSelfMirror(index);
+        const Pieces p = space.At(index);
+        const Cells occupied = Occupied(p);
+        const std::uint32_t frame = index / space.Combinations();
+        ForEachPiece(p, [&](int k, Cells anchor) {
+            MoveOrigins<false>(p, occupied, k, anchor, [&](const Pieces &other, Cells, bool frameMoved) {
+                const LayoutSpace::Canonical c = CanonicalOrigin(space, frame, other, frameMoved);
+                if (c.index >= index) classes.Join(index, c.index, c.mirrored);
             });
-        }
-    });
-    if (Canceled(cancel)) return 0;
-    std::uint32_t groups = 0;
-    for (std::uint32_t i = 0; i < n; ++i) groups += parent[i] == i;
-    return groups;
+        });
+    }
+    return classes.Groups(kept);
 }
 
 }  // namespace analysis

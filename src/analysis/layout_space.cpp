@@ -89,24 +89,6 @@ LayoutSpace::LayoutSpace(const PieceSet &set) : set_(set), combinations_(0), col
                                   MirrorAnchors(BIG_GROUP, frames_[f].big));
 }
 
-Pieces LayoutSpace::At(std::uint32_t index) const {
-    const Frame &frame = frames_[index / combinations_];
-    const Cells smalls = _pdep_u32(smallPatterns_[index % combinations_], frame.free);
-    return {{smalls, frame.vertical, frame.horizontal, frame.big}};
-}
-
-std::uint32_t LayoutSpace::Probe(std::uint64_t key) const {
-    const std::uint32_t mask = static_cast<std::uint32_t>(hash_.size() - 1);
-    for (std::uint32_t slot = Slot(key);; slot = (slot + 1) & mask) {
-        if (hash_[slot].key == key) return hash_[slot].frame;
-        if (hash_[slot].key == ~std::uint64_t{0}) return NOT_IN_SET;
-    }
-}
-
-std::uint32_t LayoutSpace::FrameOf(Cells vertical, Cells horizontal, Cells big) const {
-    return Probe(FrameKey(vertical, horizontal, big));
-}
-
 std::uint32_t LayoutSpace::Find(const Pieces &pieces) const {
     if (hash_.empty() || __builtin_popcount(pieces.anchors[3]) != 1) return NOT_IN_SET;
     const std::uint32_t frame = FrameOf(pieces.anchors[1], pieces.anchors[2], pieces.anchors[3]);

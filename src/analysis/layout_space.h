@@ -25,7 +25,11 @@ public:
     std::uint32_t Combinations() const { return combinations_; }
 
     // The layout at index (below LayoutCount()).
-    Pieces At(std::uint32_t index) const;
+    Pieces At(std::uint32_t index) const {
+        const Frame &frame = frames_[index / combinations_];
+        const Cells smalls = _pdep_u32(smallPatterns_[index % combinations_], frame.free);
+        return {{smalls, frame.vertical, frame.horizontal, frame.big}};
+    }
     // The index of a layout of this set; the pieces must form one (see Find for any pieces).
     std::uint32_t IndexOf(const Pieces &pieces) const {
         const std::uint32_t frame = FrameOf(pieces.anchors[1], pieces.anchors[2], pieces.anchors[3]);
@@ -63,8 +67,8 @@ public:
         Cells big;                    // the big piece's anchor bit
     };
     const Frame &FrameAt(std::uint32_t frame) const { return frames_[frame]; }
-    // The frame with these anchors, which must be one of the set's frames.
-    std::uint32_t FrameOf(Cells vertical, Cells horizontal, Cells big) const;
+    // The frame with these anchors, or NOT_IN_SET.
+    std::uint32_t FrameOf(Cells vertical, Cells horizontal, Cells big) const { return Probe(FrameKey(vertical, horizontal, big)); }
 
 private:
     static std::uint64_t FrameKey(Cells vertical, Cells horizontal, Cells big) {
@@ -74,7 +78,13 @@ private:
     std::uint32_t Slot(std::uint64_t key) const {
         return static_cast<std::uint32_t>((key * 0x9E3779B97F4A7C15ull) >> hashShift_);
     }
-    std::uint32_t Probe(std::uint64_t key) const;
+    std::uint32_t Probe(std::uint64_t key) const {
+        const std::uint32_t mask = static_cast<std::uint32_t>(hash_.size() - 1);
+        for (std::uint32_t slot = Slot(key);; slot = (slot + 1) & mask) {
+            if (hash_[slot].key == key) return hash_[slot].frame;
+            if (hash_[slot].key == ~std::uint64_t{0}) return NOT_IN_SET;
+        }
+    }
 
     PieceSet set_;
     std::uint32_t combinations_;             // ways to place the small pieces in a frame's free cells
