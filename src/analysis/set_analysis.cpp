@@ -82,6 +82,7 @@ std::vector<std::unique_ptr<SetAnalysis>> AnalyseSets(const std::vector<PieceSet
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return sizes[a] > sizes[b]; });
     ParallelChunks(sets.size(), 1, [&](std::size_t begin, std::size_t, std::size_t) {
+        if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) return;   // the sets left are not started
         const std::size_t i = order[begin];
         results[i] = AnalyseSet(sets[i], ruleSelection, cancel, options);
         if (setsDone != nullptr) setsDone->fetch_add(1, std::memory_order_relaxed);
