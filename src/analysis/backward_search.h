@@ -17,7 +17,7 @@ constexpr int MAX_STEPS = UNSOLVABLE - 1;  // the search stops before a count wo
 
 // Writes, for every layout of space, the fewest steps under rules to a goal layout (as quib-solve
 // counts them), or UNSOLVABLE, into steps[0 .. LayoutCount()). 0 when *cancel was set (polled
-// every few thousand layouts); the counts are then incomplete.
+// every few hundred layouts); the counts are then incomplete.
 int SolveAllLayouts(const LayoutSpace &space, const RuleFlags &rules, std::uint8_t *steps,
                     const std::atomic<bool> *cancel);
 

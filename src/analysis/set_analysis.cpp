@@ -34,8 +34,7 @@ RuleSummary Summarise(const std::vector<std::uint8_t> &steps) {
 
 }  // namespace
 
-SetAnalysis::SetAnalysis(const PieceSet &set, unsigned ruleSelection, const AnalysisOptions &)
-    : space_(set), rules_(ruleSelection & ALL_RULES) {}
+SetAnalysis::SetAnalysis(const PieceSet &set, unsigned ruleSelection) : space_(set), rules_(ruleSelection & ALL_RULES) {}
 
 int SetAnalysis::Run(const std::atomic<bool> *cancel, const AnalysisOptions &options) {
     std::vector<int> jobs;   // rule indices, and RULE_COMBINATIONS for the groups
@@ -66,7 +65,7 @@ int SetAnalysis::Run(const std::atomic<bool> *cancel, const AnalysisOptions &opt
 std::unique_ptr<SetAnalysis> AnalyseSet(const PieceSet &set, unsigned ruleSelection, const std::atomic<bool> *cancel,
                                         const AnalysisOptions &options) {
     if (!SetFitsBoard(set)) return nullptr;
-    std::unique_ptr<SetAnalysis> analysis(new SetAnalysis(set, ruleSelection, options));
+    auto analysis = std::make_unique<SetAnalysis>(set, ruleSelection);
     if (!analysis->Run(cancel, options)) return nullptr;
     return analysis;
 }

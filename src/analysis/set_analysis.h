@@ -63,7 +63,7 @@ struct AnalysisOptions {
 
 class SetAnalysis {
 public:
-    SetAnalysis(const PieceSet &set, unsigned ruleSelection, const AnalysisOptions &options);
+    SetAnalysis(const PieceSet &set, unsigned ruleSelection);
 
     const PieceSet &Set() const { return space_.Set(); }
     std::uint32_t LayoutCount() const { return space_.LayoutCount(); }
