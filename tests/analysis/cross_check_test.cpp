@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -53,6 +55,26 @@ TEST_F(AgainstSolver, HardestAndSampledLayoutsHaveTheSolversCounts) {
                     << "set " << set.vertical << "," << set.horizontal << "," << set.small << " rules " << r << " layout " << i;
         }
     }
+}
+
+// The window analyses on a worker thread while its own solver runs: the two share nothing.
+TEST_F(AgainstSolver, AnAnalysisOnAnotherThreadBesideASearch) {
+    std::atomic<bool> done{false};
+    std::unique_ptr<SetAnalysis> classic;
+    std::thread worker([&] {
+        classic = analysis::AnalyseSet(analysis::CLASSIC_SET, analysis::ALL_RULES, nullptr);
+        done = true;
+    });
+    int searches = 0;
+    do {
+        const RuleFlags rules = analysis::RulesOfIndex(searches++ % analysis::RULE_COMBINATIONS);
+        ASSERT_EQ(RunSearch(CLASSIC_LAYOUT, rules), Solved);
+    } while (!done);
+    worker.join();
+    ASSERT_NE(classic, nullptr);
+    const std::uint32_t index = classic->IndexOf(CLASSIC_LAYOUT);
+    for (int r = 0; r < analysis::RULE_COMBINATIONS; ++r)
+        EXPECT_EQ(classic->Steps(analysis::RulesOfIndex(r), index), SolverSteps(CLASSIC_LAYOUT, analysis::RulesOfIndex(r)));
 }
 
 // A move as (layout before, layout after, the moving piece's anchor bit after).
