@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -200,7 +201,12 @@ int ChooseSets(Options &options, std::vector<analysis::PieceSet> &sets, LayoutGr
         const int loaded = LoadLayout(PROGRAM, options.layoutPath, layout, pictureRules, &cancelRequested);
         if (loaded != 0) return loaded;
         ApplyPictureRules(pictureRules, options.continuousSet, options.pushSet, options.rules);
-        options.set = *analysis::SetOfLayout(layout);   // the reader accepts only such layouts
+        const std::optional<analysis::PieceSet> set = analysis::SetOfLayout(layout);
+        if (!set) {   // the reader accepts no other layouts; kept as a guard
+            std::fprintf(stderr, "%s: the layout of '%s' is not one of a piece set\n", PROGRAM, options.layoutPath);
+            return EXIT_BAD_INPUT;
+        }
+        options.set = *set;
     }
     sets = {options.set};
     return 0;

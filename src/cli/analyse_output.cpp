@@ -54,7 +54,7 @@ std::string LayoutRankLine(const SetAnalysis &a, std::uint32_t index, const Rule
     if (rank.steps < 0) return line + "unsolvable, as " + WithThousands(a.Summary(rules).unsolvable) + " layouts of its set are.\n";
     char percent[32];
     std::snprintf(percent, sizeof percent, "%.1f", rank.HarderThanPercent());
-    return line + Number(static_cast<std::uint64_t>(rank.steps)) + " steps, harder than " + percent +
+    return line + Number(static_cast<std::uint64_t>(rank.steps)) + (rank.steps == 1 ? " step" : " steps") + ", harder than " + percent +
            " % of the solvable layouts of its set; " + WithThousands(rank.same) +
            (rank.same == 1 ? " layout needs" : " layouts need") + " as many.\n";
 }
