@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installation: `cmake --install` puts both programs into bin/, and into share/ the menu entry
+# Installation: `cmake --install` puts the three programs into bin/, and into share/ the menu entry
 # (opening a layout file), the icon at every size of the icon theme, the layout file type, the
 # metainfo, the manual pages and the completion; the installed programs run from there.
 # Usage: install_test.sh BUILD_FOLDER
@@ -10,7 +10,7 @@ trap 'rm -rf "$prefix"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for program in quib quib-solve; do
+for program in quib quib-solve quib-analyse; do
     [ -x "$prefix/bin/$program" ] || fail "bin/$program not installed"
     [ -f "$prefix/share/man/man1/$program.1.gz" ] || fail "no manual page of $program"
 done
@@ -32,4 +32,6 @@ done
 # Debian's own documents come with the package alone.
 [ ! -e "$prefix/share/doc/quib/changelog.Debian.gz" ] || fail "a Debian changelog in a plain installation"
 "$prefix/bin/quib-solve" | grep -qx 'Optimal: 81 Steps.' || fail "the installed quib-solve does not solve"
+"$prefix/bin/quib-analyse" --format=tsv | grep -q "$(printf '^4\t1\t4\t2\tyes\tno\t65880\t')" ||
+    fail "the installed quib-analyse does not analyse"
 echo "install: all checks passed"
