@@ -49,9 +49,9 @@ void FillSquareAt(int x, int y, int side, Color color) {
     FillRectangle(backBuffer, x - side / 2, y - side / 2, side, side, color);
 }
 
-// The path's line and the arrowhead, `side` pixels thick: drawn once wide in the edge colour and
-// once narrow in the core colour over it, so that the lines' joints stay clean.
-void DrawPathStroke(int code, int side, Color color) {
+// The path's line, `side` pixels thick, and the arrowhead's arms, `armSide` thick: drawn once wide
+// in the edge colour and once narrow in the core colour over it, so that the joints stay clean.
+void DrawPathStroke(int code, int side, int armSide, Color color) {
     Point from = PlaceCentre(code, hintPath[0]);
     for (int i = 1; i < hintPathLength; ++i) {
         const Point to = PlaceCentre(code, hintPath[i]);
@@ -64,8 +64,8 @@ void DrawPathStroke(int code, int side, Color color) {
     const Point before = PlaceCentre(code, hintPath[hintPathLength - 2]);
     const int dx = (from.x > before.x) - (from.x < before.x), dy = (from.y > before.y) - (from.y < before.y);
     for (int k = 0; k <= HINT_HEAD_LENGTH; ++k) {
-        FillSquareAt(from.x - k * dx + k * dy, from.y - k * dy + k * dx, side, color);
-        FillSquareAt(from.x - k * dx - k * dy, from.y - k * dy - k * dx, side, color);
+        FillSquareAt(from.x - k * dx + k * dy, from.y - k * dy + k * dx, armSide, color);
+        FillSquareAt(from.x - k * dx - k * dy, from.y - k * dy - k * dx, armSide, color);
     }
 }
 
@@ -78,8 +78,9 @@ void DrawHintMarks() {
                   PieceColumns(code) * CELL_SIZE - 2 * HINT_OUTLINE_INSET,
                   PieceRows(code) * CELL_SIZE - 2 * HINT_OUTLINE_INSET, HINT_EDGE_WIDTH, HINT_RING_CORE,
                   HINT_EDGE_COLOR, HINT_CORE_COLOR);
-    DrawPathStroke(code, HINT_CORE_WIDTH + 2 * HINT_EDGE_WIDTH, HINT_EDGE_COLOR);
-    DrawPathStroke(code, HINT_CORE_WIDTH, HINT_CORE_COLOR);
+    DrawPathStroke(code, HINT_CORE_WIDTH + 2 * HINT_EDGE_WIDTH, HINT_ARM_CORE_WIDTH + 2 * HINT_EDGE_WIDTH,
+                   HINT_EDGE_COLOR);
+    DrawPathStroke(code, HINT_CORE_WIDTH, HINT_ARM_CORE_WIDTH, HINT_CORE_COLOR);
     const Point start = PlaceCentre(code, hintCell);
     DrawEdgedRing(start.x - HINT_START_SIDE / 2, start.y - HINT_START_SIDE / 2, HINT_START_SIDE, HINT_START_SIDE,
                   HINT_EDGE_WIDTH, HINT_RING_CORE, HINT_EDGE_COLOR, HINT_CORE_COLOR);

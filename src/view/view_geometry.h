@@ -65,7 +65,8 @@ constexpr int FOCUS_FRAME_WIDTH = 2 * FOCUS_LINE_WIDTH + FOCUS_CORE_WIDTH;
 // from there through the centres of the places it passes, an arrowhead where it stops, and the
 // outline of the piece at that place.
 constexpr int HINT_EDGE_WIDTH = 1;     // the dark line on either side of a core
-constexpr int HINT_CORE_WIDTH = 4;     // the path's line and the arrowhead's arms
+constexpr int HINT_CORE_WIDTH = 4;     // the path's line
+constexpr int HINT_ARM_CORE_WIDTH = 2; // the arrowhead's arms: where they meet, the core stays narrow
 constexpr int HINT_START_SIDE = 22;    // the ring on the piece to move, centred on it
 constexpr int HINT_RING_CORE = 3;      // the core of that ring and of the outline
 constexpr int HINT_OUTLINE_INSET = 6;  // the outline inside the piece's place, clear of the grooves
