@@ -28,6 +28,8 @@ constexpr int DRAG_DISTANCE = 45;
 const std::vector<std::string> BIG_ALONE = {"@@..", "@@..", "....", "....", "...."};
 // Every kind of piece, the goal panel empty, grooves between pieces and cells.
 const std::vector<std::string> EVERY_SURFACE = {"|@@*", "|@@|", "--.|", "*...", "*..*"};
+// The classic layout: the goal under two small pieces, the hint's path over them.
+std::vector<std::string> ClassicPicture() { return {"|@@|", "|@@|", "|--|", "|**|", "*..*"}; }
 
 QImage BackBufferCopy() { return SurfaceImageForTest(backBuffer)->copy(); }
 
@@ -85,32 +87,26 @@ QPoint PlaceCentre(int code, int cell) {
 
 using BoardMarksTest = AidsTest;
 
+// The view with the board's focus frame on `cell` against the same view without it.
+::testing::AssertionResult FrameStandsOutOn(int cell) {
+    focusCell = cell;
+    boardFocused = 0;
+    RenderBoard();
+    const QImage plain = BackBufferCopy();
+    boardFocused = 1;
+    RenderBoard();
+    return MarksStandOut(plain, BackBufferCopy());
+}
+
 TEST_F(BoardMarksTest, TheFocusFrameStandsOutOnEveryCellOfEverySurface) {
     for (const auto &picture : {EVERY_SURFACE, BIG_ALONE}) {
         StartGame(picture);
-        for (int cell = 0; cell < LAYOUT_CELLS; ++cell) {
-            SCOPED_TRACE("cell " + std::to_string(cell) + " of " + picture[0]);
-            focusCell = cell;
-            boardFocused = 0;
-            RenderBoard();
-            const QImage plain = BackBufferCopy();
-            boardFocused = 1;
-            RenderBoard();
-            EXPECT_TRUE(MarksStandOut(plain, BackBufferCopy()));
-        }
+        for (int cell = 0; cell < LAYOUT_CELLS; ++cell)
+            EXPECT_TRUE(FrameStandsOutOn(cell)) << "cell " << cell << " of " << picture[0];
     }
-    StartGame(EVERY_SURFACE);   // the classic layout too: the goal under two small pieces
-    startLayout = CLASSIC_LAYOUT;
+    startLayout = CLASSIC_LAYOUT;   // the goal under two small pieces
     Click(ID_PLAY);
-    for (int cell : {B4, B4 + 1, B5, B5 + 1}) {
-        focusCell = cell;
-        boardFocused = 0;
-        RenderBoard();
-        const QImage plain = BackBufferCopy();
-        boardFocused = 1;
-        RenderBoard();
-        EXPECT_TRUE(MarksStandOut(plain, BackBufferCopy())) << "cell " << cell;
-    }
+    for (int cell : {B4, B4 + 1, B5, B5 + 1}) EXPECT_TRUE(FrameStandsOutOn(cell)) << "cell " << cell;
 }
 
 class HintMarksTest : public AidsTest {
@@ -184,7 +180,7 @@ TEST_F(HintMarksTest, TheMarksStandOutOverPiecesFeltAndGoalUnderEveryRule) {
             SCOPED_TRACE("continuous " + std::to_string(continuous) + " push " + std::to_string(push));
             continuousMovement = continuous;
             pushOthers = push;
-            for (const auto &picture : {EVERY_SURFACE, BIG_ALONE}) {
+            for (const auto &picture : {EVERY_SURFACE, BIG_ALONE, ClassicPicture()}) {
                 StartGame(picture);
                 HintAndWait();
                 ASSERT_GE(hintPathLength, 2) << Text(ID_HINT);
@@ -192,13 +188,6 @@ TEST_F(HintMarksTest, TheMarksStandOutOverPiecesFeltAndGoalUnderEveryRule) {
                 RenderWithAndWithout(plain, marked);
                 EXPECT_TRUE(MarksStandOut(plain, marked)) << Text(ID_HINT);
             }
-            startLayout = CLASSIC_LAYOUT;
-            Click(ID_PLAY);
-            HintAndWait();
-            ASSERT_GE(hintPathLength, 2) << Text(ID_HINT);
-            QImage plain, marked;
-            RenderWithAndWithout(plain, marked);
-            EXPECT_TRUE(MarksStandOut(plain, marked)) << Text(ID_HINT);
         }
     }
 }
