@@ -112,7 +112,15 @@ struct DialogTemplate {
     int width, height;          // dialog units
     const ControlTemplate *controls;
     int controlCount;
+    // The Tab ring, in the window's reading order, from the stop that holds the focus at start:
+    // control ids, DIALOG_AREA_STOP for the dialog's own area (the board view). A radio's id
+    // stands for its whole group, one stop that lands on the checked button. Without a ring, the
+    // dialog's area and then the STYLE_TABSTOP controls in template order.
+    const int *tabOrder = nullptr;
+    int tabOrderCount = 0;
 };
+
+constexpr int DIALOG_AREA_STOP = 0;   // in a tab order: the dialog's own area
 
 // Dialog units to pixels with fixed base units: x * 7 / 4, y * 13 / 8, rounded to nearest.
 inline int DialogUnitsToPixelsX(int x) { return (x * 7 * 2 + 4) / 8; }

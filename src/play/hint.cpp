@@ -110,8 +110,10 @@ void HintDone(DialogHandle dialog) {
     if (hintClosing || hintOutcome.result == Canceled) return;
     hintShown = 1;
     hintCell = hintOutcome.result == Solved && hintOutcome.moveFrom != 0 ? mailboxToCell[hintOutcome.moveFrom] : -1;
+    hintPathLength = hintCell >= 0 ? hintOutcome.pathLength : 0;
+    for (int i = 0; i < hintPathLength; ++i) hintPath[i] = mailboxToCell[hintOutcome.path[i]];
     ShowHintLine(dialog);
-    RenderBoard();   // the marker goes on the piece to move
+    RenderBoard();   // the marks go on the piece to move and along its way
 }
 
 int HintSearchRunning() { return hintActive; }
@@ -129,6 +131,7 @@ void ForgetHint() {
     if (!hintShown) return;
     hintShown = 0;
     hintCell = -1;
+    hintPathLength = 0;
     if (uiMode == Play) SetControlText(mainDialog, ID_HINT, RowText(ROW_HINT_PLAY));
 }
 

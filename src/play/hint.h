@@ -1,13 +1,13 @@
 // The hint of Play mode: a solver run from the position on the board under the rules in force,
 // on the solver thread, that leaves the mode, the move record and the report as they are. The hint
 // line then names the next move and the steps left until the next move or mode change, and the
-// piece to move carries the marker.
+// board marks the piece to move, its way and where it stops.
 #pragma once
 
 #include "window/window_state.h"
 
-// hintCell (the marker's cell) and the search's hand-off live in window/window_state.h; the marker
-// is drawn with the board's other marks (view/board_marks.cpp).
+// hintCell, hintPath (the marks' cells) and the search's hand-off live in window/window_state.h;
+// the marks are drawn with the board's other marks (view/board_marks.cpp).
 
 // Key H without Ctrl or Alt, in Play: the hint command. 1 when the key was the hint's.
 int HintKey(DialogHandle dialog, unsigned key, unsigned modifiers);

@@ -3,6 +3,7 @@
 #include "solver/hint_search.h"
 
 #include "model/search_node.h"
+#include "model/steps.h"
 #include "solver/moves.h"
 #include "solver/solver.h"
 
@@ -16,6 +17,7 @@ struct Continuation {
     LayoutGrid layout;
     int anchor;               // the piece's anchor there
     int firstFrom, firstTo;   // the piece's first single-cell move from the start position
+    int parent;               // the entry it was reached from; entry 0 has none
 };
 
 Continuation continuations[MAX_CONTINUATIONS];   // hint thread only
@@ -30,7 +32,7 @@ int Known(const LayoutGrid &layout, int count) {
 // allow). Entry 0 is the start position itself. Returns the number of entries.
 int CollectContinuations(const LayoutGrid &start, const RuleFlags &rules, int anchor) {
     activeRules = rules;
-    continuations[0] = {start, anchor, 0, 0};
+    continuations[0] = {start, anchor, 0, 0, -1};
     int count = 1;
     for (int read = 0; read < count; ++read) {
         const Continuation from = continuations[read];
@@ -45,7 +47,7 @@ int CollectContinuations(const LayoutGrid &start, const RuleFlags &rules, int an
             if (count == MAX_CONTINUATIONS) return count;
             const int first = read == 0;
             continuations[count++] = {reached, from.anchor + step, first ? from.anchor : from.firstFrom,
-                                      first ? from.anchor + step : from.firstTo};
+                                      first ? from.anchor + step : from.firstTo, read};
         }
     }
     movedCount = 0;
@@ -54,6 +56,27 @@ int CollectContinuations(const LayoutGrid &start, const RuleFlags &rules, int an
 
 HintOutcome SolvedFrom(int from, int to, int steps) { return HintOutcome{Solved, from, to, steps}; }
 
+// Adds an anchor to the path; a full path keeps its first anchors and the latest as its end.
+void AppendToPath(HintOutcome &outcome, int anchor) {
+    if (outcome.pathLength < HINT_PATH_MAX) ++outcome.pathLength;
+    outcome.path[outcome.pathLength - 1] = anchor;
+}
+
+// The path of the solution's first step in the pool, from firstNode to where that step ends.
+void PathOfFirstStep(HintOutcome &outcome, const RuleFlags &rules) {
+    const NodeRef end = StepEnd(firstNode, goalNode, rules);
+    AppendToPath(outcome, nodePool[firstNode].moveFrom);
+    for (NodeRef node = firstNode; node != end; node = nodePool[node].next) AppendToPath(outcome, nodePool[node].moveTo);
+}
+
+// The path of the piece's own moves from the start position to continuation `index`.
+void PathOfContinuation(HintOutcome &outcome, int index) {
+    int chain[MAX_CONTINUATIONS];
+    int length = 0;
+    for (int i = index; i >= 0; i = continuations[i].parent) chain[length++] = continuations[i].anchor;
+    while (length > 0) AppendToPath(outcome, chain[--length]);
+}
+
 }  // namespace
 
 HintOutcome SearchHint(const LayoutGrid &layout, const RuleFlags &rules, int lastMovedAnchor) {
@@ -61,9 +84,13 @@ HintOutcome SearchHint(const LayoutGrid &layout, const RuleFlags &rules, int las
     if (result != Solved) return HintOutcome{result, 0, 0, 0};
     const int optimum = solutionLength;
     const int from = nodePool[firstNode].moveFrom, to = nodePool[firstNode].moveTo;
-    const HintOutcome plain = SolvedFrom(from, to, optimum);
+    HintOutcome plain = SolvedFrom(from, to, optimum);
+    if (firstNode != goalNode) PathOfFirstStep(plain, rules);
     if (!rules.continuousMovement || lastMovedAnchor == 0 || firstNode == goalNode) return plain;
-    if (from == lastMovedAnchor) return SolvedFrom(from, to, optimum - 1);   // its first step continues
+    if (from == lastMovedAnchor) {   // its first step continues the last one
+        plain.stepsLeft = optimum - 1;
+        return plain;
+    }
 
     const int cell = mailboxToCell[lastMovedAnchor];
     if (cell >= LAYOUT_CELLS || !IsAnchorCode(layout[cell])) return plain;
@@ -73,8 +100,11 @@ HintOutcome SearchHint(const LayoutGrid &layout, const RuleFlags &rules, int las
     for (int i = 1; i < count; ++i) {
         const SolveResult found = RunSearch(continuations[i].layout, rules);
         if (found == Canceled) return HintOutcome{Canceled, 0, 0, 0};
-        if (found == Solved && solutionLength == optimum - 1)
-            return SolvedFrom(continuations[i].firstFrom, continuations[i].firstTo, optimum - 1);
+        if (found == Solved && solutionLength == optimum - 1) {
+            HintOutcome onward = SolvedFrom(continuations[i].firstFrom, continuations[i].firstTo, optimum - 1);
+            PathOfContinuation(onward, i);
+            return onward;
+        }
     }
     return plain;
 }

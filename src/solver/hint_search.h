@@ -5,11 +5,17 @@
 #include "model/board.h"
 #include "model/rules.h"
 
+constexpr int HINT_PATH_MAX = 64;   // anchors of one step's path; a longer path keeps its end
+
 struct HintOutcome {
     int result;      // SolveResult of the search from the position itself
     int moveFrom;    // Solved: anchor (MailboxBoard index) of the piece to move; 0 when none
     int moveTo;      // Solved: its anchor after the move
     int stepsLeft;   // Solved: steps the step counter adds along the hinted solution
+    // Solved: the anchors the piece passes in the step that this move starts (one move, or
+    // under continuous movement the piece's whole run), moveFrom first, where it stops last.
+    int pathLength = 0;
+    int path[HINT_PATH_MAX] = {};
 };
 
 // lastMovedAnchor: MailboxBoard index where the game's last move left its piece (0: no move yet).

@@ -1,17 +1,33 @@
 // The keyboard's and the hint's marks, drawn last so that they lie over the pieces.
 #include "view/board_marks.h"
 
+#include <algorithm>
+#include <cstdlib>
+
+#include "model/piece_shapes.h"
 #include "window/window_state.h"
 #include "view/view_layout.h"
 
 namespace {
 
+// A ring of `thickness` pixels along the inside of the rectangle.
+void DrawRing(int x, int y, int width, int height, int thickness, Color color) {
+    FillRectangle(backBuffer, x, y, width, thickness, color);
+    FillRectangle(backBuffer, x, y + height - thickness, width, thickness, color);
+    FillRectangle(backBuffer, x, y, thickness, height, color);
+    FillRectangle(backBuffer, x + width - thickness, y, thickness, height, color);
+}
+
+// A ring with a core between two edge lines, all inside the rectangle.
+void DrawEdgedRing(int x, int y, int width, int height, int edge, int core, Color edgeColor, Color coreColor) {
+    DrawRing(x, y, width, height, edge, edgeColor);
+    DrawRing(x + edge, y + edge, width - 2 * edge, height - 2 * edge, core, coreColor);
+    DrawRing(x + edge + core, y + edge + core, width - 2 * (edge + core), height - 2 * (edge + core), edge, edgeColor);
+}
+
 void DrawFocusFrame(int cell) {
-    const int x = CellLeft(cell), y = CellTop(cell), w = FOCUS_FRAME_WIDTH;
-    FillRectangle(backBuffer, x, y, CELL_SIZE, w, MARKER_COLOR);
-    FillRectangle(backBuffer, x, y + CELL_SIZE - w, CELL_SIZE, w, MARKER_COLOR);
-    FillRectangle(backBuffer, x, y, w, CELL_SIZE, MARKER_COLOR);
-    FillRectangle(backBuffer, x + CELL_SIZE - w, y, w, CELL_SIZE, MARKER_COLOR);
+    DrawEdgedRing(CellLeft(cell), CellTop(cell), CELL_SIZE, CELL_SIZE, FOCUS_LINE_WIDTH, FOCUS_CORE_WIDTH,
+                  FOCUS_LINE_COLOR, FOCUS_CORE_COLOR);
 }
 
 // The marker at the centre of the piece whose anchor is `cell`, as a dragged piece has it.
@@ -22,11 +38,59 @@ void DrawPieceMarker(int cell) {
     DrawMarker(CellLeft(cell) + MARKER_OFFSETS[kind].x, CellTop(cell) + MARKER_OFFSETS[kind].y);
 }
 
+// --- The hint's marks, for the piece of `code` along hintPath.
+
+Point PlaceCentre(int code, int cell) {
+    return Point{CellLeft(cell) + PieceColumns(code) * CELL_SIZE / 2, CellTop(cell) + PieceRows(code) * CELL_SIZE / 2};
+}
+
+// A square of side `side` centred on (x, y).
+void FillSquareAt(int x, int y, int side, Color color) {
+    FillRectangle(backBuffer, x - side / 2, y - side / 2, side, side, color);
+}
+
+// The path's line, `side` pixels thick, and the arrowhead's arms, `armSide` thick: drawn once wide
+// in the edge colour and once narrow in the core colour over it, so that the joints stay clean.
+void DrawPathStroke(int code, int side, int armSide, Color color) {
+    Point from = PlaceCentre(code, hintPath[0]);
+    for (int i = 1; i < hintPathLength; ++i) {
+        const Point to = PlaceCentre(code, hintPath[i]);
+        const int left = std::min(from.x, to.x), top = std::min(from.y, to.y);
+        FillRectangle(backBuffer, left - side / 2, top - side / 2, std::abs(to.x - from.x) + side,
+                      std::abs(to.y - from.y) + side, color);
+        from = to;
+    }
+    // The arrowhead: two arms back from the end, at right angles to each other.
+    const Point before = PlaceCentre(code, hintPath[hintPathLength - 2]);
+    const int dx = (from.x > before.x) - (from.x < before.x), dy = (from.y > before.y) - (from.y < before.y);
+    for (int k = 0; k <= HINT_HEAD_LENGTH; ++k) {
+        FillSquareAt(from.x - k * dx + k * dy, from.y - k * dy + k * dx, armSide, color);
+        FillSquareAt(from.x - k * dx - k * dy, from.y - k * dy - k * dx, armSide, color);
+    }
+}
+
+void DrawHintMarks() {
+    if (hintCell < 0 || hintCell >= LAYOUT_CELLS || hintPathLength < 2) return;
+    const int code = currentLayout[hintCell];
+    if (AnchorKind(code) == 0) return;
+    const int stop = hintPath[hintPathLength - 1];
+    DrawEdgedRing(CellLeft(stop) + HINT_OUTLINE_INSET, CellTop(stop) + HINT_OUTLINE_INSET,
+                  PieceColumns(code) * CELL_SIZE - 2 * HINT_OUTLINE_INSET,
+                  PieceRows(code) * CELL_SIZE - 2 * HINT_OUTLINE_INSET, HINT_EDGE_WIDTH, HINT_RING_CORE,
+                  HINT_EDGE_COLOR, HINT_CORE_COLOR);
+    DrawPathStroke(code, HINT_CORE_WIDTH + 2 * HINT_EDGE_WIDTH, HINT_ARM_CORE_WIDTH + 2 * HINT_EDGE_WIDTH,
+                   HINT_EDGE_COLOR);
+    DrawPathStroke(code, HINT_CORE_WIDTH, HINT_ARM_CORE_WIDTH, HINT_CORE_COLOR);
+    const Point start = PlaceCentre(code, hintCell);
+    DrawEdgedRing(start.x - HINT_START_SIDE / 2, start.y - HINT_START_SIDE / 2, HINT_START_SIDE, HINT_START_SIDE,
+                  HINT_EDGE_WIDTH, HINT_RING_CORE, HINT_EDGE_COLOR, HINT_CORE_COLOR);
+}
+
 }  // namespace
 
 void DrawBoardMarks() {
     if (uiMode == Play && dragDirection == DIR_NONE && !undoAnimating) {
-        DrawPieceMarker(hintCell);
+        DrawHintMarks();
         DrawPieceMarker(keyHeldCell);
     }
     if (boardFocused && (uiMode == Play || uiMode == Solution || uiMode == AutoPlay)) DrawFocusFrame(focusCell);

@@ -1,5 +1,6 @@
 // Marks drawn over the board for keyboard play and the hint: the focus frame, the marker of a
-// piece held from the keyboard and the marker of the piece a hint names.
+// piece held from the keyboard, and the hint's ring on the piece to move, its path with an
+// arrowhead and the piece's outline where it stops.
 #pragma once
 
 void DrawBoardMarks();

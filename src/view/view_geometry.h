@@ -55,7 +55,22 @@ constexpr Point MARKER_OFFSETS[PIECE_KIND_COUNT] = {
     {60, 60},   // BigPiece
 };
 
-constexpr int FOCUS_FRAME_WIDTH = 2;   // inside the cell, so that edge cells keep the whole frame
+// The keyboard's focus frame lies inside its cell, so that edge cells keep the whole frame: a dark
+// core between two light lines (colours in view/view_layout.h).
+constexpr int FOCUS_LINE_WIDTH = 1;   // each light line
+constexpr int FOCUS_CORE_WIDTH = 2;
+constexpr int FOCUS_FRAME_WIDTH = 2 * FOCUS_LINE_WIDTH + FOCUS_CORE_WIDTH;
+
+// The hint's marks, each a light core edged with dark lines: a ring on the piece to move, a line
+// from there through the centres of the places it passes, an arrowhead where it stops, and the
+// outline of the piece at that place.
+constexpr int HINT_EDGE_WIDTH = 1;     // the dark line on either side of a core
+constexpr int HINT_CORE_WIDTH = 4;     // the path's line
+constexpr int HINT_ARM_CORE_WIDTH = 2; // the arrowhead's arms: where they meet, the core stays narrow
+constexpr int HINT_START_SIDE = 22;    // the ring on the piece to move, centred on it
+constexpr int HINT_RING_CORE = 3;      // the core of that ring and of the outline
+constexpr int HINT_OUTLINE_INSET = 6;  // the outline inside the piece's place, clear of the grooves
+constexpr int HINT_HEAD_LENGTH = 14;   // each arm of the arrowhead, along the path and across it
 
 inline int CellLeft(int cell) { return BOARD_LEFT + CELL_SIZE * (cell % BOARD_COLUMNS); }
 inline int CellTop(int cell) { return BOARD_TOP + CELL_SIZE * (cell / BOARD_COLUMNS); }

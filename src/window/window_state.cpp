@@ -39,6 +39,8 @@ int boardFocused = 0;
 int focusCell = 0;
 int keyHeldCell = -1;
 int hintCell = -1;
+int hintPath[HINT_PATH_MAX] = {};
+int hintPathLength = 0;
 
 MovingPiece movingPieces[MAX_PIECES];
 int movingPieceCount = 0;

@@ -118,6 +118,8 @@ extern int boardFocused;              // the board view holds the keyboard focus
 extern int focusCell;                 // cell the focus frame surrounds; keyboard play, board keys
 extern int keyHeldCell;               // anchor cell of the piece held from the keyboard; -1 none; keyboard play
 extern int hintCell;                  // anchor cell of the piece the shown hint moves; -1 none; hint
+extern int hintPath[HINT_PATH_MAX];   // anchor cells the hinted piece passes, hintCell first; hint
+extern int hintPathLength;            // entries of hintPath; 0 while no hint names a move; hint
 
 // --- The pieces of the move in progress and their slide. Window only.
 extern MovingPiece movingPieces[MAX_PIECES];   // pieces of the move in progress; drag, animation

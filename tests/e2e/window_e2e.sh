@@ -16,6 +16,34 @@ start_quib
 shot start
 expect_classic_board
 
+# The keyboard: the board holds the focus from the start, its frame (a dark blue core inside a
+# white line) on A1, and takes the arrows at once. Tab walks the window's eight other stops (the
+# report, JPN, Undo, Copy, Edit / Play, Solve and the two rule groups) back to the board; Shift+Tab
+# goes the other way.
+FRAME_CORE="20,20,140"
+frame_on() { [ "$(pixel $((BOARD_LEFT + CELL * $1 + 1)) $((BOARD_TOP + CELL * $2 + 40)))" = "$FRAME_CORE" ]; }
+frame_on 0 0 || fail "no focus frame on A1 at start"
+xdotool key Right
+sleep 0.3
+shot key-right
+frame_on 1 0 || fail "Right at start did not move the frame to B1"
+xdotool key Tab
+sleep 0.3
+shot tab-away
+if frame_on 1 0; then fail "the frame stayed after Tab"; fi
+for _ in $(seq 8); do xdotool key Tab; sleep 0.1; done
+sleep 0.3
+shot tab-round
+frame_on 1 0 || fail "nine presses of Tab did not come back to the board"
+xdotool key shift+Tab
+sleep 0.3
+shot backtab
+if frame_on 1 0; then fail "the frame stayed after Shift+Tab"; fi
+xdotool key Tab
+sleep 0.3
+shot tab-back
+frame_on 1 0 || fail "Tab after Shift+Tab did not come back to the board"
+
 # The fixed-size window tells the window manager it cannot be resized or maximised: Motif
 # functions without resize (0x2) and maximise (0x10), decorations without the resize handle (0x4)
 # and the maximise button (0x40); equal minimum and maximum sizes.
@@ -43,8 +71,8 @@ shot fast-drag
 same_colour "the fast drag ends on C5" $(cell_point 2 4) $SMALL_SKIN
 same_colour "B4 left by the fast drag" $(cell_point 1 3) $(goal_skin 1 3)
 same_colour "B5 passed over by the fast drag" $(cell_point 1 4) $(goal_skin 1 4)
-# The press gave the board the focus: the frame (marker colour) surrounds the pressed cell B4.
-[ "$(pixel $((BOARD_LEFT + CELL)) $((BOARD_TOP + 3 * CELL + 40)))" = "150,150,255" ] || fail "no focus frame on B4"
+# The press framed the pressed cell B4.
+frame_on 1 3 || fail "no focus frame on B4"
 # Ctrl+Z takes the step back (continuous movement: both cells in one step).
 xdotool key ctrl+z
 wait_for_colour 5 "the piece back on B4 after Ctrl+Z" $(cell_point 1 3) $SMALL_SKIN
@@ -61,11 +89,33 @@ for _ in $(seq 40); do
 done
 [ "$(hint_line)" != "$before" ] || fail "the hint line did not change after H"
 
+# The hint's marks (an amber core with dark edges) on the screen: the line through the centre of
+# every square of the solution's first step (as quib-solve gives it from this position), and
+# the outline of the piece inside the square where it stops. The first step's piece is small.
+HINT_CORE="255,190,0"
+hint_pixels() {
+    convert "$LAST_SHOT" -crop $((4 * CELL * SCALE))x$((5 * CELL * SCALE))+$((BOARD_LEFT * SCALE))+$((BOARD_TOP * SCALE)) \
+        +repage -fill black +opaque "rgb($HINT_CORE)" -fill white -opaque "rgb($HINT_CORE)" -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+square_column() { echo $(($(printf '%d' "'${1:0:1}") - 65)); }
+square_row() { echo $((${1:1:1} - 1)); }
+first_step=$("$(dirname "$QUIB")/quib-solve" | sed -n 's/^ *1: //p')
+[ -n "$first_step" ] || fail "quib-solve gave no first step"
+for square in $first_step; do
+    [ "$(pixel "$(cell_centre_x "$(square_column "$square")")" "$(cell_centre_y "$(square_row "$square")")")" = "$HINT_CORE" ] ||
+        fail "no hint mark at the centre of $square (first step: $first_step)"
+done
+stop=${first_step##* }
+[ "$(pixel $((BOARD_LEFT + CELL * $(square_column "$stop") + 8)) $((BOARD_TOP + CELL * $(square_row "$stop") + 26)))" = "$HINT_CORE" ] ||
+    fail "no outline of the piece on $stop"
+[ "$(hint_pixels)" -gt 0 ] || fail "no hint mark on the board"
+
 # From the keyboard: Space picks up the piece under the frame (B4), Down moves it to B5, Space puts
 # it down; Ctrl+Z takes it back.
 xdotool key space Down space
 sleep 0.3
 shot keyboard-move
+[ "$(hint_pixels)" -eq 0 ] || fail "the hint's marks stayed after the move"
 same_colour "the keyboard moved the piece to B5" $(cell_point 1 4) $SMALL_SKIN
 same_colour "B4 left by the keyboard move" $(cell_point 1 3) $(goal_skin 1 3)
 xdotool key ctrl+z

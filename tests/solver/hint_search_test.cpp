@@ -57,6 +57,9 @@ TEST_F(HintSearch, TheLastMovedPieceMovesOnWithoutAStep) {
     EXPECT_EQ(hint.moveFrom, cellToMailbox[B5]);
     EXPECT_EQ(hint.moveTo, cellToMailbox[A5]);
     EXPECT_EQ(hint.stepsLeft, backSteps);
+    ASSERT_EQ(hint.pathLength, 2);   // the piece moves on by one square: its whole continuation
+    EXPECT_EQ(hint.path[0], cellToMailbox[B5]);
+    EXPECT_EQ(hint.path[1], cellToMailbox[A5]);
 
     // Without a last move, or without continuous movement, the first step is charged.
     EXPECT_EQ(SearchHint(position, continuous, 0).stepsLeft, plainSteps);
@@ -64,10 +67,31 @@ TEST_F(HintSearch, TheLastMovedPieceMovesOnWithoutAStep) {
     EXPECT_EQ(SearchHint(position, single, cellToMailbox[B5]).stepsLeft, SearchSteps(position, single));
 }
 
+TEST_F(HintSearch, ThePathIsTheWholeFirstStepOfThePiece) {
+    // The big piece alone at A1: one step of four moves under continuous movement, one move else.
+    const LayoutGrid alone = LayoutFromPicture({"@@..", "@@..", "....", "....", "...."});
+    const HintOutcome run = SearchHint(alone, RuleFlags{1, 0}, 0);
+    ASSERT_EQ(run.result, Solved);
+    EXPECT_EQ(run.stepsLeft, 1);
+    ASSERT_EQ(run.pathLength, 5);
+    EXPECT_EQ(run.path[0], run.moveFrom);
+    EXPECT_EQ(run.path[1], run.moveTo);
+    EXPECT_EQ(run.path[4], cellToMailbox[13]);   // B4: the goal
+    for (int i = 1; i < run.pathLength; ++i) {
+        const int step = run.path[i] - run.path[i - 1];
+        EXPECT_TRUE(step == STEP_UP || step == STEP_DOWN || step == STEP_LEFT || step == STEP_RIGHT) << i;
+    }
+    const HintOutcome single = SearchHint(alone, RuleFlags{0, 0}, 0);
+    ASSERT_EQ(single.pathLength, 2);
+    EXPECT_EQ(single.path[0], single.moveFrom);
+    EXPECT_EQ(single.path[1], single.moveTo);
+}
+
 TEST_F(HintSearch, AnUnsolvableOrCancelledSearchNamesNoMove) {
     const HintOutcome unsolvable = SearchHint(LayoutFromPicture(UNSOLVABLE), RuleFlags{1, 0}, 0);
     EXPECT_EQ(unsolvable.result, Unsolvable);
     EXPECT_EQ(unsolvable.moveFrom, 0);
+    EXPECT_EQ(unsolvable.pathLength, 0);
     cancelRequested = 1;
     const HintOutcome cancelled = SearchHint(CLASSIC_LAYOUT, RuleFlags{1, 0}, 0);
     EXPECT_EQ(cancelled.result, Canceled);

@@ -42,6 +42,43 @@ void DialogWidget::paintEvent(QPaintEvent *) {
     DeliverMessage(dialog_, MSG_PAINT, reinterpret_cast<std::uintptr_t>(&paint), 0);
 }
 
+// ---- The focused control's frame ---------------------------------------------------------------
+
+namespace {
+
+// Dark blue, 2 pixels wide, 1 pixel outside the control: every control shows the focus whatever
+// the style draws for it, and the frame stands out from the window's colour.
+const QColor CONTROL_FOCUS_COLOR(20, 20, 140);
+constexpr int CONTROL_FOCUS_GAP = 1;
+constexpr int CONTROL_FOCUS_WIDTH = 2;
+
+// A layer over all the controls (their neighbours would hide a frame drawn on the dialog)
+// that takes no input and draws only the frame.
+class FocusFrameLayer : public QWidget {
+public:
+    explicit FocusFrameLayer(QWidget *dialog) : QWidget(dialog) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(dialog->rect());
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QWidget *focused = QApplication::focusWidget();
+        if (!focused || focused->parentWidget() != parentWidget()) return;
+        const int grow = CONTROL_FOCUS_GAP + CONTROL_FOCUS_WIDTH;
+        const QRect box = focused->geometry();
+        const QRect around = box.adjusted(-grow, -grow, grow, grow);
+        const QRect inside = box.adjusted(-CONTROL_FOCUS_GAP, -CONTROL_FOCUS_GAP, CONTROL_FOCUS_GAP, CONTROL_FOCUS_GAP);
+        QPainter painter(this);
+        painter.setClipRegion(QRegion(around).subtracted(QRegion(inside)));
+        painter.fillRect(around, CONTROL_FOCUS_COLOR);
+    }
+};
+
+}  // namespace
+
 void DialogWidget::closeEvent(QCloseEvent *event) {
     // The procedure decides: it ends the dialog itself. A close request that arrives while one
     // is being handled (say, while the close waits for the solver thread) is dropped.
@@ -120,12 +157,71 @@ void DialogWidget::focusInEvent(QFocusEvent *) { DeliverMessage(dialog_, MSG_SET
 void DialogWidget::focusOutEvent(QFocusEvent *) { DeliverMessage(dialog_, MSG_KILLFOCUS, 0, 0); }
 
 bool DialogWidget::eventFilter(QObject *watched, QEvent *event) {
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && focusLayer_) focusLayer_->update();
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (HandleDialogKey(key) || DeliverLetterKey(key)) return true;
     }
     return QWidget::eventFilter(watched, event);
 }
+
+// ---- The Tab ring ------------------------------------------------------------------------------
+
+namespace {
+
+// The widget a stop of the ring gives the focus to, or null when it takes none now (disabled or
+// hidden). A radio's stop is its group's checked button, or its first enabled one when none is.
+QWidget *StopWidget(PlatformDialog *dialog, int id) {
+    if (id == DIALOG_AREA_STOP) return dialog->widget;
+    QWidget *control = FindControl(dialog, id);
+    if (!control) return nullptr;
+    auto *button = qobject_cast<QAbstractButton *>(control);
+    QButtonGroup *group = button ? button->group() : nullptr;
+    if (!group) return control->isEnabled() && control->isVisibleTo(dialog->widget) ? control : nullptr;
+    QAbstractButton *checked = group->checkedButton();
+    if (checked) return checked->isEnabled() ? checked : nullptr;
+    for (QAbstractButton *member : group->buttons())
+        if (member->isEnabled()) return member;
+    return nullptr;
+}
+
+// Whether `widget` belongs to the stop: it is the stop's control, or a radio of its group.
+bool InStop(PlatformDialog *dialog, int id, QWidget *widget) {
+    if (id == DIALOG_AREA_STOP) return widget == dialog->widget;
+    QWidget *control = FindControl(dialog, id);
+    if (control == widget) return true;
+    auto *button = qobject_cast<QAbstractButton *>(control);
+    auto *other = qobject_cast<QAbstractButton *>(widget);
+    return button && other && button->group() && button->group() == other->group();
+}
+
+}  // namespace
+
+void DialogWidget::CreateFocusLayer() {
+    focusLayer_ = new FocusFrameLayer(this);
+    focusLayer_->raise();
+}
+
+bool DialogWidget::focusNextPrevChild(bool next) {
+    const std::vector<int> &ring = dialog_->tabOrder;
+    const int count = static_cast<int>(ring.size());
+    if (count == 0) return false;
+    QWidget *current = focusWidget();
+    int at = -1;
+    for (int i = 0; i < count && at < 0; ++i)
+        if (current && InStop(dialog_, ring[i], current)) at = i;
+    if (at < 0) at = next ? count - 1 : 0;   // from outside the ring: its first stop, or its last
+    for (int step = 1; step <= count; ++step) {
+        const int index = ((at + (next ? step : -step)) % count + count) % count;
+        if (QWidget *target = StopWidget(dialog_, ring[index])) {
+            target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- Delivery ----------------------------------------------------------------------------------
 
 std::intptr_t DeliverMessage(DialogHandle dialog, unsigned message, std::uintptr_t wParam,
                              std::intptr_t lParam) {
@@ -229,6 +325,14 @@ PlatformDialog *BuildDialog(const DialogTemplate &dialogTemplate, DialogProc pro
             });
         }
     }
+    widget->CreateFocusLayer();
+    if (dialogTemplate.tabOrder) {
+        dialog->tabOrder.assign(dialogTemplate.tabOrder, dialogTemplate.tabOrder + dialogTemplate.tabOrderCount);
+    } else {
+        dialog->tabOrder.push_back(DIALOG_AREA_STOP);
+        for (int i = 0; i < dialogTemplate.controlCount; ++i)
+            if (dialogTemplate.controls[i].style & STYLE_TABSTOP) dialog->tabOrder.push_back(dialogTemplate.controls[i].id);
+    }
     RegisterOpenDialog(dialog);
     return dialog;
 }
@@ -249,6 +353,10 @@ PlatformDialog *OpenDialog(const DialogTemplate &dialogTemplate, DialogProc proc
     CentreOnScreen(dialog->widget);
     DeliverMessage(dialog, MSG_INITDIALOG, 0, 0);
     if (!dialog->ended) {
+        // The ring's first stop holds the focus from the start; a hidden window keeps it for
+        // when it is shown and activated.
+        if (QWidget *first = dialog->tabOrder.empty() ? nullptr : StopWidget(dialog, dialog->tabOrder.front()))
+            first->setFocus(Qt::OtherFocusReason);
         dialog->widget->show();
         DeclareFixedSize(dialog->widget);   // after show, which writes Qt's own hints
     }

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <map>
 #include <type_traits>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -30,6 +31,7 @@ struct PlatformDialog {
     DialogProc proc = nullptr;                // receives every message
     std::map<int, QWidget *> controls;        // control id -> child widget
     std::map<int, ControlKind> kinds;         // control id -> kind, for text and check access
+    std::vector<int> tabOrder;                // the Tab ring: control ids, DIALOG_AREA_STOP for the area
     std::map<int, QTimer *> timers;           // timer id -> running timer
     QRegion dirty;                            // invalidated client area not yet repainted
     QEventLoop *loop = nullptr;               // the modal loop while RunModalDialog runs
@@ -63,6 +65,8 @@ public:
 
     // The synthetic pointer move that follows a placement on platforms without a real pointer.
     void PostPointerMove();
+    // The layer over the controls that frames the focused one; once, after the controls.
+    void CreateFocusLayer();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -77,6 +81,7 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void DeliverMouse(unsigned message, QPointF globalPosition);
@@ -85,6 +90,7 @@ private:
 
     PlatformDialog *dialog_;
     bool pointerMovePending_ = false;
+    QWidget *focusLayer_ = nullptr;
 };
 
 // Delivers a message to the dialog procedure on the calling (dialog) thread; nothing once the

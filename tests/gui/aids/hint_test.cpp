@@ -29,7 +29,7 @@ namespace {
 
 constexpr int DRAG_DISTANCE = 45;
 constexpr int B4 = 13;
-const QRgb MARKER_PIXEL = qRgb(150, 150, 255);
+const QRgb HINT_PIXEL = qRgb(255, 190, 0);   // the core of the hint's marks
 // The classic layout after its small piece B4 went down to B5, and the positions that piece
 // reaches from there on its own: on to C5, or back to B4 (the classic layout itself).
 const std::vector<std::string> AFTER_B4_B5 = {"|@@|", "|@@|", "|--|", "|.*|", "**.*"};
@@ -97,14 +97,16 @@ TEST_F(HintTest, AfterAKnownFirstMoveTheHintGivesTheOptimumFromThere) {
             EXPECT_EQ(reportText, report);
             EXPECT_EQ(Enabled(ID_CLEAR_UNDO), 1);
             EXPECT_TRUE(boxes.empty());
-            // The piece to move carries the marker.
+            // The piece to move is marked: the hint's path starts at its centre.
             const int from = CellNamed(hint.from), to = CellNamed(hint.to);
             EXPECT_EQ(hintCell, from);
             const int kind = AnchorKind(currentLayout[from]);
             ASSERT_NE(kind, 0) << hint.from << " holds no piece's anchor";
             EXPECT_EQ(SurfaceImageForTest(backBuffer)->pixel(CellLeft(from) + MARKER_OFFSETS[kind].x + 15,
                                                             CellTop(from) + MARKER_OFFSETS[kind].y + 15) | 0xFF000000u,
-                      MARKER_PIXEL);
+                      HINT_PIXEL);
+            EXPECT_EQ(hintPath[0], from);
+            EXPECT_EQ(hintPath[1], to);
 
             // The hinted move, made from the keyboard, leaves the promised steps minus those it cost.
             FocusBoard();

@@ -25,6 +25,7 @@ constexpr int DRAG_DISTANCE = 45;   // past every release threshold, short of a 
 constexpr int TAB_LIMIT = 40;       // more than the dialog has controls
 constexpr int A1 = 0, B4 = 13, B5 = 17, C5 = 18, D5 = 19;
 const QRgb MARKER_PIXEL = qRgb(150, 150, 255);
+const QRgb FRAME_PIXEL = qRgb(20, 20, 140);
 
 using Moves = std::vector<std::pair<int, int>>;   // mailbox anchors before and after
 
@@ -39,8 +40,8 @@ int ArrowKey(int direction) {
 
 QRgb ViewPixel(int x, int y) { return SurfaceImageForTest(backBuffer)->pixel(x, y) | 0xFF000000u; }
 
-// The focus frame's left edge and the middle of the cell, where no frame is.
-int FrameShownOn(int cell) { return ViewPixel(CellLeft(cell), CellTop(cell) + 40) == MARKER_PIXEL; }
+// The dark core of the focus frame's left edge.
+int FrameShownOn(int cell) { return ViewPixel(CellLeft(cell) + FOCUS_LINE_WIDTH, CellTop(cell) + 40) == FRAME_PIXEL; }
 
 class KeyboardPlayTest : public AidsTest {
 protected:

@@ -18,6 +18,7 @@
 #include "window/texts.h"
 #include "layout_picture.h"
 #include "model/board.h"
+#include "model/piece_shapes.h"
 #include "platform/qt/qt_test_access.h"
 #include "play/move_record.h"
 #include "window/window_state.h"
@@ -139,6 +140,8 @@ protected:
         EXPECT_EQ(stepCount, 0);
         EXPECT_EQ(nodeCount, 1);
         EXPECT_EQ(Text(ID_PLAY_STEPS), "0");
+        // The focus frame, where the board holds the focus, lies over the piece or cell there.
+        const int framed = boardFocused ? AnchorOfCell(layout, focusCell) : -1;
         for (int cell = 0; cell < LAYOUT_CELLS; ++cell) {
             const int code = layout[cell];
             const SkinRegion region = code == Empty ? EMPTY_CELL_REGION : PIECE_REGIONS[code / 10];
@@ -146,6 +149,7 @@ protected:
                 continue;   // drawn with its anchor
             const int row = cell / BOARD_COLUMNS, column = cell % BOARD_COLUMNS;
             if (code == Empty && row >= 3 && column >= 1 && column <= 2) continue;   // the goal shows there
+            if (cell == framed) continue;
             EXPECT_TRUE(AreaShowsRegion(BOARD_LEFT + column * CELL_SIZE, BOARD_TOP + row * CELL_SIZE, region))
                 << "cell " << cell;
         }

@@ -83,6 +83,7 @@ QRgb ExpectedBoardColour(const LayoutGrid &layout, int x, int y) {
 TEST_F(CustomSkinTest, SolidSkinReplacesExactlyItsRegions) {
     ASSERT_TRUE(SolidSkin(SKIN_WIDTH, SKIN_HEIGHT).save(QString::fromStdString(skinFile), "BMP"));
     OpenDialog();
+    boardFocused = 0;   // the focus frame would lie over the skin's colours
     ASSERT_EQ(BitmapWidth(skinBitmap), SKIN_WIDTH);
     ASSERT_EQ(uiMode, Play);
     for (const LayoutGrid &layout : {CLASSIC_LAYOUT, LayoutGrid{0, 0, 0, 0, 0, 40, 41, 0, 0, 42, 43, 0, 0, 0, 0, 0,

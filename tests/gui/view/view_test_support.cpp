@@ -84,6 +84,9 @@ void ResetPlayState() {
 
 void ViewTest::SetUp() {
     GuiTest::SetUp();
+    // The board holds the focus from the start; its frame would lie over the pixels these tests
+    // compare with the skin (the frame has tests of its own).
+    boardFocused = 0;
     ASSERT_NE(SurfaceImageForTest(backBuffer), nullptr);
     ASSERT_NE(BitmapImageForTest(skinBitmap), nullptr);
 }

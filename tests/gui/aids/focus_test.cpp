@@ -1,0 +1,157 @@
+// The keyboard focus of the window: the board view holds it from the start and shows its frame,
+// Tab and Shift+Tab walk the stops in reading order, a radio group is one stop on its checked
+// button, and every focused control is framed, visibly against the window.
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <QWidget>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "aids_fixture.h"
+#include "contrast.h"
+#include "platform/qt/qt_test_access.h"
+#include "resources/dialog_template.h"
+#include "view/view_layout.h"
+
+namespace {
+
+constexpr int BOARD = DIALOG_AREA_STOP;   // the board view's stop in the expected orders
+constexpr int TAB_LIMIT = 40;
+constexpr double MIN_CONTRAST = 3.0;
+
+class FocusTest : public AidsTest {
+protected:
+    // Tab (or Shift+Tab) sent where a real key goes: to the widget holding the focus.
+    void Tab(bool backward = false) {
+        QWidget *target = QApplication::focusWidget();
+        if (!target) target = DialogWidgetForTest(mainDialog);
+        QTest::keyClick(target, backward ? Qt::Key_Backtab : Qt::Key_Tab,
+                        backward ? Qt::ShiftModifier : Qt::NoModifier);
+        ProcessEvents();
+    }
+
+    // The stop holding the focus: BOARD, a control id, or -1 for none.
+    int FocusedStop() const {
+        QWidget *focused = QApplication::focusWidget();
+        if (!focused) return -1;
+        if (focused == DialogWidgetForTest(mainDialog)) return BOARD;
+        for (int id = FIRST_CONTROL_ID; id <= LAST_CONTROL_ID; ++id)
+            if (ControlWidgetForTest(mainDialog, id) == focused) return id;
+        return -1;
+    }
+
+    // The stops met by `count` presses of Tab (or Shift+Tab) from where the focus is.
+    std::vector<int> Walk(int count, bool backward = false) {
+        std::vector<int> stops;
+        for (int i = 0; i < count; ++i) {
+            Tab(backward);
+            stops.push_back(FocusedStop());
+        }
+        return stops;
+    }
+
+    QImage WindowImage() const { return DialogWidgetForTest(mainDialog)->grab().toImage(); }
+};
+
+QRgb ViewPixel(int x, int y) { return SurfaceImageForTest(backBuffer)->pixel(x, y) | 0xFF000000u; }
+
+// The frame's dark core, where no piece image has that colour.
+bool FrameShownOn(int cell) {
+    return ViewPixel(CellLeft(cell) + FOCUS_LINE_WIDTH, CellTop(cell) + 40) == QRgbOf(FOCUS_CORE_COLOR);
+}
+
+TEST_F(FocusTest, TheBoardHoldsTheFocusFromTheStartAndShowsItsFrame) {
+    EXPECT_EQ(FocusedStop(), BOARD);
+    EXPECT_TRUE(boardFocused);
+    EXPECT_TRUE(FrameShownOn(focusCell));
+    // The board's keys work at once: the arrows move the frame.
+    const int before = focusCell;
+    Key(Qt::Key_Right);
+    EXPECT_EQ(focusCell, before + 1);
+    EXPECT_TRUE(FrameShownOn(focusCell));
+    EXPECT_FALSE(FrameShownOn(before));
+}
+
+TEST_F(FocusTest, TabWalksTheStopsInReadingOrderAndBack) {
+    // Play at start: the solution buttons are off, the Play radio and "Yes", "No" are checked.
+    const std::vector<int> play = {ID_REPORT, ID_JAPANESE, ID_CLEAR_UNDO, ID_COPY, ID_PLAY,
+                                   ID_SOLVE, ID_RULE1_YES, ID_RULE2_NO, BOARD};
+    ASSERT_EQ(FocusedStop(), BOARD);
+    EXPECT_EQ(Walk(static_cast<int>(play.size())), play);
+    EXPECT_TRUE(FrameShownOn(focusCell));
+    Tab();
+    EXPECT_FALSE(FrameShownOn(focusCell)) << "the frame stays while the focus is away";
+    Tab(true);
+    std::vector<int> back(play.rbegin() + 1, play.rend());
+    back.push_back(BOARD);
+    EXPECT_EQ(Walk(static_cast<int>(back.size()), true), back);
+    EXPECT_TRUE(FrameShownOn(focusCell));
+
+    // With a solution on show the step buttons join the ring in their place; the radios of
+    // Edit / Play are unchecked then and the stop is the first of them.
+    Click(ID_SOLVE);
+    for (int waited = 0; uiMode == Solving && waited < 60000; waited += 5) ProcessEvents(5);
+    ASSERT_EQ(uiMode, Solution);
+    FocusBoard();
+    ASSERT_EQ(FocusedStop(), BOARD);
+    const std::vector<int> solution = {ID_REPORT, ID_JAPANESE, ID_COPY, Checked(ID_PLAY) ? ID_PLAY : ID_EDIT,
+                                       ID_SOLVE, ID_TOP, ID_STEP_BACK, ID_STEP_FORWARD, ID_AUTO,
+                                       ID_RULE1_YES, ID_RULE2_NO, BOARD};
+    EXPECT_EQ(Walk(static_cast<int>(solution.size())), solution);
+}
+
+TEST_F(FocusTest, ARadioGroupIsOneStopOnItsCheckedButton) {
+    Click(ID_RULE1_NO);
+    Click(ID_RULE2_YES);
+    FocusBoard();
+    std::vector<int> stops = Walk(TAB_LIMIT);
+    auto count = [&](int id) { return std::count(stops.begin(), stops.end(), id); };
+    EXPECT_GT(count(ID_RULE1_NO), 0);
+    EXPECT_EQ(count(ID_RULE1_YES), 0);
+    EXPECT_GT(count(ID_RULE2_YES), 0);
+    EXPECT_EQ(count(ID_RULE2_NO), 0);
+    EXPECT_EQ(count(ID_EDIT), 0);   // Play is checked
+    EXPECT_GT(count(ID_PLAY), 0);
+    // Shift+Tab lands on the same buttons.
+    stops = Walk(TAB_LIMIT, true);
+    EXPECT_EQ(count(ID_RULE1_YES) + count(ID_RULE2_NO) + count(ID_EDIT), 0);
+    EXPECT_GT(count(ID_RULE1_NO) * count(ID_RULE2_YES), 0);
+}
+
+TEST_F(FocusTest, EveryFocusedControlIsFramedVisiblyAgainstTheWindow) {
+    // In Edit every stop but the solution buttons is on; then a solution brings those.
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 0) Click(ID_EDIT);
+        else {
+            Click(ID_SOLVE);
+            for (int waited = 0; uiMode == Solving && waited < 60000; waited += 5) ProcessEvents(5);
+            ASSERT_EQ(uiMode, Solution);
+        }
+        for (int presses = 0; presses < TAB_LIMIT; ++presses) {
+            Tab();
+            const int stop = FocusedStop();
+            ASSERT_NE(stop, -1);
+            if (stop == BOARD) continue;
+            SCOPED_TRACE("control " + std::to_string(stop));
+            QWidget *control = ControlWidgetForTest(mainDialog, stop);
+            const QImage window = WindowImage();
+            const QRect box = control->geometry();
+            // Around the control, 2 pixels off: the frame; 2 pixels beyond that: the window.
+            const QPoint middle = box.center();
+            const QPoint places[4][2] = {
+                {{middle.x(), box.top() - 2}, {middle.x(), box.top() - 4}},
+                {{middle.x(), box.bottom() + 2}, {middle.x(), box.bottom() + 4}},
+                {{box.left() - 2, middle.y()}, {box.left() - 4, middle.y()}},
+                {{box.right() + 2, middle.y()}, {box.right() + 4, middle.y()}},
+            };
+            for (const auto &place : places)
+                EXPECT_GE(ContrastRatio(window.pixel(place[0]), window.pixel(place[1])), MIN_CONTRAST)
+                    << "at " << place[0].x() << "," << place[0].y();
+        }
+    }
+}
+
+}  // namespace
