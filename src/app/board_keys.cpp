@@ -2,6 +2,7 @@
 // them); the arrows, Space, Home and End act only while the board view holds the focus.
 #include "app/board_keys.h"
 
+#include "play/game_change.h"
 #include "play/hint.h"
 #include "play/animation.h"
 #include "play/keyboard_play.h"
@@ -22,6 +23,16 @@ std::intptr_t PressIfEnabled(DialogHandle dialog, int id, void (*command)()) {
     return TRUE;
 }
 
+int ArrowDirection(unsigned key) {
+    switch (key) {
+    case KEY_UP: return DIR_UP;
+    case KEY_DOWN: return DIR_DOWN;
+    case KEY_LEFT: return DIR_LEFT;
+    case KEY_RIGHT: return DIR_RIGHT;
+    default: return DIR_NONE;
+    }
+}
+
 int ShowsBoardKeys() { return uiMode == Play || uiMode == Solution || uiMode == AutoPlay; }
 
 }  // namespace
@@ -30,17 +41,18 @@ std::intptr_t PlayKey(DialogHandle dialog, unsigned key, unsigned modifiers) {
     if (HintKey(dialog, key, modifiers)) return TRUE;
     if (key == KEY_UNDO && modifiers == KEYMOD_CONTROL) return PressIfEnabled(dialog, ID_CLEAR_UNDO, PlayUndo);
     if ((key == KEY_UNDO && modifiers == (KEYMOD_CONTROL | KEYMOD_SHIFT)) || (key == KEY_REDO && modifiers == KEYMOD_CONTROL))
-        return PressIfEnabled(dialog, ID_CLEAR_UNDO, RedoStep);
+        return PressIfEnabled(dialog, ID_CLEAR_UNDO, PlayRedo);
     if (!boardFocused || modifiers != 0) return FALSE;
-    if (HintSearchRunning()) return TRUE;   // the search holds the game's record
-    switch (key) {
-    case KEY_UP: KeyboardArrow(DIR_UP); return TRUE;
-    case KEY_DOWN: KeyboardArrow(DIR_DOWN); return TRUE;
-    case KEY_LEFT: KeyboardArrow(DIR_LEFT); return TRUE;
-    case KEY_RIGHT: KeyboardArrow(DIR_RIGHT); return TRUE;
-    case KEY_SPACE: KeyboardSpace(); return TRUE;
-    default: return FALSE;
+    const int direction = ArrowDirection(key);
+    if (direction != DIR_NONE) {
+        if (keyHeldCell >= 0) BeforeGameChange(GAME_MOVE);   // the held piece moves; the frame alone moves freely
+        KeyboardArrow(direction);
+        return TRUE;
     }
+    if (key != KEY_SPACE) return FALSE;
+    if (keyHeldCell < 0) BeforeGameChange(GAME_MOVE);   // picking a piece up starts a move
+    KeyboardSpace();
+    return TRUE;
 }
 
 std::intptr_t PlaybackKey(DialogHandle dialog, unsigned key) {
@@ -71,14 +83,15 @@ void FocusOnViewPress(DialogHandle dialog, std::intptr_t lParam) {
 }
 
 void PlayUndo() {
-    if (HintSearchRunning()) return;
+    BeforeGameChange(GAME_MOVE);
     PutDownKeyboardPiece();
     const int before = nodeCount;
     UndoStep();
     if (nodeCount != before) ForgetHint();
 }
 
-void StopPlayAids() {
-    CancelHint();
-    PutDownKeyboardPiece();
+void PlayRedo() {
+    BeforeGameChange(GAME_MOVE);   // the replayed moves write the record the search reads
+    RedoStep();
 }
+

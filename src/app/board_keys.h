@@ -12,6 +12,4 @@ void BoardFocusChanged(int focused);   // MSG_SETFOCUS, MSG_KILLFOCUS
 // A press in the view gives it the focus (and in Play puts the frame on the pressed cell).
 void FocusOnViewPress(DialogHandle dialog, std::intptr_t lParam);
 void PlayUndo();                       // 1024 in Play, Ctrl+Z
-// Before Edit, Play, Solver and close: a running hint search ends, a shown hint and a piece held
-// from the keyboard go.
-void StopPlayAids();
+void PlayRedo();                       // Ctrl+Shift+Z, Ctrl+Y in Play

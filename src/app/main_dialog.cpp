@@ -6,6 +6,7 @@
 #include "window/counters.h"
 #include "app/open_layout.h"
 #include "app/board_keys.h"
+#include "play/game_change.h"
 #include "play/hint.h"
 #include "app/solver_run.h"
 #include "app/startup.h"
@@ -76,12 +77,18 @@ std::intptr_t EditButtonDown(DialogHandle dialog, std::intptr_t lParam) {
 }
 
 std::intptr_t PlayButtonDown(std::intptr_t lParam) {
-    if (HintSearchRunning()) return TRUE;   // the search holds the game's record
     PutDownKeyboardPiece();   // the mouse takes over
     StorePointer(lParam);
     if (!InBoardArea()) return FALSE;
+    BeforeGameChange(GAME_MOVE);   // a press on the board starts a move
     PickPiece();
     return TRUE;
+}
+
+// A rule radio. A hint found under the old rules, or still searching under them, goes.
+void SetRule(int &rule, int value) {
+    if ((rule != 0) != (value != 0)) BeforeGameChange(GAME_RULES);
+    rule = value;
 }
 
 }  // namespace
@@ -90,22 +97,22 @@ std::intptr_t MainDialogProc(DialogHandle dialog, unsigned message, std::uintptr
                              std::intptr_t lParam) {
     switch (message) {
     case MSG_INITDIALOG: mainDialog = dialog; InitMainDialog(dialog); return TRUE;
-    case MSG_CLOSE: StopPlayAids(); CloseMainDialog(dialog); return TRUE;   // in every mode
+    case MSG_CLOSE: BeforeGameChange(GAME_NEW); CloseMainDialog(dialog); return TRUE;   // in every mode
     case MSG_PAINT: Paint(wParam); return TRUE;
     case MSG_CTLCOLORSTATIC: return (wParam & 0xFFFF) == ID_HINT ? TRUE : FALSE;   // blue set at start-up
     case MSG_COMMAND:
         switch (static_cast<int>(wParam & 0xFFFF)) {   // the id alone; Enter (1) and Esc (2) do nothing
-        case ID_EDIT: StopPlayAids(); EditCommand(dialog); return TRUE;
-        case ID_PLAY: StopPlayAids(); PlayCommand(dialog); return TRUE;
-        case ID_SOLVE: StopPlayAids(); SolveCommand(dialog); return TRUE;
+        case ID_EDIT: EditCommand(dialog); return TRUE;
+        case ID_PLAY: PlayCommand(dialog); return TRUE;
+        case ID_SOLVE: SolveCommand(dialog); return TRUE;
         case ID_TOP: TopCommand(); return TRUE;
         case ID_STEP_BACK: StepBackCommand(); return TRUE;
         case ID_STEP_FORWARD: StepForwardCommand(); return TRUE;
         case ID_AUTO: AutoCommand(); return TRUE;
-        case ID_RULE1_NO: continuousMovement = 0; return TRUE;
-        case ID_RULE1_YES: continuousMovement = 1; return TRUE;
-        case ID_RULE2_NO: pushOthers = 0; return TRUE;
-        case ID_RULE2_YES: pushOthers = 1; return TRUE;
+        case ID_RULE1_NO: SetRule(continuousMovement, 0); return TRUE;
+        case ID_RULE1_YES: SetRule(continuousMovement, 1); return TRUE;
+        case ID_RULE2_NO: SetRule(pushOthers, 0); return TRUE;
+        case ID_RULE2_YES: SetRule(pushOthers, 1); return TRUE;
         case ID_JAPANESE: LanguageSwitch(dialog); ShowHintLine(dialog); return TRUE;
         case ID_CLEAR_UNDO:
             if (uiMode == Edit) { ClearBoard(dialog); return TRUE; }
@@ -160,6 +167,7 @@ std::intptr_t MainDialogProc(DialogHandle dialog, unsigned message, std::uintptr
 
 void EditCommand(DialogHandle dialog) {
     if (CommandsLocked()) return;
+    BeforeGameChange(GAME_NEW);
     StopAnimation();
     LetGoOfHeldPiece(dialog);
     currentLayout = startLayout;
@@ -174,6 +182,7 @@ void EditCommand(DialogHandle dialog) {
 
 void PlayCommand(DialogHandle dialog) {
     if (CommandsLocked()) return;
+    BeforeGameChange(GAME_NEW);
     StopAnimation();
     LetGoOfHeldPiece(dialog);
     currentLayout = startLayout;

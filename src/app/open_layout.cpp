@@ -32,7 +32,8 @@ constexpr const char ELLIPSIS[] = "...";
 const char *layoutFileArgument = nullptr;   // the command line's layout file, or null
 
 // Solving reads startLayout and the pool; automatic playback owns the pool. A piece held by a
-// drag keeps the pointer, which a message box would leave confined.
+// drag keeps the pointer, which a message box would leave confined. A running hint locks nothing:
+// the layout is read beside it, and the new game (PlayCommand) ends it first.
 int LayoutLocked() { return uiMode == Solving || uiMode == AutoPlay || pickedCode != 0; }
 
 // UTF-8 text as the message boxes' ANSI.

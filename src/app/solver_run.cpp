@@ -14,6 +14,7 @@
 #include "window/ui_mode.h"
 #include "window/counters.h"
 #include "window/texts.h"
+#include "play/game_change.h"
 #include "play/start_play.h"
 #include "play/animation.h"
 #include "report/report.h"
@@ -43,6 +44,7 @@ void SolveCommand(DialogHandle dialog) {
         return;
     }
     if (uiMode != Edit && uiMode != Play && uiMode != Solution) return;
+    BeforeGameChange(GAME_NEW);
     StopAnimation();
     // The previous run's thread may still be leaving after its done message; let it end first.
     WaitForThreadServing();

@@ -1,8 +1,9 @@
 // The hint's window side: the key, the hand-off of SearchHint to the solver thread (its variables
 // beside the solver run's in window/window_state.h), the hint line and the marker's cell. It saves
 // the move record, runs the search and restores the record when the thread reports back. The
-// solver works in the pool and on workBoard, where the record and the game's position live; while it runs the window's thread leaves both alone (the board
-// takes no press, no key and no undo) and Edit, Play, Solver and closing cancel it first.
+// solver works in the pool and on workBoard, where the record and the game's position live; while
+// it runs the window's thread leaves both alone: every command that would touch them ends the
+// search first (play/game_change.h).
 #include "play/hint.h"
 
 #include <atomic>
@@ -74,7 +75,7 @@ void FormatHint(char *text, int size) {
 
 }  // namespace
 
-void HintCommand(DialogHandle dialog) {
+void HintCommand(DialogHandle) {
     // Only between moves of a game: no drag, undo or earlier hint may hold the pool.
     if (uiMode != Play || lastResult == Solved || hintActive || nodeCount == 0 || nodePool == nullptr) return;
     if (pickedCode != 0 || undoAnimating) return;
@@ -88,11 +89,9 @@ void HintCommand(DialogHandle dialog) {
     hintActive = 1;
     hintClosing = 0;
     hintFinished.store(0, std::memory_order_relaxed);
-    EnableControl(dialog, ID_CLEAR_UNDO, 0);   // the record is away while the search runs
     if (!StartThread(HintThread)) {
         hintActive = 0;
         RestoreGame();
-        EnableControl(dialog, ID_CLEAR_UNDO, 1);
     }
 }
 
@@ -106,7 +105,6 @@ void HintDone(DialogHandle dialog) {
     if (!hintActive || !hintFinished.load(std::memory_order_acquire)) return;
     hintActive = 0;
     RestoreGame();
-    if (uiMode == Play) EnableControl(dialog, ID_CLEAR_UNDO, 1);
     if (hintClosing || hintOutcome.result == Canceled) return;
     hintShown = 1;
     hintCell = hintOutcome.result == Solved && hintOutcome.moveFrom != 0 ? mailboxToCell[hintOutcome.moveFrom] : -1;
@@ -118,13 +116,11 @@ void HintDone(DialogHandle dialog) {
 
 int HintSearchRunning() { return hintActive; }
 
-void CancelHint() {
-    if (hintActive) {
-        hintClosing = 1;
-        cancelRequested = 1;
-        WaitForThreadServing();   // the done message is handled meanwhile and restores the record
-    }
-    ForgetHint();
+void EndHintSearch() {
+    if (!hintActive) return;
+    hintClosing = 1;
+    cancelRequested = 1;
+    WaitForThreadServing();   // the done message is handled meanwhile and restores the record
 }
 
 void ForgetHint() {

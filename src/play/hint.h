@@ -15,8 +15,10 @@ void HintCommand(DialogHandle dialog);   // key H in Play
 void HintDone(DialogHandle dialog);      // WM_HINT_DONE
 // 1 from the hint command until its search has reported back.
 int HintSearchRunning();
-// Ends a running hint search (cancels it and waits, serving its calls) and forgets a shown hint.
-void CancelHint();
+// Ends a running hint search: cancels it and waits, serving its calls, so that its done message
+// puts the record back; no text is shown. Commands call it through BeforeGameChange
+// (play/game_change.h).
+void EndHintSearch();
 // The position changed: the shown hint no longer applies.
 void ForgetHint();
 // Shows the hint line again, in the current language (after a language switch).

@@ -2,7 +2,8 @@
 // line each (what it holds; who writes it; which thread may touch it), defined in window_state.cpp.
 // "window" below is the window's thread (the main dialog's message loop); "solver" is the thread
 // of a solver run (app/solver_run.cpp), which runs only while uiMode is Solving, or of a hint
-// search (play/hint.cpp), which runs in Play while the board takes no input.
+// search (play/hint.cpp), which runs in Play until a command that changes the game ends it
+// (play/game_change.h).
 // The core's state (workBoard, activeRules, the moved-cell log, the pool and its counters,
 // solutionLength, cancelRequested) has its own home, model/core_state.h, included here.
 #pragma once

@@ -1,6 +1,8 @@
 // Message boxes (or the test handler that stands in for them) and the clipboard.
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMessageBox>
 
 #include <algorithm>
@@ -14,6 +16,17 @@
 namespace {
 
 std::atomic<MessageBoxHandler> boxHandler{nullptr};   // tests record boxes instead of showing them
+
+// The style gives each box's OK button an icon of its own, and the pixmap cache keeps the pixmaps
+// every such icon is painted with under a key that no later box asks for, until the cache is full
+// (10 MB): a few kilobytes more per box over a session. The boxes share the first one's icon instead.
+void ShareOkIcon(QMessageBox &box) {
+    static QIcon *shared = nullptr;   // never freed: a static QIcon would outlive the application
+    QAbstractButton *ok = box.button(QMessageBox::Ok);
+    if (!ok || ok->icon().isNull()) return;   // the style shows no icons on buttons
+    if (!shared) shared = new QIcon(ok->icon());
+    ok->setIcon(*shared);
+}
 
 }  // namespace
 
@@ -31,6 +44,7 @@ void ShowMessageBox(DialogHandle owner, const char *ansiText, const char *ansiTi
                                                                 : QMessageBox::NoIcon;
         QMessageBox box(shown, DecodeAnsi(ansiTitle), DecodeAnsi(ansiText), QMessageBox::Ok, parent);
         box.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+        ShareOkIcon(box);
         box.exec();
     });
 }

@@ -1,6 +1,6 @@
 // The hint with real key events: its text and steps against the solver's own optimum from the
-// position, the record and report it leaves alone, an unsolvable position, a hint cancelled by a
-// mode change or by closing, and texts that fit the hint line.
+// position, the record and report it leaves alone, an unsolvable position, and texts that fit the
+// hint line. Commands given while the search runs: hint_race_test.cpp.
 #include <QFontMetrics>
 #include <QWidget>
 
@@ -36,8 +36,6 @@ const std::vector<std::string> AFTER_B4_B5 = {"|@@|", "|@@|", "|--|", "|.*|", "*
 const std::vector<std::string> ON_TO_C5 = {"|@@|", "|@@|", "|--|", "|.*|", "*.**"};
 // Only the horizontal pieces can move, and never far enough to let the big piece reach the goal.
 const std::vector<std::string> UNSOLVABLE = {"@@--", "@@--", "----", "----", "--.."};
-// A search of more than a million positions: long enough to be cancelled while it runs.
-const std::vector<std::string> LONG_SEARCH = {"*@@*", "*@@*", "....", "|**|", "|--|"};
 
 int SearchSteps(const LayoutGrid &layout, RuleFlags rules) {
     return RunSearch(layout, rules) == Solved ? solutionLength : -1;
@@ -168,35 +166,6 @@ TEST_F(HintTest, AnUnsolvablePositionSaysSoInBothLanguages) {
     DragCell(16, DIR_RIGHT, DRAG_DISTANCE);
     EXPECT_EQ(nodeCount, 2);
     EXPECT_EQ(Text(ID_HINT), ShiftJisToUtf8(RowText(ROW_HINT_PLAY)));
-}
-
-TEST_F(HintTest, AModeChangeOrACloseCancelsARunningHint) {
-    continuousMovement = 1;
-    pushOthers = 0;
-    StartGame(LONG_SEARCH);
-    Key(Qt::Key_H);
-    ASSERT_TRUE(HintSearchRunning());
-    EXPECT_EQ(Enabled(ID_CLEAR_UNDO), 0);
-    // The board takes no press meanwhile.
-    PressCell(12);
-    EXPECT_EQ(pickedCode, 0);
-    ReleaseFromCentre(0, 0);
-    Click(ID_EDIT);
-    EXPECT_FALSE(HintSearchRunning());
-    EXPECT_EQ(uiMode, Edit);
-    EXPECT_EQ(Text(ID_HINT), "Drag the mouse to place the pieces.");
-    EXPECT_TRUE(boxes.empty());
-    Click(ID_PLAY);
-    EXPECT_EQ(uiMode, Play);
-    EXPECT_EQ(nodeCount, 1);
-    EXPECT_EQ(Text(ID_HINT), "Drag the mouse to move piece.");
-    DragCell(12, DIR_UP, DRAG_DISTANCE);
-    EXPECT_EQ(nodeCount, 2);
-
-    Key(Qt::Key_H);
-    ASSERT_TRUE(HintSearchRunning());
-    CloseDialog();
-    EXPECT_FALSE(HintSearchRunning());
 }
 
 TEST_F(HintTest, EveryHintTextFitsTheHintLine) {
