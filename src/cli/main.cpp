@@ -1,24 +1,22 @@
 // quib-solve: solves one layout from the command line and prints the report the window shows.
-#include <cerrno>
-#include <csignal>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "cli/cli_common.h"
 #include "report/layout_reader.h"
 #include "report/report.h"
 #include "solver/solver.h"
 
 namespace {
 
-// Exit statuses.
+constexpr const char *PROGRAM = "quib-solve";
+
+// Exit statuses beside those of cli_common.h.
 constexpr int EXIT_SOLVED = 0;
 constexpr int EXIT_UNSOLVABLE = 1;
-constexpr int EXIT_BAD_INPUT = 2;
 constexpr int EXIT_OVERFLOW = 3;
-constexpr int EXIT_WRITE_ERROR = 4;
-constexpr int EXIT_INTERRUPTED = 130;
 
 constexpr const char *USAGE =
     "usage: quib-solve [--continuous[=yes|no]] [--push[=yes|no]] [--stats] [--] [LAYOUT]\n"
@@ -75,33 +73,9 @@ enum ParseResult { PARSE_FAILED, PARSE_RUN, PARSE_HELP, PARSE_VERSION };
 // Only stores to the lock-free atomic: async-signal-safe.
 extern "C" void OnInterrupt(int) { cancelRequested.store(1); }
 
-void InstallInterruptHandler() {
-    struct sigaction action;
-    std::memset(&action, 0, sizeof action);
-    action.sa_handler = OnInterrupt;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = 0;   // no SA_RESTART: a blocked open or read of the layout ends
-    sigaction(SIGINT, &action, nullptr);
-}
-
 ParseResult BadUsage(const std::string &message) {
-    std::fprintf(stderr, "quib-solve: %s\n%s", message.c_str(), USAGE);
+    std::fprintf(stderr, "%s: %s\n%s", PROGRAM, message.c_str(), USAGE);
     return PARSE_FAILED;
-}
-
-// Matches "--name", "--name=yes" or "--name=no" and sets value and isSet. 0 when arg is another
-// option, -1 when the value is bad.
-int SwitchValue(const char *arg, const char *name, int &value, int &isSet) {
-    const size_t length = std::strlen(name);
-    if (std::strncmp(arg, name, length) != 0) return 0;
-    const char *rest = arg + length;
-    if (*rest == '\0') value = 1;
-    else if (std::strcmp(rest, "=yes") == 0) value = 1;
-    else if (std::strcmp(rest, "=no") == 0) value = 0;
-    else if (*rest == '=') return -1;
-    else return 0;
-    isSet = 1;
-    return 1;
 }
 
 ParseResult ParseArguments(int argc, char **argv, Options &options) {
@@ -130,49 +104,16 @@ ParseResult ParseArguments(int argc, char **argv, Options &options) {
 
 // The layout, and the rules of its Rule line where no option set them. EXIT_SOLVED on success,
 // else the exit status after a message on stderr.
-int LoadLayout(Options &options, LayoutGrid &layout) {
+int LoadOptionLayout(Options &options, LayoutGrid &layout) {
     if (options.layoutPath == nullptr) {
         layout = CLASSIC_LAYOUT;
         return EXIT_SOLVED;
     }
-    const bool fromStdin = std::strcmp(options.layoutPath, "-") == 0;
-    const char *name = fromStdin ? "<stdin>" : options.layoutPath;
-    std::FILE *in = fromStdin ? stdin : std::fopen(options.layoutPath, "rb");
-    if (in == nullptr) {
-        if (cancelRequested.load()) return EXIT_INTERRUPTED;   // Ctrl-C during a blocked open (a FIFO)
-        std::fprintf(stderr, "quib-solve: cannot open '%s': %s\n", name, std::strerror(errno));
-        return EXIT_BAD_INPUT;
-    }
-    LayoutError error;
     PictureRules pictureRules;
-    const int read = ReadLayoutPicture(in, layout, error, &pictureRules, &cancelRequested);
-    const int readErrno = errno;
-    if (!fromStdin) std::fclose(in);
-    switch (read) {
-        case LAYOUT_READ: break;
-        case LAYOUT_INTERRUPTED: return EXIT_INTERRUPTED;
-        case LAYOUT_READ_FAILED:
-            std::fprintf(stderr, "quib-solve: cannot read '%s': %s\n", name, std::strerror(readErrno));
-            return EXIT_BAD_INPUT;
-        default:
-            std::fprintf(stderr, "%s:%zu:%zu: %s\n", name, error.line, error.column, error.message.c_str());
-            return EXIT_BAD_INPUT;
-    }
-    if (pictureRules.found && !options.continuousSet)
-        options.rules.continuousMovement = pictureRules.rules.continuousMovement;
-    if (pictureRules.found && !options.pushSet) options.rules.pushOthers = pictureRules.rules.pushOthers;
+    const int loaded = LoadLayout(PROGRAM, options.layoutPath, layout, pictureRules, &cancelRequested);
+    if (loaded != 0) return loaded;
+    ApplyPictureRules(pictureRules, options.continuousSet, options.pushSet, options.rules);
     return EXIT_SOLVED;
-}
-
-// Writes text to standard output and flushes it; EXIT_WRITE_ERROR after a message when that fails.
-int WriteOut(const std::string &text) {
-    errno = 0;
-    const size_t written = std::fwrite(text.data(), 1, text.size(), stdout);
-    const int flushed = std::fflush(stdout);
-    if (written == text.size() && flushed == 0 && !std::ferror(stdout)) return EXIT_SOLVED;
-    std::fprintf(stderr, "quib-solve: cannot write to standard output: %s\n",
-                 std::strerror(errno != 0 ? errno : EIO));
-    return EXIT_WRITE_ERROR;
 }
 
 int ExitStatusOf(SolveResult result) {
@@ -187,17 +128,17 @@ int ExitStatusOf(SolveResult result) {
 }  // namespace
 
 int main(int argc, char **argv) {
-    InstallInterruptHandler();
+    InstallInterruptHandler(OnInterrupt);
     Options options;
     switch (ParseArguments(argc, argv, options)) {
         case PARSE_FAILED: return EXIT_BAD_INPUT;
-        case PARSE_HELP: return WriteOut(std::string(USAGE) + "\n" + HELP_TEXT);
-        case PARSE_VERSION: return WriteOut("quib-solve (Trandel Solver) " QUIB_VERSION "\n");
+        case PARSE_HELP: return WriteOut(PROGRAM, std::string(USAGE) + "\n" + HELP_TEXT);
+        case PARSE_VERSION: return WriteOut(PROGRAM, "quib-solve (Trandel Solver) " QUIB_VERSION "\n");
         case PARSE_RUN: break;
     }
 
     LayoutGrid layout;
-    const int loaded = LoadLayout(options, layout);
+    const int loaded = LoadOptionLayout(options, layout);
     if (loaded != EXIT_SOLVED) return loaded;
 
     if (!AllocateSolverMemory(nullptr, nullptr)) {
@@ -211,7 +152,7 @@ int main(int argc, char **argv) {
 
     std::string report = ComposeReport(REPORT_SOLVER, layout, options.rules, result, solutionLength, firstNode, goalNode);
     std::erase(report, '\r');
-    const int written = WriteOut(report);
+    const int written = WriteOut(PROGRAM, report);
     if (options.stats)
         std::fprintf(stderr, "nodes: %d time: %lld ms\n", nodeCount,
                      static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));

@@ -48,18 +48,22 @@ void AppendSteps(std::string &text, const RuleFlags &rules, NodeRef first, NodeR
 
 }  // namespace
 
-std::string ComposeReport(int kind, const LayoutGrid &layout, const RuleFlags &rules, int result,
-                          int steps, NodeRef first, NodeRef goal) {
-    std::string text;
+void AppendLayoutPicture(std::string &text, const LayoutGrid &layout, const RuleFlags &rules, const char *lineEnd) {
     for (int cell = 0; cell < LAYOUT_CELLS; ++cell) {
         text += KindSymbol(layout[cell]);
-        if (cell % BOARD_COLUMNS == BOARD_COLUMNS - 1) text += LINE_END;
+        if (cell % BOARD_COLUMNS == BOARD_COLUMNS - 1) text += lineEnd;
     }
     text += "Rule: ";
     text += YesNo(rules.continuousMovement);
     text += ',';
     text += YesNo(rules.pushOthers);
-    text += LINE_END;
+    text += lineEnd;
+}
+
+std::string ComposeReport(int kind, const LayoutGrid &layout, const RuleFlags &rules, int result,
+                          int steps, NodeRef first, NodeRef goal) {
+    std::string text;
+    AppendLayoutPicture(text, layout, rules, LINE_END);
 
     switch (result) {
         case Overflow: return text + "Cells overflow." + LINE_END;

@@ -13,6 +13,10 @@ enum ReportKind : int {
     REPORT_SOLVER = 2,   // a solver result: "Optimal: %d Steps."
 };
 
+// The layout's picture (five lines of four symbols) and its "Rule: X,Y" line, each line ended by
+// lineEnd: the head of a report, and a picture the layout reader reads back.
+void AppendLayoutPicture(std::string &text, const LayoutGrid &layout, const RuleFlags &rules, const char *lineEnd);
+
 // result: a SolveResult. steps: the header's count. The path runs from first along next to goal
 // in nodePool; it is read only when result is Solved.
 std::string ComposeReport(int kind, const LayoutGrid &layout, const RuleFlags &rules, int result,

@@ -1,0 +1,76 @@
+// The analysis's board: one bit per cell, bit 5 x row + column, so that a column of wall bits
+// (column 4) stops a sideways shift from wrapping into the next row. A piece moves by shifting
+// its cells; the same masks serve every rule combination.
+#pragma once
+
+#include <cstdint>
+
+#include "model/board.h"
+
+namespace analysis {
+
+using Cells = std::uint32_t;
+
+constexpr int MASK_COLUMNS = 5;   // four playing columns and the wall column
+
+constexpr int MaskBit(int row, int column) { return MASK_COLUMNS * row + column; }
+
+constexpr Cells BOARD_CELLS = [] {
+    Cells cells = 0;
+    for (int row = 0; row < BOARD_ROWS; ++row)
+        for (int column = 0; column < BOARD_COLUMNS; ++column) cells |= Cells{1} << MaskBit(row, column);
+    return cells;
+}();
+
+// The four directions, in the solver's order: up, down, left, right. The opposite of d is d ^ 1.
+enum Direction : int { UP = 0, DOWN = 1, LEFT = 2, RIGHT = 3, DIRECTION_COUNT = 4 };
+
+// The cells a move in each direction would push off the board.
+constexpr Cells EDGE[DIRECTION_COUNT] = {
+    BOARD_CELLS & 0x1Fu,                                   // up: the top row
+    BOARD_CELLS & (Cells{0x1F} << MaskBit(BOARD_ROWS - 1, 0)),   // down: the bottom row
+    BOARD_CELLS & 0x0108421u,                              // left: column 0
+    BOARD_CELLS & (Cells{0x0108421} << (BOARD_COLUMNS - 1)),     // right: column 3
+};
+
+// Cells moved one step in direction d; bits leaving the board must be excluded by EDGE first.
+inline Cells Shift(Cells cells, int d) {
+    switch (d) {
+        case UP: return cells >> MASK_COLUMNS;
+        case DOWN: return cells << MASK_COLUMNS;
+        case LEFT: return cells >> 1;
+        default: return cells << 1;
+    }
+}
+
+// The analysis's kind groups, in the solver's group order.
+enum Group : int { SMALL_GROUP = 0, VERTICAL_GROUP = 1, HORIZONTAL_GROUP = 2, BIG_GROUP = 3, GROUP_COUNT = 4 };
+
+// Cells covered by the pieces of group g with the anchors in `anchors`.
+inline Cells Cover(int g, Cells anchors) {
+    switch (g) {
+        case SMALL_GROUP: return anchors;
+        case VERTICAL_GROUP: return anchors | anchors << MASK_COLUMNS;
+        case HORIZONTAL_GROUP: return anchors | anchors << 1;
+        default: return anchors | anchors << 1 | anchors << MASK_COLUMNS | anchors << (MASK_COLUMNS + 1);
+    }
+}
+
+// The big piece's anchor on the goal.
+constexpr Cells GOAL_ANCHOR = Cells{1} << MaskBit(GOAL_CELL / BOARD_COLUMNS, GOAL_CELL % BOARD_COLUMNS);
+
+// A layout as anchor masks, one per group (the big group holds one anchor).
+struct Pieces {
+    Cells anchors[GROUP_COUNT];
+};
+
+inline Cells Occupied(const Pieces &p) {
+    return Cover(SMALL_GROUP, p.anchors[0]) | Cover(VERTICAL_GROUP, p.anchors[1]) |
+           Cover(HORIZONTAL_GROUP, p.anchors[2]) | Cover(BIG_GROUP, p.anchors[3]);
+}
+
+// The LayoutGrid cell of a mask bit, and back.
+constexpr int LayoutCellOfBit(int bit) { return bit / MASK_COLUMNS * BOARD_COLUMNS + bit % MASK_COLUMNS; }
+constexpr int BitOfLayoutCell(int cell) { return MaskBit(cell / BOARD_COLUMNS, cell % BOARD_COLUMNS); }
+
+}  // namespace analysis

@@ -1,0 +1,260 @@
+// quib-analyse: every layout of a piece set (or of every set) under one or all four rule
+// combinations, with the figures, the hardest layouts, the histogram and its plot.
+#include <tbb/global_control.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "analysis/set_analysis.h"
+#include "cli/analyse_output.h"
+#include "cli/analyse_plot.h"
+#include "cli/analyse_progress.h"
+#include "cli/cli_common.h"
+#include "model/core_state.h"
+
+namespace {
+
+constexpr const char *PROGRAM = "quib-analyse";
+
+constexpr const char *USAGE =
+    "usage: quib-analyse [--continuous[=yes|no]] [--push[=yes|no]] [--all-rules] [--jobs N]\n"
+    "                    [--hardest] [--histogram] [--plot FILE.svg] [--format=text|tsv|json]\n"
+    "                    [--] [LAYOUT | --set V,H,S | --all-sets]\n"
+    "       quib-analyse --help | --version\n";
+
+constexpr const char *HELP_TEXT =
+    "Analyses every layout of a piece set of the Trandel sliding-block puzzle: the fewest steps\n"
+    "of each to the goal (as quib-solve counts them), how many are solvable, how many already\n"
+    "solved, the hardest and every layout that needs as many, the spread of the counts, and the\n"
+    "groups (layouts joined by plain one-cell moves).\n"
+    "\n"
+    "  LAYOUT              a file holding a layout picture (- for standard input): its set, and\n"
+    "                      the layout's own count and rank in it\n"
+    "  --set V,H,S         the set of V vertical, H horizontal and S small pieces (and the big one)\n"
+    "  --all-sets          every set with layouts and at least two empty cells\n"
+    "                      without any of these three, the classic layout's set (4,1,4)\n"
+    "  --continuous[=yes|no]  a run of moves of one piece counts as one step (default yes)\n"
+    "  --push[=yes|no]     a moving piece may push the pieces in its way (default no)\n"
+    "  --all-rules         all four rule combinations\n"
+    "  --hardest           print every hardest layout as a picture quib and quib-solve read\n"
+    "  --histogram         the number of layouts for each count of steps\n"
+    "  --plot FILE.svg     write the histogram of each rule combination as an SVG picture\n"
+    "  --format=FORMAT     text (a table, the default), tsv (a header and one row per set and\n"
+    "                      rule combination) or json\n"
+    "  --jobs N            use N processors (default: all)\n"
+    "  --help              print this text and exit\n"
+    "  --version           print the version and exit\n"
+    "  --                  end of the options: the next argument is the layout\n"
+    "\n"
+    "A bare --continuous or --push means yes. Without these options, the 'Rule: X,Y' line that\n"
+    "follows the picture of LAYOUT sets the rules; without that line, the defaults. The picture\n"
+    "format is that of quib-solve (see quib-solve --help).\n"
+    "\n"
+    "Exit status:\n"
+    "  0    the analysis was printed\n"
+    "  2    bad usage or bad layout (one line on standard error names line and column)\n"
+    "  4    the output or the plot could not be written\n"
+    "  130  interrupted (Ctrl-C)\n";
+
+struct Options {
+    RuleFlags rules = {1, 0};   // quib-solve's defaults
+    int continuousSet = 0;
+    int pushSet = 0;
+    bool allRules = false;
+    bool allSets = false;
+    bool setGiven = false;
+    analysis::PieceSet set = analysis::CLASSIC_SET;
+    int jobs = 0;                        // 0: every processor
+    OutputRequest output;
+    const char *plotPath = nullptr;
+    const char *layoutPath = nullptr;    // null: no layout; "-": standard input
+};
+
+enum ParseResult { PARSE_FAILED, PARSE_RUN, PARSE_HELP, PARSE_VERSION };
+
+// Set by SIGINT: the analysis polls it, the layout reader polls cancelRequested.
+std::atomic<bool> interrupted{false};
+static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free, "stored by a signal handler");
+
+extern "C" void OnInterrupt(int) {
+    interrupted.store(true);
+    cancelRequested.store(1);
+}
+
+ParseResult BadUsage(const std::string &message) {
+    std::fprintf(stderr, "%s: %s\n%s", PROGRAM, message.c_str(), USAGE);
+    return PARSE_FAILED;
+}
+
+// The value of "--name=VALUE" or "--name VALUE" (taken from the next argument); null when arg is
+// not this option. `missing` is set when the value is absent.
+const char *OptionValue(int argc, char **argv, int &i, const char *name, bool &missing) {
+    const size_t length = std::strlen(name);
+    const char *arg = argv[i];
+    if (std::strncmp(arg, name, length) != 0) return nullptr;
+    if (arg[length] == '=') return arg + length + 1;
+    if (arg[length] != '\0') return nullptr;
+    if (i + 1 >= argc) {
+        missing = true;
+        return nullptr;
+    }
+    return argv[++i];
+}
+
+// A whole decimal number from 0 to `limit`; -1 otherwise.
+int WholeNumber(const char *text, int limit) {
+    if (*text < '0' || *text > '9') return -1;
+    errno = 0;
+    char *end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    return *end != '\0' || errno != 0 || value > limit ? -1 : static_cast<int>(value);
+}
+
+bool ParseSet(const char *text, analysis::PieceSet &set) {
+    const std::string s(text);
+    const size_t a = s.find(','), b = a == std::string::npos ? a : s.find(',', a + 1);
+    if (b == std::string::npos) return false;
+    const int v = WholeNumber(s.substr(0, a).c_str(), LAYOUT_CELLS);
+    const int h = WholeNumber(s.substr(a + 1, b - a - 1).c_str(), LAYOUT_CELLS);
+    const int sm = WholeNumber(s.substr(b + 1).c_str(), LAYOUT_CELLS);
+    if (v < 0 || h < 0 || sm < 0) return false;
+    set = {v, h, sm};
+    return true;
+}
+
+ParseResult ParseValueOption(int argc, char **argv, int &i, Options &options, bool &matched) {
+    bool missing = false;
+    matched = true;
+    if (const char *value = OptionValue(argc, argv, i, "--jobs", missing)) {
+        options.jobs = WholeNumber(value, 4096);
+        if (options.jobs < 1) return BadUsage(std::string("bad value in --jobs: '") + value + "': a number of processors expected");
+    } else if (const char *value = OptionValue(argc, argv, i, "--plot", missing)) {
+        if (*value == '\0') return BadUsage("--plot needs a file name");
+        options.plotPath = value;
+    } else if (const char *value = OptionValue(argc, argv, i, "--format", missing)) {
+        if (std::strcmp(value, "text") == 0) options.output.format = FORMAT_TEXT;
+        else if (std::strcmp(value, "tsv") == 0) options.output.format = FORMAT_TSV;
+        else if (std::strcmp(value, "json") == 0) options.output.format = FORMAT_JSON;
+        else return BadUsage(std::string("bad value in --format: '") + value + "': text, tsv or json expected");
+    } else if (const char *value = OptionValue(argc, argv, i, "--set", missing)) {
+        if (!ParseSet(value, options.set))
+            return BadUsage(std::string("bad value in --set: '") + value + "': three counts V,H,S expected");
+        if (!analysis::SetFitsBoard(options.set))
+            return BadUsage(std::string("the set '") + value + "' does not fit the board (20 cells, at most 15 pieces)");
+        options.setGiven = true;
+    } else {
+        matched = false;
+    }
+    if (missing) return BadUsage(std::string("'") + argv[i] + "' needs a value");
+    return PARSE_RUN;
+}
+
+ParseResult ParseArguments(int argc, char **argv, Options &options) {
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const char *arg = argv[i];
+        if (!optionsEnded && arg[0] == '-' && arg[1] != '\0') {
+            int matched = SwitchValue(arg, "--continuous", options.rules.continuousMovement, options.continuousSet);
+            if (matched == 0) matched = SwitchValue(arg, "--push", options.rules.pushOthers, options.pushSet);
+            if (matched < 0) return BadUsage(std::string("bad value in '") + arg + "': yes or no expected");
+            if (matched > 0) continue;
+            bool valueOption = false;
+            if (ParseValueOption(argc, argv, i, options, valueOption) == PARSE_FAILED) return PARSE_FAILED;
+            if (valueOption) continue;
+            if (std::strcmp(arg, "--") == 0) optionsEnded = true;
+            else if (std::strcmp(arg, "--all-rules") == 0) options.allRules = true;
+            else if (std::strcmp(arg, "--all-sets") == 0) options.allSets = true;
+            else if (std::strcmp(arg, "--hardest") == 0) options.output.hardest = true;
+            else if (std::strcmp(arg, "--histogram") == 0) options.output.histogram = true;
+            else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) return PARSE_HELP;
+            else if (std::strcmp(arg, "--version") == 0) return PARSE_VERSION;
+            else return BadUsage(std::string("unknown option '") + arg + "'");
+        } else if (options.layoutPath != nullptr) {
+            return BadUsage(std::string("more than one layout: '") + arg + "'");
+        } else {
+            options.layoutPath = arg;
+        }
+    }
+    if ((options.layoutPath != nullptr) + options.setGiven + options.allSets > 1)
+        return BadUsage("give one of LAYOUT, --set and --all-sets");
+    return PARSE_RUN;
+}
+
+// Writes the plot; 0, or EXIT_WRITE_ERROR after a message.
+int WritePlot(const char *path, const std::string &svg) {
+    std::FILE *out = std::fopen(path, "wb");
+    if (out != nullptr) {
+        const size_t written = std::fwrite(svg.data(), 1, svg.size(), out);
+        const bool failed = written != svg.size() || std::ferror(out);
+        if (std::fclose(out) == 0 && !failed) return 0;
+    }
+    std::fprintf(stderr, "%s: cannot write '%s': %s\n", PROGRAM, path, std::strerror(errno != 0 ? errno : EIO));
+    return EXIT_WRITE_ERROR;
+}
+
+// The sets to analyse, and the layout's index in its set when one is given. 0, or the exit status.
+int ChooseSets(Options &options, std::vector<analysis::PieceSet> &sets, LayoutGrid &layout) {
+    if (options.allSets) {
+        sets = analysis::SetsWithMoves();
+        return 0;
+    }
+    if (options.layoutPath != nullptr) {
+        PictureRules pictureRules;
+        const int loaded = LoadLayout(PROGRAM, options.layoutPath, layout, pictureRules, &cancelRequested);
+        if (loaded != 0) return loaded;
+        ApplyPictureRules(pictureRules, options.continuousSet, options.pushSet, options.rules);
+        options.set = *analysis::SetOfLayout(layout);   // the reader accepts only such layouts
+    }
+    sets = {options.set};
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    InstallInterruptHandler(OnInterrupt);
+    Options options;
+    switch (ParseArguments(argc, argv, options)) {
+        case PARSE_FAILED: return EXIT_BAD_INPUT;
+        case PARSE_HELP: return WriteOut(PROGRAM, std::string(USAGE) + "\n" + HELP_TEXT);
+        case PARSE_VERSION: return WriteOut(PROGRAM, "quib-analyse (Trandel Solver) " QUIB_VERSION "\n");
+        case PARSE_RUN: break;
+    }
+    std::vector<analysis::PieceSet> sets;
+    LayoutGrid layout{};
+    if (const int chosen = ChooseSets(options, sets, layout); chosen != 0) return chosen;
+
+    const unsigned shown = options.allRules ? analysis::ALL_RULES : analysis::RuleBit(options.rules);
+    const unsigned analysed = options.plotPath != nullptr ? analysis::ALL_RULES : shown;
+    const int jobs = options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    tbb::global_control parallelism(tbb::global_control::max_allowed_parallelism, static_cast<std::size_t>(jobs));
+
+    std::uint64_t work = 0;
+    for (const analysis::PieceSet &set : sets)
+        work += std::uint64_t{analysis::LayoutSpace(set).LayoutCount()} * static_cast<unsigned>(__builtin_popcount(analysed));
+    std::vector<std::unique_ptr<analysis::SetAnalysis>> results;
+    {
+        ProgressLine progress(work, static_cast<unsigned>(sets.size()));
+        analysis::AnalysisOptions analysisOptions;
+        analysisOptions.keepSteps = options.layoutPath != nullptr;
+        analysisOptions.layoutsDone = &progress.workDone;
+        results = analysis::AnalyseSets(sets, analysed, &interrupted, analysisOptions, &progress.setsDone);
+    }
+    if (interrupted.load() || results.empty()) return EXIT_INTERRUPTED;
+
+    std::vector<const analysis::SetAnalysis *> analysedSets;
+    for (const auto &r : results) analysedSets.push_back(r.get());
+    options.output.rules = shown;
+    if (options.layoutPath != nullptr) options.output.layout = analysedSets.front()->IndexOf(layout);
+    if (options.plotPath != nullptr)
+        if (const int plotted = WritePlot(options.plotPath, PlotSvg(analysedSets, analysis::ALL_RULES)); plotted != 0) return plotted;
+    return WriteOut(PROGRAM, ComposeAnalysis(analysedSets, options.output));
+}

@@ -1,0 +1,12 @@
+// quib-analyse --plot: the histogram of steps as a standalone SVG picture, one panel of bars per
+// rule combination, axes labelled, the set and its figures in the title.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "analysis/set_analysis.h"
+
+// The plot of the sets' histograms (summed when there are several) for every combination of
+// `rules` (bits 1 << RuleIndex), two panels a row.
+std::string PlotSvg(const std::vector<const analysis::SetAnalysis *> &sets, unsigned rules);

@@ -1,0 +1,34 @@
+// What quib-solve and quib-analyse share: their exit statuses for errors, the yes/no switches,
+// the layout file or standard input read through the layout reader, the interrupt handler and
+// the checked write to standard output.
+#pragma once
+
+#include <atomic>
+#include <string>
+
+#include "model/board.h"
+#include "model/rules.h"
+#include "report/layout_reader.h"
+
+constexpr int EXIT_BAD_INPUT = 2;      // bad usage or a bad layout
+constexpr int EXIT_WRITE_ERROR = 4;    // the output could not be written
+constexpr int EXIT_INTERRUPTED = 130;  // Ctrl-C
+
+// Matches "--name", "--name=yes" or "--name=no" and sets value and isSet. 0 when arg is another
+// option, -1 when the value is bad.
+int SwitchValue(const char *arg, const char *name, int &value, int &isSet);
+
+// Calls handler on SIGINT, without SA_RESTART, so that a blocked open or read of the layout ends.
+void InstallInterruptHandler(void (*handler)(int));
+
+// Reads the layout of `path` ("-": standard input) with its Rule line into layout and rules,
+// polling stop. 0 on success, else the exit status after a message on stderr, which names the
+// program, or the file with line and column for a bad picture.
+int LoadLayout(const char *program, const char *path, LayoutGrid &layout, PictureRules &rules,
+               const std::atomic<int> *stop);
+
+// The rules of a picture's Rule line, where no option set them (continuousSet, pushSet).
+void ApplyPictureRules(const PictureRules &picture, int continuousSet, int pushSet, RuleFlags &rules);
+
+// Writes text to standard output and flushes it: 0, or EXIT_WRITE_ERROR after a message.
+int WriteOut(const char *program, const std::string &text);

@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# quib-analyse as a user runs it: the classic set's figures, the hardest pictures fed back to
+# quib-solve, the tab-separated and JSON rows, a layout's rank, the plot rendered by rsvg-convert,
+# progress on a terminal only, Ctrl-C and the error statuses.
+#   quib_analyse_test.sh QUIB_ANALYSE QUIB_SOLVE
+set -u
+analyse=$1
+solve=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# expect_status WANT COMMAND...: runs COMMAND with stdout in $work/out, stderr in $work/err.
+expect_status() {
+  local want=$1
+  shift
+  "$@" >"$work/out" 2>"$work/err"
+  local got=$?
+  [ "$got" -eq "$want" ] || fail "'$*' exited $got, expected $want; stderr: $(head -c 300 "$work/err")"
+}
+
+expect_line() {   # expect_line FILE LINE: FILE holds LINE exactly
+  grep -qxF -- "$2" "$1" || fail "no line '$2' in $1: $(head -c 600 "$1")"
+}
+
+# The classic set under all four rule combinations, with its hardest layouts.
+expect_status 0 "$analyse" --all-rules --hardest
+expect_line "$work/out" " 4  1  4  2  No    No        65,880      53,954      11,926       6,795  126        4      898"
+expect_line "$work/out" " 4  1  4  2  No    Yes       65,880      53,954      11,926       6,795   83        6      898"
+expect_line "$work/out" " 4  1  4  2  Yes   No        65,880      53,954      11,926       6,795   93        2      898"
+expect_line "$work/out" " 4  1  4  2  Yes   Yes       65,880      53,954      11,926       6,795   65        6      898"
+[ -s "$work/err" ] && fail "stderr of a run in a pipe: $(cat "$work/err")"
+# Each combination's hardest pictures, with their Rule lines, as quib-solve reads them.
+for rule in "No,No 126 4" "No,Yes 83 6" "Yes,No 93 2" "Yes,Yes 65 6"; do
+  set -- $rule
+  expect_line "$work/out" "Hardest under Rule: $1: $2 steps, $3 layouts"
+  pictures=$(awk -v rule="Rule: $1" '/^$/ { block = ""; next } { block = block $0 "\n" } $0 == rule && block ~ /@/ { printf "%s", block; block = "" }' "$work/out")
+  [ "$(grep -c "^Rule: $1\$" <<<"$pictures")" -eq "$3" ] || fail "not $3 pictures under $1"
+  # The layout hardest under all four at once is among them.
+  grep -qzF $'|@@.\n|@@*\n|--|\n|.||\n**|*\nRule: '"$1" <<<"$pictures" || fail "the layout hardest everywhere is not among those of $1"
+  head -n 6 <<<"$pictures" | "$solve" - >"$work/solved"
+  expect_line "$work/solved" "Optimal: $2 Steps."
+done
+
+# Tab-separated rows with the histogram.
+expect_status 0 "$analyse" --set 4,1,4 --all-rules --histogram --format=tsv
+expect_line "$work/out" "$(printf 'vertical\thorizontal\tsmall\tempty\tcontinuous\tpush\tlayouts\tsolvable\tunsolvable\tgoal\tmax\thardest\tgroups\thistogram')"
+[ "$(wc -l <"$work/out")" -eq 5 ] || fail "tsv: not a header and four rows"
+awk -F'\t' 'NR > 1 { n = split($14, h, ","); s = 0; for (i = 1; i <= n; ++i) s += h[i];
+  if (s != 53954 || n != $11 + 1 || h[1] != 6795 || h[n] != $12) bad = 1 } END { exit bad }' "$work/out" ||
+  fail "tsv histograms do not add up: $(cat "$work/out")"
+grep -q "$(printf '^4\t1\t4\t2\tyes\tno\t65880\t53954\t11926\t6795\t93\t2\t898\t6795,')" "$work/out" || fail "tsv row of Yes,No"
+
+# JSON: the same fields.
+expect_status 0 "$analyse" --set 4,1,4 --push --hardest --format=json
+for field in '"vertical": 4' '"horizontal": 1' '"small": 4' '"empty": 2' '"continuous": true' '"push": true' \
+             '"layouts": 65880' '"solvable": 53954' '"unsolvable": 11926' '"goal": 6795' '"max": 65' '"hardest": 6' '"groups": 898'; do
+  grep -qF -- "$field" "$work/out" || fail "json lacks $field"
+done
+grep -qF '"|@@.\n|@@*\n|--|\n|.||\n**|*\nRule: Yes,Yes\n"' "$work/out" || fail "json lacks the hardest picture"
+
+# A layout from standard input: its Rule line chooses the rules, an option overrides it.
+printf '|@@|\n|@@|\n|--|\n|**|\n*..*\nRule: No,Yes\n' >"$work/classic.txt"
+expect_status 0 "$analyse" - <"$work/classic.txt"
+grep -q "^The layout under Rule: No,Yes: 76 steps, harder than 99\.[0-9] % of the solvable layouts of its set; 12 layouts need as many\.$" "$work/out" ||
+  fail "rank of the classic layout: $(cat "$work/out")"
+expect_status 0 "$analyse" --continuous=yes "$work/classic.txt"
+expect_line "$work/out" " 4  1  4  2  Yes   Yes       65,880      53,954      11,926       6,795   65        6      898"
+grep -q "^The layout under Rule: Yes,Yes: 58 steps" "$work/out" || fail "--continuous does not override the Rule line"
+
+# The plot: four panels of bars, as rsvg-convert renders it.
+expect_status 0 "$analyse" --plot "$work/plot.svg"
+if rsvg-convert -o "$work/plot.png" "$work/plot.svg"; then
+  size=$(convert "$work/plot.png" -format '%wx%h' info:)
+  [ "$size" = 1200x860 ] || fail "plot size $size"
+  for panel in 600x400+0+60 600x400+600+60 600x400+0+460 600x400+600+460; do
+    bars=$(convert "$work/plot.png" -crop "$panel" +repage -fill white +opaque '#3b6ea8' -fill black -opaque '#3b6ea8' \
+           -format '%[fx:int((1-mean)*w*h)]' info:)
+    [ "$bars" -gt 2000 ] || fail "panel $panel shows $bars bar pixels"
+  done
+else
+  fail "rsvg-convert cannot render the plot"
+fi
+grep -qF 'Set 4 vertical, 1 horizontal, 4 small, 2 empty: 65,880 layouts, 53,954 solvable, 898 groups' "$work/plot.svg" ||
+  fail "plot title"
+
+# Errors: bad usage and bad layouts 2, with the line and column of the fault; write errors 4.
+for args in "--bogus" "--set 9,9,9" "--set 4,1" "--set 4,x,4" "--jobs 0" "--format=xml" "--continuous=maybe" \
+            "--set 4,1,4 --all-sets" "--plot" "$work/classic.txt --set 4,1,4" "$work/missing.txt"; do
+  expect_status 2 "$analyse" $args
+  [ -s "$work/err" ] || fail "no message for '$args'"
+done
+printf '|@@|\n|@@|\n|-x|\n|**|\n*..*\n' | expect_status 2 "$analyse" -
+expect_line "$work/err" "<stdin>:3:3: unknown symbol 'x', expected one of . * | - @"
+"$analyse" --set 0,0,1 >/dev/full 2>"$work/err"
+[ $? -eq 4 ] && grep -q "cannot write to standard output" "$work/err" || fail "write error: $(cat "$work/err")"
+expect_status 4 "$analyse" --set 0,0,1 --plot "$work/no/such/folder/plot.svg"
+grep -q "cannot write '$work/no/such/folder/plot.svg'" "$work/err" || fail "plot write error: $(cat "$work/err")"
+expect_status 0 "$analyse" --help
+grep -q "^usage: quib-analyse" "$work/out" || fail "--help"
+expect_status 0 "$analyse" --version
+grep -q "^quib-analyse (Trandel Solver) " "$work/out" || fail "--version"
+
+# On a terminal a long run shows its progress; Ctrl-C (typed into the terminal) ends it with 130.
+script -qfc "'$analyse' --all-sets --all-rules --jobs 2 >/dev/null; echo \"exit status \$?\"" /dev/null >"$work/tty" 2>&1 \
+  < <(sleep 2.5; printf '\003'; sleep 1)
+grep -q "exit status 130" "$work/tty" || fail "Ctrl-C on a terminal: $(tail -c 300 "$work/tty")"
+grep -q "quib-analyse: [0-9]* of 203 sets, [0-9.]* s" "$work/tty" || fail "no progress on a terminal: $(head -c 300 "$work/tty")"
+
+# In a pipe: no progress, and Ctrl-C still ends it with 130.
+"$analyse" --all-sets --all-rules --jobs 2 >"$work/out" 2>"$work/err" &
+run=$!
+sleep 1.5
+kill -INT "$run"
+wait "$run"
+status=$?
+[ "$status" -eq 130 ] || fail "interrupted in a pipe: status $status"
+[ -s "$work/err" ] && fail "stderr in a pipe: $(head -c 300 "$work/err")"
+[ -s "$work/out" ] && fail "output of an interrupted run"
+
+[ "$failures" -eq 0 ] && echo "quib-analyse: all checks passed"
+exit $((failures != 0))
