@@ -2,6 +2,7 @@
 // the arrows, Space and Home act only while the board view holds the focus.
 #include "app/board_keys.h"
 
+#include "app/layout_analysis.h"
 #include "play/hint.h"
 #include "play/animation.h"
 #include "play/keyboard_play.h"
@@ -75,6 +76,7 @@ void PlayUndo() {
 }
 
 void StopPlayAids() {
+    CancelAnalysis();
     CancelHint();
     PutDownKeyboardPiece();
 }

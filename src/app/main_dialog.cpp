@@ -6,6 +6,8 @@
 #include "window/counters.h"
 #include "app/open_layout.h"
 #include "app/board_keys.h"
+#include "app/board_menu.h"
+#include "app/layout_analysis.h"
 #include "play/hint.h"
 #include "app/solver_run.h"
 #include "app/startup.h"
@@ -112,6 +114,13 @@ std::intptr_t MainDialogProc(DialogHandle dialog, unsigned message, std::uintptr
             if (uiMode == Play) { PlayUndo(); return TRUE; }
             return FALSE;
         case ID_COPY: CopyReport(dialog); return TRUE;
+        case ID_MENU_OPEN: OpenLayoutCommand(dialog); return TRUE;
+        case ID_MENU_SAVE: SaveLayoutCommand(dialog); return TRUE;
+        case ID_MENU_COPY: CopyLayoutCommand(dialog); return TRUE;
+        case ID_MENU_PASTE: PasteLayoutCommand(dialog); return TRUE;
+        case ID_MENU_HOW_HARD: AnalysisCommand(dialog, ASK_HOW_HARD); return TRUE;
+        case ID_MENU_HARDEST: AnalysisCommand(dialog, ASK_HARDEST); return TRUE;
+        case ID_MENU_RANDOM: AnalysisCommand(dialog, ASK_RANDOM); return TRUE;
         default: return FALSE;
         }
     case MSG_TIMER:
@@ -143,23 +152,27 @@ std::intptr_t MainDialogProc(DialogHandle dialog, unsigned message, std::uintptr
         }
     case MSG_KEYDOWN:   // Ctrl+V pastes a layout picture in any mode that allows it; the editor takes no other keys
         if (wParam == 'V' && static_cast<unsigned>(lParam) == KEYMOD_CONTROL) { PasteLayout(dialog); return TRUE; }
+        if (BoardMenuKey(dialog, static_cast<unsigned>(wParam), static_cast<unsigned>(lParam))) return TRUE;
         switch (uiMode) {
         case Play: return PlayKey(dialog, static_cast<unsigned>(wParam), static_cast<unsigned>(lParam));
         case Solution:
         case AutoPlay: return PlaybackKey(dialog, static_cast<unsigned>(wParam));
         default: return FALSE;
         }
+    case MSG_CONTEXTMENU: BoardContextMenu(dialog, lParam); return TRUE;
     case MSG_DROPFILES: OpenDroppedLayout(dialog, reinterpret_cast<const char *>(wParam)); return TRUE;
     case MSG_SETFOCUS: BoardFocusChanged(1); return TRUE;
     case MSG_KILLFOCUS: BoardFocusChanged(0); return TRUE;
     case WM_SOLVER_DONE: SolverDone(dialog); return TRUE;
     case WM_HINT_DONE: HintDone(dialog); return TRUE;
+    case WM_ANALYSIS_DONE: AnalysisDone(dialog); return TRUE;
     default: return FALSE;
     }
 }
 
 void EditCommand(DialogHandle dialog) {
     if (CommandsLocked()) return;
+    CancelAnalysis();   // a new start layout (a paste, a drop, a load) makes its question moot
     StopAnimation();
     LetGoOfHeldPiece(dialog);
     currentLayout = startLayout;
@@ -174,6 +187,7 @@ void EditCommand(DialogHandle dialog) {
 
 void PlayCommand(DialogHandle dialog) {
     if (CommandsLocked()) return;
+    CancelAnalysis();
     StopAnimation();
     LetGoOfHeldPiece(dialog);
     currentLayout = startLayout;

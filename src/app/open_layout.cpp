@@ -64,7 +64,7 @@ std::FILE *OpenPlainFile(const char *path) {
 }
 
 // Reads the layout of a file; on a fault shows it and returns 0.
-int ReadLayoutFile(DialogHandle dialog, const char *path, LayoutGrid &layout) {
+int ReadLayoutFile(DialogHandle dialog, const char *path, LayoutGrid &layout, PictureRules *rules = nullptr) {
     char message[MESSAGE_BUFFER];
     const std::string name = ShownName(path);
     std::FILE *in = OpenPlainFile(path);
@@ -75,7 +75,7 @@ int ReadLayoutFile(DialogHandle dialog, const char *path, LayoutGrid &layout) {
         return 0;
     }
     LayoutError error{};
-    const int read = ReadLayoutPicture(in, layout, error);
+    const int read = ReadLayoutPicture(in, layout, error, rules);
     const int readErrno = errno;
     std::fclose(in);
     if (read == LAYOUT_READ) return 1;
@@ -140,6 +140,22 @@ void PasteLayout(DialogHandle dialog) {
     LayoutGrid layout{};
     if (ReadClipboardLayout(dialog, layout)) StartGameOn(dialog, layout);
 }
+
+void OpenLayoutWithRules(DialogHandle dialog, const char *path) {
+    if (LayoutLocked() || !path) return;
+    LayoutGrid layout{};
+    PictureRules rules{};
+    if (!ReadLayoutFile(dialog, path, layout, &rules)) return;
+    if (rules.found) {   // the rule radios are open: a new game has made no step yet
+        continuousMovement = rules.rules.continuousMovement ? 1 : 0;
+        pushOthers = rules.rules.pushOthers ? 1 : 0;
+        SetCheck(dialog, continuousMovement ? ID_RULE1_YES : ID_RULE1_NO, 1);
+        SetCheck(dialog, pushOthers ? ID_RULE2_YES : ID_RULE2_NO, 1);
+    }
+    StartGameOn(dialog, layout);
+}
+
+std::string ShownFileName(const char *path) { return ShownName(path); }
 
 void OpenDroppedLayout(DialogHandle dialog, const char *path) {
     if (LayoutLocked() || !path) return;

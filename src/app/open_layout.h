@@ -3,6 +3,8 @@
 // quib-solve; a fault is shown in a message box with the reader's own message.
 #pragma once
 
+#include <string>
+
 #include "window/window_state.h"
 
 // The file start-up opens (null: none, the classic layout). Kept, not copied: argv outlives the
@@ -20,3 +22,9 @@ void PasteLayout(DialogHandle dialog);
 // A file dropped on the window, in the same modes: opened as the argument is, then a new game.
 // Refused without a word while solving or playing back automatically.
 void OpenDroppedLayout(DialogHandle dialog, const char *path);
+
+// The board menu's Open: as a dropped file, and a Rule line after the picture sets the rules.
+void OpenLayoutWithRules(DialogHandle dialog, const char *path);
+
+// A file's name as messages show it: without its folder, shortened, other than ASCII as '?'.
+std::string ShownFileName(const char *path);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/qt/atomic_file.h"
 #include "platform/qt/regular_file.h"
 
 namespace {
@@ -105,26 +106,6 @@ bool ValidName(const char *name) {
     return name && *name && !std::strpbrk(name, "\r\n=[]");
 }
 
-// Writes contents beside path and renames it over path.
-int ReplaceFile(const std::string &path, const std::string &contents, mode_t mode) {
-    std::string temporary = path + ".XXXXXX";
-    int fd = mkstemp(temporary.data());
-    if (fd < 0) return 0;
-    bool ok = fchmod(fd, mode) == 0;
-    std::size_t written = 0;
-    while (ok && written < contents.size()) {
-        ssize_t n = write(fd, contents.data() + written, contents.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) written += static_cast<std::size_t>(n);
-    }
-    ok = ok && fsync(fd) == 0;
-    ok = (close(fd) == 0) && ok;
-    ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) unlink(temporary.c_str());
-    return ok ? 1 : 0;
-}
-
 }  // namespace
 
 int ReadIniString(const char *path, const char *section, const char *key, const char *defaultValue,
@@ -202,5 +183,5 @@ int WriteIniString(const char *path, const char *section, const char *key, const
         append(keyLine);
         append(newline);
     }
-    return ReplaceFile(target, output, mode);
+    return ReplaceFileAtomically(target, output, mode) == 0 ? 1 : 0;
 }

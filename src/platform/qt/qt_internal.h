@@ -76,12 +76,14 @@ protected:
     void dropEvent(QDropEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void DeliverMouse(unsigned message, QPointF globalPosition);
     bool HandleDialogKey(QKeyEvent *event);
     bool DeliverLetterKey(QKeyEvent *event);
+    bool DeliverMenuKey(QKeyEvent *event);
 
     PlatformDialog *dialog_;
     bool pointerMovePending_ = false;
