@@ -62,5 +62,17 @@ sleep 0.5
 [ -z "$(popup_menu)" ] || fail "Escape did not close the menu"
 [ -z "$(message_box)" ] || fail "Escape gave a command"
 
+# From the keyboard, once the board has the focus (a click on the empty B5 gives it): Menu, and
+# Shift+F10.
+click "$(cell_centre_x 1)" "$(cell_centre_y 4)"
+for key in Menu shift+F10; do
+    xdotool key "$key"
+    wait_for_menu
+    shot_menu "menu-from-$key"
+    xdotool key Escape
+    sleep 0.5
+    [ -z "$(popup_menu)" ] || fail "Escape did not close the menu opened with $key"
+done
+
 close_and_wait
 echo "menu end-to-end: all steps passed; screenshots in $ARTIFACTS"
