@@ -36,7 +36,7 @@ const MenuRow MENU_ROWS[] = {
 };
 constexpr int MENU_ITEMS = sizeof MENU_ROWS / sizeof MENU_ROWS[0];
 
-// The screen point of a right click, or null when it lies outside the board view.
+// The screen point of a right click; false when it lies outside the board view.
 bool ClickOnView(std::intptr_t lParam, Point &screen) {
     screen = {PointX(lParam), PointY(lParam)};
     const Point client = ClientToScreen(0, 0);

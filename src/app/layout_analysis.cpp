@@ -7,7 +7,9 @@
 #include "app/layout_analysis.h"
 
 #include <cstdio>
+#include <exception>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
