@@ -2,6 +2,7 @@
 // them); the arrows, Space, Home and End act only while the board view holds the focus.
 #include "app/board_keys.h"
 
+#include "app/layout_analysis.h"
 #include "play/game_change.h"
 #include "play/hint.h"
 #include "play/animation.h"

@@ -6,6 +6,8 @@
 #include "window/counters.h"
 #include "app/open_layout.h"
 #include "app/board_keys.h"
+#include "app/board_menu.h"
+#include "app/layout_analysis.h"
 #include "play/game_change.h"
 #include "play/hint.h"
 #include "app/solver_run.h"
@@ -97,7 +99,7 @@ std::intptr_t MainDialogProc(DialogHandle dialog, unsigned message, std::uintptr
                              std::intptr_t lParam) {
     switch (message) {
     case MSG_INITDIALOG: mainDialog = dialog; InitMainDialog(dialog); return TRUE;
-    case MSG_CLOSE: BeforeGameChange(GAME_NEW); CloseMainDialog(dialog); return TRUE;   // in every mode
+    case MSG_CLOSE: CancelAnalysis(); BeforeGameChange(GAME_NEW); CloseMainDialog(dialog); return TRUE;   // in every mode
     case MSG_PAINT: Paint(wParam); return TRUE;
     case MSG_CTLCOLORSTATIC: return (wParam & 0xFFFF) == ID_HINT ? TRUE : FALSE;   // blue set at start-up
     case MSG_COMMAND:
@@ -119,6 +121,13 @@ std::intptr_t MainDialogProc(DialogHandle dialog, unsigned message, std::uintptr
             if (uiMode == Play) { PlayUndo(); return TRUE; }
             return FALSE;
         case ID_COPY: CopyReport(dialog); return TRUE;
+        case ID_MENU_OPEN: OpenLayoutCommand(dialog); return TRUE;
+        case ID_MENU_SAVE: SaveLayoutCommand(dialog); return TRUE;
+        case ID_MENU_COPY: CopyLayoutCommand(dialog); return TRUE;
+        case ID_MENU_PASTE: PasteLayoutCommand(dialog); return TRUE;
+        case ID_MENU_HOW_HARD: AnalysisCommand(dialog, ASK_HOW_HARD); return TRUE;
+        case ID_MENU_HARDEST: AnalysisCommand(dialog, ASK_HARDEST); return TRUE;
+        case ID_MENU_RANDOM: AnalysisCommand(dialog, ASK_RANDOM); return TRUE;
         default: return FALSE;
         }
     case MSG_TIMER:
@@ -150,23 +159,27 @@ std::intptr_t MainDialogProc(DialogHandle dialog, unsigned message, std::uintptr
         }
     case MSG_KEYDOWN:   // Ctrl+V pastes a layout picture in any mode that allows it; the editor takes no other keys
         if (wParam == 'V' && static_cast<unsigned>(lParam) == KEYMOD_CONTROL) { PasteLayout(dialog); return TRUE; }
+        if (BoardMenuKey(dialog, static_cast<unsigned>(wParam), static_cast<unsigned>(lParam))) return TRUE;
         switch (uiMode) {
         case Play: return PlayKey(dialog, static_cast<unsigned>(wParam), static_cast<unsigned>(lParam));
         case Solution:
         case AutoPlay: return PlaybackKey(dialog, static_cast<unsigned>(wParam));
         default: return FALSE;
         }
+    case MSG_CONTEXTMENU: BoardContextMenu(dialog, lParam); return TRUE;
     case MSG_DROPFILES: OpenDroppedLayout(dialog, reinterpret_cast<const char *>(wParam)); return TRUE;
     case MSG_SETFOCUS: BoardFocusChanged(1); return TRUE;
     case MSG_KILLFOCUS: BoardFocusChanged(0); return TRUE;
     case WM_SOLVER_DONE: SolverDone(dialog); return TRUE;
     case WM_HINT_DONE: HintDone(dialog); return TRUE;
+    case WM_ANALYSIS_DONE: AnalysisDone(dialog); return TRUE;
     default: return FALSE;
     }
 }
 
 void EditCommand(DialogHandle dialog) {
     if (CommandsLocked()) return;
+    CancelAnalysis();   // a new start layout (a paste, a drop, a load) makes its question moot
     BeforeGameChange(GAME_NEW);
     StopAnimation();
     LetGoOfHeldPiece(dialog);
@@ -182,6 +195,7 @@ void EditCommand(DialogHandle dialog) {
 
 void PlayCommand(DialogHandle dialog) {
     if (CommandsLocked()) return;
+    CancelAnalysis();
     BeforeGameChange(GAME_NEW);
     StopAnimation();
     LetGoOfHeldPiece(dialog);

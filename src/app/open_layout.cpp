@@ -195,6 +195,8 @@ void PasteLayout(DialogHandle dialog) {
     StartGameOn(dialog, layout);
 }
 
+std::string ShownFileName(const char *path) { return ShownPath(path); }
+
 void OpenDroppedLayout(DialogHandle dialog, const char *path) {
     if (LayoutLocked() || !path) return;
     LayoutGrid layout{};

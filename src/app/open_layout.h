@@ -3,6 +3,8 @@
 // quib-solve; a fault is shown in a message box with the reader's own message.
 #pragma once
 
+#include <string>
+
 #include "window/window_state.h"
 
 // The file start-up opens (null: none, the classic layout). Kept, not copied: argv outlives the
@@ -17,6 +19,10 @@ void OpenLayoutArgument(DialogHandle dialog);
 // game starts on it, as the Play button would; otherwise a message and nothing changes.
 void PasteLayout(DialogHandle dialog);
 
-// A file dropped on the window, in the same modes: opened as the argument is, then a new game.
+// A file dropped on the window or opened from the board's menu, in the same modes: opened as the
+// argument is, then a new game.
 // Refused without a word while solving or playing back automatically.
 void OpenDroppedLayout(DialogHandle dialog, const char *path);
+
+// A file's path as messages show it: as given, control characters as '?', a long one without its middle.
+std::string ShownFileName(const char *path);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "app/layout_analysis.h"
 #include "window/ui_mode.h"
 #include "window/counters.h"
 #include "window/texts.h"
@@ -44,6 +45,7 @@ void SolveCommand(DialogHandle dialog) {
         return;
     }
     if (uiMode != Edit && uiMode != Play && uiMode != Solution) return;
+    CancelAnalysis();   // the run takes the worker thread
     BeforeGameChange(GAME_NEW);
     StopAnimation();
     // The previous run's thread may still be leaving after its done message; let it end first.

@@ -53,6 +53,9 @@ enum : unsigned {
     MSG_KEYDOWN = 0x0100,          // wParam: KEY_* code; lParam: KEYMOD_* flags (below)
     MSG_DROPFILES = 0x0233,        // wParam: const char * (cast), local path of the file
                                    // dropped; valid during the call only
+    MSG_CONTEXTMENU = 0x007B,      // a right click on the dialog's area: lParam the screen point
+                                   // (PackPoint); the Menu key or Shift+F10 while the dialog's
+                                   // area has the focus: lParam CONTEXT_MENU_FROM_KEYBOARD
     MSG_APP = 0x8000,              // first private message
 };
 
@@ -66,7 +69,10 @@ enum : unsigned {
     KEY_UP = 0x26,
     KEY_RIGHT = 0x27,
     KEY_DOWN = 0x28,
+    KEY_F1 = 0x70,
 };
+// lParam of MSG_CONTEXTMENU when the menu was asked for from the keyboard.
+constexpr std::intptr_t CONTEXT_MENU_FROM_KEYBOARD = -1;
 enum : unsigned { KEYMOD_SHIFT = 1u, KEYMOD_CONTROL = 2u, KEYMOD_ALT = 4u };
 
 using DialogProc = std::intptr_t (*)(DialogHandle dialog, unsigned message, std::uintptr_t wParam,
@@ -258,6 +264,26 @@ int Utf8ToAnsi(const char *utf8Text, char *buffer, int size);
 // 1 when every character of the UTF-8 text has an ANSI form, so that it shows as it is.
 int HasAnsiForm(const char *utf8Text);
 
+// ---- Menus and file dialogs -----------------------------------------------------------------
+
+// One entry of a popup menu: ANSI text, with an optional "\t" and the key that also gives the
+// command (shown right-aligned); id 0 is a separator.
+struct MenuItem {
+    int id;
+    const char *ansiText;
+};
+
+// Shows a popup menu at a screen point and returns at once; the item chosen arrives later as
+// MSG_COMMAND with its id, once the menu has closed. Closing it otherwise sends nothing.
+void ShowPopupMenu(DialogHandle dialog, const MenuItem *items, int count, int screenX, int screenY);
+
+// A modal file dialog owned by the dialog: an existing file to open, or a file name to save to
+// (suffix added when the name typed has none). ansiFilter as "Layouts (*.quib)". The chosen path
+// goes into path (at most size - 1 bytes, zero-terminated); 0 when cancelled or it does not fit.
+int ChooseOpenFile(DialogHandle dialog, const char *ansiTitle, const char *ansiFilter, char *path, int size);
+int ChooseSaveFile(DialogHandle dialog, const char *ansiTitle, const char *ansiFilter, const char *suffix,
+                   char *path, int size);
+
 // ---- Files and settings ----------------------------------------------------------------------
 
 // Folder of the running executable, without a trailing separator. 0 if it does not fit.
@@ -275,6 +301,11 @@ int ReadIniString(const char *path, const char *section, const char *key, const 
 // the file it leads to is written; a read-only file or one that is not a regular file is left as
 // it is. 1 on success.
 int WriteIniString(const char *path, const char *section, const char *key, const char *value);
+// Writes size bytes as the whole file at path, atomically: a temporary file beside it, synced and
+// renamed over it, so the path holds the old file or the complete new one, never a part. Through a
+// symbolic link the file it leads to is written; a read-only file, a folder or anything that is
+// not a regular file is left alone. 0 on success, otherwise an errno value naming the fault.
+int WriteFileAtomically(const char *path, const char *bytes, std::size_t size);
 
 // ---- Memory, threads and time -----------------------------------------------------------------
 

@@ -16,6 +16,15 @@ void FailAllocationsAfter(int count);
 // While set, StartThread fails (returns 0) without starting anything.
 void FailThreadStartsForTest(int fail);
 
+// File dialogs go to handler instead of the screen (null: real dialogs again): it receives the
+// dialog's title and whether it saves, and fills path (size bytes) or returns 0 for a cancel.
+using FileDialogHandler = int (*)(int save, const char *ansiTitle, char *path, int size);
+void SetFileDialogHandler(FileDialogHandler handler);
+
+// While non-zero, every write of WriteFileAtomically (and of the settings file) fails with this
+// errno after its temporary file was made, as on a full disk.
+void FailFileWritesForTest(int errorNumber);
+
 // Builds the dialog, delivers MSG_INITDIALOG and shows it, without a modal loop.
 DialogHandle OpenDialogForTest(const DialogTemplate &dialogTemplate, DialogProc proc);
 // 1 once EndDialog has been called for the dialog.

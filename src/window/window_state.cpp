@@ -72,6 +72,12 @@ int hintClosing = 0;
 int hintShown = 0;
 std::atomic<int> hintFinished{0};
 
+// A layout analysis.
+int analysisActive = 0;
+int analysisClosing = 0;
+std::atomic<bool> analysisCancel{false};
+std::atomic<int> analysisFinished{0};
+
 std::string reportText;
 
 // The frame is measured again at every use: a window manager may add or change the frame after

@@ -68,6 +68,8 @@ constexpr int AUTO_PLAY_PAUSE_MS = 200;
 constexpr unsigned WM_SOLVER_DONE = MSG_APP + 1;
 // Sent synchronously by the hint's search thread when it has ended.
 constexpr unsigned WM_HINT_DONE = MSG_APP + 2;
+// Sent synchronously by a layout analysis's thread when it has ended.
+constexpr unsigned WM_ANALYSIS_DONE = MSG_APP + 3;
 
 // Message-procedure results.
 constexpr int TRUE = 1;
@@ -162,6 +164,15 @@ extern int hintClosing;               // cancelled by a mode change or close: no
 extern int hintShown;                 // the hint line shows a hint; window
 // Released by the thread once hintOutcome is written; the done handler acquires it first.
 extern std::atomic<int> hintFinished;
+
+// --- A layout analysis (app/layout_analysis.cpp): the same hand-off, on the same thread. What it
+// analyses and the analyses kept for the session are owned by that file.
+extern int analysisActive;            // from the menu command until the done message is handled; window
+extern int analysisClosing;           // cancelled by a mode change, the menu or close: no reaction; window
+// Set by the window to end a running analysis; the analysis polls it and returns within milliseconds.
+extern std::atomic<bool> analysisCancel;
+// Released by the thread once its result is handed over; the done handler acquires it first.
+extern std::atomic<int> analysisFinished;
 
 // --- The report (window/report_box.cpp).
 extern std::string reportText;        // the last report, the only source of the box and the

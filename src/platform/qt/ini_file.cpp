@@ -23,16 +23,16 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/qt/atomic_file.h"
 #include "platform/qt/regular_file.h"
 
 namespace {
 
 constexpr std::size_t MAX_INI_BYTES = 16 * 1024 * 1024;   // bigger files are not settings files
-constexpr mode_t NEW_FILE_MODE = 0666;                      // the umask takes away what the user wants
 constexpr const char LOCK_SUFFIX[] = ".lock";               // the lock file: the settings file's name and this
+constexpr mode_t LOCK_FILE_MODE = 0666;                     // the umask takes away what the user wants
 constexpr auto LOCK_WAIT = std::chrono::seconds(2);         // a writer holding the lock longer is given up on
 constexpr auto LOCK_RETRY = std::chrono::milliseconds(5);
-constexpr int MAX_TEMPORARY_TRIES = 100;                    // names tried for the new file beside the old
 
 struct Line {
     std::string_view text;     // without its line end
@@ -124,7 +124,7 @@ class IniLock {
 public:
     explicit IniLock(const std::string &target) {
         const std::string path = target + LOCK_SUFFIX;
-        fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, NEW_FILE_MODE);
+        fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, LOCK_FILE_MODE);
         struct stat info;
         if (fd_ >= 0 && (fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode))) Release();
         const auto deadline = std::chrono::steady_clock::now() + LOCK_WAIT;
@@ -149,38 +149,6 @@ private:
     int fd_ = -1;
     bool held_ = false;
 };
-
-// A new file beside path, made with the umask's mode; its name goes to temporary.
-int CreateBeside(const std::string &path, std::string &temporary) {
-    static std::atomic<unsigned> serial{0};
-    for (int attempt = 0; attempt < MAX_TEMPORARY_TRIES; ++attempt) {
-        temporary = path + "." + std::to_string(getpid()) + "." + std::to_string(serial++) + ".new";
-        const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, NEW_FILE_MODE);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    return -1;
-}
-
-// Writes contents beside path and renames it over path. mode: the old file's, or null for a new
-// file, whose mode the umask sets.
-int ReplaceFile(const std::string &path, const std::string &contents, const mode_t *mode) {
-    std::string temporary;
-    int fd = CreateBeside(path, temporary);
-    if (fd < 0) return 0;
-    bool ok = !mode || fchmod(fd, *mode) == 0;
-    std::size_t written = 0;
-    while (ok && written < contents.size()) {
-        ssize_t n = write(fd, contents.data() + written, contents.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) written += static_cast<std::size_t>(n);
-    }
-    ok = ok && fsync(fd) == 0;
-    ok = (close(fd) == 0) && ok;
-    ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) unlink(temporary.c_str());
-    return ok ? 1 : 0;
-}
 
 }  // namespace
 
@@ -263,5 +231,5 @@ int WriteIniString(const char *path, const char *section, const char *key, const
         append(keyLine);
         append(newline);
     }
-    return ReplaceFile(target, output, read == FileRead::Ok ? &mode : nullptr);
+    return ReplaceFileAtomically(target, output, read == FileRead::Ok ? &mode : nullptr) == 0 ? 1 : 0;
 }

@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QEventLoop>
 #include <QGroupBox>
@@ -147,10 +148,26 @@ bool DialogWidget::DeliverLetterKey(QKeyEvent *event) {
 // Keys pressed on the dialog's own area, and those a focused control left unused, go to the
 // procedure; a key it does not take goes on as Qt would send it.
 void DialogWidget::keyPressEvent(QKeyEvent *event) {
-    if (HandleDialogKey(event)) return;
+    if (HandleDialogKey(event) || DeliverMenuKey(event)) return;
     unsigned key = 0, modifiers = 0;
     if (TranslateKey(*event, key, modifiers) && DeliverMessage(dialog_, MSG_KEYDOWN, key, modifiers)) return;
     QWidget::keyPressEvent(event);
+}
+
+// The Menu key and Shift+F10 ask for the context menu while the dialog's own area has the focus.
+bool DialogWidget::DeliverMenuKey(QKeyEvent *event) {
+    const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    if (!(menuKey || shiftF10) || !hasFocus()) return false;
+    DeliverMessage(dialog_, MSG_CONTEXTMENU, 0, CONTEXT_MENU_FROM_KEYBOARD);
+    return true;
+}
+
+// A right click (the keyboard's requests come as key presses, above, and are not taken twice).
+void DialogWidget::contextMenuEvent(QContextMenuEvent *event) {
+    if (event->reason() == QContextMenuEvent::Keyboard) return;
+    QPoint screen = event->globalPos();
+    DeliverMessage(dialog_, MSG_CONTEXTMENU, 0, PackPoint(screen.x(), screen.y()));
 }
 
 void DialogWidget::focusInEvent(QFocusEvent *) { DeliverMessage(dialog_, MSG_SETFOCUS, 0, 0); }

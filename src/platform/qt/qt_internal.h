@@ -80,6 +80,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool focusNextPrevChild(bool next) override;
 
@@ -87,6 +88,7 @@ private:
     void DeliverMouse(unsigned message, QPointF globalPosition);
     bool HandleDialogKey(QKeyEvent *event);
     bool DeliverLetterKey(QKeyEvent *event);
+    bool DeliverMenuKey(QKeyEvent *event);
 
     PlatformDialog *dialog_;
     bool pointerMovePending_ = false;

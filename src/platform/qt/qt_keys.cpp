@@ -17,6 +17,7 @@ bool TranslateKey(const QKeyEvent &event, unsigned &key, unsigned &modifiers) {
         case Qt::Key_Up: key = KEY_UP; break;
         case Qt::Key_Right: key = KEY_RIGHT; break;
         case Qt::Key_Down: key = KEY_DOWN; break;
+        case Qt::Key_F1: key = KEY_F1; break;
         default: return false;
         }
     }

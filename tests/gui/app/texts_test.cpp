@@ -40,6 +40,16 @@ const ExpectedRow ROWS[TEXT_ROWS] = {
     {ROW_HINT_EDIT, "Drag the mouse to place the pieces.", "マウスをドラッグして駒を配置して下さい"},
     {ROW_HINT_PLAY, "Drag the mouse to move piece.", "マウスをドラッグして駒を動かして下さい"},
     {ROW_TITLE, "Trandel Solver", "Trandelソルバー"},
+    {ROW_MENU_OPEN, "Open layout...\tCtrl+O", "配置を開く...\tCtrl+O"},
+    {ROW_MENU_SAVE, "Save layout...\tCtrl+S", "配置を保存...\tCtrl+S"},
+    {ROW_MENU_COPY, "Copy layout", "配置をコピー"},
+    {ROW_MENU_PASTE, "Paste layout\tCtrl+V", "配置を貼り付け\tCtrl+V"},
+    {ROW_MENU_HOW_HARD, "How hard is this?", "この配置の難しさは?"},
+    {ROW_MENU_HARDEST, "Hardest layout of these pieces", "この駒の最難の配置"},
+    {ROW_MENU_RANDOM, "A random layout of these pieces", "この駒のランダムな配置"},
+    {ROW_OPEN_TITLE, "Open layout", "配置を開く"},
+    {ROW_SAVE_TITLE, "Save layout", "配置を保存"},
+    {ROW_LAYOUT_FILTER, "Layouts (*.quib)", "配置 (*.quib)"},
 };
 
 struct ExpectedMessage {
@@ -60,6 +70,41 @@ const ExpectedMessage MESSAGES[] = {
     {MESSAGE_FILE_FAULT, "%s: line %d, column %d: %s", "%s: %d行目 %d列目: %s"},
     {MESSAGE_CLIPBOARD_FAULT, "Clipboard: line %d, column %d: %s", "クリップボード: %d行目 %d列目: %s"},
     {MESSAGE_CLIPBOARD_EMPTY, "The clipboard holds no layout.", "クリップボードに配置がありません。"},
+    {MESSAGE_CANNOT_SAVE, "Cannot save %s: %s. The file there is as it was.",
+     "%sを保存できません: %s。そこにあったファイルはそのままです。"},
+    {MESSAGE_ANALYSING, "Analysing every layout of these pieces...", "この駒のすべての配置を解析しています..."},
+    {MESSAGE_RANK, "%d steps: harder than %s %% of the %s solvable layouts of these pieces; the hardest needs %d.",
+     "%d手: この駒の解ける配置の%s %%より難しい（解ける配置は%s通り）。最難は%d手。"},
+    {MESSAGE_RANK_ONE_STEP, "%d step: harder than %s %% of the %s solvable layouts of these pieces; the hardest needs %d.",
+     "%d手: この駒の解ける配置の%s %%より難しい（解ける配置は%s通り）。最難は%d手。"},
+    {MESSAGE_RANK_UNSOLVABLE, "Unsolvable, as are %s %% of the %s layouts of these pieces.",
+     "解けません。この駒の配置の%s %%は解けません（全%s通り）。"},
+    {MESSAGE_HARDEST, "Hardest layout of these pieces: %d steps (%d of %d).", "この駒の最難の配置: %d手（%d/%d）。"},
+    {MESSAGE_RANDOM, "A random layout of these pieces: %d steps.", "この駒のランダムな配置: %d手。"},
+    {MESSAGE_NONE_SOLVABLE, "No layout of these pieces is solvable.", "この駒の配置はどれも解けません。"},
+    {MESSAGE_NO_PIECE_SET, "These pieces make no layout to analyse.", "この駒では解析できる配置がありません。"},
+    {MESSAGE_ANALYSIS_FAILED, "The analysis could not be run.", "解析を実行できませんでした。"},
+    {MESSAGE_KEYS,
+     "Board menu: a right click on the board, or Menu or Shift+F10 while the board has the focus (Edit, Play)\n"
+     "Ctrl+O: Open layout, Ctrl+S: Save layout (Edit, Play)\n"
+     "Ctrl+V: Paste layout (Edit, Play, Solution)\n"
+     "Play, arrow keys: move the frame; with a piece picked up, move that piece one cell\n"
+     "Play, Space: pick up the piece under the frame; again, put it down\n"
+     "Play, H: hint: the next move of a shortest solution from here, and the steps left\n"
+     "Play, Ctrl+Z: Undo\n"
+     "Solution, Home / Left / Right: Top / Undo / Redo\n"
+     "Solution, Space: Auto / Pause\n"
+     "F1: these keys",
+     "盤のメニュー: 盤を右クリック、または盤にフォーカスがあるときメニューキーかShift+F10（編集、プレー）\n"
+     "Ctrl+O: 配置を開く、Ctrl+S: 配置を保存（編集、プレー）\n"
+     "Ctrl+V: 配置を貼り付け（編集、プレー、解答表示）\n"
+     "プレー、矢印キー: 枠を動かす。駒を持っているときはその駒を1マス動かす\n"
+     "プレー、Space: 枠の下の駒を持つ。もう一度押すと置く\n"
+     "プレー、H: ヒント（最短解の次の手と残りの手数）\n"
+     "プレー、Ctrl+Z: 1手戻す\n"
+     "解答表示、Home / Left / Right: 先頭 / 戻る / 進む\n"
+     "解答表示、Space: 連続 / 停止\n"
+     "F1: このキーの一覧"},
 };
 
 // Each table-driven control and the row it shows in Play with no step made.

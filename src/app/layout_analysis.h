@@ -1,0 +1,23 @@
+// The window side of the layout analysis: the board menu's three questions about the pieces of the
+// layout on show (how hard it is, the hardest layout, a random hard one), answered in the hint
+// line. The analysis of a piece set under the rules in force runs on the solver thread (its hand-off
+// beside the solver run's in window/window_state.h) and is kept for the session, so a second
+// question about the same set and rules is answered at once.
+#pragma once
+
+#include "window/window_state.h"
+
+enum AnalysisQuestion : int {
+    ASK_HOW_HARD = 0,   // the layout's count and rank among the solvable layouts of its set
+    ASK_HARDEST,        // load the next of the set's hardest layouts into Edit mode
+    ASK_RANDOM,         // load a random solvable layout of at least half the hardest count
+};
+
+// The menu command: answers from a kept analysis, or starts one and says so in the hint line.
+void AnalysisCommand(DialogHandle dialog, int question);
+void AnalysisDone(DialogHandle dialog);   // WM_ANALYSIS_DONE
+// 1 from the command until its thread has reported back.
+int AnalysisRunning();
+// Ends a running analysis (sets its flag, waits serving its calls); nothing is shown of it. Every
+// command that changes the mode or the game, the menu and close call it first.
+void CancelAnalysis();

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# End to end: the board's context menu opened with a real right click, a screenshot of it, and one
+# of its commands chosen from the keyboard as a person would.
+# Usage: menu_e2e.sh QUIB_BINARY SKIN_BMP ARTIFACT_FOLDER
+QUIB=$1
+SKIN=$2
+ARTIFACTS=$3
+source "$(dirname "$0")/e2e_lib.sh"
+
+start_run
+start_display
+start_quib
+shot start
+expect_classic_board
+
+# The menu is a window of its own over the main one, named after the program, not the window.
+popup_menu() {
+    xdotool search --onlyvisible --class quib 2>/dev/null | grep -vx "$WID" | while read -r window; do
+        case "$(xdotool getwindowname "$window" 2>/dev/null)" in Trandel*) ;; *) echo "$window" ;; esac
+    done | head -n 1 || true
+}
+wait_for_menu() {
+    local i
+    for i in $(seq 50); do
+        MENU=$(popup_menu)
+        [ -n "$MENU" ] && return 0
+        sleep 0.1
+    done
+    fail "no menu at the right click"
+}
+shot_menu() {
+    LAST_SHOT="$ARTIFACTS/$1.png"
+    xwd -id "$MENU" -silent | convert xwd:- "png:$LAST_SHOT"
+}
+at_x=$(cell_centre_x 1) at_y=$(cell_centre_y 3)   # the small piece on B4
+
+xdotool mousemove --window "$WID" "$at_x" "$at_y" click 3
+wait_for_menu
+sleep 0.3
+shot_menu menu
+shot window-under-menu
+# The menu's top-left corner is at the pointer.
+eval "$(xdotool getwindowgeometry --shell "$MENU")"
+menu_x=$X menu_y=$Y
+eval "$(xdotool getmouselocation --shell)"
+[ $((menu_x - X)) -ge -2 ] && [ $((menu_x - X)) -le 2 ] && [ $((menu_y - Y)) -ge -2 ] && [ $((menu_y - Y)) -le 2 ] ||
+    fail "the menu is at ($menu_x, $menu_y), the pointer at ($X, $Y)"
+[ -z "$(message_box)" ] || fail "a message box came up with the menu"
+
+# Copy layout, the third item: the one-line code of the board on the clipboard, and its message.
+xdotool key Down Down Down Return
+dismiss_box 10
+code=$(timeout 5 xclip -o -selection clipboard)
+[ "$code" = "|@@|/|@@|/|--|/|**|/*..*" ] || fail "the clipboard holds '$code'"
+[ -z "$(popup_menu)" ] || fail "the menu stayed open after its command"
+
+# Escape closes the menu without a command.
+xdotool mousemove --window "$WID" "$at_x" "$at_y" click 3
+wait_for_menu
+xdotool key Escape
+sleep 0.5
+[ -z "$(popup_menu)" ] || fail "Escape did not close the menu"
+[ -z "$(message_box)" ] || fail "Escape gave a command"
+
+# From the keyboard, once the board has the focus (a click on the empty B5 gives it): Menu, and
+# Shift+F10.
+click "$(cell_centre_x 1)" "$(cell_centre_y 4)"
+for key in Menu shift+F10; do
+    xdotool key "$key"
+    wait_for_menu
+    shot_menu "menu-from-$key"
+    xdotool key Escape
+    sleep 0.5
+    [ -z "$(popup_menu)" ] || fail "Escape did not close the menu opened with $key"
+done
+
+close_and_wait
+echo "menu end-to-end: all steps passed; screenshots in $ARTIFACTS"
