@@ -31,8 +31,12 @@ void AnalyseOne(benchmark::State &state, const analysis::PieceSet &set, std::siz
 }
 
 void BM_ClassicSetOneThread(benchmark::State &state) { AnalyseOne(state, analysis::CLASSIC_SET, 1, 126); }
-void BM_ClassicSetAllProcessors(benchmark::State &state) { AnalyseOne(state, analysis::CLASSIC_SET, Processors(), 126); }
-void BM_LargestSetAllProcessors(benchmark::State &state) { AnalyseOne(state, LARGEST_SET, Processors(), LARGEST_SET_MAX); }
+void BM_ClassicSetAllProcessors(benchmark::State &state) {
+    AnalyseOne(state, analysis::CLASSIC_SET, Processors(), 126);
+}
+void BM_LargestSetAllProcessors(benchmark::State &state) {
+    AnalyseOne(state, LARGEST_SET, Processors(), LARGEST_SET_MAX);
+}
 void BM_LargestSetOneThread(benchmark::State &state) { AnalyseOne(state, LARGEST_SET, 1, LARGEST_SET_MAX); }
 
 void EverySet(benchmark::State &state, std::size_t threads) {
@@ -58,7 +62,7 @@ void EverySet(benchmark::State &state, std::size_t threads) {
 void BM_EverySetAllProcessors(benchmark::State &state) { EverySet(state, Processors()); }
 void BM_EverySetOneThread(benchmark::State &state) { EverySet(state, 1); }
 
-}  // namespace
+}   // namespace
 
 BENCHMARK(BM_ClassicSetOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ClassicSetAllProcessors)->Unit(benchmark::kMillisecond)->UseRealTime();

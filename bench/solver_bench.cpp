@@ -71,7 +71,12 @@ void BM_Classic(benchmark::State &state) {
     static const int STORED[2][2] = {{24048, 23775}, {78873, 79971}};   // [continuous][push]
     Search(state, CLASSIC_LAYOUT, {continuous, push}, Solved, STORED[continuous][push]);
 }
-BENCHMARK(BM_Classic)->ArgNames({"continuous", "push"})->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})
+BENCHMARK(BM_Classic)
+    ->ArgNames({"continuous", "push"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
     ->Unit(benchmark::kMillisecond);
 
 // One position stored: the time is that of emptying the store.
@@ -93,6 +98,6 @@ void BM_Overflow(benchmark::State &state) {
 BENCHMARK(BM_Overflow)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 
-}  // namespace
+}   // namespace
 
 BENCHMARK_MAIN();

@@ -49,16 +49,23 @@ static_assert(sizeof CONTROLS / sizeof CONTROLS[0] == DIALOG_CONTROL_COUNT, "one
 // view and the report box beside it, the bottom row, then the three groups of the top row. A
 // radio stands for its group.
 const int TAB_ORDER[] = {
-    DIALOG_AREA_STOP, ID_REPORT, ID_JAPANESE, ID_CLEAR_UNDO, ID_COPY,
-    ID_EDIT,                                              // Edit / Play
-    ID_SOLVE, ID_TOP, ID_STEP_BACK, ID_STEP_FORWARD, ID_AUTO,
-    ID_RULE1_NO,                                          // Continuous Movement: No / Yes
-    ID_RULE2_NO,                                          // Can push other pieces: No / Yes
+    DIALOG_AREA_STOP, ID_REPORT, ID_JAPANESE,  ID_CLEAR_UNDO,   ID_COPY,
+    ID_EDIT,   // Edit / Play
+    ID_SOLVE,         ID_TOP,    ID_STEP_BACK, ID_STEP_FORWARD, ID_AUTO,
+    ID_RULE1_NO,   // Continuous Movement: No / Yes
+    ID_RULE2_NO,   // Can push other pieces: No / Yes
 };
 
-}  // namespace
+}   // namespace
 
 const DialogTemplate MAIN_DIALOG_TEMPLATE = {
-    "Dialog", "MS UI Gothic", DIALOG_FONT_POINTS, DIALOG_WIDTH, DIALOG_HEIGHT,
-    CONTROLS, DIALOG_CONTROL_COUNT, TAB_ORDER, static_cast<int>(sizeof TAB_ORDER / sizeof TAB_ORDER[0]),
+    "Dialog",
+    "MS UI Gothic",
+    DIALOG_FONT_POINTS,
+    DIALOG_WIDTH,
+    DIALOG_HEIGHT,
+    CONTROLS,
+    DIALOG_CONTROL_COUNT,
+    TAB_ORDER,
+    static_cast<int>(sizeof TAB_ORDER / sizeof TAB_ORDER[0]),
 };

@@ -21,16 +21,16 @@ enum ControlId : int {
     ID_RULE1_LABEL = 1015,      // "Continuous Movement"
     ID_RULE1_NO = 1016,
     ID_RULE1_YES = 1017,
-    ID_RULE2_LABEL = 1018,      // "Can push other pieces"
+    ID_RULE2_LABEL = 1018,   // "Can push other pieces"
     ID_RULE2_NO = 1019,
     ID_RULE2_YES = 1020,
-    ID_REPORT = 1021,           // the report box
-    ID_JAPANESE = 1022,         // check box "JPN"
-    ID_HINT = 1023,             // hint line, drawn in blue
-    ID_CLEAR_UNDO = 1024,       // Edit: Clear; Play: undo one step
-    ID_PLAY_STEPS = 1025,       // steps made in Play mode
-    ID_PLAY_STEPS_UNIT = 1026,  // "Steps"
-    ID_COPY = 1027,             // copy the report
+    ID_REPORT = 1021,            // the report box
+    ID_JAPANESE = 1022,          // check box "JPN"
+    ID_HINT = 1023,              // hint line, drawn in blue
+    ID_CLEAR_UNDO = 1024,        // Edit: Clear; Play: undo one step
+    ID_PLAY_STEPS = 1025,        // steps made in Play mode
+    ID_PLAY_STEPS_UNIT = 1026,   // "Steps"
+    ID_COPY = 1027,              // copy the report
 };
 
 constexpr int FIRST_CONTROL_ID = ID_MENU_GROUP;

@@ -9,7 +9,7 @@ const EmbeddedResource *FindEmbeddedResource(int id) {
     static const EmbeddedResource resources[] = {
         {SKIN_RESOURCE_ID, SKIN_BMP_BYTES, SKIN_BMP_SIZE},            // 103: the built-in skin
         {SKIN_2X_RESOURCE_ID, SKIN_2X_BMP_BYTES, SKIN_2X_BMP_SIZE},   // 104: the same at 2x
-        {ICON_RESOURCE_ID, ICON_BMP_BYTES, ICON_BMP_SIZE},   // 102: the window icon
+        {ICON_RESOURCE_ID, ICON_BMP_BYTES, ICON_BMP_SIZE},            // 102: the window icon
     };
     for (const EmbeddedResource &resource : resources)
         if (resource.id == id) return &resource;

@@ -17,11 +17,11 @@ struct SkinRegion {
 
 // Index = piece kind (cell code / 10); row 0 is unused, as code 0 has no image.
 constexpr SkinRegion PIECE_REGIONS[5] = {
-    {0, 0, 0, 0},          // 0: empty, no piece image
-    {225, 75, 75, 75},     // 1: SmallPiece, code 10
-    {150, 0, 75, 150},     // 2: VerticalPiece, code 20
-    {225, 0, 150, 75},     // 3: HorizontalPiece, code 30
-    {0, 0, 150, 150},      // 4: BigPiece, code 40
+    {0, 0, 0, 0},        // 0: empty, no piece image
+    {225, 75, 75, 75},   // 1: SmallPiece, code 10
+    {150, 0, 75, 150},   // 2: VerticalPiece, code 20
+    {225, 0, 150, 75},   // 3: HorizontalPiece, code 30
+    {0, 0, 150, 150},    // 4: BigPiece, code 40
 };
 constexpr SkinRegion EMPTY_CELL_REGION = {300, 75, 75, 75};
 constexpr SkinRegion GOAL_REGION = {375, 0, 150, 150};

@@ -16,11 +16,9 @@ void PutLittleEndian(std::vector<std::uint8_t> &bytes, std::uint32_t value, int 
     for (int i = 0; i < count; ++i) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
-std::uint8_t ToByte(double channel) {
-    return static_cast<std::uint8_t>(std::clamp(std::lround(channel), 0L, 255L));
-}
+std::uint8_t ToByte(double channel) { return static_cast<std::uint8_t>(std::clamp(std::lround(channel), 0L, 255L)); }
 
-}  // namespace
+}   // namespace
 
 Canvas MakeCanvas(int width, int height, Rgb fill) {
     Canvas canvas;
@@ -30,24 +28,19 @@ Canvas MakeCanvas(int width, int height, Rgb fill) {
     return canvas;
 }
 
-Rgb &PixelAt(Canvas &canvas, int x, int y) {
-    return canvas.pixels[static_cast<std::size_t>(y) * canvas.width + x];
-}
+Rgb &PixelAt(Canvas &canvas, int x, int y) { return canvas.pixels[static_cast<std::size_t>(y) * canvas.width + x]; }
 
 Rgb Mix(Rgb a, Rgb b, double t) {
     t = std::clamp(t, 0.0, 1.0);
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
-Rgb Scale(Rgb colour, double factor) {
-    return {colour.r * factor, colour.g * factor, colour.b * factor};
-}
+Rgb Scale(Rgb colour, double factor) { return {colour.r * factor, colour.g * factor, colour.b * factor}; }
 
 void Paste(Canvas &target, const Canvas &source, int x, int y) {
     for (int row = 0; row < source.height; ++row)
         for (int column = 0; column < source.width; ++column)
-            PixelAt(target, x + column, y + row) =
-                source.pixels[static_cast<std::size_t>(row) * source.width + column];
+            PixelAt(target, x + column, y + row) = source.pixels[static_cast<std::size_t>(row) * source.width + column];
 }
 
 std::vector<std::uint8_t> EncodeBmp(const Canvas &canvas) {
@@ -60,19 +53,19 @@ std::vector<std::uint8_t> EncodeBmp(const Canvas &canvas) {
     bytes.push_back('B');
     bytes.push_back('M');
     PutLittleEndian(bytes, dataOffset + pixelBytes, 4);
-    PutLittleEndian(bytes, 0, 4);                       // reserved
+    PutLittleEndian(bytes, 0, 4);   // reserved
     PutLittleEndian(bytes, dataOffset, 4);
     PutLittleEndian(bytes, BMP_INFO_HEADER_SIZE, 4);
     PutLittleEndian(bytes, static_cast<std::uint32_t>(canvas.width), 4);
     PutLittleEndian(bytes, static_cast<std::uint32_t>(canvas.height), 4);   // positive: bottom-up
-    PutLittleEndian(bytes, 1, 2);                       // planes
+    PutLittleEndian(bytes, 1, 2);                                           // planes
     PutLittleEndian(bytes, BMP_BITS_PER_PIXEL, 2);
-    PutLittleEndian(bytes, 0, 4);                       // no compression
+    PutLittleEndian(bytes, 0, 4);   // no compression
     PutLittleEndian(bytes, pixelBytes, 4);
     PutLittleEndian(bytes, BMP_PIXELS_PER_METRE, 4);
     PutLittleEndian(bytes, BMP_PIXELS_PER_METRE, 4);
-    PutLittleEndian(bytes, 0, 4);                       // colours used
-    PutLittleEndian(bytes, 0, 4);                       // important colours
+    PutLittleEndian(bytes, 0, 4);   // colours used
+    PutLittleEndian(bytes, 0, 4);   // important colours
     for (int row = canvas.height - 1; row >= 0; --row) {
         for (int column = 0; column < canvas.width; ++column) {
             const Rgb &pixel = canvas.pixels[static_cast<std::size_t>(row) * canvas.width + column];

@@ -37,7 +37,7 @@ void DrawFelt(Canvas &canvas, int groove, Rgb felt, int seed, int scale) {
     }
 }
 
-}  // namespace
+}   // namespace
 
 Canvas DrawEmptyCell(int size, int groove, int seed, int scale) {
     Canvas cell = MakeCanvas(size * scale, size * scale, GROOVE);

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int ICON_SEED = 4;   // the big piece's grain, as on the board
 
-}  // namespace
+}   // namespace
 
 Canvas DrawIcon(int pixels, const PieceStyle &style) {
     Canvas icon = MakeCanvas(pixels, pixels, FELT);

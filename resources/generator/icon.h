@@ -12,13 +12,11 @@ struct IconSize {
 
 // Every size the icon theme expects; the build installs one PNG for each.
 inline constexpr IconSize ICON_SIZES[] = {
-    {16, {1, 1, 1, 1.0, 0.0}},      // a one-pixel rim; two grain lines, no fibres
-    {24, {2, 2, 1, 0.9, 0.06}},
-    {32, {2, 3, 1, 1.0, 0.10}},
-    {48, {3, 4, 1, 1.0, 0.16}},     // also the window's own icon
-    {64, {4, 5, 1, 0.9, 0.16}},
-    {128, {7, 9, 2, 0.65, 0.16}},
-    {256, {12, 16, 3, 0.45, 0.16}}, // about ten grain lines, as on a real piece of this size
+    {16, {1, 1, 1, 1.0, 0.0}},   // a one-pixel rim; two grain lines, no fibres
+    {24, {2, 2, 1, 0.9, 0.06}},     {32, {2, 3, 1, 1.0, 0.10}},
+    {48, {3, 4, 1, 1.0, 0.16}},   // also the window's own icon
+    {64, {4, 5, 1, 0.9, 0.16}},     {128, {7, 9, 2, 0.65, 0.16}},
+    {256, {12, 16, 3, 0.45, 0.16}},   // about ten grain lines, as on a real piece of this size
 };
 
 // The style for a size of the table, or the first size's for one it does not hold.

@@ -40,9 +40,7 @@ std::vector<Segment> LetterSegments(char letter) {
         segments.push_back({LETTER_WIDTH, 0.5, LETTER_WIDTH, 0.62});
         segments.push_back({LETTER_WIDTH, 0.5, 0.42, 0.5});
         break;
-    case 'O':
-        AddArc(segments, 0, 360);
-        break;
+    case 'O': AddArc(segments, 0, 360); break;
     case 'A':
         segments.push_back({0.0, 1.0, LETTER_WIDTH / 2, 0.0});
         segments.push_back({LETTER_WIDTH / 2, 0.0, LETTER_WIDTH, 1.0});
@@ -52,8 +50,7 @@ std::vector<Segment> LetterSegments(char letter) {
         segments.push_back({0.06, 0.0, 0.06, 1.0});
         segments.push_back({0.06, 1.0, LETTER_WIDTH - 0.04, 1.0});
         break;
-    default:
-        break;
+    default: break;
     }
     return segments;
 }
@@ -67,7 +64,7 @@ double DistanceToSegment(double px, double py, const Segment &s) {
     return std::sqrt(ex * ex + ey * ey);
 }
 
-}  // namespace
+}   // namespace
 
 double WordWidth(const char *word, const Lettering &lettering) {
     int count = 0;
@@ -76,15 +73,14 @@ double WordWidth(const char *word, const Lettering &lettering) {
     return count * LETTER_WIDTH * lettering.height + (count - 1) * lettering.spacing;
 }
 
-void DrawWord(Canvas &canvas, const char *word, double left, double top, const Lettering &lettering,
-              Rgb colour) {
+void DrawWord(Canvas &canvas, const char *word, double left, double top, const Lettering &lettering, Rgb colour) {
     // Segments in canvas pixels.
     std::vector<Segment> segments;
     double x = left;
     for (const char *p = word; *p; ++p) {
         for (const Segment &s : LetterSegments(*p))
-            segments.push_back({x + s.x0 * lettering.height, top + s.y0 * lettering.height,
-                                x + s.x1 * lettering.height, top + s.y1 * lettering.height});
+            segments.push_back({x + s.x0 * lettering.height, top + s.y0 * lettering.height, x + s.x1 * lettering.height,
+                                top + s.y1 * lettering.height});
         x += LETTER_WIDTH * lettering.height + lettering.spacing;
     }
     const double half = lettering.stroke / 2;

@@ -12,5 +12,4 @@ struct Lettering {
 // Width of the word's centre lines, pixels.
 double WordWidth(const char *word, const Lettering &lettering);
 // Draws the word with the top-left of its centre lines at (left, top); unknown letters are gaps.
-void DrawWord(Canvas &canvas, const char *word, double left, double top, const Lettering &lettering,
-              Rgb colour);
+void DrawWord(Canvas &canvas, const char *word, double left, double top, const Lettering &lettering, Rgb colour);

@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int CELL = 75;
-constexpr int CELL_GROOVE = 2;                    // per side: two neighbours make a 4-pixel gap
+constexpr int CELL_GROOVE = 2;   // per side: two neighbours make a 4-pixel gap
 constexpr PieceStyle BOARD_PIECE = {CELL_GROOVE, 6};
 constexpr int BYTES_PER_LINE = 16;
 constexpr int HIGH_DENSITY_SCALE = 2;
@@ -29,18 +29,15 @@ Canvas DrawSkin(int scale) {
     Canvas skin = MakeCanvas(SKIN_WIDTH * scale, SKIN_HEIGHT * scale, GROOVE);
     const SkinRegion &big = PIECE_REGIONS[4], &vertical = PIECE_REGIONS[2];
     const SkinRegion &horizontal = PIECE_REGIONS[3], &small = PIECE_REGIONS[1];
-    Paste(skin, DrawWoodPiece(big.width, big.height, 1, CHERRY, BOARD_PIECE, 4, scale), big.x * scale,
-          big.y * scale);
-    Paste(skin, DrawWoodPiece(vertical.width, vertical.height, 0, MAPLE, BOARD_PIECE, 2, scale),
-          vertical.x * scale, vertical.y * scale);
+    Paste(skin, DrawWoodPiece(big.width, big.height, 1, CHERRY, BOARD_PIECE, 4, scale), big.x * scale, big.y * scale);
+    Paste(skin, DrawWoodPiece(vertical.width, vertical.height, 0, MAPLE, BOARD_PIECE, 2, scale), vertical.x * scale,
+          vertical.y * scale);
     Paste(skin, DrawWoodPiece(horizontal.width, horizontal.height, 1, MAPLE, BOARD_PIECE, 3, scale),
           horizontal.x * scale, horizontal.y * scale);
     Paste(skin, DrawWoodPiece(small.width, small.height, 1, MAPLE, BOARD_PIECE, 1, scale), small.x * scale,
           small.y * scale);
-    Paste(skin, DrawEmptyCell(CELL, CELL_GROOVE, 5, scale), EMPTY_CELL_REGION.x * scale,
-          EMPTY_CELL_REGION.y * scale);
-    Paste(skin, DrawGoalPanel(GOAL_REGION.width, CELL_GROOVE, 6, scale), GOAL_REGION.x * scale,
-          GOAL_REGION.y * scale);
+    Paste(skin, DrawEmptyCell(CELL, CELL_GROOVE, 5, scale), EMPTY_CELL_REGION.x * scale, EMPTY_CELL_REGION.y * scale);
+    Paste(skin, DrawGoalPanel(GOAL_REGION.width, CELL_GROOVE, 6, scale), GOAL_REGION.x * scale, GOAL_REGION.y * scale);
     return skin;
 }
 
@@ -58,7 +55,7 @@ void AppendArray(std::string &source, const char *name, const std::vector<std::u
     source += "extern const std::size_t " + std::string(name) + "_SIZE = sizeof(" + name + "_BYTES);\n\n";
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char **argv) {
     if (argc != 6) {

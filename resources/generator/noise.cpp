@@ -16,7 +16,7 @@ double LatticeValue(int x, int y, int seed) {
 
 double Smooth(double t) { return t * t * (3.0 - 2.0 * t); }
 
-}  // namespace
+}   // namespace
 
 double ValueNoise(double x, double y, int seed) {
     const double fx = std::floor(x), fy = std::floor(y);

@@ -10,8 +10,8 @@
 namespace {
 
 constexpr double PI = 3.14159265358979323846;
-constexpr double RING_PERIOD = 11.0;         // pixels between grain lines
-constexpr double TOP_LIGHT = 0.50;           // bevel faces: share of white or black mixed in
+constexpr double RING_PERIOD = 11.0;   // pixels between grain lines
+constexpr double TOP_LIGHT = 0.50;     // bevel faces: share of white or black mixed in
 constexpr double LEFT_LIGHT = 0.32;
 constexpr double RIGHT_SHADE = 0.28;
 constexpr double BOTTOM_SHADE = 0.42;
@@ -26,10 +26,10 @@ Rgb WoodAt(double along, double across, const WoodTone &tone, int seed, double f
     return Mix(tone.light, tone.dark, 0.12 + 0.50 * ring + fibreStrength * fibre + 0.10 * blotch);
 }
 
-}  // namespace
+}   // namespace
 
-Canvas DrawWoodPiece(int width, int height, int grainAlongX, const WoodTone &tone, const PieceStyle &style,
-                     int seed, int scale) {
+Canvas DrawWoodPiece(int width, int height, int grainAlongX, const WoodTone &tone, const PieceStyle &style, int seed,
+                     int scale) {
     Canvas piece = MakeCanvas(width * scale, height * scale, GROOVE);
     const int margin = style.margin * scale, bevel = style.bevel * scale, outline = style.outline * scale;
     const int left = margin, top = margin;

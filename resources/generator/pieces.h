@@ -14,5 +14,5 @@ struct PieceStyle {
 
 // A piece of width x height pixels at 1x, drawn with scale x scale pixels for each of them; its
 // grain runs along x (grainAlongX 1) or y.
-Canvas DrawWoodPiece(int width, int height, int grainAlongX, const WoodTone &tone, const PieceStyle &style,
-                     int seed, int scale);
+Canvas DrawWoodPiece(int width, int height, int grainAlongX, const WoodTone &tone, const PieceStyle &style, int seed,
+                     int scale);

@@ -37,11 +37,9 @@ void PutChunk(std::vector<std::uint8_t> &out, const char *type, const std::vecto
     PutBigEndian(out, Crc32(typed.data(), typed.size()));
 }
 
-std::uint8_t Channel(double value) {
-    return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
-}
+std::uint8_t Channel(double value) { return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L)); }
 
-}  // namespace
+}   // namespace
 
 std::vector<std::uint8_t> EncodePng(const Canvas &canvas) {
     std::vector<std::uint8_t> raw;   // filter byte 0, then RGB, per row

@@ -57,7 +57,9 @@ inline std::uint32_t OriginIndex(const LayoutSpace &space, std::uint32_t frame, 
 // smaller index.
 inline LayoutSpace::Canonical CanonicalOrigin(const LayoutSpace &space, std::uint32_t frame, const Pieces &origin,
                                               bool frameMoved) {
-    if (frameMoved) frame = space.FrameOf(origin.anchors[VERTICAL_GROUP], origin.anchors[HORIZONTAL_GROUP], origin.anchors[BIG_GROUP]);
+    if (frameMoved)
+        frame =
+            space.FrameOf(origin.anchors[VERTICAL_GROUP], origin.anchors[HORIZONTAL_GROUP], origin.anchors[BIG_GROUP]);
     return space.CanonicalIn(frame, origin.anchors[SMALL_GROUP]);
 }
 
@@ -150,7 +152,8 @@ int SolveContinuous(const LayoutSpace &space, std::uint8_t *steps, const std::at
                 const Cells pieces = c.symmetric ? moved | mirrored : c.mirrored ? mirrored : moved;
                 std::atomic_ref<Cells> bits(cheaper[o]);
                 if ((bits.load(std::memory_order_relaxed) & pieces) == pieces) return;
-                for (Cells added = pieces & ~bits.fetch_or(pieces, std::memory_order_relaxed); added != 0; added &= added - 1)
+                for (Cells added = pieces & ~bits.fetch_or(pieces, std::memory_order_relaxed); added != 0;
+                     added &= added - 1)
                     out.level.push_back(o << STATE_SHIFT | static_cast<std::uint32_t>(__builtin_ctz(added)));
             });
         };
@@ -177,7 +180,7 @@ int SolveContinuous(const LayoutSpace &space, std::uint8_t *steps, const std::at
     return 1;
 }
 
-}  // namespace
+}   // namespace
 
 int SolveAllLayouts(const LayoutSpace &space, const RuleFlags &rules, std::uint8_t *steps,
                     const std::atomic<bool> *cancel) {
@@ -187,8 +190,10 @@ int SolveAllLayouts(const LayoutSpace &space, const RuleFlags &rules, std::uint8
         return 1;
     }
     if (rules.continuousMovement)
-        return rules.pushOthers ? SolveContinuous<true>(space, steps, cancel) : SolveContinuous<false>(space, steps, cancel);
-    return rules.pushOthers ? SolveStepByStep<true>(space, steps, cancel) : SolveStepByStep<false>(space, steps, cancel);
+        return rules.pushOthers ? SolveContinuous<true>(space, steps, cancel)
+                                : SolveContinuous<false>(space, steps, cancel);
+    return rules.pushOthers ? SolveStepByStep<true>(space, steps, cancel)
+                            : SolveStepByStep<false>(space, steps, cancel);
 }
 
 namespace {
@@ -199,7 +204,7 @@ namespace {
 // groups, mirror images of each other. So a kept layout's link to its parent says whether the two
 // stand for mirror images of each other (the class is then tracked as the double cover of it).
 class MirrorClasses {
-public:
+  public:
     explicit MirrorClasses(std::uint32_t n) : parent_(n), size_(n, 1), flip_(n, 0), selfMirror_(n, 0) {
         for (std::uint32_t i = 0; i < n; ++i) parent_[i] = i;
     }
@@ -232,7 +237,7 @@ public:
         return groups;
     }
 
-private:
+  private:
     // The root of x's class, and whether x stands for the mirror image of what the root does;
     // links every node on the way straight to the root.
     std::uint32_t Root(std::uint32_t x, std::uint8_t &flip) {
@@ -257,7 +262,7 @@ private:
     std::vector<std::uint8_t> flip_, selfMirror_;
 };
 
-}  // namespace
+}   // namespace
 
 std::uint32_t CountGroups(const LayoutSpace &space, const std::atomic<bool> *cancel) {
     // One thread: a set's groups are counted beside its four searches, each spread over the
@@ -284,4 +289,4 @@ std::uint32_t CountGroups(const LayoutSpace &space, const std::atomic<bool> *can
     return classes.Groups(kept);
 }
 
-}  // namespace analysis
+}   // namespace analysis

@@ -12,8 +12,8 @@
 
 namespace analysis {
 
-constexpr std::uint8_t UNSOLVABLE = 255;   // steps of a layout from which no goal is reached
-constexpr int MAX_STEPS = UNSOLVABLE - 1;  // the search stops before a count would reach UNSOLVABLE
+constexpr std::uint8_t UNSOLVABLE = 255;    // steps of a layout from which no goal is reached
+constexpr int MAX_STEPS = UNSOLVABLE - 1;   // the search stops before a count would reach UNSOLVABLE
 
 // Writes, for every layout of space, the fewest steps under rules to a goal layout (as quib-solve
 // counts them), or UNSOLVABLE, into steps[0 .. LayoutCount()). 0 when *cancel was set (polled
@@ -25,4 +25,4 @@ int SolveAllLayouts(const LayoutSpace &space, const RuleFlags &rules, std::uint8
 // pushing). 0 when *cancel was set.
 std::uint32_t CountGroups(const LayoutSpace &space, const std::atomic<bool> *cancel);
 
-}  // namespace analysis
+}   // namespace analysis

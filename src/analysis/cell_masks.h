@@ -27,19 +27,19 @@ enum Direction : int { UP = 0, DOWN = 1, LEFT = 2, RIGHT = 3, DIRECTION_COUNT = 
 
 // The cells a move in each direction would push off the board.
 constexpr Cells EDGE[DIRECTION_COUNT] = {
-    BOARD_CELLS & 0x1Fu,                                   // up: the top row
-    BOARD_CELLS & (Cells{0x1F} << MaskBit(BOARD_ROWS - 1, 0)),   // down: the bottom row
-    BOARD_CELLS & 0x0108421u,                              // left: column 0
-    BOARD_CELLS & (Cells{0x0108421} << (BOARD_COLUMNS - 1)),     // right: column 3
+    BOARD_CELLS & 0x1Fu,                                        // up: the top row
+    BOARD_CELLS &(Cells{0x1F} << MaskBit(BOARD_ROWS - 1, 0)),   // down: the bottom row
+    BOARD_CELLS & 0x0108421u,                                   // left: column 0
+    BOARD_CELLS &(Cells{0x0108421} << (BOARD_COLUMNS - 1)),     // right: column 3
 };
 
 // Cells moved one step in direction d; bits leaving the board must be excluded by EDGE first.
 inline Cells Shift(Cells cells, int d) {
     switch (d) {
-        case UP: return cells >> MASK_COLUMNS;
-        case DOWN: return cells << MASK_COLUMNS;
-        case LEFT: return cells >> 1;
-        default: return cells << 1;
+    case UP: return cells >> MASK_COLUMNS;
+    case DOWN: return cells << MASK_COLUMNS;
+    case LEFT: return cells >> 1;
+    default: return cells << 1;
     }
 }
 
@@ -49,10 +49,10 @@ enum Group : int { SMALL_GROUP = 0, VERTICAL_GROUP = 1, HORIZONTAL_GROUP = 2, BI
 // Cells covered by the pieces of group g with the anchors in `anchors`.
 inline Cells Cover(int g, Cells anchors) {
     switch (g) {
-        case SMALL_GROUP: return anchors;
-        case VERTICAL_GROUP: return anchors | anchors << MASK_COLUMNS;
-        case HORIZONTAL_GROUP: return anchors | anchors << 1;
-        default: return anchors | anchors << 1 | anchors << MASK_COLUMNS | anchors << (MASK_COLUMNS + 1);
+    case SMALL_GROUP: return anchors;
+    case VERTICAL_GROUP: return anchors | anchors << MASK_COLUMNS;
+    case HORIZONTAL_GROUP: return anchors | anchors << 1;
+    default: return anchors | anchors << 1 | anchors << MASK_COLUMNS | anchors << (MASK_COLUMNS + 1);
     }
 }
 
@@ -72,7 +72,8 @@ inline Cells Occupied(const Pieces &p) {
 // Cells mirrored left to right (column c to column 3 - c).
 inline Cells MirrorCells(Cells cells) {
     constexpr Cells COLUMN0 = 0x0108421u;
-    return (cells & COLUMN0) << 3 | (cells & COLUMN0 << 1) << 1 | (cells & COLUMN0 << 2) >> 1 | (cells & COLUMN0 << 3) >> 3;
+    return (cells & COLUMN0) << 3 | (cells & COLUMN0 << 1) << 1 | (cells & COLUMN0 << 2) >> 1 |
+           (cells & COLUMN0 << 3) >> 3;
 }
 
 // The anchors of group g's pieces in the mirror image: a two-column piece's anchor is its left cell.
@@ -85,4 +86,4 @@ inline Cells MirrorAnchors(int g, Cells anchors) {
 constexpr int LayoutCellOfBit(int bit) { return bit / MASK_COLUMNS * BOARD_COLUMNS + bit % MASK_COLUMNS; }
 constexpr int BitOfLayoutCell(int cell) { return MaskBit(cell / BOARD_COLUMNS, cell % BOARD_COLUMNS); }
 
-}  // namespace analysis
+}   // namespace analysis

@@ -59,9 +59,10 @@ std::uint32_t Binomial(int n, int k) {
     return static_cast<std::uint32_t>(b);
 }
 
-}  // namespace
+}   // namespace
 
-LayoutSpace::LayoutSpace(const PieceSet &set) : set_(set), combinations_(0), colexRank_(ColexRank().data()), smallPatterns_(nullptr), hashShift_(64) {
+LayoutSpace::LayoutSpace(const PieceSet &set)
+    : set_(set), combinations_(0), colexRank_(ColexRank().data()), smallPatterns_(nullptr), hashShift_(64) {
     if (!SetFitsBoard(set)) return;
     const int freeCells = LAYOUT_CELLS - 4 - 2 * set.vertical - 2 * set.horizontal;
     combinations_ = Binomial(freeCells, set.small);
@@ -85,8 +86,9 @@ LayoutSpace::LayoutSpace(const PieceSet &set) : set_(set), combinations_(0), col
     }
     mirrorFrame_.resize(frames_.size());
     for (std::uint32_t f = 0; f < frames_.size(); ++f)
-        mirrorFrame_[f] = FrameOf(MirrorAnchors(VERTICAL_GROUP, frames_[f].vertical), MirrorAnchors(HORIZONTAL_GROUP, frames_[f].horizontal),
-                                  MirrorAnchors(BIG_GROUP, frames_[f].big));
+        mirrorFrame_[f] =
+            FrameOf(MirrorAnchors(VERTICAL_GROUP, frames_[f].vertical),
+                    MirrorAnchors(HORIZONTAL_GROUP, frames_[f].horizontal), MirrorAnchors(BIG_GROUP, frames_[f].big));
 }
 
 std::uint32_t LayoutSpace::Find(const Pieces &pieces) const {
@@ -98,4 +100,4 @@ std::uint32_t LayoutSpace::Find(const Pieces &pieces) const {
     return IndexIn(frame, smalls);
 }
 
-}  // namespace analysis
+}   // namespace analysis

@@ -16,7 +16,7 @@
 namespace analysis {
 
 class LayoutSpace {
-public:
+  public:
     explicit LayoutSpace(const PieceSet &set);
 
     const PieceSet &Set() const { return set_; }
@@ -58,7 +58,8 @@ public:
     // The index of the mirror image of the layout at index.
     std::uint32_t MirrorIndex(std::uint32_t index) const {
         const std::uint32_t frame = index / combinations_;
-        return IndexIn(mirrorFrame_[frame], MirrorCells(_pdep_u32(smallPatterns_[index % combinations_], frames_[frame].free)));
+        return IndexIn(mirrorFrame_[frame],
+                       MirrorCells(_pdep_u32(smallPatterns_[index % combinations_], frames_[frame].free)));
     }
 
     struct Frame {
@@ -68,9 +69,11 @@ public:
     };
     const Frame &FrameAt(std::uint32_t frame) const { return frames_[frame]; }
     // The frame with these anchors, or NOT_IN_SET.
-    std::uint32_t FrameOf(Cells vertical, Cells horizontal, Cells big) const { return Probe(FrameKey(vertical, horizontal, big)); }
+    std::uint32_t FrameOf(Cells vertical, Cells horizontal, Cells big) const {
+        return Probe(FrameKey(vertical, horizontal, big));
+    }
 
-private:
+  private:
     static std::uint64_t FrameKey(Cells vertical, Cells horizontal, Cells big) {
         return std::uint64_t{vertical} | std::uint64_t{horizontal} << 25 |
                static_cast<std::uint64_t>(__builtin_ctz(big)) << 50;
@@ -87,11 +90,11 @@ private:
     }
 
     PieceSet set_;
-    std::uint32_t combinations_;             // ways to place the small pieces in a frame's free cells
+    std::uint32_t combinations_;   // ways to place the small pieces in a frame's free cells
     std::vector<Frame> frames_;
     std::vector<std::uint32_t> mirrorFrame_;   // the frame of each frame's mirror image
-    const std::uint16_t *colexRank_;         // the rank of a pattern of free cells among those of as many
-    const std::uint16_t *smallPatterns_;     // the patterns of set.small bits in colex order
+    const std::uint16_t *colexRank_;           // the rank of a pattern of free cells among those of as many
+    const std::uint16_t *smallPatterns_;       // the patterns of set.small bits in colex order
     struct HashEntry {
         std::uint64_t key;
         std::uint32_t frame;
@@ -100,4 +103,4 @@ private:
     int hashShift_;
 };
 
-}  // namespace analysis
+}   // namespace analysis

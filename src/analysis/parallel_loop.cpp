@@ -22,7 +22,8 @@
 
 namespace analysis {
 
-void RunChunks(std::size_t n, std::size_t grain, void (*body)(void *, std::size_t, std::size_t, std::size_t), void *context) {
+void RunChunks(std::size_t n, std::size_t grain, void (*body)(void *, std::size_t, std::size_t, std::size_t),
+               void *context) {
     const std::size_t chunks = ChunkCount(n, grain);
     if (chunks <= 1) {   // no task for a loop of one chunk
         if (n > 0) body(context, 0, n, 0);
@@ -30,11 +31,15 @@ void RunChunks(std::size_t n, std::size_t grain, void (*body)(void *, std::size_
     }
     char started = 0, finished = 0;   // the addresses stand for the loop's start and end
     HAPPENS_BEFORE(&started);
-    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, chunks, 1), [&](const tbb::blocked_range<std::size_t> &r) {
-        HAPPENS_AFTER(&started);
-        for (std::size_t c = r.begin(); c != r.end(); ++c) body(context, c * grain, std::min(n, (c + 1) * grain), c);
-        HAPPENS_BEFORE(&finished);
-    }, tbb::simple_partitioner());
+    tbb::parallel_for(
+        tbb::blocked_range<std::size_t>(0, chunks, 1),
+        [&](const tbb::blocked_range<std::size_t> &r) {
+            HAPPENS_AFTER(&started);
+            for (std::size_t c = r.begin(); c != r.end(); ++c)
+                body(context, c * grain, std::min(n, (c + 1) * grain), c);
+            HAPPENS_BEFORE(&finished);
+        },
+        tbb::simple_partitioner());
     HAPPENS_AFTER(&finished);
 }
 
@@ -48,4 +53,4 @@ void LimitLoopThreads(int threads) {
                                                   static_cast<std::size_t>(threads < 1 ? 1 : threads));
 }
 
-}  // namespace analysis
+}   // namespace analysis

@@ -12,16 +12,20 @@ inline std::size_t ChunkCount(std::size_t n, std::size_t grain) { return (n + gr
 
 // Runs body(context, begin, end, chunk) for each chunk [chunk x grain, ...) of [0, n), spread
 // over the processors; returns when all have run.
-void RunChunks(std::size_t n, std::size_t grain, void (*body)(void *, std::size_t, std::size_t, std::size_t), void *context);
+void RunChunks(std::size_t n, std::size_t grain, void (*body)(void *, std::size_t, std::size_t, std::size_t),
+               void *context);
 
 template <typename Body>
 void ParallelChunks(std::size_t n, std::size_t grain, const Body &body) {
-    RunChunks(n, grain, [](void *c, std::size_t begin, std::size_t end, std::size_t chunk) {
-        (*static_cast<const Body *>(c))(begin, end, chunk);
-    }, const_cast<Body *>(&body));
+    RunChunks(
+        n, grain,
+        [](void *c, std::size_t begin, std::size_t end, std::size_t chunk) {
+            (*static_cast<const Body *>(c))(begin, end, chunk);
+        },
+        const_cast<Body *>(&body));
 }
 
 // The processors that loops started from the calling thread may use, from now on (at least 1).
 void LimitLoopThreads(int threads);
 
-}  // namespace analysis
+}   // namespace analysis

@@ -74,7 +74,8 @@ inline void MoveOrigins(const Pieces &p, Cells occupied, int k, Cells anchor, co
         const Cells origin = Shift(anchor, back);
         if (PUSH && (Shift(piece.cells, d) & ~piece.cells & occupied) != 0) {
             PullSets(p, occupied, d, piece, 0, [&](const MovingGroup &g) {
-                const bool frameMoved = (g.anchors[VERTICAL_GROUP] | g.anchors[HORIZONTAL_GROUP] | g.anchors[BIG_GROUP]) != 0;
+                const bool frameMoved =
+                    (g.anchors[VERTICAL_GROUP] | g.anchors[HORIZONTAL_GROUP] | g.anchors[BIG_GROUP]) != 0;
                 emit(Moved(p, g, back), origin, frameMoved);
             });
         } else {
@@ -92,4 +93,4 @@ inline void ForEachPiece(const Pieces &p, const F &f) {
         for (Cells a = p.anchors[k]; a != 0; a &= a - 1) f(k, a & (0u - a));
 }
 
-}  // namespace analysis
+}   // namespace analysis

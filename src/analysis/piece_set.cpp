@@ -37,4 +37,4 @@ std::optional<PieceSet> SetOfLayout(const LayoutGrid &layout) {
     return PieceSet{counts.vertical, counts.horizontal, counts.small};
 }
 
-}  // namespace analysis
+}   // namespace analysis

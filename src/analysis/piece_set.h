@@ -48,4 +48,4 @@ inline int RuleIndex(const RuleFlags &rules) { return (rules.continuousMovement 
 inline RuleFlags RulesOfIndex(int index) { return {index >> 1 & 1, index & 1}; }
 inline unsigned RuleBit(const RuleFlags &rules) { return 1u << RuleIndex(rules); }
 
-}  // namespace analysis
+}   // namespace analysis

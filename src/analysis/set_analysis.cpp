@@ -32,9 +32,10 @@ RuleSummary Summarise(const std::vector<std::uint8_t> &steps) {
     return s;
 }
 
-}  // namespace
+}   // namespace
 
-SetAnalysis::SetAnalysis(const PieceSet &set, unsigned ruleSelection) : space_(set), rules_(ruleSelection & ALL_RULES) {}
+SetAnalysis::SetAnalysis(const PieceSet &set, unsigned ruleSelection)
+    : space_(set), rules_(ruleSelection & ALL_RULES) {}
 
 int SetAnalysis::Run(const std::atomic<bool> *cancel, const AnalysisOptions &options) {
     std::vector<int> jobs;   // rule indices, and RULE_COMBINATIONS for the groups
@@ -130,7 +131,8 @@ std::vector<std::uint32_t> SetAnalysis::HardestFirst(const RuleFlags &rules, std
     // A counting sort by count, most steps first, cut at `count`.
     std::vector<std::size_t> start(s.histogram.size() + 1, 0);
     for (int c = s.maxSteps - 1; c >= 0; --c)
-        start[static_cast<std::size_t>(c)] = start[static_cast<std::size_t>(c) + 1] + s.histogram[static_cast<std::size_t>(c) + 1];
+        start[static_cast<std::size_t>(c)] =
+            start[static_cast<std::size_t>(c) + 1] + s.histogram[static_cast<std::size_t>(c) + 1];
     std::vector<std::uint32_t> order(std::min<std::size_t>(count, s.solvable));
     for (std::uint32_t i = 0; i < steps.size(); ++i) {
         if (steps[i] == UNSOLVABLE) continue;
@@ -155,4 +157,4 @@ std::uint32_t SetAnalysis::RandomHardLayout(const RuleFlags &rules, std::uint64_
 
 void SetAnalysisThreads(int threads) { LimitLoopThreads(threads); }
 
-}  // namespace analysis
+}   // namespace analysis

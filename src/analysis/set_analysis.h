@@ -37,18 +37,18 @@ struct RuleSummary {
     std::uint32_t layouts = 0;
     std::uint32_t solvable = 0;
     std::uint32_t unsolvable = 0;
-    std::uint32_t goal = 0;                  // layouts with the big piece on the goal (0 steps)
-    int maxSteps = -1;                       // the largest count of a solvable layout; -1 when none
-    std::vector<std::uint32_t> hardest;      // indices of the layouts that need maxSteps, ascending
-    std::vector<std::uint32_t> histogram;    // histogram[s]: solvable layouts of s steps, s = 0 .. maxSteps
+    std::uint32_t goal = 0;                 // layouts with the big piece on the goal (0 steps)
+    int maxSteps = -1;                      // the largest count of a solvable layout; -1 when none
+    std::vector<std::uint32_t> hardest;     // indices of the layouts that need maxSteps, ascending
+    std::vector<std::uint32_t> histogram;   // histogram[s]: solvable layouts of s steps, s = 0 .. maxSteps
 };
 
 // Where one layout stands among the solvable layouts of its set under one rule combination.
 struct LayoutRank {
-    int steps;                  // -1: unsolvable (then the counts below are 0)
-    std::uint32_t easier;       // solvable layouts of fewer steps
-    std::uint32_t same;         // solvable layouts of the same count, this one included
-    std::uint32_t solvable;     // all solvable layouts of the set
+    int steps;                // -1: unsolvable (then the counts below are 0)
+    std::uint32_t easier;     // solvable layouts of fewer steps
+    std::uint32_t same;       // solvable layouts of the same count, this one included
+    std::uint32_t solvable;   // all solvable layouts of the set
     // "harder than P % of the solvable layouts": 100 x easier / solvable.
     double HarderThanPercent() const { return solvable == 0 ? 0.0 : 100.0 * easier / solvable; }
 };
@@ -62,7 +62,7 @@ struct AnalysisOptions {
 };
 
 class SetAnalysis {
-public:
+  public:
     SetAnalysis(const PieceSet &set, unsigned ruleSelection);
 
     const PieceSet &Set() const { return space_.Set(); }
@@ -92,7 +92,7 @@ public:
     // ones that need at least half the largest count; NOT_IN_SET when none is solvable.
     std::uint32_t RandomHardLayout(const RuleFlags &rules, std::uint64_t random) const;
 
-private:
+  private:
     friend std::unique_ptr<SetAnalysis> AnalyseSet(const PieceSet &, unsigned, const std::atomic<bool> *,
                                                    const AnalysisOptions &);
     int Run(const std::atomic<bool> *cancel, const AnalysisOptions &options);
@@ -107,8 +107,8 @@ private:
 // Analyses every layout of set under the combinations of ruleSelection (bits 1 << RuleIndex;
 // ALL_RULES for all four). Null when *cancel (may be null) was set before it finished, or when
 // the set does not fit the board.
-std::unique_ptr<SetAnalysis> AnalyseSet(const PieceSet &set, unsigned ruleSelection,
-                                        const std::atomic<bool> *cancel, const AnalysisOptions &options = {});
+std::unique_ptr<SetAnalysis> AnalyseSet(const PieceSet &set, unsigned ruleSelection, const std::atomic<bool> *cancel,
+                                        const AnalysisOptions &options = {});
 
 // The processors every analysis uses from now on (default: all of them).
 void SetAnalysisThreads(int threads);
@@ -116,7 +116,8 @@ void SetAnalysisThreads(int threads);
 // Analyses every set of `sets` (side by side, each spread over the processors too), in their
 // order in the result; counts each finished set in *setsDone when given. Empty when canceled.
 std::vector<std::unique_ptr<SetAnalysis>> AnalyseSets(const std::vector<PieceSet> &sets, unsigned ruleSelection,
-                                                      const std::atomic<bool> *cancel, const AnalysisOptions &options = {},
+                                                      const std::atomic<bool> *cancel,
+                                                      const AnalysisOptions &options = {},
                                                       std::atomic<unsigned> *setsDone = nullptr);
 
-}  // namespace analysis
+}   // namespace analysis

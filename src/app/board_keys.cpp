@@ -36,12 +36,13 @@ int ArrowDirection(unsigned key) {
 
 int ShowsBoardKeys() { return uiMode == Play || uiMode == Solution || uiMode == AutoPlay; }
 
-}  // namespace
+}   // namespace
 
 std::intptr_t PlayKey(DialogHandle dialog, unsigned key, unsigned modifiers) {
     if (HintKey(dialog, key, modifiers)) return TRUE;
     if (key == KEY_UNDO && modifiers == KEYMOD_CONTROL) return PressIfEnabled(dialog, ID_CLEAR_UNDO, PlayUndo);
-    if ((key == KEY_UNDO && modifiers == (KEYMOD_CONTROL | KEYMOD_SHIFT)) || (key == KEY_REDO && modifiers == KEYMOD_CONTROL))
+    if ((key == KEY_UNDO && modifiers == (KEYMOD_CONTROL | KEYMOD_SHIFT)) ||
+        (key == KEY_REDO && modifiers == KEYMOD_CONTROL))
         return PressIfEnabled(dialog, ID_CLEAR_UNDO, PlayRedo);
     if (!boardFocused || modifiers != 0) return FALSE;
     const int direction = ArrowDirection(key);
@@ -95,4 +96,3 @@ void PlayRedo() {
     BeforeGameChange(GAME_MOVE);   // the replayed moves write the record the search reads
     RedoStep();
 }
-

@@ -11,5 +11,5 @@ std::intptr_t PlaybackKey(DialogHandle dialog, unsigned key);
 void BoardFocusChanged(int focused);   // MSG_SETFOCUS, MSG_KILLFOCUS
 // A press in the view gives it the focus (and in Play puts the frame on the pressed cell).
 void FocusOnViewPress(DialogHandle dialog, std::intptr_t lParam);
-void PlayUndo();                       // 1024 in Play, Ctrl+Z
-void PlayRedo();                       // Ctrl+Shift+Z, Ctrl+Y in Play
+void PlayUndo();   // 1024 in Play, Ctrl+Z
+void PlayRedo();   // Ctrl+Shift+Z, Ctrl+Y in Play

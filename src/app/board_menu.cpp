@@ -20,9 +20,9 @@
 
 namespace {
 
-constexpr int CHOSEN_PATH = 4096;       // bytes of a path a file dialog gives (the system's PATH_MAX)
+constexpr int CHOSEN_PATH = 4096;   // bytes of a path a file dialog gives (the system's PATH_MAX)
 constexpr int MESSAGE_BUFFER = 512;
-constexpr const char *LAYOUT_SUFFIX = "quib";   // a saved layout's suffix when the name has none
+constexpr const char *LAYOUT_SUFFIX = "quib";        // a saved layout's suffix when the name has none
 constexpr unsigned KEY_OPEN = 'O', KEY_SAVE = 'S';   // with Ctrl
 
 // ORDER of the menu, top to bottom: each command and its text; id 0 a separator.
@@ -31,8 +31,8 @@ struct MenuRow {
     int row;
 };
 const MenuRow MENU_ROWS[] = {
-    {ID_MENU_OPEN, ROW_MENU_OPEN},       {ID_MENU_SAVE, ROW_MENU_SAVE},       {0, 0},
-    {ID_MENU_COPY, ROW_MENU_COPY},       {ID_MENU_PASTE, ROW_MENU_PASTE},     {0, 0},
+    {ID_MENU_OPEN, ROW_MENU_OPEN},         {ID_MENU_SAVE, ROW_MENU_SAVE},       {0, 0},
+    {ID_MENU_COPY, ROW_MENU_COPY},         {ID_MENU_PASTE, ROW_MENU_PASTE},     {0, 0},
     {ID_MENU_HOW_HARD, ROW_MENU_HOW_HARD}, {ID_MENU_HARDEST, ROW_MENU_HARDEST}, {ID_MENU_RANDOM, ROW_MENU_RANDOM},
 };
 constexpr int MENU_ITEMS = sizeof MENU_ROWS / sizeof MENU_ROWS[0];
@@ -54,7 +54,7 @@ Point FocusCellOnScreen() {
 
 RuleFlags RulesInForce() { return RuleFlags{continuousMovement, pushOthers}; }
 
-}  // namespace
+}   // namespace
 
 int BoardMenuAvailable() {
     return (uiMode == Edit || uiMode == Play) && !HintSearchRunning() && pickedCode == 0 && !undoAnimating;
@@ -93,7 +93,7 @@ void OpenLayoutCommand(DialogHandle dialog) {
     char path[CHOSEN_PATH];
     if (!ChooseOpenFile(dialog, RowText(ROW_OPEN_TITLE), RowText(ROW_LAYOUT_FILTER), path, sizeof path)) return;
     if (!BoardMenuAvailable()) return;   // the dialog's own loop ran messages meanwhile
-    BeforeGameChange(GAME_NEW);   // ends a running hint and puts down a held piece
+    BeforeGameChange(GAME_NEW);          // ends a running hint and puts down a held piece
     OpenDroppedLayout(dialog, path);
 }
 

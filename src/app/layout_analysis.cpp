@@ -37,7 +37,7 @@ struct KeptAnalysis {
     std::size_t nextHardest;   // the index into the hardest list that the next load takes
 };
 
-std::vector<KeptAnalysis> keptAnalyses;   // window only
+std::vector<KeptAnalysis> keptAnalyses;                  // window only
 std::mt19937_64 randomLayouts{std::random_device{}()};   // draws the random layouts; window only
 
 // The question being answered: window only.
@@ -104,8 +104,9 @@ void ShowRank(DialogHandle dialog, const analysis::SetAnalysis &result, const Ru
         std::snprintf(text, sizeof text, MessageText(MESSAGE_RANK_UNSOLVABLE), Percent(share).c_str(),
                       WithThousands(summary.layouts).c_str());
     } else {
-        std::snprintf(text, sizeof text, MessageText(rank.steps == 1 ? MESSAGE_RANK_ONE_STEP : MESSAGE_RANK), rank.steps,
-                      Percent(rank.HarderThanPercent()).c_str(), WithThousands(rank.solvable).c_str(), summary.maxSteps);
+        std::snprintf(text, sizeof text, MessageText(rank.steps == 1 ? MESSAGE_RANK_ONE_STEP : MESSAGE_RANK),
+                      rank.steps, Percent(rank.HarderThanPercent()).c_str(), WithThousands(rank.solvable).c_str(),
+                      summary.maxSteps);
     }
     ShowLine(dialog, text);
 }
@@ -154,7 +155,7 @@ void Answer(DialogHandle dialog, KeptAnalysis &kept) {
     }
 }
 
-}  // namespace
+}   // namespace
 
 void AnalysisCommand(DialogHandle dialog, int question) {
     if ((uiMode != Edit && uiMode != Play) || HintSearchRunning() || pickedCode != 0) return;
@@ -193,7 +194,8 @@ void AnalysisDone(DialogHandle dialog) {
     std::unique_ptr<analysis::SetAnalysis> result = std::move(threadResult);
     if (analysisClosing) return;
     if (!result) {   // not cancelled, so it failed: no memory, or a set without layouts
-        ShowLine(dialog, MessageText(analysis::SetFitsBoard(threadSet) ? MESSAGE_ANALYSIS_FAILED : MESSAGE_NO_PIECE_SET));
+        ShowLine(dialog,
+                 MessageText(analysis::SetFitsBoard(threadSet) ? MESSAGE_ANALYSIS_FAILED : MESSAGE_NO_PIECE_SET));
         return;
     }
     keptAnalyses.push_back({threadSet, analysis::RuleIndex(threadRules), std::move(result), 0});

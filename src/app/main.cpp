@@ -39,7 +39,7 @@ int Print(const char *text) {
     return EXIT_WRITE_ERROR;
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char **argv) {
     for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
@@ -51,6 +51,6 @@ int main(int argc, char **argv) {
         return EXIT_NO_DISPLAY;
     }
     if (!TakeLayoutArgument(argv)) return EXIT_BAD_ARGUMENTS;   // after the toolkit has taken its own options out
-    RunModalDialog(MAIN_DIALOG_TEMPLATE, MainDialogProc);   // its result is not looked at
+    RunModalDialog(MAIN_DIALOG_TEMPLATE, MainDialogProc);       // its result is not looked at
     return 0;
 }

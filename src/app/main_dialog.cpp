@@ -93,13 +93,19 @@ void SetRule(int &rule, int value) {
     rule = value;
 }
 
-}  // namespace
+}   // namespace
 
-std::intptr_t MainDialogProc(DialogHandle dialog, unsigned message, std::uintptr_t wParam,
-                             std::intptr_t lParam) {
+std::intptr_t MainDialogProc(DialogHandle dialog, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
     switch (message) {
-    case MSG_INITDIALOG: mainDialog = dialog; InitMainDialog(dialog); return TRUE;
-    case MSG_CLOSE: CancelAnalysis(); BeforeGameChange(GAME_NEW); CloseMainDialog(dialog); return TRUE;   // in every mode
+    case MSG_INITDIALOG:
+        mainDialog = dialog;
+        InitMainDialog(dialog);
+        return TRUE;
+    case MSG_CLOSE:
+        CancelAnalysis();
+        BeforeGameChange(GAME_NEW);
+        CloseMainDialog(dialog);
+        return TRUE;   // in every mode
     case MSG_PAINT: Paint(wParam); return TRUE;
     case MSG_CTLCOLORSTATIC: return (wParam & 0xFFFF) == ID_HINT ? TRUE : FALSE;   // blue set at start-up
     case MSG_COMMAND:
@@ -115,10 +121,19 @@ std::intptr_t MainDialogProc(DialogHandle dialog, unsigned message, std::uintptr
         case ID_RULE1_YES: SetRule(continuousMovement, 1); return TRUE;
         case ID_RULE2_NO: SetRule(pushOthers, 0); return TRUE;
         case ID_RULE2_YES: SetRule(pushOthers, 1); return TRUE;
-        case ID_JAPANESE: LanguageSwitch(dialog); ShowHintLine(dialog); return TRUE;
+        case ID_JAPANESE:
+            LanguageSwitch(dialog);
+            ShowHintLine(dialog);
+            return TRUE;
         case ID_CLEAR_UNDO:
-            if (uiMode == Edit) { ClearBoard(dialog); return TRUE; }
-            if (uiMode == Play) { PlayUndo(); return TRUE; }
+            if (uiMode == Edit) {
+                ClearBoard(dialog);
+                return TRUE;
+            }
+            if (uiMode == Play) {
+                PlayUndo();
+                return TRUE;
+            }
             return FALSE;
         case ID_COPY: CopyReport(dialog); return TRUE;
         case ID_MENU_OPEN: OpenLayoutCommand(dialog); return TRUE;
@@ -140,8 +155,14 @@ std::intptr_t MainDialogProc(DialogHandle dialog, unsigned message, std::uintptr
         }
     case MSG_MOUSEMOVE:
         switch (uiMode) {
-        case Edit: StorePointer(lParam); redrawPending = 1; return TRUE;
-        case Play: StorePointer(lParam); DragPiece(); return TRUE;
+        case Edit:
+            StorePointer(lParam);
+            redrawPending = 1;
+            return TRUE;
+        case Play:
+            StorePointer(lParam);
+            DragPiece();
+            return TRUE;
         default: return FALSE;
         }
     case MSG_LBUTTONDOWN:
@@ -153,12 +174,21 @@ std::intptr_t MainDialogProc(DialogHandle dialog, unsigned message, std::uintptr
         }
     case MSG_LBUTTONUP:
         switch (uiMode) {
-        case Edit: StorePointer(lParam); EditDrop(dialog); return TRUE;
-        case Play: StorePointer(lParam); DropPiece(); return TRUE;   // DropPiece frees the pointer
+        case Edit:
+            StorePointer(lParam);
+            EditDrop(dialog);
+            return TRUE;
+        case Play:
+            StorePointer(lParam);
+            DropPiece();
+            return TRUE;   // DropPiece frees the pointer
         default: return FALSE;
         }
     case MSG_KEYDOWN:   // Ctrl+V pastes a layout picture in any mode that allows it; the editor takes no other keys
-        if (wParam == 'V' && static_cast<unsigned>(lParam) == KEYMOD_CONTROL) { PasteLayout(dialog); return TRUE; }
+        if (wParam == 'V' && static_cast<unsigned>(lParam) == KEYMOD_CONTROL) {
+            PasteLayout(dialog);
+            return TRUE;
+        }
         if (BoardMenuKey(dialog, static_cast<unsigned>(wParam), static_cast<unsigned>(lParam))) return TRUE;
         switch (uiMode) {
         case Play: return PlayKey(dialog, static_cast<unsigned>(wParam), static_cast<unsigned>(lParam));

@@ -115,7 +115,8 @@ int ReadLayoutFile(DialogHandle dialog, const char *path, LayoutGrid &layout, Pi
         std::snprintf(message, sizeof message, MessageText(MESSAGE_FILE_FAULT), name.c_str(), Shown(error.line),
                       Shown(error.column), ShownFault(error.message).c_str());
     else
-        std::snprintf(message, sizeof message, MessageText(MESSAGE_CANNOT_OPEN), name.c_str(), std::strerror(readErrno));
+        std::snprintf(message, sizeof message, MessageText(MESSAGE_CANNOT_OPEN), name.c_str(),
+                      std::strerror(readErrno));
     ShowWarning(dialog, message);
     return 0;
 }
@@ -135,8 +136,8 @@ int ReadClipboardLayout(DialogHandle dialog, LayoutGrid &layout, PictureRules &r
         return 0;
     }
     const int cut = length == CLIPBOARD_BUFFER - 1;   // blanks up to the cut are not all there is
-    std::FILE *in = length > 0 && (cut || !OnlyBlanks(text)) ? fmemopen(text, static_cast<std::size_t>(length), "rb")
-                                                            : nullptr;
+    std::FILE *in =
+        length > 0 && (cut || !OnlyBlanks(text)) ? fmemopen(text, static_cast<std::size_t>(length), "rb") : nullptr;
     if (!in) {
         ShowWarning(dialog, MessageText(MESSAGE_CLIPBOARD_EMPTY));
         return 0;
@@ -150,8 +151,8 @@ int ReadClipboardLayout(DialogHandle dialog, LayoutGrid &layout, PictureRules &r
         return 0;
     }
     char message[MESSAGE_BUFFER];
-    std::snprintf(message, sizeof message, MessageText(MESSAGE_CLIPBOARD_FAULT), Shown(error.line),
-                  Shown(error.column), ShownFault(error.message).c_str());
+    std::snprintf(message, sizeof message, MessageText(MESSAGE_CLIPBOARD_FAULT), Shown(error.line), Shown(error.column),
+                  ShownFault(error.message).c_str());
     ShowWarning(dialog, message);
     return 0;
 }
@@ -173,7 +174,7 @@ void StartGameOn(DialogHandle dialog, const LayoutGrid &layout) {
     PlayCommand(dialog);
 }
 
-}  // namespace
+}   // namespace
 
 void SetLayoutFileArgument(const char *path) { layoutFileArgument = path; }
 

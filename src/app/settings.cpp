@@ -12,8 +12,8 @@ namespace {
 constexpr const char *SETTINGS_FOLDER = "/vorelin";
 constexpr const char *SETTINGS_FILE = "/vorelin_quib.ini";
 constexpr const char *SECTION = "QUIB";
-constexpr int VALUE_BUFFER = 3;   // so at most two characters of a value count
-constexpr int WRITE_BUFFER = 16;  // "%d" of any int
+constexpr int VALUE_BUFFER = 3;    // so at most two characters of a value count
+constexpr int WRITE_BUFFER = 16;   // "%d" of any int
 
 // The three keys, their values and defaults, in the order they are read and written.
 struct Setting {
@@ -38,7 +38,7 @@ int AppendToPath(const char *text) {
     return 1;
 }
 
-}  // namespace
+}   // namespace
 
 int DecimalValue(const char *text) {
     while (*text == ' ' || (*text >= '\t' && *text <= '\r')) ++text;
@@ -66,10 +66,8 @@ void LocateSettingsFile() {
 void LoadSettings() {
     for (const Setting &setting : SETTINGS) {
         char text[VALUE_BUFFER];
-        if (settingsPath[0] == '\0')
-            std::snprintf(text, sizeof text, "%s", setting.defaultText);
-        else
-            ReadIniString(settingsPath, SECTION, setting.key, setting.defaultText, text, sizeof text);
+        if (settingsPath[0] == '\0') std::snprintf(text, sizeof text, "%s", setting.defaultText);
+        else ReadIniString(settingsPath, SECTION, setting.key, setting.defaultText, text, sizeof text);
         text[VALUE_BUFFER - 1] = '\0';
         *setting.value = DecimalValue(text);
     }

@@ -37,7 +37,7 @@ int FailureMessage(int result) {
     }
 }
 
-}  // namespace
+}   // namespace
 
 void SolveCommand(DialogHandle dialog) {
     if (uiMode == Solving) {
@@ -128,8 +128,7 @@ void SolverDone(DialogHandle dialog) {
         ShowInformation(dialog, text);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -6,7 +6,7 @@
 
 void SolveCommand(DialogHandle dialog);   // ID_SOLVE
 void SolverThread();
-void ElapsedTick(DialogHandle dialog);    // TIMER_ELAPSED
-void SolverDone(DialogHandle dialog);     // WM_SOLVER_DONE
+void ElapsedTick(DialogHandle dialog);   // TIMER_ELAPSED
+void SolverDone(DialogHandle dialog);    // WM_SOLVER_DONE
 // Close during a run: cancels it and waits for the thread, serving its calls meanwhile.
 void StopSolverRun();

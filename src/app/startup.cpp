@@ -123,7 +123,7 @@ void ShowInitialState(DialogHandle dialog) {
     RenderBoard();
 }
 
-}  // namespace
+}   // namespace
 
 void InitMainDialog(DialogHandle dialog) {
     startedUp = 0;

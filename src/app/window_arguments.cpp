@@ -25,7 +25,7 @@ std::string OneLine(const char *arg) {
     return shown;
 }
 
-}  // namespace
+}   // namespace
 
 int TakeLayoutArgument(char **argv) {
     const char *file = nullptr;

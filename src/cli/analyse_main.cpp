@@ -72,15 +72,16 @@ struct Options {
     bool allSets = false;
     bool setGiven = false;
     analysis::PieceSet set = analysis::CLASSIC_SET;
-    int jobs = 0;                        // 0: every processor
+    int jobs = 0;   // 0: every processor
     OutputRequest output;
     const char *plotPath = nullptr;
-    const char *layoutPath = nullptr;    // null: no layout; "-": standard input
+    const char *layoutPath = nullptr;   // null: no layout; "-": standard input
 };
 
 // Set by SIGINT: the analysis polls it, the layout reader polls cancelRequested.
 std::atomic<bool> interrupted{false};
-static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free, "stored by a signal handler");
+static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free,
+              "stored by a signal handler");
 
 extern "C" void OnInterrupt(int) {
     interrupted.store(true);
@@ -130,7 +131,8 @@ ParseResult ParseValueOption(int argc, char **argv, int &i, Options &options, bo
     matched = true;
     if (const char *value = OptionValue(argc, argv, i, "--jobs", missing)) {
         options.jobs = WholeNumber(value, 4096);
-        if (options.jobs < 1) return Refused("bad value in --jobs: " + QuotedName(value) + ": a number of processors expected");
+        if (options.jobs < 1)
+            return Refused("bad value in --jobs: " + QuotedName(value) + ": a number of processors expected");
     } else if (const char *value = OptionValue(argc, argv, i, "--plot", missing)) {
         if (*value == '\0') return Refused("--plot needs a file name");
         options.plotPath = value;
@@ -187,7 +189,8 @@ int WritePlot(const char *path, const std::string &svg) {
         const bool failed = written != svg.size() || std::ferror(out);
         if (std::fclose(out) == 0 && !failed) return 0;
     }
-    std::fprintf(stderr, "%s: cannot write %s: %s\n", PROGRAM, QuotedName(path).c_str(), std::strerror(errno != 0 ? errno : EIO));
+    std::fprintf(stderr, "%s: cannot write %s: %s\n", PROGRAM, QuotedName(path).c_str(),
+                 std::strerror(errno != 0 ? errno : EIO));
     return EXIT_WRITE_ERROR;
 }
 
@@ -214,7 +217,7 @@ int ChooseSets(Options &options, std::vector<analysis::PieceSet> &sets, LayoutGr
     return 0;
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char **argv) {
     InstallInterruptHandler(OnInterrupt);
@@ -227,12 +230,14 @@ int main(int argc, char **argv) {
 
     const unsigned shown = options.allRules ? analysis::ALL_RULES : analysis::RuleBit(options.rules);
     const unsigned analysed = options.plotPath != nullptr ? analysis::ALL_RULES : shown;
-    const int jobs = options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int jobs =
+        options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     analysis::SetAnalysisThreads(jobs);
 
     std::uint64_t work = 0;
     for (const analysis::PieceSet &set : sets)
-        work += std::uint64_t{analysis::LayoutSpace(set).LayoutCount()} * static_cast<unsigned>(__builtin_popcount(analysed));
+        work += std::uint64_t{analysis::LayoutSpace(set).LayoutCount()} *
+                static_cast<unsigned>(__builtin_popcount(analysed));
     std::vector<std::unique_ptr<analysis::SetAnalysis>> results;
     {
         ProgressLine progress(work, static_cast<unsigned>(sets.size()));
@@ -248,6 +253,7 @@ int main(int argc, char **argv) {
     options.output.rules = shown;
     if (options.layoutPath != nullptr) options.output.layout = analysedSets.front()->IndexOf(layout);
     if (options.plotPath != nullptr)
-        if (const int plotted = WritePlot(options.plotPath, PlotSvg(analysedSets, analysis::ALL_RULES)); plotted != 0) return plotted;
+        if (const int plotted = WritePlot(options.plotPath, PlotSvg(analysedSets, analysis::ALL_RULES)); plotted != 0)
+            return plotted;
     return WriteOut(PROGRAM, ComposeAnalysis(analysedSets, options.output));
 }

@@ -16,7 +16,9 @@ constexpr const char *TSV_HEADER =
     "vertical\thorizontal\tsmall\tempty\tcontinuous\tpush\tlayouts\tsolvable\tunsolvable\tgoal\tmax\thardest\tgroups";
 
 std::string Number(std::uint64_t n) { return std::to_string(n); }
-std::string Max(const RuleSummary &s, const char *none) { return s.maxSteps < 0 ? none : Number(static_cast<std::uint64_t>(s.maxSteps)); }
+std::string Max(const RuleSummary &s, const char *none) {
+    return s.maxSteps < 0 ? none : Number(static_cast<std::uint64_t>(s.maxSteps));
+}
 const char *YesNo(int flag, bool capital) { return flag ? (capital ? "Yes" : "yes") : (capital ? "No" : "no"); }
 
 std::string HistogramList(const RuleSummary &s) {
@@ -51,17 +53,19 @@ std::string LayoutRankLine(const SetAnalysis &a, std::uint32_t index, const Rule
     const analysis::LayoutRank rank = a.RankOf(rules, index);
     std::string line = std::string("The layout under Rule: ") + YesNo(rules.continuousMovement, true) + "," +
                        YesNo(rules.pushOthers, true) + ": ";
-    if (rank.steps < 0) return line + "unsolvable, as " + WithThousands(a.Summary(rules).unsolvable) + " layouts of its set are.\n";
+    if (rank.steps < 0)
+        return line + "unsolvable, as " + WithThousands(a.Summary(rules).unsolvable) + " layouts of its set are.\n";
     char percent[32];
     std::snprintf(percent, sizeof percent, "%.1f", rank.HarderThanPercent());
-    return line + Number(static_cast<std::uint64_t>(rank.steps)) + (rank.steps == 1 ? " step" : " steps") + ", harder than " + percent +
-           " % of the solvable layouts of its set; " + WithThousands(rank.same) +
+    return line + Number(static_cast<std::uint64_t>(rank.steps)) + (rank.steps == 1 ? " step" : " steps") +
+           ", harder than " + percent + " % of the solvable layouts of its set; " + WithThousands(rank.same) +
            (rank.same == 1 ? " layout needs" : " layouts need") + " as many.\n";
 }
 
 std::string ComposeText(const std::vector<const SetAnalysis *> &sets, const OutputRequest &request) {
     const std::vector<RuleFlags> rules = RulesOf(request);
-    std::string text = " V  H  S  E  Cont  Push     Layouts    Solvable  Unsolvable        Goal  Max  Hardest   Groups\n";
+    std::string text =
+        " V  H  S  E  Cont  Push     Layouts    Solvable  Unsolvable        Goal  Max  Hardest   Groups\n";
     std::uint64_t layouts = 0, solvable = 0, groups = 0;
     int maxSteps[analysis::RULE_COMBINATIONS] = {-1, -1, -1, -1};
     for (const SetAnalysis *a : sets) {
@@ -71,28 +75,32 @@ std::string ComposeText(const std::vector<const SetAnalysis *> &sets, const Outp
         for (const RuleFlags &r : rules) {
             const RuleSummary &s = a->Summary(r);
             maxSteps[analysis::RuleIndex(r)] = std::max(maxSteps[analysis::RuleIndex(r)], s.maxSteps);
-            text += Padded(Number(static_cast<std::uint64_t>(set.vertical)), 2) + " " + Padded(Number(static_cast<std::uint64_t>(set.horizontal)), 2) +
-                    " " + Padded(Number(static_cast<std::uint64_t>(set.small)), 2) + " " +
+            text += Padded(Number(static_cast<std::uint64_t>(set.vertical)), 2) + " " +
+                    Padded(Number(static_cast<std::uint64_t>(set.horizontal)), 2) + " " +
+                    Padded(Number(static_cast<std::uint64_t>(set.small)), 2) + " " +
                     Padded(Number(static_cast<std::uint64_t>(set.EmptyCells())), 2) + "  " +
-                    Padded(YesNo(r.continuousMovement, true), 4, false) + "  " + Padded(YesNo(r.pushOthers, true), 4, false) +
-                    Padded(WithThousands(s.layouts), 12) + Padded(WithThousands(s.solvable), 12) +
-                    Padded(WithThousands(s.unsolvable), 12) + Padded(WithThousands(s.goal), 12) + Padded(Max(s, "-"), 5) +
+                    Padded(YesNo(r.continuousMovement, true), 4, false) + "  " +
+                    Padded(YesNo(r.pushOthers, true), 4, false) + Padded(WithThousands(s.layouts), 12) +
+                    Padded(WithThousands(s.solvable), 12) + Padded(WithThousands(s.unsolvable), 12) +
+                    Padded(WithThousands(s.goal), 12) + Padded(Max(s, "-"), 5) +
                     Padded(WithThousands(s.hardest.size()), 9) + Padded(WithThousands(a->Groups()), 9) + "\n";
         }
         if (!rules.empty()) solvable += a->Summary(rules.front()).solvable;   // the same under every rule
     }
     if (sets.size() > 1) {
-        text += "\nAll " + Number(sets.size()) + " sets: " + WithThousands(layouts) + " layouts, " + WithThousands(solvable) +
-                " solvable, " + WithThousands(groups) + " groups.";
+        text += "\nAll " + Number(sets.size()) + " sets: " + WithThousands(layouts) + " layouts, " +
+                WithThousands(solvable) + " solvable, " + WithThousands(groups) + " groups.";
         for (const RuleFlags &r : rules)
-            text += std::string(" Hardest under Rule: ") + YesNo(r.continuousMovement, true) + "," + YesNo(r.pushOthers, true) +
-                    ": " + Number(static_cast<std::uint64_t>(std::max(0, maxSteps[analysis::RuleIndex(r)]))) + " steps.";
+            text += std::string(" Hardest under Rule: ") + YesNo(r.continuousMovement, true) + "," +
+                    YesNo(r.pushOthers, true) + ": " +
+                    Number(static_cast<std::uint64_t>(std::max(0, maxSteps[analysis::RuleIndex(r)]))) + " steps.";
         text += "\n";
     }
     for (const SetAnalysis *a : sets) {
         for (const RuleFlags &r : rules) {
             const RuleSummary &s = a->Summary(r);
-            const std::string name = std::string("Rule: ") + YesNo(r.continuousMovement, true) + "," + YesNo(r.pushOthers, true);
+            const std::string name =
+                std::string("Rule: ") + YesNo(r.continuousMovement, true) + "," + YesNo(r.pushOthers, true);
             if (request.histogram)
                 text += "\nLayouts by steps, " + name + " (0 .. " + Max(s, "-") + "): " + HistogramList(s) + "\n";
             if (request.hardest && s.maxSteps >= 0) {
@@ -118,10 +126,12 @@ std::string ComposeTsv(const std::vector<const SetAnalysis *> &sets, const Outpu
         const analysis::PieceSet &set = a->Set();
         for (const RuleFlags &r : RulesOf(request)) {
             const RuleSummary &s = a->Summary(r);
-            text += Number(static_cast<std::uint64_t>(set.vertical)) + "\t" + Number(static_cast<std::uint64_t>(set.horizontal)) + "\t" +
-                    Number(static_cast<std::uint64_t>(set.small)) + "\t" + Number(static_cast<std::uint64_t>(set.EmptyCells())) + "\t" +
-                    YesNo(r.continuousMovement, false) + "\t" + YesNo(r.pushOthers, false) + "\t" + Number(s.layouts) + "\t" +
-                    Number(s.solvable) + "\t" + Number(s.unsolvable) + "\t" + Number(s.goal) + "\t" + Max(s, "-") + "\t" +
+            text += Number(static_cast<std::uint64_t>(set.vertical)) + "\t" +
+                    Number(static_cast<std::uint64_t>(set.horizontal)) + "\t" +
+                    Number(static_cast<std::uint64_t>(set.small)) + "\t" +
+                    Number(static_cast<std::uint64_t>(set.EmptyCells())) + "\t" + YesNo(r.continuousMovement, false) +
+                    "\t" + YesNo(r.pushOthers, false) + "\t" + Number(s.layouts) + "\t" + Number(s.solvable) + "\t" +
+                    Number(s.unsolvable) + "\t" + Number(s.goal) + "\t" + Max(s, "-") + "\t" +
                     Number(s.hardest.size()) + "\t" + Number(a->Groups());
             if (request.histogram) {
                 text += '\t';
@@ -174,7 +184,8 @@ std::string ComposeJson(const std::vector<const SetAnalysis *> &sets, const Outp
                 const analysis::LayoutRank rank = a->RankOf(r, request.layout);
                 char percent[32];
                 std::snprintf(percent, sizeof percent, "%.3f", rank.HarderThanPercent());
-                text += ", \"layout_steps\": " + (rank.steps < 0 ? std::string("null") : Number(static_cast<std::uint64_t>(rank.steps))) +
+                text += ", \"layout_steps\": " +
+                        (rank.steps < 0 ? std::string("null") : Number(static_cast<std::uint64_t>(rank.steps))) +
                         ", \"layout_harder_than_percent\": " + (rank.steps < 0 ? std::string("null") : percent) +
                         ", \"layout_same_count\": " + Number(rank.same);
             }
@@ -184,7 +195,7 @@ std::string ComposeJson(const std::vector<const SetAnalysis *> &sets, const Outp
     return text + "\n]\n";
 }
 
-}  // namespace
+}   // namespace
 
 std::string WithThousands(std::uint64_t n) {
     std::string digits = std::to_string(n), text;
@@ -197,8 +208,8 @@ std::string WithThousands(std::uint64_t n) {
 
 std::string ComposeAnalysis(const std::vector<const SetAnalysis *> &sets, const OutputRequest &request) {
     switch (request.format) {
-        case FORMAT_TSV: return ComposeTsv(sets, request);
-        case FORMAT_JSON: return ComposeJson(sets, request);
-        default: return ComposeText(sets, request);
+    case FORMAT_TSV: return ComposeTsv(sets, request);
+    case FORMAT_JSON: return ComposeJson(sets, request);
+    default: return ComposeText(sets, request);
     }
 }

@@ -13,9 +13,9 @@ enum OutputFormat { FORMAT_TEXT, FORMAT_TSV, FORMAT_JSON };
 
 struct OutputRequest {
     OutputFormat format = FORMAT_TEXT;
-    unsigned rules = 0;                // the combinations to show (bits 1 << RuleIndex)
-    bool hardest = false;              // the hardest layouts as pictures
-    bool histogram = false;            // the count of layouts for each number of steps
+    unsigned rules = 0;                            // the combinations to show (bits 1 << RuleIndex)
+    bool hardest = false;                          // the hardest layouts as pictures
+    bool histogram = false;                        // the count of layouts for each number of steps
     std::uint32_t layout = analysis::NOT_IN_SET;   // the given layout's index in the first set, if any
 };
 

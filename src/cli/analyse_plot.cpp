@@ -22,8 +22,8 @@ std::string Format(const char *format, double a, double b = 0, double c = 0, dou
 }
 
 std::string Text(double x, double y, const std::string &text, const char *anchor, int size, const char *extra = "") {
-    return Format("<text x=\"%.1f\" y=\"%.1f\" font-size=\"%.0f\"", x, y, size) + " text-anchor=\"" + anchor + "\"" + extra +
-           ">" + text + "</text>\n";
+    return Format("<text x=\"%.1f\" y=\"%.1f\" font-size=\"%.0f\"", x, y, size) + " text-anchor=\"" + anchor + "\"" +
+           extra + ">" + text + "</text>\n";
 }
 
 struct Panel {
@@ -40,10 +40,13 @@ std::string DrawPanel(const Panel &panel, double left, double top, double width,
     svg += "<g fill=\"" + std::string(BAR_COLOUR) + "\">\n";
     for (std::size_t s = 0; s < panel.bars.size() && highest > 0; ++s) {
         const double h = plotHeight * static_cast<double>(panel.bars[s]) / static_cast<double>(highest);
-        if (h > 0) svg += Format("<rect x=\"%.2f\" y=\"%.2f\" width=\"%.2f\" height=\"%.2f\"/>\n", x0 + slot * static_cast<double>(s), y0 - h, std::max(slot * 0.85, 0.5), h);
+        if (h > 0)
+            svg += Format("<rect x=\"%.2f\" y=\"%.2f\" width=\"%.2f\" height=\"%.2f\"/>\n",
+                          x0 + slot * static_cast<double>(s), y0 - h, std::max(slot * 0.85, 0.5), h);
     }
     svg += "</g>\n";
-    svg += Format("<path d=\"M%.1f %.1f V%.1f H%.1f\" stroke=\"black\" fill=\"none\"/>\n", x0, y0 - plotHeight, y0, x0 + plotWidth);
+    svg += Format("<path d=\"M%.1f %.1f V%.1f H%.1f\" stroke=\"black\" fill=\"none\"/>\n", x0, y0 - plotHeight, y0,
+                  x0 + plotWidth);
     const std::size_t every = std::max<std::size_t>(1, (panel.bars.size() + X_TICKS - 1) / X_TICKS);
     for (std::size_t s = 0; s < panel.bars.size(); s += every)
         svg += Text(x0 + slot * (static_cast<double>(s) + 0.42), y0 + 16, std::to_string(s), "middle", 11);
@@ -55,7 +58,7 @@ std::string DrawPanel(const Panel &panel, double left, double top, double width,
     return svg;
 }
 
-}  // namespace
+}   // namespace
 
 std::string PlotSvg(const std::vector<const analysis::SetAnalysis *> &sets, unsigned rules) {
     std::vector<Panel> panels;
@@ -79,28 +82,33 @@ std::string PlotSvg(const std::vector<const analysis::SetAnalysis *> &sets, unsi
             if (s.maxSteps > maxSteps) hardest = 0;
             if (s.maxSteps >= maxSteps) hardest += s.hardest.size(), maxSteps = s.maxSteps;
         }
-        panel.title = std::string("Rule: ") + (flags.continuousMovement ? "Yes" : "No") + "," + (flags.pushOthers ? "Yes" : "No") +
-                      (flags.continuousMovement ? " (continuous" : " (no continuous") + (flags.pushOthers ? ", push)" : ", no push)") +
-                      ": hardest " + std::to_string(std::max(maxSteps, 0)) + " steps, " + WithThousands(hardest) +
-                      (hardest == 1 ? " layout" : " layouts");
+        panel.title =
+            std::string("Rule: ") + (flags.continuousMovement ? "Yes" : "No") + "," +
+            (flags.pushOthers ? "Yes" : "No") + (flags.continuousMovement ? " (continuous" : " (no continuous") +
+            (flags.pushOthers ? ", push)" : ", no push)") + ": hardest " + std::to_string(std::max(maxSteps, 0)) +
+            " steps, " + WithThousands(hardest) + (hardest == 1 ? " layout" : " layouts");
         panels.push_back(std::move(panel));
     }
     std::string title;
     if (sets.size() == 1) {
         const analysis::PieceSet &set = sets.front()->Set();
-        title = "Set " + std::to_string(set.vertical) + " vertical, " + std::to_string(set.horizontal) + " horizontal, " +
-                std::to_string(set.small) + " small, " + std::to_string(set.EmptyCells()) + " empty";
+        title = "Set " + std::to_string(set.vertical) + " vertical, " + std::to_string(set.horizontal) +
+                " horizontal, " + std::to_string(set.small) + " small, " + std::to_string(set.EmptyCells()) + " empty";
     } else {
         title = "All " + std::to_string(sets.size()) + " sets";
     }
-    title += ": " + WithThousands(layouts) + " layouts, " + WithThousands(solvable) + " solvable, " + WithThousands(groups) + " groups";
+    title += ": " + WithThousands(layouts) + " layouts, " + WithThousands(solvable) + " solvable, " +
+             WithThousands(groups) + " groups";
 
     const int rows = std::max<int>(1, (static_cast<int>(panels.size()) + PANEL_COLUMNS - 1) / PANEL_COLUMNS);
-    const double panelWidth = static_cast<double>(WIDTH) / PANEL_COLUMNS, panelHeight = static_cast<double>(HEIGHT - TITLE_HEIGHT) / rows;
-    std::string svg = Format("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                             "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"%.0f\" height=\"%.0f\" viewBox=\"0 0 %.0f %.0f\" "
-                             "font-family=\"sans-serif\">\n",
-                             WIDTH, HEIGHT, WIDTH, HEIGHT);
+    const double panelWidth = static_cast<double>(WIDTH) / PANEL_COLUMNS,
+                 panelHeight = static_cast<double>(HEIGHT - TITLE_HEIGHT) / rows;
+    std::string svg = Format(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"%.0f\" height=\"%.0f\" viewBox=\"0 0 %.0f "
+        "%.0f\" "
+        "font-family=\"sans-serif\">\n",
+        WIDTH, HEIGHT, WIDTH, HEIGHT);
     svg += Format("<rect width=\"%.0f\" height=\"%.0f\" fill=\"white\"/>\n", WIDTH, HEIGHT);
     svg += "<title>Steps to the goal: " + title + "</title>\n";
     svg += Text(WIDTH / 2.0, 36, title, "middle", 20, " font-weight=\"bold\"");

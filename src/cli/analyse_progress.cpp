@@ -12,7 +12,7 @@ namespace {
 constexpr auto QUIET_START = std::chrono::seconds(1);
 constexpr auto REFRESH = std::chrono::milliseconds(200);
 
-}  // namespace
+}   // namespace
 
 ProgressLine::ProgressLine(std::uint64_t work, unsigned sets) : work_(work), sets_(sets) {
     if (isatty(STDERR_FILENO)) thread_ = std::thread([this] { Run(); });
@@ -37,8 +37,11 @@ void ProgressLine::Run() {
         if (elapsed < std::chrono::duration<double>(QUIET_START).count()) continue;
         const double done = static_cast<double>(workDone.load());
         char estimate[64] = "";
-        if (done > 0) std::snprintf(estimate, sizeof estimate, ", about %.0f s left", elapsed * (static_cast<double>(work_) - done) / done);
-        std::fprintf(stderr, "\rquib-analyse: %u of %u sets, %.1f s%s\033[K", setsDone.load(), sets_, elapsed, estimate);
+        if (done > 0)
+            std::snprintf(estimate, sizeof estimate, ", about %.0f s left",
+                          elapsed * (static_cast<double>(work_) - done) / done);
+        std::fprintf(stderr, "\rquib-analyse: %u of %u sets, %.1f s%s\033[K", setsDone.load(), sets_, elapsed,
+                     estimate);
         std::fflush(stderr);
         shown = true;
     }

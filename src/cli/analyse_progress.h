@@ -9,7 +9,7 @@
 #include <thread>
 
 class ProgressLine {
-public:
+  public:
     // work: the total of the counter below at the end (layouts x rule combinations).
     ProgressLine(std::uint64_t work, unsigned sets);
     ~ProgressLine();   // wipes the line and stops its thread
@@ -17,7 +17,7 @@ public:
     std::atomic<std::uint64_t> workDone{0};
     std::atomic<unsigned> setsDone{0};
 
-private:
+  private:
     void Run();
 
     std::uint64_t work_;

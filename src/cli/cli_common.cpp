@@ -27,10 +27,10 @@ ParseResult TakeLayout(const char *program, const char *arg, const char *usage, 
 
 int FinishParse(const char *program, ParseResult result, const char *usage, const char *help, const char *version) {
     switch (result) {
-        case PARSE_FAILED: return EXIT_BAD_INPUT;
-        case PARSE_HELP: return WriteOut(program, std::string(usage) + "\n" + help);
-        case PARSE_VERSION: return WriteOut(program, std::string(program) + " (Trandel Solver) " + version + "\n");
-        default: return -1;
+    case PARSE_FAILED: return EXIT_BAD_INPUT;
+    case PARSE_HELP: return WriteOut(program, std::string(usage) + "\n" + help);
+    case PARSE_VERSION: return WriteOut(program, std::string(program) + " (Trandel Solver) " + version + "\n");
+    default: return -1;
     }
 }
 
@@ -71,14 +71,15 @@ int LoadLayout(const char *program, const char *path, LayoutGrid &layout, Pictur
     const int readErrno = errno;
     if (!fromStdin) std::fclose(in);
     switch (read) {
-        case LAYOUT_READ: return 0;
-        case LAYOUT_INTERRUPTED: return EXIT_INTERRUPTED;
-        case LAYOUT_READ_FAILED:
-            std::fprintf(stderr, "%s: cannot read %s: %s\n", program, name.c_str(), std::strerror(readErrno));
-            return EXIT_BAD_INPUT;
-        default:
-            std::fprintf(stderr, "%s:%zu:%zu: %s\n", fromStdin ? "<stdin>" : ShownName(path).c_str(), error.line, error.column, error.message.c_str());
-            return EXIT_BAD_INPUT;
+    case LAYOUT_READ: return 0;
+    case LAYOUT_INTERRUPTED: return EXIT_INTERRUPTED;
+    case LAYOUT_READ_FAILED:
+        std::fprintf(stderr, "%s: cannot read %s: %s\n", program, name.c_str(), std::strerror(readErrno));
+        return EXIT_BAD_INPUT;
+    default:
+        std::fprintf(stderr, "%s:%zu:%zu: %s\n", fromStdin ? "<stdin>" : ShownName(path).c_str(), error.line,
+                     error.column, error.message.c_str());
+        return EXIT_BAD_INPUT;
     }
 }
 

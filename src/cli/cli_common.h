@@ -10,9 +10,9 @@
 #include "model/rules.h"
 #include "report/layout_reader.h"
 
-constexpr int EXIT_BAD_INPUT = 2;      // bad usage or a bad layout
-constexpr int EXIT_WRITE_ERROR = 4;    // the output could not be written
-constexpr int EXIT_INTERRUPTED = 130;  // Ctrl-C
+constexpr int EXIT_BAD_INPUT = 2;       // bad usage or a bad layout
+constexpr int EXIT_WRITE_ERROR = 4;     // the output could not be written
+constexpr int EXIT_INTERRUPTED = 130;   // Ctrl-C
 
 // How reading the command line ended.
 enum ParseResult { PARSE_FAILED, PARSE_RUN, PARSE_HELP, PARSE_VERSION };

@@ -112,14 +112,14 @@ int LoadOptionLayout(Options &options, LayoutGrid &layout) {
 
 int ExitStatusOf(SolveResult result) {
     switch (result) {
-        case Solved: return EXIT_SOLVED;
-        case Unsolvable: return EXIT_UNSOLVABLE;
-        case Overflow: return EXIT_OVERFLOW;
-        default: return EXIT_INTERRUPTED;
+    case Solved: return EXIT_SOLVED;
+    case Unsolvable: return EXIT_UNSOLVABLE;
+    case Overflow: return EXIT_OVERFLOW;
+    default: return EXIT_INTERRUPTED;
     }
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char **argv) {
     InstallInterruptHandler(OnInterrupt);
@@ -140,7 +140,8 @@ int main(int argc, char **argv) {
     const SolveResult result = RunSearch(layout, options.rules);
     const auto elapsed = std::chrono::steady_clock::now() - started;
 
-    std::string report = ComposeReport(REPORT_SOLVER, layout, options.rules, result, solutionLength, firstNode, goalNode);
+    std::string report =
+        ComposeReport(REPORT_SOLVER, layout, options.rules, result, solutionLength, firstNode, goalNode);
     std::erase(report, '\r');
     const int written = WriteOut(PROGRAM, report);
     if (options.stats)

@@ -10,8 +10,10 @@ namespace {
 std::size_t PrintableLength(std::string_view text, std::size_t at) {
     const unsigned char lead = static_cast<unsigned char>(text[at]);
     if (lead < 0x80) return lead >= 0x20 && lead != 0x7f ? 1 : 0;
-    const std::size_t more = lead >= 0xC2 && lead <= 0xDF ? 1 : lead >= 0xE0 && lead <= 0xEF ? 2
-                           : lead >= 0xF0 && lead <= 0xF4 ? 3 : 0;
+    const std::size_t more = lead >= 0xC2 && lead <= 0xDF   ? 1
+                             : lead >= 0xE0 && lead <= 0xEF ? 2
+                             : lead >= 0xF0 && lead <= 0xF4 ? 3
+                                                            : 0;
     if (more == 0 || at + more >= text.size()) return 0;
     unsigned long code = lead & (0x3Fu >> more);
     for (std::size_t i = 1; i <= more; ++i) {
@@ -29,21 +31,21 @@ std::size_t PrintableLength(std::string_view text, std::size_t at) {
 // A byte as an escape inside $'...'.
 std::string Escaped(unsigned char byte) {
     switch (byte) {
-        case '\a': return "\\a";
-        case '\b': return "\\b";
-        case '\t': return "\\t";
-        case '\n': return "\\n";
-        case '\v': return "\\v";
-        case '\f': return "\\f";
-        case '\r': return "\\r";
-        default: break;
+    case '\a': return "\\a";
+    case '\b': return "\\b";
+    case '\t': return "\\t";
+    case '\n': return "\\n";
+    case '\v': return "\\v";
+    case '\f': return "\\f";
+    case '\r': return "\\r";
+    default: break;
     }
     char buffer[8];
     std::snprintf(buffer, sizeof buffer, "\\%03o", byte);
     return buffer;
 }
 
-}  // namespace
+}   // namespace
 
 std::string QuotedName(std::string_view name) {
     enum { QUOTED, ESCAPED, BARE } part = QUOTED;   // what is open at the end of out

@@ -58,7 +58,7 @@ int DropTarget() {
     return target;
 }
 
-}  // namespace
+}   // namespace
 
 void EditPress(DialogHandle dialog) {
     if (pointerX < 0 || pointerX >= VIEW_WIDTH || pointerY < BOARD_TOP || pointerY >= VIEW_HEIGHT) return;

@@ -3,7 +3,7 @@
 
 #include "window/window_state.h"
 
-void EditPress(DialogHandle dialog);      // pointer already stored in view coordinates
+void EditPress(DialogHandle dialog);   // pointer already stored in view coordinates
 void EditDrop(DialogHandle dialog);
 void EditDragTick(DialogHandle dialog);   // TIMER_EDITDRAG
 void ClearBoard(DialogHandle dialog);     // ID_CLEAR_UNDO in Edit

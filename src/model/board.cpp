@@ -2,11 +2,10 @@
 #include "model/board.h"
 
 const LayoutGrid CLASSIC_LAYOUT = {
-    20, 40, 41, 20,  // A1-A2 vertical, big piece at B1, D1-D2 vertical
-    21, 42, 43, 21,
-    20, 30, 31, 20,  // A3-A4 vertical, horizontal B3-C3, D3-D4 vertical
-    21, 10, 10, 21,  // small pieces B4, C4
-    10, 0,  0,  10,  // small pieces A5, D5; B5 and C5 empty
+    20, 40, 41, 20,                   // A1-A2 vertical, big piece at B1, D1-D2 vertical
+    21, 42, 43, 21, 20, 30, 31, 20,   // A3-A4 vertical, horizontal B3-C3, D3-D4 vertical
+    21, 10, 10, 21,                   // small pieces B4, C4
+    10, 0,  0,  10,                   // small pieces A5, D5; B5 and C5 empty
 };
 
 const char *const SQUARE_NAMES[LAYOUT_CELLS] = {

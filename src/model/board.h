@@ -31,7 +31,7 @@ enum PieceKind : int {
 constexpr int BOARD_COLUMNS = 4;
 constexpr int BOARD_ROWS = 5;
 constexpr int LAYOUT_CELLS = BOARD_COLUMNS * BOARD_ROWS;
-constexpr int MAILBOX_COLUMNS = 5;                        // four playing columns and a wall column
+constexpr int MAILBOX_COLUMNS = 5;                                  // four playing columns and a wall column
 constexpr int MAILBOX_CELLS = MAILBOX_COLUMNS * (BOARD_ROWS + 2);   // a wall row above and below
 
 // The four directions of a one-square move, in the order the solver tries them. A direction and
@@ -84,9 +84,9 @@ constexpr int GOAL_CELL = 13;
 constexpr int GOAL_MAILBOX = cellToMailbox[GOAL_CELL];
 static_assert(GOAL_MAILBOX == 21, "B4 is row 4, column 2");
 
-extern const LayoutGrid CLASSIC_LAYOUT;                      // the layout every start begins with
-extern const char *const SQUARE_NAMES[LAYOUT_CELLS];         // "A1" .. "D5" in LayoutGrid order
-extern const char *const KIND_SYMBOLS[PIECE_KIND_COUNT];     // ".", "*", "|", "-", "@" by code / 10
+extern const LayoutGrid CLASSIC_LAYOUT;                    // the layout every start begins with
+extern const char *const SQUARE_NAMES[LAYOUT_CELLS];       // "A1" .. "D5" in LayoutGrid order
+extern const char *const KIND_SYMBOLS[PIECE_KIND_COUNT];   // ".", "*", "|", "-", "@" by code / 10
 
 // A MailboxBoard holding Wall everywhere but the 20 playing cells, which are Empty.
 MailboxBoard EmptyMailboxBoard();

@@ -1,9 +1,7 @@
 // Piece geometry read from PIECE_SHAPES.
 #include "model/piece_shapes.h"
 
-const PieceShape &ShapeOfAnchor(int anchorCode) {
-    return PIECE_SHAPES[IsAnchorCode(anchorCode) ? anchorCode / 10 : 0];
-}
+const PieceShape &ShapeOfAnchor(int anchorCode) { return PIECE_SHAPES[IsAnchorCode(anchorCode) ? anchorCode / 10 : 0]; }
 
 int PieceColumns(int anchorCode) { return ShapeOfAnchor(anchorCode).columns; }
 int PieceRows(int anchorCode) { return ShapeOfAnchor(anchorCode).rows; }

@@ -13,9 +13,9 @@ struct PiecePart {
 };
 
 struct PieceShape {
-    int columns, rows;                    // extent in cells
-    int partCount;                        // cells covered, the anchor first
-    PiecePart parts[MAX_PIECE_CELLS];     // in reading order: the codes count up from the anchor code
+    int columns, rows;                  // extent in cells
+    int partCount;                      // cells covered, the anchor first
+    PiecePart parts[MAX_PIECE_CELLS];   // in reading order: the codes count up from the anchor code
 };
 
 // ORDER PieceKind: indexed by code / 10; kind 0 covers nothing.

@@ -10,12 +10,12 @@ PieceCounts CountPieces(const LayoutGrid &layout) {
     PieceCounts counts = {0, 0, 0, 0, 0};
     for (int code : layout) {
         switch (code) {
-            case Empty: ++counts.empty; break;
-            case Small: ++counts.small; break;
-            case VerticalTop: ++counts.vertical; break;
-            case HorizontalLeft: ++counts.horizontal; break;
-            case BigTopLeft: ++counts.big; break;
-            default: break;
+        case Empty: ++counts.empty; break;
+        case Small: ++counts.small; break;
+        case VerticalTop: ++counts.vertical; break;
+        case HorizontalLeft: ++counts.horizontal; break;
+        case BigTopLeft: ++counts.big; break;
+        default: break;
         }
     }
     return counts;
@@ -31,9 +31,7 @@ PieceRanges RangesFromCounts(const PieceCounts &counts) {
     return ranges;
 }
 
-int LayoutFitsNode(const LayoutGrid &layout) {
-    return RangesFromCounts(CountPieces(layout)).pieceCount <= MAX_PIECES;
-}
+int LayoutFitsNode(const LayoutGrid &layout) { return RangesFromCounts(CountPieces(layout)).pieceCount <= MAX_PIECES; }
 
 namespace {
 
@@ -50,7 +48,7 @@ constexpr std::array<std::uint8_t, CODE_LIMIT> GROUP_OF_CODE = [] {
     return groups;
 }();
 
-}  // namespace
+}   // namespace
 
 // The search encodes every generated position, so this runs without a branch per cell: each cell
 // writes its index into its group's next slot (non-anchors into a scratch slot) and advances
@@ -58,8 +56,8 @@ constexpr std::array<std::uint8_t, CODE_LIMIT> GROUP_OF_CODE = [] {
 void EncodePosition(const MailboxBoard &board, const PieceRanges &ranges, std::int8_t *out) {
     constexpr int SCRATCH = MAX_PIECES;   // the slot that non-anchors, and any overflow, write to
     std::int8_t slots[MAX_PIECES + 1] = {};
-    int next[NO_GROUP + 1] = {ranges.smallBegin, ranges.verticalBegin, ranges.horizontalBegin,
-                              ranges.bigBegin, SCRATCH};
+    int next[NO_GROUP + 1] = {ranges.smallBegin, ranges.verticalBegin, ranges.horizontalBegin, ranges.bigBegin,
+                              SCRATCH};
     for (int m : cellToMailbox) {
         const int code = board[m];
         const int group = static_cast<unsigned>(code) < CODE_LIMIT ? GROUP_OF_CODE[code] : NO_GROUP;

@@ -7,8 +7,8 @@
 
 #include "model/board.h"
 
-constexpr int MAX_PIECES = 15;          // anchors a node can hold
-constexpr int POOL_SLOTS = 2000003;     // nodes in the pool: a search's, or a played game's record
+constexpr int MAX_PIECES = 15;        // anchors a node can hold
+constexpr int POOL_SLOTS = 2000003;   // nodes in the pool: a search's, or a played game's record
 
 // Nodes refer to each other by pool slot index: half the size of a pointer.
 using NodeRef = std::uint32_t;
@@ -19,15 +19,15 @@ constexpr NodeRef NO_NODE = 0xFFFFFFFFu;
 struct SearchNode {
     std::int8_t piecePos[MAX_PIECES];   // anchors (MailboxBoard indices) in canonical order
     union {
-        std::int8_t lastMoved;          // search: anchor after the move that made this node; 0 at start
-        std::int8_t moveFrom;           // path: anchor before the move to the next node; 0 at the end
+        std::int8_t lastMoved;   // search: anchor after the move that made this node; 0 at start
+        std::int8_t moveFrom;    // path: anchor before the move to the next node; 0 at the end
     };
     union {
-        std::int32_t cost;              // search: steps from the start
-        std::int32_t moveTo;            // path: anchor after the move to the next node; 0 at the end
+        std::int32_t cost;     // search: steps from the start
+        std::int32_t moveTo;   // path: anchor after the move to the next node; 0 at the end
     };
-    NodeRef parent;                     // node this one was generated from; NO_NODE at start
-    NodeRef next;                       // path: following node; NO_NODE at the end
+    NodeRef parent;   // node this one was generated from; NO_NODE at start
+    NodeRef next;     // path: following node; NO_NODE at the end
 };
 static_assert(sizeof(SearchNode) == 28, "SearchNode: 15 anchors, 1 key byte, cost, parent, next");
 static_assert(offsetof(SearchNode, cost) == 16, "cost follows the 16 bytes of anchors and key");

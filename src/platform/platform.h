@@ -48,15 +48,15 @@ enum : unsigned {
     MSG_MOUSEMOVE = 0x0200,        // lParam: client x (low word), y (high word), unsigned
     MSG_LBUTTONDOWN = 0x0201,
     MSG_LBUTTONUP = 0x0202,
-    MSG_SETFOCUS = 0x0007,         // the dialog's own area (the board view) took the keyboard focus
-    MSG_KILLFOCUS = 0x0008,        // ... and lost it
-    MSG_KEYDOWN = 0x0100,          // wParam: KEY_* code; lParam: KEYMOD_* flags (below)
-    MSG_DROPFILES = 0x0233,        // wParam: const char * (cast), local path of the file
-                                   // dropped; valid during the call only
-    MSG_CONTEXTMENU = 0x007B,      // a right click on the dialog's area: lParam the screen point
-                                   // (PackPoint); the Menu key or Shift+F10 while the dialog's
-                                   // area has the focus: lParam CONTEXT_MENU_FROM_KEYBOARD
-    MSG_APP = 0x8000,              // first private message
+    MSG_SETFOCUS = 0x0007,      // the dialog's own area (the board view) took the keyboard focus
+    MSG_KILLFOCUS = 0x0008,     // ... and lost it
+    MSG_KEYDOWN = 0x0100,       // wParam: KEY_* code; lParam: KEYMOD_* flags (below)
+    MSG_DROPFILES = 0x0233,     // wParam: const char * (cast), local path of the file
+                                // dropped; valid during the call only
+    MSG_CONTEXTMENU = 0x007B,   // a right click on the dialog's area: lParam the screen point
+                                // (PackPoint); the Menu key or Shift+F10 while the dialog's
+                                // area has the focus: lParam CONTEXT_MENU_FROM_KEYBOARD
+    MSG_APP = 0x8000,           // first private message
 };
 
 // Keys that reach the dialog: pressed while its own area has the focus, or left unused by the
@@ -93,20 +93,20 @@ enum ControlKind : int {
     RadioButton,     // auto radio button
     PushButton,
     Static,
-    StaticRight,     // static with right-aligned text
-    ReportEdit,      // multi-line, read-only, both scroll bars, border
-    CheckBox,        // auto check box
+    StaticRight,   // static with right-aligned text
+    ReportEdit,    // multi-line, read-only, both scroll bars, border
+    CheckBox,      // auto check box
 };
 
 enum : unsigned {
-    STYLE_GROUP = 1u,      // starts a group of radio buttons
+    STYLE_GROUP = 1u,   // starts a group of radio buttons
     STYLE_TABSTOP = 2u,
 };
 
 struct ControlTemplate {
     int id;
     ControlKind kind;
-    const char *caption;   // ANSI text
+    const char *caption;       // ANSI text
     int x, y, width, height;   // dialog units
     unsigned style;
 };
@@ -115,7 +115,7 @@ struct DialogTemplate {
     const char *title;
     const char *fontFace;
     int fontPoints;
-    int width, height;          // dialog units
+    int width, height;   // dialog units
     const ControlTemplate *controls;
     int controlCount;
     // The Tab ring, in the window's reading order, from the stop that holds the focus at start:
@@ -212,8 +212,8 @@ int BitmapWidth(BitmapHandle bitmap);   // in the bitmap's own pixels
 int BitmapHeight(BitmapHandle bitmap);
 // Resamples the source block (sx, sy, sw, sh) smoothly into the target block (dx, dy, dw, dh):
 // bitmap pixels on both sides.
-void ScaleBlock(BitmapHandle target, int dx, int dy, int dw, int dh, BitmapHandle source, int sx, int sy,
-                int sw, int sh);
+void ScaleBlock(BitmapHandle target, int dx, int dy, int dw, int dh, BitmapHandle source, int sx, int sy, int sw,
+                int sh);
 
 // The system's button-face colour.
 Color ButtonFaceColor();
@@ -224,8 +224,7 @@ void FillRectangle(SurfaceHandle surface, int x, int y, int width, int height, C
 // logical pixels: the bitmap is read at the surface's ratio, so it must be made for that ratio
 // (its pixel at ToPhysical(sx), ToPhysical(sy) is where the block starts). Where rounding makes
 // the target a pixel larger than the source block, the block's last column or row is repeated.
-void CopyBlock(SurfaceHandle surface, int dx, int dy, int width, int height, BitmapHandle bitmap,
-               int sx, int sy);
+void CopyBlock(SurfaceHandle surface, int dx, int dy, int width, int height, BitmapHandle bitmap, int sx, int sy);
 
 // Font by face name ("MS UI Gothic", "FixedSys", "Arial" are mapped to this system's faces).
 // height: pixel height of the character cell, 0 for the face's default size.
@@ -281,8 +280,8 @@ void ShowPopupMenu(DialogHandle dialog, const MenuItem *items, int count, int sc
 // (suffix added when the name typed has none). ansiFilter as "Layouts (*.quib)". The chosen path
 // goes into path (at most size - 1 bytes, zero-terminated); 0 when cancelled or it does not fit.
 int ChooseOpenFile(DialogHandle dialog, const char *ansiTitle, const char *ansiFilter, char *path, int size);
-int ChooseSaveFile(DialogHandle dialog, const char *ansiTitle, const char *ansiFilter, const char *suffix,
-                   char *path, int size);
+int ChooseSaveFile(DialogHandle dialog, const char *ansiTitle, const char *ansiFilter, const char *suffix, char *path,
+                   int size);
 
 // ---- Files and settings ----------------------------------------------------------------------
 
@@ -295,8 +294,8 @@ int GetAppDataFolder(char *buffer, int size);
 int CreateFolder(const char *path);
 // Reads key of [section] into buffer (at most size - 1 bytes, zero-terminated); the default when
 // the file, the section or the key is missing, or the path is not a regular file (never blocks). Returns the number of bytes copied.
-int ReadIniString(const char *path, const char *section, const char *key, const char *defaultValue,
-                  char *buffer, int size);
+int ReadIniString(const char *path, const char *section, const char *key, const char *defaultValue, char *buffer,
+                  int size);
 // Writes key of [section], keeping every other section and key; atomic. Through a symbolic link
 // the file it leads to is written; a read-only file or one that is not a regular file is left as
 // it is. 1 on success.
@@ -320,8 +319,7 @@ int StartThread(void (*routine)());
 void WaitForThreadServing();
 // From another thread: delivers message to the dialog procedure on the dialog's thread and
 // returns its result once the handler has returned. On the dialog's thread: calls it directly.
-std::intptr_t SendToDialog(DialogHandle dialog, unsigned message, std::uintptr_t wParam,
-                           std::intptr_t lParam);
+std::intptr_t SendToDialog(DialogHandle dialog, unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
 
 std::uint64_t ClockMilliseconds();
 // Blocks the calling thread; no messages are handled meanwhile.

@@ -44,11 +44,11 @@ void StartOffsets(int step, int sign) {
     slideOffsetX = slideOffsetY = 0;
     int offset = sign * SLIDE_STEP;
     switch (step) {
-        case STEP_RIGHT: slideOffsetX = offset; break;
-        case STEP_DOWN: slideOffsetY = offset; break;
-        case STEP_LEFT: slideOffsetX = -offset; break;
-        case STEP_UP: slideOffsetY = -offset; break;
-        default: break;
+    case STEP_RIGHT: slideOffsetX = offset; break;
+    case STEP_DOWN: slideOffsetY = offset; break;
+    case STEP_LEFT: slideOffsetX = -offset; break;
+    case STEP_UP: slideOffsetY = -offset; break;
+    default: break;
     }
 }
 
@@ -93,7 +93,7 @@ void RedoMoveDone() {
     if (lastResult == Solved) DropPiece();   // the release's goal test announces the goal
 }
 
-}  // namespace
+}   // namespace
 
 void RedoStep() {
     if (uiMode != Play || lastResult == Solved || currentNode == NO_NODE || nodeCount >= redoNodeCount) return;
@@ -170,8 +170,7 @@ void SetUpMoveBack() {
     const SearchNode &parent = nodePool[nodePool[currentNode].parent];
     BuildMoveOf(parent);
     pickedCell = mailboxToCell[parent.moveTo];
-    for (int i = 0; i < movingPieceCount; ++i)
-        ErasePiece(currentLayout, movingPieces[i].code, movingPieces[i].toCell);
+    for (int i = 0; i < movingPieceCount; ++i) ErasePiece(currentLayout, movingPieces[i].code, movingPieces[i].toCell);
     StartOffsets(parent.moveTo - parent.moveFrom, -1);
 }
 

@@ -104,10 +104,10 @@ int ReleaseCommits(int px, int py, int direction) {
     int column = px / CELL_SIZE, row = py / CELL_SIZE;
     int pickedColumn = pickedCell % BOARD_COLUMNS, pickedRow = pickedCell / BOARD_COLUMNS;
     switch (direction) {
-        case DIR_UP: return row < pickedRow;
-        case DIR_DOWN: return row > pickedRow;
-        case DIR_LEFT: return column < pickedColumn;
-        default: return column > pickedColumn;
+    case DIR_UP: return row < pickedRow;
+    case DIR_DOWN: return row > pickedRow;
+    case DIR_LEFT: return column < pickedColumn;
+    default: return column > pickedColumn;
     }
 }
 
@@ -173,7 +173,7 @@ int CommitMove() {
     return 0;
 }
 
-}  // namespace
+}   // namespace
 
 void PickPiece() {
     // The undo animation uses the moving-piece list; a press meanwhile is ignored.

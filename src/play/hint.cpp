@@ -26,7 +26,8 @@ constexpr unsigned KEY_HINT = 'H';
 
 int SaveGame() {
     hintSavedGame.slotCount = nodeCount > redoNodeCount ? nodeCount : redoNodeCount;   // the moves Undo took back too
-    hintSavedGame.nodes = static_cast<SearchNode *>(AllocateMemory(sizeof(SearchNode) * static_cast<std::size_t>(hintSavedGame.slotCount)));
+    hintSavedGame.nodes = static_cast<SearchNode *>(
+        AllocateMemory(sizeof(SearchNode) * static_cast<std::size_t>(hintSavedGame.slotCount)));
     if (!hintSavedGame.nodes) return 0;
     std::memcpy(hintSavedGame.nodes, nodePool, sizeof(SearchNode) * static_cast<std::size_t>(hintSavedGame.slotCount));
     hintSavedGame.nodeCount = nodeCount;
@@ -68,12 +69,14 @@ void FormatHint(char *text, int size) {
                       SquareNameOfMailbox(hintOutcome.moveFrom), SquareNameOfMailbox(hintOutcome.moveTo),
                       hintOutcome.stepsLeft);
         break;
-    case Unsolvable: std::snprintf(text, static_cast<std::size_t>(size), "%s", MessageText(MESSAGE_HINT_UNSOLVABLE)); break;
+    case Unsolvable:
+        std::snprintf(text, static_cast<std::size_t>(size), "%s", MessageText(MESSAGE_HINT_UNSOLVABLE));
+        break;
     default: std::snprintf(text, static_cast<std::size_t>(size), "%s", MessageText(MESSAGE_HINT_OVERFLOW)); break;
     }
 }
 
-}  // namespace
+}   // namespace
 
 void HintCommand(DialogHandle) {
     // Only between moves of a game: no drag, undo or earlier hint may hold the pool.

@@ -58,7 +58,7 @@ void MoveHeldPiece(int direction) {
     RenderBoard();
 }
 
-}  // namespace
+}   // namespace
 
 void KeyboardArrow(int direction) {
     if (direction < DIR_UP || direction > DIR_RIGHT || uiMode != Play) return;

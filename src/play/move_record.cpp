@@ -18,7 +18,7 @@
 
 void RecordMove(int fromCell, int toCell) {
     if (lastResult == Solved) return;   // the game is over: nothing more is recorded
-    ForgetHint();   // a hint is about the position before the move
+    ForgetHint();                       // a hint is about the position before the move
     int n = nodeCount;
     // A full pool, or a position wider than a node, is refused rather than written past.
     if (!nodePool || n >= POOL_SLOTS || pieceRanges.pieceCount > MAX_PIECES) return;
@@ -26,7 +26,8 @@ void RecordMove(int fromCell, int toCell) {
     const int from = cellToMailbox[fromCell], to = cellToMailbox[toCell];
     // The move Undo took back from here, made again, keeps the moves after it for Redo (their
     // nodes stay as they are); any other move drops them.
-    const int keepsRedo = n > 0 && n < redoNodeCount && nodePool[n - 1].moveFrom == from && nodePool[n - 1].moveTo == to;
+    const int keepsRedo =
+        n > 0 && n < redoNodeCount && nodePool[n - 1].moveFrom == from && nodePool[n - 1].moveTo == to;
     if (!keepsRedo) redoNodeCount = 0;
 
     SearchNode &node = nodePool[n];

@@ -70,7 +70,7 @@ void FinishStepBack() {
 // 1 when a path is on show and no step is being animated.
 int PlaybackIdle() { return currentNode != NO_NODE && !stepAnimating; }
 
-}  // namespace
+}   // namespace
 
 void TopCommand() {
     if (!PlaybackIdle()) return;

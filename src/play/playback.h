@@ -1,10 +1,10 @@
 // Stepping through a solution: Top, Undo, Redo, Auto/Pause and the step timer.
 #pragma once
 
-void TopCommand();            // ID_TOP
-void LastStepCommand();       // End: the goal at once, as Top shows the start
-void StepBackCommand();       // ID_STEP_BACK
-void StepForwardCommand();    // ID_STEP_FORWARD
-void AutoCommand();           // ID_AUTO
-void StepTimerTick();         // TIMER_STEP
+void TopCommand();           // ID_TOP
+void LastStepCommand();      // End: the goal at once, as Top shows the start
+void StepBackCommand();      // ID_STEP_BACK
+void StepForwardCommand();   // ID_STEP_FORWARD
+void AutoCommand();          // ID_AUTO
+void StepTimerTick();        // TIMER_STEP
 void StartStepForward();

@@ -14,7 +14,7 @@ namespace {
 constexpr std::size_t MAX_KEPT = MAX_LINE_CHARS + 4;   // bytes kept of a line: a whole one-line code
 constexpr std::size_t RULE_LINE_KEPT = 32;             // characters judged of a Rule line
 constexpr char ROW_SEPARATOR = '/';                    // between the rows of a one-line code
-constexpr std::size_t POLL_INTERVAL = 4096;   // characters read between two looks at the stop flag
+constexpr std::size_t POLL_INTERVAL = 4096;            // characters read between two looks at the stop flag
 constexpr const char RULE_PREFIX[] = "Rule:";
 static_assert(MAX_PIECES == 15, "the message of a picture with too many pieces names the limit");
 constexpr std::size_t RULE_PREFIX_LENGTH = sizeof RULE_PREFIX - 1;
@@ -137,10 +137,10 @@ std::string Unexpected(const char *text, std::size_t available) {
     const long code = DecodeCharacter(text, available);
     if (code < 0)
         std::snprintf(buffer, sizeof buffer, "unknown symbol byte 0x%02x (not UTF-8)", static_cast<unsigned char>(ch));
-    else if (NamedByNumberOnly(code))
-        std::snprintf(buffer, sizeof buffer, "unknown symbol U+%04lX", code);
+    else if (NamedByNumberOnly(code)) std::snprintf(buffer, sizeof buffer, "unknown symbol U+%04lX", code);
     else
-        std::snprintf(buffer, sizeof buffer, "unknown symbol \"%.*s\" (U+%04lX)", ContinuationBytes(static_cast<unsigned char>(ch)) + 1, text, code);
+        std::snprintf(buffer, sizeof buffer, "unknown symbol \"%.*s\" (U+%04lX)",
+                      ContinuationBytes(static_cast<unsigned char>(ch)) + 1, text, code);
     return buffer;
 }
 
@@ -208,33 +208,34 @@ int PlaceSymbols(const char (&symbols)[BOARD_ROWS][BOARD_COLUMNS], const RowPlac
             if (!IsSymbol(symbols[r][c])) return Fail(error, line, column, NotASymbol(&symbols[r][c], 1));
             int code = Small;   // '*'
             switch (symbols[r][c]) {
-                case '|':
-                    if (r + 1 >= BOARD_ROWS || symbols[r + 1][c] != '|')
-                        return Fail(error, line, column, "lone '|': a vertical piece needs a '|' below it");
-                    code = VerticalTop;
-                    break;
-                case '-':
-                    if (c + 1 >= BOARD_COLUMNS || symbols[r][c + 1] != '-')
-                        return Fail(error, line, column, "lone '-': a horizontal piece needs a '-' to its right");
-                    code = HorizontalLeft;
-                    break;
-                case '@': {
-                    const bool whole = r + 1 < BOARD_ROWS && c + 1 < BOARD_COLUMNS && symbols[r][c + 1] == '@' &&
-                                       symbols[r + 1][c] == '@' && symbols[r + 1][c + 1] == '@' &&
-                                       !claimed[r][c + 1] && !claimed[r + 1][c] && !claimed[r + 1][c + 1];
-                    if (whole && bigSeen) return Fail(error, line, column, "a second big piece: only one '@' block is allowed");
-                    if (!whole) return Fail(error, line, column, "broken '@' block: the big piece is a 2 x 2 square of '@'");
-                    bigSeen = 1;
-                    code = BigTopLeft;
-                    break;
-                }
-                default: break;
+            case '|':
+                if (r + 1 >= BOARD_ROWS || symbols[r + 1][c] != '|')
+                    return Fail(error, line, column, "lone '|': a vertical piece needs a '|' below it");
+                code = VerticalTop;
+                break;
+            case '-':
+                if (c + 1 >= BOARD_COLUMNS || symbols[r][c + 1] != '-')
+                    return Fail(error, line, column, "lone '-': a horizontal piece needs a '-' to its right");
+                code = HorizontalLeft;
+                break;
+            case '@': {
+                const bool whole = r + 1 < BOARD_ROWS && c + 1 < BOARD_COLUMNS && symbols[r][c + 1] == '@' &&
+                                   symbols[r + 1][c] == '@' && symbols[r + 1][c + 1] == '@' && !claimed[r][c + 1] &&
+                                   !claimed[r + 1][c] && !claimed[r + 1][c + 1];
+                if (whole && bigSeen)
+                    return Fail(error, line, column, "a second big piece: only one '@' block is allowed");
+                if (!whole)
+                    return Fail(error, line, column, "broken '@' block: the big piece is a 2 x 2 square of '@'");
+                bigSeen = 1;
+                code = BigTopLeft;
+                break;
+            }
+            default: break;
             }
             const PieceShape &shape = ShapeOfAnchor(code);
             for (int p = 0; p < shape.partCount; ++p) claimed[r + shape.parts[p].row][c + shape.parts[p].column] = true;
             WritePiece(grid, code, cell);
-            if (++pieces > MAX_PIECES)
-                return Fail(error, line, column, "more than 15 pieces");
+            if (++pieces > MAX_PIECES) return Fail(error, line, column, "more than 15 pieces");
         }
     }
     layout = grid;
@@ -254,8 +255,7 @@ int SplitOneLineCode(const PictureLine &line, std::size_t lineNumber, char (&sym
         while (at < length && IsSymbol(text[at]) && at - start <= BOARD_COLUMNS) ++at;
         const std::size_t count = at - start;
         const std::string rowName = "row " + std::to_string(row + 1);
-        if (count > BOARD_COLUMNS)
-            return Fail(error, lineNumber, at, rowName + " has more than 4 symbols");
+        if (count > BOARD_COLUMNS) return Fail(error, lineNumber, at, rowName + " has more than 4 symbols");
         if (at < length && !IsBlank(text[at]) && text[at] != ROW_SEPARATOR)
             return Fail(error, lineNumber, at + 1, NotASymbol(text + at, length - at) + " or /");
         if (count < BOARD_COLUMNS)
@@ -275,7 +275,7 @@ int SplitOneLineCode(const PictureLine &line, std::size_t lineNumber, char (&sym
     }
 }
 
-}  // namespace
+}   // namespace
 
 int LayoutFromSymbols(const char (&symbols)[BOARD_ROWS][BOARD_COLUMNS], const std::size_t (&lineOf)[BOARD_ROWS],
                       LayoutGrid &layout, LayoutError &error) {
@@ -320,7 +320,8 @@ int ReadLayoutPicture(std::FILE *in, LayoutGrid &layout, LayoutError &error, Pic
                 return Fail(error, lineNumber, column + 1,
                             "line has " + std::to_string(line.length) + " symbols, 4 expected");
             const char ch = line.text[column];
-            if (!IsSymbol(ch)) return Fail(error, lineNumber, column + 1, NotASymbol(line.text + column, kept - column));
+            if (!IsSymbol(ch))
+                return Fail(error, lineNumber, column + 1, NotASymbol(line.text + column, kept - column));
             symbols[row][column] = ch;
         }
         if (line.length > BOARD_COLUMNS)
@@ -333,7 +334,8 @@ int ReadLayoutPicture(std::FILE *in, LayoutGrid &layout, LayoutError &error, Pic
     LayoutGrid grid{};
     if (PlaceSymbols(symbols, places, grid, error) != LAYOUT_READ) return LAYOUT_BAD;
     if (std::find(grid.begin(), grid.end(), BigTopLeft) == grid.end())
-        return Fail(error, places.line[0], places.firstColumn[0] + 1, "no big piece: the layout needs one 2 x 2 '@' block");
+        return Fail(error, places.line[0], places.firstColumn[0] + 1,
+                    "no big piece: the layout needs one 2 x 2 '@' block");
     PictureRules pictureRules = {0, {0, 0}};
     if (rules != nullptr) {
         const int read = ReadRuleLine(input, lineNumber + 1, pictureRules, error);

@@ -25,9 +25,9 @@ struct PictureRules {
     RuleFlags rules;   // valid when found
 };
 
-constexpr std::size_t MAX_LINE_CHARS = 256;    // a longer line is refused before its end is read
+constexpr std::size_t MAX_LINE_CHARS = 256;             // a longer line is refused before its end is read
 constexpr std::size_t MAX_LEADING_BLANKS = 64 * 1024;   // characters of blank lines (ends included) before
-                                                         // the picture; more are refused
+                                                        // the picture; more are refused
 // The most characters one read takes (the blank lines, then the picture's and the Rule line's
 // lines at their bound, each with its end and a character's last bytes), whatever the input.
 constexpr std::size_t MAX_LAYOUT_READ = MAX_LEADING_BLANKS + 7 * (MAX_LINE_CHARS + 5);

@@ -20,9 +20,7 @@ void AppendFormat(std::string &text, const char *format, int number) {
 }
 
 // Valid pool reference, or NO_NODE for anything outside the pool.
-NodeRef Checked(NodeRef ref) {
-    return nodePool != nullptr && ref < static_cast<NodeRef>(POOL_SLOTS) ? ref : NO_NODE;
-}
+NodeRef Checked(NodeRef ref) { return nodePool != nullptr && ref < static_cast<NodeRef>(POOL_SLOTS) ? ref : NO_NODE; }
 
 void AppendSteps(std::string &text, const RuleFlags &rules, NodeRef first, NodeRef goal) {
     int line = 0;
@@ -46,7 +44,7 @@ void AppendSteps(std::string &text, const RuleFlags &rules, NodeRef first, NodeR
     }
 }
 
-}  // namespace
+}   // namespace
 
 void AppendLayoutPicture(std::string &text, const LayoutGrid &layout, const RuleFlags &rules, const char *lineEnd) {
     for (int cell = 0; cell < LAYOUT_CELLS; ++cell) {
@@ -60,19 +58,19 @@ void AppendLayoutPicture(std::string &text, const LayoutGrid &layout, const Rule
     text += lineEnd;
 }
 
-std::string ComposeReport(int kind, const LayoutGrid &layout, const RuleFlags &rules, int result,
-                          int steps, NodeRef first, NodeRef goal) {
+std::string ComposeReport(int kind, const LayoutGrid &layout, const RuleFlags &rules, int result, int steps,
+                          NodeRef first, NodeRef goal) {
     std::string text;
     AppendLayoutPicture(text, layout, rules, LINE_END);
 
     switch (result) {
-        case Overflow: return text + "Cells overflow." + LINE_END;
-        case Unsolvable: return text + "Unsolvable." + LINE_END;
-        case Canceled: return text + "Canceled." + LINE_END;
-        default: break;
+    case Overflow: return text + "Cells overflow." + LINE_END;
+    case Unsolvable: return text + "Unsolvable." + LINE_END;
+    case Canceled: return text + "Canceled." + LINE_END;
+    default: break;
     }
-    AppendFormat(text, kind == REPORT_SOLVER ? "Optimal: %d Steps.\r\nSolution:" : "Yourself: %d Steps.\r\nSolution:",
-                 steps);
+    AppendFormat(text,
+                 kind == REPORT_SOLVER ? "Optimal: %d Steps.\r\nSolution:" : "Yourself: %d Steps.\r\nSolution:", steps);
     AppendSteps(text, rules, first, goal);
     text += LINE_END;
     return text;

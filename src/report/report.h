@@ -19,5 +19,5 @@ void AppendLayoutPicture(std::string &text, const LayoutGrid &layout, const Rule
 
 // result: a SolveResult. steps: the header's count. The path runs from first along next to goal
 // in nodePool; it is read only when result is Solved.
-std::string ComposeReport(int kind, const LayoutGrid &layout, const RuleFlags &rules, int result,
-                          int steps, NodeRef first, NodeRef goal);
+std::string ComposeReport(int kind, const LayoutGrid &layout, const RuleFlags &rules, int result, int steps,
+                          NodeRef first, NodeRef goal);

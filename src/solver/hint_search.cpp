@@ -66,7 +66,8 @@ void AppendToPath(HintOutcome &outcome, int anchor) {
 void PathOfFirstStep(HintOutcome &outcome, const RuleFlags &rules) {
     const NodeRef end = StepEnd(firstNode, goalNode, rules);
     AppendToPath(outcome, nodePool[firstNode].moveFrom);
-    for (NodeRef node = firstNode; node != end; node = nodePool[node].next) AppendToPath(outcome, nodePool[node].moveTo);
+    for (NodeRef node = firstNode; node != end; node = nodePool[node].next)
+        AppendToPath(outcome, nodePool[node].moveTo);
 }
 
 // The path of the piece's own moves from the start position to continuation `index`.
@@ -77,7 +78,7 @@ void PathOfContinuation(HintOutcome &outcome, int index) {
     while (length > 0) AppendToPath(outcome, chain[--length]);
 }
 
-}  // namespace
+}   // namespace
 
 HintOutcome SearchHint(const LayoutGrid &layout, const RuleFlags &rules, int lastMovedAnchor) {
     const SolveResult result = RunSearch(layout, rules);

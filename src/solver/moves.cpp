@@ -15,12 +15,12 @@ struct Run {
 // checked against the model's table of piece shapes below.
 constexpr int AnchorOf(int code, int index) {
     switch (code) {
-        case VerticalBottom: return index - 5;
-        case HorizontalRight: return index - 1;
-        case BigTopRight: return index - 1;
-        case BigBottomLeft: return index - 5;
-        case BigBottomRight: return index - 6;
-        default: return index;
+    case VerticalBottom: return index - 5;
+    case HorizontalRight: return index - 1;
+    case BigTopRight: return index - 1;
+    case BigBottomLeft: return index - 5;
+    case BigBottomRight: return index - 6;
+    default: return index;
     }
 }
 
@@ -40,31 +40,52 @@ static_assert(AnchorOfMatchesPieceShapes(), "AnchorOf follows the piece shapes")
 // Checked against the piece shapes below.
 constexpr int PieceRuns(int code, int a, int step, Run runs[2]) {
     switch (code) {
-        case Small:
-            runs[0] = {a, 1};
+    case Small: runs[0] = {a, 1}; return 1;
+    case VerticalTop:
+        if (step == STEP_UP) {
+            runs[0] = {a, 2};
             return 1;
-        case VerticalTop:
-            if (step == STEP_UP) { runs[0] = {a, 2}; return 1; }
-            if (step == STEP_DOWN) { runs[0] = {a + 5, 2}; return 1; }
-            runs[0] = {a, 1};
-            runs[1] = {a + 5, 1};
-            return 2;
-        case HorizontalLeft:
-            if (step == STEP_LEFT) { runs[0] = {a, 2}; return 1; }
-            if (step == STEP_RIGHT) { runs[0] = {a + 1, 2}; return 1; }
-            runs[0] = {a, 1};
-            runs[1] = {a + 1, 1};
-            return 2;
-        case BigTopLeft:
-            switch (step) {
-                case STEP_UP: runs[0] = {a, 2}; runs[1] = {a + 1, 2}; break;
-                case STEP_DOWN: runs[0] = {a + 5, 2}; runs[1] = {a + 6, 2}; break;
-                case STEP_LEFT: runs[0] = {a, 2}; runs[1] = {a + 5, 2}; break;
-                default: runs[0] = {a + 1, 2}; runs[1] = {a + 6, 2}; break;
-            }
-            return 2;
+        }
+        if (step == STEP_DOWN) {
+            runs[0] = {a + 5, 2};
+            return 1;
+        }
+        runs[0] = {a, 1};
+        runs[1] = {a + 5, 1};
+        return 2;
+    case HorizontalLeft:
+        if (step == STEP_LEFT) {
+            runs[0] = {a, 2};
+            return 1;
+        }
+        if (step == STEP_RIGHT) {
+            runs[0] = {a + 1, 2};
+            return 1;
+        }
+        runs[0] = {a, 1};
+        runs[1] = {a + 1, 1};
+        return 2;
+    case BigTopLeft:
+        switch (step) {
+        case STEP_UP:
+            runs[0] = {a, 2};
+            runs[1] = {a + 1, 2};
+            break;
+        case STEP_DOWN:
+            runs[0] = {a + 5, 2};
+            runs[1] = {a + 6, 2};
+            break;
+        case STEP_LEFT:
+            runs[0] = {a, 2};
+            runs[1] = {a + 5, 2};
+            break;
         default:
-            return 0;
+            runs[0] = {a + 1, 2};
+            runs[1] = {a + 6, 2};
+            break;
+        }
+        return 2;
+    default: return 0;
     }
 }
 
@@ -72,18 +93,18 @@ constexpr int PieceRuns(int code, int a, int step, Run runs[2]) {
 // consistent board: it must lie on the edge of its piece that faces the run. Checked below.
 constexpr int FacesRun(int code, int step) {
     switch (step) {
-        case STEP_UP:    // bottom edge
-            return code == Small || code == VerticalBottom || code == HorizontalLeft ||
-                   code == HorizontalRight || code == BigBottomLeft || code == BigBottomRight;
-        case STEP_DOWN:  // top edge
-            return code == Small || code == VerticalTop || code == HorizontalLeft ||
-                   code == HorizontalRight || code == BigTopLeft || code == BigTopRight;
-        case STEP_LEFT:  // right edge
-            return code == Small || code == VerticalTop || code == VerticalBottom ||
-                   code == HorizontalRight || code == BigTopRight || code == BigBottomRight;
-        default:         // left edge
-            return code == Small || code == VerticalTop || code == VerticalBottom ||
-                   code == HorizontalLeft || code == BigTopLeft || code == BigBottomLeft;
+    case STEP_UP:   // bottom edge
+        return code == Small || code == VerticalBottom || code == HorizontalLeft || code == HorizontalRight ||
+               code == BigBottomLeft || code == BigBottomRight;
+    case STEP_DOWN:   // top edge
+        return code == Small || code == VerticalTop || code == HorizontalLeft || code == HorizontalRight ||
+               code == BigTopLeft || code == BigTopRight;
+    case STEP_LEFT:   // right edge
+        return code == Small || code == VerticalTop || code == VerticalBottom || code == HorizontalRight ||
+               code == BigTopRight || code == BigBottomRight;
+    default:   // left edge
+        return code == Small || code == VerticalTop || code == VerticalBottom || code == HorizontalLeft ||
+               code == BigTopLeft || code == BigBottomLeft;
     }
 }
 
@@ -130,8 +151,7 @@ int MoveRun(int index, int length, int step, int perform) {
             canMove = 0;   // no piece owns that cell: only a torn board gets here
         } else if (!perform) {
             canMove = 1;
-            for (int r = 0; r < count && canMove; ++r)
-                canMove = MoveRun(runs[r].leading, runs[r].length, step, 0);
+            for (int r = 0; r < count && canMove; ++r) canMove = MoveRun(runs[r].leading, runs[r].length, step, 0);
         } else if (count == 1) {
             canMove = MoveRun(runs[0].leading, runs[0].length, step, 1);
         } else {
@@ -143,7 +163,7 @@ int MoveRun(int index, int length, int step, int perform) {
     return canMove;
 }
 
-}  // namespace
+}   // namespace
 
 int MoveUp(int index, int length, int perform) { return MoveRun(index, length, STEP_UP, perform); }
 int MoveDown(int index, int length, int perform) { return MoveRun(index, length, STEP_DOWN, perform); }

@@ -63,7 +63,7 @@ static_assert(PACKED_BACK_SHIFT + BACK_FIELD_BITS <= PACKED_SLOT_SHIFT, "the way
 
 // Packs the four groups' anchor masks (small, vertical, horizontal, big; MailboxBoard bits).
 constexpr PackedMasks PackMasks(std::uint64_t small, std::uint64_t vertical, std::uint64_t horizontal,
-                             std::uint64_t big) {
+                                std::uint64_t big) {
     return {{small >> MAILBOX_COLUMNS | (vertical >> MAILBOX_COLUMNS) << PACKED_VERTICAL_SHIFT |
                  (big >> MAILBOX_COLUMNS) << PACKED_BIG_SHIFT,
              horizontal >> MAILBOX_COLUMNS}};

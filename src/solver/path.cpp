@@ -42,7 +42,7 @@ int WholeMoveGives(const MailboxBoard &before, const MailboxBoard &after, int co
     return gives;
 }
 
-}  // namespace
+}   // namespace
 
 int FindMoveOrigin(const MailboxBoard &before, const MailboxBoard &after, int to) {
     const int ch = At(after, to);

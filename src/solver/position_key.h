@@ -29,4 +29,3 @@ static_assert(LARGEST_KEY < std::uint64_t{1} << POSITION_KEY_BITS, "every key fi
 
 // Key of a canonical anchor list.
 std::uint64_t KeyOfAnchors(const std::int8_t *anchors, const PieceRanges &ranges);
-

@@ -13,7 +13,7 @@
 namespace {
 
 void (*releaseMemory)(void *) = nullptr;   // how to give back what was obtained
-void *indexBlock = nullptr;                 // what was obtained for the store's index
+void *indexBlock = nullptr;                // what was obtained for the store's index
 
 // The index and the node records begin on a large-page boundary, so that
 // OfferLargePagesToSearch can offer the first large page of each.
@@ -30,18 +30,15 @@ void OfferLargePages([[maybe_unused]] void *start, [[maybe_unused]] std::size_t 
 #endif
 }
 
-}  // namespace
+}   // namespace
 
 int AllocateSolverMemory(void *(*allocate)(std::size_t), void (*release)(void *)) {
     if (nodePool != nullptr) return 1;   // already obtained: searches reuse it
     if (allocate == nullptr) allocate = std::malloc;
     releaseMemory = release != nullptr ? release : std::free;
     nodePool = static_cast<SearchNode *>(allocate(sizeof(SearchNode) * POOL_SLOTS));
-    levelList[0] = nodePool != nullptr ? static_cast<NodeRef *>(allocate(sizeof(NodeRef) * MAX_STORED))
-                                       : nullptr;
-    levelList[1] = levelList[0] != nullptr
-                       ? static_cast<NodeRef *>(allocate(sizeof(NodeRef) * MAX_STORED))
-                       : nullptr;
+    levelList[0] = nodePool != nullptr ? static_cast<NodeRef *>(allocate(sizeof(NodeRef) * MAX_STORED)) : nullptr;
+    levelList[1] = levelList[0] != nullptr ? static_cast<NodeRef *>(allocate(sizeof(NodeRef) * MAX_STORED)) : nullptr;
     indexBlock = levelList[1] != nullptr ? allocate(sizeof(std::uint64_t) * STORE_MEMORY_WORDS + LARGE_PAGE) : nullptr;
     storeIndex = static_cast<std::uint64_t *>(LargePageStartIn(indexBlock));
     if (storeIndex == nullptr) {

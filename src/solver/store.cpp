@@ -42,7 +42,7 @@ void EmptyTable(Table<Entry> &t) {
     t.recordedSlotsFrom = 0;
 }
 
-}  // namespace
+}   // namespace
 
 // Declared with the core's other program-wide state (model/core_state.h); defined here, beside
 // their types.
@@ -136,7 +136,7 @@ int StorePositionUnder(int increment, int key, NodeRef parent) {
     return 1;
 }
 
-}  // namespace
+}   // namespace
 
 int StorePosition(int increment, int key, NodeRef parent) {
     return activeRules.continuousMovement ? StorePositionUnder<true>(increment, key, parent)

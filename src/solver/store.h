@@ -24,8 +24,8 @@
 constexpr int STORE_INDEX_MIN_BITS = 12;
 constexpr int STORE_INDEX_MAX_BITS = 22;
 constexpr std::uint64_t STORE_INDEX_ENTRIES = std::uint64_t{2} << STORE_INDEX_MAX_BITS;   // in words
-constexpr std::uint64_t STORE_RECORDS_AT = 2 * STORE_INDEX_ENTRIES;   // in words from the start
-constexpr std::uint64_t STORE_RECORD_WORDS = 3;                       // packed masks, state word
+constexpr std::uint64_t STORE_RECORDS_AT = 2 * STORE_INDEX_ENTRIES;                       // in words from the start
+constexpr std::uint64_t STORE_RECORD_WORDS = 3;                                           // packed masks, state word
 constexpr std::uint64_t STORE_MEMORY_WORDS = STORE_RECORDS_AT + STORE_RECORD_WORDS * std::uint64_t{POOL_SLOTS};
 
 // The large page that OfferLargePagesToSearch (solver.h) offers at the start of the index and of
@@ -52,8 +52,8 @@ enum PositionExpansion : int {
 
 // A node's state word: bits 0..46 its position key, 47..52 the anchor of the piece that moved
 // last, 53..62 its cost.
-constexpr int ANCHOR_BITS = 6;    // a MailboxBoard index
-constexpr int COST_BITS = 10;     // a cost: at most NO_SOLUTION
+constexpr int ANCHOR_BITS = 6;   // a MailboxBoard index
+constexpr int COST_BITS = 10;    // a cost: at most NO_SOLUTION
 static_assert(MAILBOX_CELLS <= 1 << ANCHOR_BITS && NO_SOLUTION < 1 << COST_BITS, "anchors and costs fit their fields");
 constexpr int STATE_MOVED_SHIFT = POSITION_KEY_BITS;
 constexpr int STATE_COST_SHIFT = STATE_MOVED_SHIFT + ANCHOR_BITS;

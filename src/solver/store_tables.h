@@ -48,8 +48,8 @@ constexpr int CODE_BITS = 3;
 constexpr int CODE_ZERO = 4;
 constexpr int CODE_MAX = static_cast<int>(LowBits(CODE_BITS));
 
-constexpr int BASE_SHIFT = POSITION_KEY_BITS;          // COST_BITS: the base
-constexpr int EXPANDED_SHIFT = BASE_SHIFT + COST_BITS;  // CODE_BITS: the first expansion's code
+constexpr int BASE_SHIFT = POSITION_KEY_BITS;            // COST_BITS: the base
+constexpr int EXPANDED_SHIFT = BASE_SHIFT + COST_BITS;   // CODE_BITS: the first expansion's code
 static_assert(EXPANDED_SHIFT + CODE_BITS < 63, "the head's fields lie below the occupied bit");
 
 // The place of each last-moved anchor's code in the cost word: one for each playing cell, and
@@ -85,12 +85,12 @@ inline std::uint64_t HeadOf(const PositionEntry &entry) { return entry.head; }
 // One open-addressing table inside its own part of the index memory.
 template <typename Entry>
 struct Table {
-    Entry *memory = nullptr;           // where the table of 2^k entries starts at entry 2^k
-    Entry *entries = nullptr;          // the current table
-    int bits = 0;                      // log2 of its size
-    std::uint64_t multiplier = 0;      // storeHashMultiplier (test_access.h) when the table was emptied
-    std::uint64_t mask = 0;            // size - 1
-    int room = 0;                      // entries it takes before it grows
+    Entry *memory = nullptr;        // where the table of 2^k entries starts at entry 2^k
+    Entry *entries = nullptr;       // the current table
+    int bits = 0;                   // log2 of its size
+    std::uint64_t multiplier = 0;   // storeHashMultiplier (test_access.h) when the table was emptied
+    std::uint64_t mask = 0;         // size - 1
+    int room = 0;                   // entries it takes before it grows
     // The first node whose record holds its position's slot in this table (PACKED_SLOT_SHIFT):
     // entries move only when the table grows, and slots fit the record while it is small enough.
     NodeRef recordedSlotsFrom = 0;
@@ -222,11 +222,11 @@ struct StoreCursor {
     using Entry = std::conditional_t<C, PositionEntry, std::uint64_t>;
     Table<Entry> table;
     NodeRecord *records;
-    int count;                  // nodeCount
-    NodeRef *current, *next;    // the list being read and the one for the next cost
+    int count;                 // nodeCount
+    NodeRef *current, *next;   // the list being read and the one for the next cost
     int currentFill, nextFill;
-    NodeRef goal;               // goalNode
-    int goalCost;               // solutionLength
+    NodeRef goal;   // goalNode
+    int goalCost;   // solutionLength
     // With continuous movement, the slot of the position Enter last found.
     [[no_unique_address]] std::conditional_t<C, std::uint64_t, NoField> slot{};
 

@@ -85,7 +85,8 @@ inline bool RaysOpen(int a, CellMask empty) {
     constexpr int o0 = FRONT_OFFSETS[G][D][0], o1 = FRONT_OFFSETS[G][D][1];
     if constexpr (o0 == o1) return (RAY[D][a + o0] & empty) != 0;
     // Both rays are tested without a branch.
-    else return (static_cast<int>((RAY[D][a + o0] & empty) != 0) & static_cast<int>((RAY[D][a + o1] & empty) != 0)) != 0;
+    else
+        return (static_cast<int>((RAY[D][a + o0] & empty) != 0) & static_cast<int>((RAY[D][a + o1] & empty) != 0)) != 0;
 }
 
 // KEY_STEP[g][d][m]: what moving a piece of group g with its anchor on m in direction d adds to
@@ -124,23 +125,23 @@ constexpr auto PACKED_STEP = [] {
 struct Expansion {
     int cost;
     int lastMoved;
-    std::uint64_t position;             // key
-    int wayBack;                        // direction in which lastMoved returns to a known state, or NO_WAY_BACK
-    CellMask anchors[KIND_GROUPS];      // anchors of each kind group
-    CellMask occupied;                  // cells of all pieces
-    PackedMasks packed;                 // the anchors packed with the node as parent, without way back
-    const void *index;                  // the store's index table, to prefetch the moves' slots
-    std::uint64_t indexMultiplier;      // its hash multiplier
-    std::uint64_t indexMask;            // and mask (store_tables.h, SlotOf)
+    std::uint64_t position;          // key
+    int wayBack;                     // direction in which lastMoved returns to a known state, or NO_WAY_BACK
+    CellMask anchors[KIND_GROUPS];   // anchors of each kind group
+    CellMask occupied;               // cells of all pieces
+    PackedMasks packed;              // the anchors packed with the node as parent, without way back
+    const void *index;               // the store's index table, to prefetch the moves' slots
+    std::uint64_t indexMultiplier;   // its hash multiplier
+    std::uint64_t indexMask;         // and mask (store_tables.h, SlotOf)
 };
 
 // One generated successor.
 struct Move {
-    std::uint64_t position;       // key
-    PackedMasks flip;             // anchors that the move takes away or adds, packed
-    std::int8_t moved;            // anchor of the generator's own piece after the move
-    std::int8_t increment;        // cost of the move: 0 continues the last-moved piece
-    std::int8_t wayBack;          // the code of the new node's way back (node_masks.h)
+    std::uint64_t position;   // key
+    PackedMasks flip;         // anchors that the move takes away or adds, packed
+    std::int8_t moved;        // anchor of the generator's own piece after the move
+    std::int8_t increment;    // cost of the move: 0 continues the last-moved piece
+    std::int8_t wayBack;      // the code of the new node's way back (node_masks.h)
 };
 
 // Node ref of the store k, unpacked; its moves will prefetch their slots of k's index.
@@ -322,11 +323,10 @@ int PieceMoves(const Expansion &e, int a, int back, Move *moves) {
         FreeToMove<G, StepLeft>(bit, empty) != 0, FreeToMove<G, StepRight>(bit, empty) != 0};
     int count = 0;
     // An empty front is an open ray, so with pushing the rays alone decide.
-    const bool tried[STEP_DIRECTION_COUNT] = {
-        P ? RaysOpen<G, StepUp>(a, empty) : plain[StepUp] != 0,
-        P ? RaysOpen<G, StepDown>(a, empty) : plain[StepDown] != 0,
-        P ? RaysOpen<G, StepLeft>(a, empty) : plain[StepLeft] != 0,
-        P ? RaysOpen<G, StepRight>(a, empty) : plain[StepRight] != 0};
+    const bool tried[STEP_DIRECTION_COUNT] = {P ? RaysOpen<G, StepUp>(a, empty) : plain[StepUp] != 0,
+                                              P ? RaysOpen<G, StepDown>(a, empty) : plain[StepDown] != 0,
+                                              P ? RaysOpen<G, StepLeft>(a, empty) : plain[StepLeft] != 0,
+                                              P ? RaysOpen<G, StepRight>(a, empty) : plain[StepRight] != 0};
     if (tried[StepUp] && back != StepUp) count = AddMove<G, StepUp, C>(e, a, plain[StepUp], moves, count);
     if (tried[StepDown] && back != StepDown) count = AddMove<G, StepDown, C>(e, a, plain[StepDown], moves, count);
     if (tried[StepLeft] && back != StepLeft) count = AddMove<G, StepLeft, C>(e, a, plain[StepLeft], moves, count);
@@ -384,8 +384,8 @@ template <bool C, bool P>
     Expansion e;
     Unpack(k, node, e);
     Move moves[MAX_MOVES];
-    const int n = expansion == FirstExpanded ? AllMoves<C, P>(e, moves)
-                                             : MovesOfPieceAt<C, P>(e, e.lastMoved, e.wayBack, moves);
+    const int n =
+        expansion == FirstExpanded ? AllMoves<C, P>(e, moves) : MovesOfPieceAt<C, P>(e, e.lastMoved, e.wayBack, moves);
     return StoreMoves(k, e, moves, n);
 }
 
@@ -455,7 +455,7 @@ template <bool C, bool P>
     return end;
 }
 
-}  // namespace
+}   // namespace
 
 LevelEnd ExpandLevel() {
     const int rules = ActiveRuleCombination();

@@ -86,7 +86,7 @@ void DrawHintMarks() {
                   HINT_EDGE_WIDTH, HINT_RING_CORE, HINT_EDGE_COLOR, HINT_CORE_COLOR);
 }
 
-}  // namespace
+}   // namespace
 
 void DrawBoardMarks() {
     if (uiMode == Play && dragDirection == DIR_NONE && !undoAnimating) {

@@ -32,7 +32,7 @@ void DrawAnimationFrame() {
     }
 }
 
-}  // namespace
+}   // namespace
 
 void DrawOverlay() {
     switch (uiMode) {
@@ -47,7 +47,6 @@ void DrawOverlay() {
     case AutoPlay:
         if (slideOffsetX != 0 || slideOffsetY != 0) DrawAnimationFrame();
         break;
-    default:
-        break;   // Solving: the layout alone
+    default: break;   // Solving: the layout alone
     }
 }

@@ -14,8 +14,8 @@ void DrawLabels() {
         DrawCharacter(backBuffer, COLUMN_LABEL_LEFT + CELL_SIZE * column, COLUMN_LABEL_TOP,
                       static_cast<char>('A' + column), font, LABEL_COLOR);
     for (int row = 0; row < BOARD_ROWS; ++row)
-        DrawCharacter(backBuffer, ROW_LABEL_LEFT, ROW_LABEL_TOP + CELL_SIZE * row, static_cast<char>('1' + row),
-                      font, LABEL_COLOR);
+        DrawCharacter(backBuffer, ROW_LABEL_LEFT, ROW_LABEL_TOP + CELL_SIZE * row, static_cast<char>('1' + row), font,
+                      LABEL_COLOR);
     DeleteFontHandle(font);
 }
 
@@ -31,7 +31,7 @@ void DrawBoard() {
         DrawPiece(AnchorKind(currentLayout[cell]), CellLeft(cell), CellTop(cell));
 }
 
-}  // namespace
+}   // namespace
 
 void DrawRegion(const SkinRegion &region, int x, int y) {
     CopyBlock(backBuffer, x, y, region.width, region.height, skinBitmap, region.x, region.y);

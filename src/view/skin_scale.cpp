@@ -6,11 +6,15 @@
 namespace {
 
 const SkinRegion SKIN_REGIONS[] = {
-    PIECE_REGIONS[SmallPiece], PIECE_REGIONS[VerticalPiece], PIECE_REGIONS[HorizontalPiece],
-    PIECE_REGIONS[BigPiece],   EMPTY_CELL_REGION,            GOAL_REGION,
+    PIECE_REGIONS[SmallPiece],
+    PIECE_REGIONS[VerticalPiece],
+    PIECE_REGIONS[HorizontalPiece],
+    PIECE_REGIONS[BigPiece],
+    EMPTY_CELL_REGION,
+    GOAL_REGION,
 };
 
-}  // namespace
+}   // namespace
 
 BitmapHandle FitSkinToRatio(BitmapHandle skin, int skinScale, double ratio) {
     if (!skin || ratio == skinScale) return skin;
@@ -19,8 +23,8 @@ BitmapHandle FitSkinToRatio(BitmapHandle skin, int skinScale, double ratio) {
     for (const SkinRegion &region : SKIN_REGIONS) {
         const int left = ToPhysical(region.x, ratio), top = ToPhysical(region.y, ratio);
         ScaleBlock(fitted, left, top, ToPhysical(region.x + region.width, ratio) - left,
-                   ToPhysical(region.y + region.height, ratio) - top, skin, region.x * skinScale,
-                   region.y * skinScale, region.width * skinScale, region.height * skinScale);
+                   ToPhysical(region.y + region.height, ratio) - top, skin, region.x * skinScale, region.y * skinScale,
+                   region.width * skinScale, region.height * skinScale);
     }
     DeleteBitmap(skin);
     return fitted;

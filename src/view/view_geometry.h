@@ -8,8 +8,8 @@
 
 // The board in the view.
 constexpr int CELL_SIZE = 75;
-constexpr int BOARD_LEFT = 180;       // view x of the board's left edge (the palette lies left of it)
-constexpr int BOARD_TOP = 30;         // view y of the board's top edge (below the label strip)
+constexpr int BOARD_LEFT = 180;   // view x of the board's left edge (the palette lies left of it)
+constexpr int BOARD_TOP = 30;     // view y of the board's top edge (below the label strip)
 constexpr int BOARD_WIDTH = BOARD_COLUMNS * CELL_SIZE;
 constexpr int BOARD_HEIGHT = BOARD_ROWS * CELL_SIZE;
 constexpr int VIEW_WIDTH = BOARD_LEFT + BOARD_WIDTH;
@@ -24,7 +24,7 @@ constexpr int HALF_PIECE = CELL_SIZE;      // two cells
 constexpr int COLUMN_LABEL_LEFT = 210;   // "A" at x 210, then every CELL_SIZE
 constexpr int COLUMN_LABEL_TOP = 0;
 constexpr int ROW_LABEL_LEFT = 158;
-constexpr int ROW_LABEL_TOP = 55;        // "1" at y 55, then every CELL_SIZE
+constexpr int ROW_LABEL_TOP = 55;   // "1" at y 55, then every CELL_SIZE
 
 // Palette images of Edit mode, by piece kind; the big piece has none.
 struct PalettePosition {
@@ -64,13 +64,13 @@ constexpr int FOCUS_FRAME_WIDTH = 2 * FOCUS_LINE_WIDTH + FOCUS_CORE_WIDTH;
 // The hint's marks, each a light core edged with dark lines: a ring on the piece to move, a line
 // from there through the centres of the places it passes, an arrowhead where it stops, and the
 // outline of the piece at that place.
-constexpr int HINT_EDGE_WIDTH = 1;     // the dark line on either side of a core
-constexpr int HINT_CORE_WIDTH = 4;     // the path's line
-constexpr int HINT_ARM_CORE_WIDTH = 2; // the arrowhead's arms: where they meet, the core stays narrow
-constexpr int HINT_START_SIDE = 22;    // the ring on the piece to move, centred on it
-constexpr int HINT_RING_CORE = 3;      // the core of that ring and of the outline
-constexpr int HINT_OUTLINE_INSET = 6;  // the outline inside the piece's place, clear of the grooves
-constexpr int HINT_HEAD_LENGTH = 14;   // each arm of the arrowhead, along the path and across it
+constexpr int HINT_EDGE_WIDTH = 1;       // the dark line on either side of a core
+constexpr int HINT_CORE_WIDTH = 4;       // the path's line
+constexpr int HINT_ARM_CORE_WIDTH = 2;   // the arrowhead's arms: where they meet, the core stays narrow
+constexpr int HINT_START_SIDE = 22;      // the ring on the piece to move, centred on it
+constexpr int HINT_RING_CORE = 3;        // the core of that ring and of the outline
+constexpr int HINT_OUTLINE_INSET = 6;    // the outline inside the piece's place, clear of the grooves
+constexpr int HINT_HEAD_LENGTH = 14;     // each arm of the arrowhead, along the path and across it
 
 inline int CellLeft(int cell) { return BOARD_LEFT + CELL_SIZE * (cell % BOARD_COLUMNS); }
 inline int CellTop(int cell) { return BOARD_TOP + CELL_SIZE * (cell / BOARD_COLUMNS); }

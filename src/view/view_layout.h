@@ -16,9 +16,9 @@ constexpr Color LABEL_COLOR = MakeColor(0, 0, 0);
 constexpr Color MARKER_COLOR = MakeColor(150, 150, 255);
 // Two tones for each mark, so that one of them stands out (3:1 or more) from every surface of the
 // built-in skin: the dark grooves and cherry wood, the felt, the light goal and maple.
-constexpr Color FOCUS_CORE_COLOR = MakeColor(20, 20, 140);    // dark blue
+constexpr Color FOCUS_CORE_COLOR = MakeColor(20, 20, 140);   // dark blue
 constexpr Color FOCUS_LINE_COLOR = MakeColor(255, 255, 255);
-constexpr Color HINT_CORE_COLOR = MakeColor(255, 190, 0);     // amber
+constexpr Color HINT_CORE_COLOR = MakeColor(255, 190, 0);   // amber
 constexpr Color HINT_EDGE_COLOR = MakeColor(0, 0, 0);
 
 static_assert(sizeof PIECE_REGIONS / sizeof PIECE_REGIONS[0] == PIECE_KIND_COUNT, "one skin region per kind");

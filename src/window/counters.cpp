@@ -11,7 +11,7 @@ namespace {
 
 constexpr int COUNTER_TEXT = 32;   // any "%d / %d" or seconds text with its terminator
 
-}  // namespace
+}   // namespace
 
 void ShowTimeCounter(DialogHandle dialog, std::uint64_t milliseconds) {
     char text[COUNTER_TEXT];

@@ -15,8 +15,8 @@ void BuildReport(int kind) {
     const LayoutGrid &layout = solverKind ? runLayout : startLayout;
     RuleFlags rules = solverKind ? runRules : RuleFlags{continuousMovement, pushOthers};
     int steps = solverKind ? solutionLength : stepCount;
-    reportText = ComposeReport(solverKind ? REPORT_SOLVER : REPORT_PLAYER, layout, rules, lastResult,
-                               steps, firstNode, goalNode);
+    reportText = ComposeReport(solverKind ? REPORT_SOLVER : REPORT_PLAYER, layout, rules, lastResult, steps, firstNode,
+                               goalNode);
     SetControlText(mainDialog, ID_REPORT, reportText.c_str());
 }
 

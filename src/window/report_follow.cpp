@@ -33,6 +33,6 @@ int StepLine(int step) {
     return -1;
 }
 
-}  // namespace
+}   // namespace
 
 void FollowReport(int step) { SelectTextLine(mainDialog, ID_REPORT, StepLine(step)); }

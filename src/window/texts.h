@@ -8,38 +8,73 @@ constexpr int CAPTION_FIELD = 50;   // bytes of one window-caption field
 
 // Rows of the TextTable.
 enum TextRow : int {
-    ROW_MENU = 0, ROW_EDIT, ROW_PLAY, ROW_RESTART, ROW_SOLVER, ROW_CANCEL, ROW_SEC, ROW_SOLUTION,
-    ROW_TOP, ROW_STEP_BACK, ROW_STEP_FORWARD, ROW_AUTO, ROW_PAUSE, ROW_STEPS, ROW_RULE,
-    ROW_RULE1, ROW_RULE2, ROW_CLEAR, ROW_UNDO, ROW_COPY, ROW_HINT_EDIT, ROW_HINT_PLAY, ROW_TITLE,
+    ROW_MENU = 0,
+    ROW_EDIT,
+    ROW_PLAY,
+    ROW_RESTART,
+    ROW_SOLVER,
+    ROW_CANCEL,
+    ROW_SEC,
+    ROW_SOLUTION,
+    ROW_TOP,
+    ROW_STEP_BACK,
+    ROW_STEP_FORWARD,
+    ROW_AUTO,
+    ROW_PAUSE,
+    ROW_STEPS,
+    ROW_RULE,
+    ROW_RULE1,
+    ROW_RULE2,
+    ROW_CLEAR,
+    ROW_UNDO,
+    ROW_COPY,
+    ROW_HINT_EDIT,
+    ROW_HINT_PLAY,
+    ROW_TITLE,
     // The board's menu (a "\t" before the key that gives the same command) and its file dialogs.
-    ROW_MENU_OPEN, ROW_MENU_SAVE, ROW_MENU_COPY, ROW_MENU_PASTE, ROW_MENU_HOW_HARD, ROW_MENU_HARDEST,
-    ROW_MENU_RANDOM, ROW_OPEN_TITLE, ROW_SAVE_TITLE, ROW_LAYOUT_FILTER,
+    ROW_MENU_OPEN,
+    ROW_MENU_SAVE,
+    ROW_MENU_COPY,
+    ROW_MENU_PASTE,
+    ROW_MENU_HOW_HARD,
+    ROW_MENU_HARDEST,
+    ROW_MENU_RANDOM,
+    ROW_OPEN_TITLE,
+    ROW_SAVE_TITLE,
+    ROW_LAYOUT_FILTER,
     TEXT_ROW_COUNT
 };
 constexpr int TEXT_ROWS = TEXT_ROW_COUNT;
 
 // Message pairs.
 enum MessageId : int {
-    MESSAGE_CONGRATULATIONS = 0, MESSAGE_COPIED, MESSAGE_OVERFLOW, MESSAGE_UNSOLVABLE, MESSAGE_SOLVED,
+    MESSAGE_CONGRATULATIONS = 0,
+    MESSAGE_COPIED,
+    MESSAGE_OVERFLOW,
+    MESSAGE_UNSOLVABLE,
+    MESSAGE_SOLVED,
     MESSAGE_CANCELED,
     MESSAGE_OUT_OF_MEMORY,
     // Layouts brought in from a file or the clipboard; formats with the reader's fault.
-    MESSAGE_CANNOT_OPEN,        // %s file name, %s reason
-    MESSAGE_FILE_FAULT,         // %s file name, %d line, %d column, %s what is wrong
-    MESSAGE_CLIPBOARD_FAULT,    // %d line, %d column, %s what is wrong
+    MESSAGE_CANNOT_OPEN,       // %s file name, %s reason
+    MESSAGE_FILE_FAULT,        // %s file name, %d line, %d column, %s what is wrong
+    MESSAGE_CLIPBOARD_FAULT,   // %d line, %d column, %s what is wrong
     MESSAGE_CLIPBOARD_EMPTY,
     MESSAGE_CLIPBOARD_NO_ANSWER,   // the program owning the clipboard did not hand over its text
     // Hints from the current position.
-    MESSAGE_HINT, MESSAGE_HINT_ONE_STEP, MESSAGE_HINT_UNSOLVABLE, MESSAGE_HINT_OVERFLOW,
+    MESSAGE_HINT,
+    MESSAGE_HINT_ONE_STEP,
+    MESSAGE_HINT_UNSOLVABLE,
+    MESSAGE_HINT_OVERFLOW,
     // Saving a layout.
-    MESSAGE_CANNOT_SAVE,        // %s file name, %s reason
+    MESSAGE_CANNOT_SAVE,   // %s file name, %s reason
     // The analysis of a layout's pieces, in the hint line.
     MESSAGE_ANALYSING,
-    MESSAGE_RANK,               // %d steps, %s percent, %s solvable layouts, %d the hardest's steps
-    MESSAGE_RANK_ONE_STEP,      // the same, for one step
-    MESSAGE_RANK_UNSOLVABLE,    // %s percent unsolvable, %s layouts
-    MESSAGE_HARDEST,            // %d steps, %d which, %d of how many
-    MESSAGE_RANDOM,             // %d steps
+    MESSAGE_RANK,              // %d steps, %s percent, %s solvable layouts, %d the hardest's steps
+    MESSAGE_RANK_ONE_STEP,     // the same, for one step
+    MESSAGE_RANK_UNSOLVABLE,   // %s percent unsolvable, %s layouts
+    MESSAGE_HARDEST,           // %d steps, %d which, %d of how many
+    MESSAGE_RANDOM,            // %d steps
     MESSAGE_NONE_SOLVABLE,
     MESSAGE_NO_PIECE_SET,
     MESSAGE_ANALYSIS_FAILED,

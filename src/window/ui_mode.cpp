@@ -20,28 +20,28 @@ constexpr int ON_AT_NO_STEP = 2;   // enabled while stepCount is 0 (the rules lo
 constexpr int NO_TEXT = -1;
 
 struct ModeRow {
-    int firstId, lastId;          // controls firstId .. lastId
+    int firstId, lastId;   // controls firstId .. lastId
     RowKind kind;
-    int value[UI_MODE_COUNT];     // ORDER UiMode: Edit, Play, Solving, Solution, AutoPlay
+    int value[UI_MODE_COUNT];   // ORDER UiMode: Edit, Play, Solving, Solution, AutoPlay
 };
 
 // Applied top to bottom. Group boxes, the report box and the hint line's enabled state never change.
 const ModeRow MODE_TABLE[] = {
-    {ID_EDIT, ID_PLAY, ENABLE, {ON, ON, OFF, ON, OFF}},                              // Edit, Play radios
-    {ID_SOLVE, ID_SOLVE, ENABLE, {ON, ON, ON, ON, OFF}},                             // Solve / Cancel
+    {ID_EDIT, ID_PLAY, ENABLE, {ON, ON, OFF, ON, OFF}},    // Edit, Play radios
+    {ID_SOLVE, ID_SOLVE, ENABLE, {ON, ON, ON, ON, OFF}},   // Solve / Cancel
     {ID_SOLVE, ID_SOLVE, CAPTION, {ROW_SOLVER, ROW_SOLVER, ROW_CANCEL, ROW_SOLVER, ROW_SOLVER}},
-    {ID_TIME, ID_TIME_UNIT, ENABLE, {ON, ON, ON, ON, OFF}},                          // seconds
-    {ID_TOP, ID_STEP_FORWARD, ENABLE, {OFF, OFF, OFF, ON, OFF}},                     // Top, Undo, Redo
-    {ID_AUTO, ID_AUTO, ENABLE, {OFF, OFF, OFF, ON, ON}},                             // Auto / Pause
+    {ID_TIME, ID_TIME_UNIT, ENABLE, {ON, ON, ON, ON, OFF}},        // seconds
+    {ID_TOP, ID_STEP_FORWARD, ENABLE, {OFF, OFF, OFF, ON, OFF}},   // Top, Undo, Redo
+    {ID_AUTO, ID_AUTO, ENABLE, {OFF, OFF, OFF, ON, ON}},           // Auto / Pause
     {ID_AUTO, ID_AUTO, CAPTION, {ROW_AUTO, ROW_AUTO, ROW_AUTO, ROW_AUTO, ROW_PAUSE}},
-    {ID_STEP_OF, ID_STEP_OF_UNIT, ENABLE, {OFF, OFF, OFF, ON, ON}},                  // "n / m Steps"
-    {ID_RULE1_LABEL, ID_RULE2_YES, ENABLE, {ON, ON_AT_NO_STEP, OFF, ON, OFF}},      // rule labels, radios
-    {ID_JAPANESE, ID_JAPANESE, ENABLE, {ON, ON, OFF, ON, OFF}},                      // JPN
+    {ID_STEP_OF, ID_STEP_OF_UNIT, ENABLE, {OFF, OFF, OFF, ON, ON}},              // "n / m Steps"
+    {ID_RULE1_LABEL, ID_RULE2_YES, ENABLE, {ON, ON_AT_NO_STEP, OFF, ON, OFF}},   // rule labels, radios
+    {ID_JAPANESE, ID_JAPANESE, ENABLE, {ON, ON, OFF, ON, OFF}},                  // JPN
     {ID_HINT, ID_HINT, CAPTION, {ROW_HINT_EDIT, ROW_HINT_PLAY, NO_TEXT, NO_TEXT, NO_TEXT}},
-    {ID_CLEAR_UNDO, ID_CLEAR_UNDO, ENABLE, {ON, ON, OFF, OFF, OFF}},                 // Clear / Undo
+    {ID_CLEAR_UNDO, ID_CLEAR_UNDO, ENABLE, {ON, ON, OFF, OFF, OFF}},   // Clear / Undo
     {ID_CLEAR_UNDO, ID_CLEAR_UNDO, CAPTION, {ROW_CLEAR, ROW_UNDO, ROW_UNDO, ROW_UNDO, ROW_UNDO}},
-    {ID_PLAY_STEPS, ID_PLAY_STEPS_UNIT, ENABLE, {OFF, ON, OFF, OFF, OFF}},           // steps made
-    {ID_COPY, ID_COPY, ENABLE, {ON, ON, OFF, ON, OFF}},                              // Copy
+    {ID_PLAY_STEPS, ID_PLAY_STEPS_UNIT, ENABLE, {OFF, ON, OFF, OFF, OFF}},   // steps made
+    {ID_COPY, ID_COPY, ENABLE, {ON, ON, OFF, ON, OFF}},                      // Copy
 };
 
 void ApplyModeRow(DialogHandle dialog, const ModeRow &row, int mode) {
@@ -56,7 +56,7 @@ void ApplyModeRow(DialogHandle dialog, const ModeRow &row, int mode) {
     }
 }
 
-}  // namespace
+}   // namespace
 
 void SetUiMode(DialogHandle dialog, UiMode mode) {
     if (mode < Edit || mode >= UI_MODE_COUNT) return;

@@ -1,13 +1,13 @@
 // Program-wide state of the window: one definition of each value declared in window_state.h.
 #include "window/window_state.h"
 
-DialogHandle mainDialog = nullptr;       // set first thing at MSG_INITDIALOG
-UiMode uiMode = Play;                    // start-up ends in Play
-LayoutGrid startLayout = CLASSIC_LAYOUT; // reset to the classic layout at every start-up
+DialogHandle mainDialog = nullptr;         // set first thing at MSG_INITDIALOG
+UiMode uiMode = Play;                      // start-up ends in Play
+LayoutGrid startLayout = CLASSIC_LAYOUT;   // reset to the classic layout at every start-up
 LayoutGrid currentLayout = CLASSIC_LAYOUT;
-int language = 0;                        // from "Lang"
-int continuousMovement = 1;              // from "Rule1"
-int pushOthers = 0;                      // from "Rule2"
+int language = 0;             // from "Lang"
+int continuousMovement = 1;   // from "Rule1"
+int pushOthers = 0;           // from "Rule2"
 int stepCount = 0;
 int lastResult = 0;
 int pointerX = 0, pointerY = 0;
@@ -19,7 +19,7 @@ BitmapHandle iconBitmap = nullptr;
 FontHandle reportFont = nullptr;
 int frameWidth = 0;
 int captionHeight = 0;
-Rect viewRect{};                         // the geometry is measured at every start-up
+Rect viewRect{};   // the geometry is measured at every start-up
 Point editOrigin{};
 Point boardOrigin{};
 char settingsPath[PATH_BUFFER] = "";

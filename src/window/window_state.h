@@ -75,46 +75,46 @@ constexpr unsigned WM_ANALYSIS_DONE = MSG_APP + 3;
 constexpr int TRUE = 1;
 constexpr int FALSE = 0;
 
-constexpr int PATH_BUFFER = 260;        // bytes of a file path, terminator included
+constexpr int PATH_BUFFER = 260;   // bytes of a file path, terminator included
 
 // --- The dialog and its mode. Written by the window only, unless a line says otherwise.
-extern DialogHandle mainDialog;       // the one main window; MSG_INITDIALOG. Read by both threads
-extern UiMode uiMode;                 // current mode; SetUiMode (and tests' rendering) only
-extern LayoutGrid startLayout;        // the layout defined in Edit; editor, start-up, tests
-extern LayoutGrid currentLayout;      // the layout on show; editor, play, playback, commands
-extern int language;                  // 0 English, otherwise Japanese; settings, JPN check box
-extern int continuousMovement;        // rule 1 ("Rule1"): 0 No, otherwise Yes; settings, radios
-extern int pushOthers;                // rule 2 ("Rule2"): 0 No, otherwise Yes; settings, radios
-extern int stepCount;                 // Play: steps made (move record, undo); Solution/AutoPlay:
-                                      // step on show (playback)
-extern int lastResult;                // SolveResult of the last run, Solved also after a won game;
-                                      // move record, StartPlay; the solver thread during a run
-extern int pointerX, pointerY;        // pointer in view coordinates; routing, drag, editor
-extern int redrawPending;             // the pointer moved during an Edit-mode drag; routing, editor
+extern DialogHandle mainDialog;    // the one main window; MSG_INITDIALOG. Read by both threads
+extern UiMode uiMode;              // current mode; SetUiMode (and tests' rendering) only
+extern LayoutGrid startLayout;     // the layout defined in Edit; editor, start-up, tests
+extern LayoutGrid currentLayout;   // the layout on show; editor, play, playback, commands
+extern int language;               // 0 English, otherwise Japanese; settings, JPN check box
+extern int continuousMovement;     // rule 1 ("Rule1"): 0 No, otherwise Yes; settings, radios
+extern int pushOthers;             // rule 2 ("Rule2"): 0 No, otherwise Yes; settings, radios
+extern int stepCount;              // Play: steps made (move record, undo); Solution/AutoPlay:
+                                   // step on show (playback)
+extern int lastResult;             // SolveResult of the last run, Solved also after a won game;
+                                   // move record, StartPlay; the solver thread during a run
+extern int pointerX, pointerY;     // pointer in view coordinates; routing, drag, editor
+extern int redrawPending;          // the pointer moved during an Edit-mode drag; routing, editor
 
 // --- Drawing objects and geometry: established by start-up, released at close. Window only.
-extern SurfaceHandle backBuffer;      // the view's size at the screen's ratio; RenderBoard draws into it
-extern BitmapHandle skinBitmap;       // "skin.bmp" (or "skin@2x.bmp") beside the executable, else the built-in skin
-extern BitmapHandle iconBitmap;       // the built-in icon
-extern FontHandle reportFont;         // fixed-pitch font of the report box
-extern int frameWidth;                // window rectangle's left edge to the client area; ClientToScreen
-extern int captionHeight;             // window rectangle's top edge to the client area; ClientToScreen
-extern Rect viewRect;                 // where the view is shown, client coordinates
-extern Point editOrigin;              // top-left of the Edit-mode drag area, client coordinates
-extern Point boardOrigin;             // top-left of the board (Play-mode drag area), client coordinates
+extern SurfaceHandle backBuffer;         // the view's size at the screen's ratio; RenderBoard draws into it
+extern BitmapHandle skinBitmap;          // "skin.bmp" (or "skin@2x.bmp") beside the executable, else the built-in skin
+extern BitmapHandle iconBitmap;          // the built-in icon
+extern FontHandle reportFont;            // fixed-pitch font of the report box
+extern int frameWidth;                   // window rectangle's left edge to the client area; ClientToScreen
+extern int captionHeight;                // window rectangle's top edge to the client area; ClientToScreen
+extern Rect viewRect;                    // where the view is shown, client coordinates
+extern Point editOrigin;                 // top-left of the Edit-mode drag area, client coordinates
+extern Point boardOrigin;                // top-left of the board (Play-mode drag area), client coordinates
 extern char settingsPath[PATH_BUFFER];   // full path of the settings file; empty: settings skipped
 extern char skinPath[PATH_BUFFER];       // "skin.bmp" beside the executable
 extern char skin2xPath[PATH_BUFFER];     // "skin@2x.bmp" beside the executable
-extern int startedUp;                 // start-up completed: close has memory to free and settings to write
+extern int startedUp;                    // start-up completed: close has memory to free and settings to write
 
 // --- The held piece (Edit and Play). Window only.
-extern int pickedCode;                // anchor code of the held piece; 0 none; editor, drag
-extern int pickedCell;                // anchor cell of the held piece (also the marked piece); drag, animation
-extern int pickOrigin;                // Edit: anchor cell the piece was lifted from; -1 from the palette
-extern int grabOffsetX, grabOffsetY;  // half the held piece's pixel size; editor, drag
-extern int pickCentreX, pickCentreY;  // board-relative centre of the held piece at the pick; drag
+extern int pickedCode;                 // anchor code of the held piece; 0 none; editor, drag
+extern int pickedCell;                 // anchor cell of the held piece (also the marked piece); drag, animation
+extern int pickOrigin;                 // Edit: anchor cell the piece was lifted from; -1 from the palette
+extern int grabOffsetX, grabOffsetY;   // half the held piece's pixel size; editor, drag
+extern int pickCentreX, pickCentreY;   // board-relative centre of the held piece at the pick; drag
 extern int allowedMoves[DIRECTION_COUNT - 1];   // up, down, left, right: 1 when the piece may move so; drag
-extern int dragDirection;             // Direction of the move being dragged; drag
+extern int dragDirection;                       // Direction of the move being dragged; drag
 
 // --- The keyboard's focus and the hint's mark (Play, Solution, AutoPlay). Window only.
 extern int boardFocused;              // the board view holds the keyboard focus; board keys
@@ -126,57 +126,57 @@ extern int hintPathLength;            // entries of hintPath; 0 while no hint na
 
 // --- The pieces of the move in progress and their slide. Window only.
 extern MovingPiece movingPieces[MAX_PIECES];   // pieces of the move in progress; drag, animation
-extern int movingPieceCount;          // entries of movingPieces in use
-extern int slideOffsetX, slideOffsetY;   // pixel offset of the moving pieces from their base; drag,
-                                         // animation (the drawing only reads them)
-extern int slideForward;              // base cell: 1 fromCell, 0 toCell; animation, playback
-extern int undoAnimating;             // 1 while the Play-mode undo or redo animates; animation
-extern int stepAnimating;             // 1 while a playback step animates (TIMER_STEP runs); playback
-extern int pauseRequested;            // Pause pressed during automatic playback; playback
+extern int movingPieceCount;                   // entries of movingPieces in use
+extern int slideOffsetX, slideOffsetY;         // pixel offset of the moving pieces from their base; drag,
+                                               // animation (the drawing only reads them)
+extern int slideForward;                       // base cell: 1 fromCell, 0 toCell; animation, playback
+extern int undoAnimating;                      // 1 while the Play-mode undo or redo animates; animation
+extern int stepAnimating;                      // 1 while a playback step animates (TIMER_STEP runs); playback
+extern int pauseRequested;                     // Pause pressed during automatic playback; playback
 
 // --- The game record and the path on show. Window only.
-extern NodeRef currentNode;           // node of the position on the board; move record, playback
-extern NodeRef stepTarget;            // node at which the animated step ends; animation, playback
-extern int redoNodeCount;             // Play: slots nodeCount .. this - 1 hold the moves Undo took back; undo, redo, move record
+extern NodeRef currentNode;   // node of the position on the board; move record, playback
+extern NodeRef stepTarget;    // node at which the animated step ends; animation, playback
+extern int redoNodeCount;   // Play: slots nodeCount .. this - 1 hold the moves Undo took back; undo, redo, move record
 extern int smallCount, verticalCount, horizontalCount, bigCount;   // pieces of startLayout; StartPlay
 
 // --- A solver run (app/solver_run.cpp).
-extern int elapsedSeconds;            // whole seconds since the run started; window only
-extern LayoutGrid runLayout;          // startLayout at the Solve command; written by the window
-extern RuleFlags runRules;            // the rule switches at the Solve command; before the thread
-                                      // starts, read by the solver thread only during the run
-extern int runActive;                 // from the Solve command until the done message is handled; window
-extern int runClosing;                // the window closes, so the run ends without a reaction; window
+extern int elapsedSeconds;     // whole seconds since the run started; window only
+extern LayoutGrid runLayout;   // startLayout at the Solve command; written by the window
+extern RuleFlags runRules;     // the rule switches at the Solve command; before the thread
+                               // starts, read by the solver thread only during the run
+extern int runActive;          // from the Solve command until the done message is handled; window
+extern int runClosing;         // the window closes, so the run ends without a reaction; window
 // Set by the solver thread (release) once its results and the report are written; the done handler
 // reads it (acquire) before it reads them. This orders the two threads on its own, whatever the
 // platform's cross-thread call uses underneath.
 extern std::atomic<int> runFinished;
 
 // --- A hint search (play/hint.cpp): the same hand-off as a solver run's, on the same thread.
-extern LayoutGrid hintLayout;         // currentLayout at the hint command; written by the window
-                                      // before the thread starts, read by the thread
-extern RuleFlags hintRules;           // the rule switches at the hint command; as hintLayout
-extern int hintLastMoved;             // mailbox anchor of the game's last-moved piece; as hintLayout
-extern HintOutcome hintOutcome;       // written by the thread, read by the window after hintFinished
-extern SavedGame hintSavedGame;       // the game's state while the search runs; window only
-extern int hintActive;                // from the hint command until the done message is handled; window
-extern int hintClosing;               // cancelled by a mode change or close: no text is shown; window
-extern int hintShown;                 // the hint line shows a hint; window
+extern LayoutGrid hintLayout;     // currentLayout at the hint command; written by the window
+                                  // before the thread starts, read by the thread
+extern RuleFlags hintRules;       // the rule switches at the hint command; as hintLayout
+extern int hintLastMoved;         // mailbox anchor of the game's last-moved piece; as hintLayout
+extern HintOutcome hintOutcome;   // written by the thread, read by the window after hintFinished
+extern SavedGame hintSavedGame;   // the game's state while the search runs; window only
+extern int hintActive;            // from the hint command until the done message is handled; window
+extern int hintClosing;           // cancelled by a mode change or close: no text is shown; window
+extern int hintShown;             // the hint line shows a hint; window
 // Released by the thread once hintOutcome is written; the done handler acquires it first.
 extern std::atomic<int> hintFinished;
 
 // --- A layout analysis (app/layout_analysis.cpp): the same hand-off, on the same thread. What it
 // analyses and the analyses kept for the session are owned by that file.
-extern int analysisActive;            // from the menu command until the done message is handled; window
-extern int analysisClosing;           // cancelled by a mode change, the menu or close: no reaction; window
+extern int analysisActive;    // from the menu command until the done message is handled; window
+extern int analysisClosing;   // cancelled by a mode change, the menu or close: no reaction; window
 // Set by the window to end a running analysis; the analysis polls it and returns within milliseconds.
 extern std::atomic<bool> analysisCancel;
 // Released by the thread once its result is handed over; the done handler acquires it first.
 extern std::atomic<int> analysisFinished;
 
 // --- The report (window/report_box.cpp).
-extern std::string reportText;        // the last report, the only source of the box and the
-                                      // clipboard; BuildReport, on the solver thread during a run
+extern std::string reportText;   // the last report, the only source of the box and the
+                                 // clipboard; BuildReport, on the solver thread during a run
 
 // A client point in screen coordinates: the window rectangle read at the moment of use.
 Point ClientToScreen(int clientX, int clientY);

@@ -180,7 +180,7 @@ TEST(Sets, TooFewEmptyCellsLeaveOnlyTheGoalLayoutsSolved) {
         }
     }
     EXPECT_EQ(AnalyseSet({8, 1, 0}, analysis::ALL_RULES, nullptr), nullptr);   // does not fit the board
-    const auto none = AnalyseSet({8, 0, 0}, analysis::ALL_RULES, nullptr);      // fits, but no layout
+    const auto none = AnalyseSet({8, 0, 0}, analysis::ALL_RULES, nullptr);     // fits, but no layout
     ASSERT_NE(none, nullptr);
     EXPECT_EQ(none->LayoutCount(), 0u);
     EXPECT_EQ(none->Summary({1, 0}).maxSteps, -1);
@@ -219,4 +219,4 @@ TEST(Threads, SetsAnalysedAtOnceOnManyThreadsAgreeWithOneAtATime) {
     }
 }
 
-}  // namespace
+}   // namespace

@@ -25,7 +25,7 @@ constexpr int SAMPLE = 40;   // layouts spread over the set, beside its hardest 
 constexpr int UNSOLVABLE_SAMPLE = 5;
 
 class AgainstSolver : public testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { ASSERT_TRUE(AllocateSolverMemory(nullptr, nullptr)); }
     static void TearDownTestSuite() { FreeSolverMemory(); }
 };
@@ -46,13 +46,15 @@ TEST_F(AgainstSolver, HardestAndSampledLayoutsHaveTheSolversCounts) {
             const RuleFlags rules = analysis::RulesOfIndex(r);
             std::vector<std::uint32_t> checked = a->Summary(rules).hardest;
             for (int k = 0; k < SAMPLE; ++k)
-                checked.push_back(static_cast<std::uint32_t>((std::uint64_t{a->LayoutCount()} * k + 7919) / SAMPLE % a->LayoutCount()));
+                checked.push_back(static_cast<std::uint32_t>((std::uint64_t{a->LayoutCount()} * k + 7919) / SAMPLE %
+                                                             a->LayoutCount()));
             int unsolvable = 0;
             for (std::uint32_t i = 0; i < a->LayoutCount() && unsolvable < UNSOLVABLE_SAMPLE; i += 97)
                 if (a->Steps(rules, i) < 0) checked.push_back(i), ++unsolvable;
             for (std::uint32_t i : checked)
                 ASSERT_EQ(a->Steps(rules, i), SolverSteps(a->LayoutAt(i), rules))
-                    << "set " << set.vertical << "," << set.horizontal << "," << set.small << " rules " << r << " layout " << i;
+                    << "set " << set.vertical << "," << set.horizontal << "," << set.small << " rules " << r
+                    << " layout " << i;
         }
     }
 }
@@ -74,7 +76,8 @@ TEST_F(AgainstSolver, AnAnalysisOnAnotherThreadBesideASearch) {
     ASSERT_NE(classic, nullptr);
     const std::uint32_t index = classic->IndexOf(CLASSIC_LAYOUT);
     for (int r = 0; r < analysis::RULE_COMBINATIONS; ++r)
-        EXPECT_EQ(classic->Steps(analysis::RulesOfIndex(r), index), SolverSteps(CLASSIC_LAYOUT, analysis::RulesOfIndex(r)));
+        EXPECT_EQ(classic->Steps(analysis::RulesOfIndex(r), index),
+                  SolverSteps(CLASSIC_LAYOUT, analysis::RulesOfIndex(r)));
 }
 
 // A move as (layout before, layout after, the moving piece's anchor bit after).
@@ -122,9 +125,10 @@ Edges AnalysisOrigins(const SetAnalysis &a) {
     for (std::uint32_t i = 0; i < a.LayoutCount(); ++i) {
         const analysis::Pieces p = space.At(i);
         analysis::ForEachPiece(p, [&](int k, analysis::Cells anchor) {
-            analysis::MoveOrigins<PUSH>(p, analysis::Occupied(p), k, anchor, [&](const analysis::Pieces &origin, analysis::Cells, bool) {
-                edges.push_back({space.Find(origin), i, anchor});
-            });
+            analysis::MoveOrigins<PUSH>(p, analysis::Occupied(p), k, anchor,
+                                        [&](const analysis::Pieces &origin, analysis::Cells, bool) {
+                                            edges.push_back({space.Find(origin), i, anchor});
+                                        });
         });
     }
     return Sorted(edges);
@@ -144,4 +148,4 @@ TEST_F(AgainstSolver, EveryPullIsAReversedPushAndEveryPlainMoveReversesOne) {
     }
 }
 
-}  // namespace
+}   // namespace

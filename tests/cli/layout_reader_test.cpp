@@ -22,15 +22,15 @@ int Read(const std::string &text, LayoutGrid &layout, LayoutError &error, Pictur
 
 const char *const CLASSIC_PICTURE = "|@@|\n|@@|\n|--|\n|**|\n*..*\n";
 
-}  // namespace
+}   // namespace
 
 TEST(LayoutReader, AcceptedFormsOfTheClassicPicture) {
     const std::string forms[] = {
         CLASSIC_PICTURE,
-        "\n\n  \n|@@|\n|@@|\n|--|\n|**|\n*..*\n",                       // leading blank lines
-        "|@@|\r\n|@@|\r\n|--|\r\n|**|\r\n*..*\r\n",                     // CR LF
-        "|@@|\n|@@|\n|--|\n|**|\n*..*",                                 // no final line end
-        "|@@|  \n|@@|\t\n|--|\n|**|\n*..*\n",                           // trailing blanks
+        "\n\n  \n|@@|\n|@@|\n|--|\n|**|\n*..*\n",     // leading blank lines
+        "|@@|\r\n|@@|\r\n|--|\r\n|**|\r\n*..*\r\n",   // CR LF
+        "|@@|\n|@@|\n|--|\n|**|\n*..*",               // no final line end
+        "|@@|  \n|@@|\t\n|--|\n|**|\n*..*\n",         // trailing blanks
         "|@@|\n|@@|\n|--|\n|**|\n*..*\nRule: Yes,No\nOptimal: 81 Steps.\nSolution:\n  1: B4 B5\n",   // a saved report
     };
     for (const std::string &text : forms) {
@@ -114,7 +114,7 @@ TEST(LayoutReader, TheLineAfterThePictureSetsTheRulesWhenItIsARuleLine) {
         {"Rule: No,No\r\n", 1, {0, 0}},
         {"Rule:No,Yes  ", 1, {0, 1}},
         {"", 0, {}},
-        {"\nRule: Yes,Yes\n", 0, {}},          // only the line right after the picture counts
+        {"\nRule: Yes,Yes\n", 0, {}},   // only the line right after the picture counts
         {"Optimal: 81 Steps.\n", 0, {}},
         {"rule: yes,yes\n", 0, {}},
     };
@@ -167,7 +167,7 @@ std::FILE *OpenGenerated(Generated &g) {
 
 constexpr std::uint64_t BUDGET = 1 << 20;   // far more than any picture needs
 
-}  // namespace
+}   // namespace
 
 TEST(LayoutReader, AnOverlongLineIsRefusedAtOnceWhateverItsLength) {
     // A first line of 2^32 + 4 and 2^31 dots: a counter of 32 bits would wrap or overflow.
@@ -227,7 +227,8 @@ TEST(LayoutReader, EndlessBlankLinesEndByThemselves) {
     // Within the bound, blank lines before a picture still do not matter.
     LayoutGrid layout{};
     LayoutError error{};
-    ASSERT_EQ(Read(std::string(MAX_LEADING_BLANKS, '\n') + CLASSIC_PICTURE, layout, error), LAYOUT_READ) << error.message;
+    ASSERT_EQ(Read(std::string(MAX_LEADING_BLANKS, '\n') + CLASSIC_PICTURE, layout, error), LAYOUT_READ)
+        << error.message;
     EXPECT_EQ(layout, CLASSIC_LAYOUT);
 }
 

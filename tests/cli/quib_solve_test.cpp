@@ -45,7 +45,7 @@ std::string WriteFile(const std::string &name, const std::string &text) {
 }
 
 constexpr int HANG_LIMIT_MS = 20000;   // an input that must end the run at once: still going has hung
-constexpr int HUNG = -1;                // Outcome::status of a run that had to be killed
+constexpr int HUNG = -1;               // Outcome::status of a run that had to be killed
 
 // How to start quib-solve.
 struct Launch {
@@ -107,7 +107,8 @@ Outcome Start(const Launch &launch) {
     int wstatus = 0;
     int status = HUNG;
     for (;;) {
-        const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+        const auto elapsed =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
         if (!interrupted && elapsed >= launch.interruptAfterMs) {
             kill(pid, SIGINT);
             interrupted = true;
@@ -163,7 +164,7 @@ std::string WithoutCarriageReturns(std::string text) {
     return text;
 }
 
-}  // namespace
+}   // namespace
 
 TEST(QuibSolve, NoArgumentSolvesTheClassicLayoutUnderTheDefaultRules) {
     const Outcome run = RunTool({});
@@ -307,10 +308,9 @@ TEST(QuibSolve, HelpAndVersion) {
     const Outcome help = RunTool({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
-    for (const char *words : {"--continuous[=yes|no]", "--push[=yes|no]", "--stats", "--version", "--  ",
-                              "Rule: X,Y", "|@@|\n  |@@|\n  |--|\n  |**|\n  *..*\n", "  |@@|/|@@|/|--|/|**|/*..*\n",
-                              "  4    the report could not be written",
-                              "  130  interrupted"})
+    for (const char *words : {"--continuous[=yes|no]", "--push[=yes|no]", "--stats", "--version", "--  ", "Rule: X,Y",
+                              "|@@|\n  |@@|\n  |--|\n  |**|\n  *..*\n", "  |@@|/|@@|/|--|/|**|/*..*\n",
+                              "  4    the report could not be written", "  130  interrupted"})
         EXPECT_NE(help.out.find(words), std::string::npos) << words;
     const Outcome version = RunTool({"--version", "no-such-file"});
     EXPECT_EQ(version.status, 0);
@@ -361,14 +361,12 @@ TEST(QuibSolve, NamesInMessagesAreQuotedOnOneLine) {
     const std::string folder = TempPath("");
     const std::string bad = "|@@|\n|@@|\n|-x|\n|**|\n*..*\n";
     struct Case {
-        std::string name;   // of a file in the temporary folder
-        bool exists;        // holding a bad layout; otherwise missing
-        std::string shown;  // as the message shows the name after the folder
+        std::string name;    // of a file in the temporary folder
+        bool exists;         // holding a bad layout; otherwise missing
+        std::string shown;   // as the message shows the name after the folder
     } cases[] = {
-        {"a\nb", false, "a'$'\\n''b"},
-        {"esc\x1b[31mred", true, "esc'$'\\033''[31mred"},
-        {"it's", false, "it'\\''s"},
-        {"\xfc\xe9t\xe9", true, "'$'\\374\\351''t'$'\\351"},
+        {"a\nb", false, "a'$'\\n''b"},         {"esc\x1b[31mred", true, "esc'$'\\033''[31mred"},
+        {"it's", false, "it'\\''s"},           {"\xfc\xe9t\xe9", true, "'$'\\374\\351''t'$'\\351"},
         {"caf\xc3\xa9", false, "caf\xc3\xa9"},
     };
     for (const Case &c : cases) {

@@ -51,7 +51,7 @@ void CheckResult(int result, const LayoutGrid &layout, const PictureRules &rules
     }
 }
 
-}  // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     if (size == 0) return 0;   // fmemopen refuses an empty buffer

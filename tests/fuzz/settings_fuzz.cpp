@@ -24,7 +24,7 @@ const char *FuzzFile() {
     return made ? fuzzFile : nullptr;
 }
 
-}  // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     const char *file = FuzzFile();

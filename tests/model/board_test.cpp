@@ -7,13 +7,8 @@ TEST(Board, ClassicLayoutOnTheMailboxBoard) {
     MailboxBoard board = EmptyMailboxBoard();
     LayoutToMailbox(CLASSIC_LAYOUT, board);
     const MailboxBoard expected = {
-        99, 99, 99, 99, 99,
-        20, 40, 41, 20, 99,
-        21, 42, 43, 21, 99,
-        20, 30, 31, 20, 99,
-        21, 10, 10, 21, 99,
-        10, 0,  0,  10, 99,
-        99, 99, 99, 99, 99,
+        99, 99, 99, 99, 99, 20, 40, 41, 20, 99, 21, 42, 43, 21, 99, 20, 30, 31,
+        20, 99, 21, 10, 10, 21, 99, 10, 0,  0,  10, 99, 99, 99, 99, 99, 99,
     };
     EXPECT_EQ(board, expected);
 }
@@ -50,7 +45,10 @@ TEST(Board, SquareNamesByMailboxIndex) {
 TEST(Board, GoalIsTheBigAnchorOnB4) {
     EXPECT_FALSE(LayoutIsSolved(CLASSIC_LAYOUT));
     LayoutGrid solved{};
-    solved[13] = 40; solved[14] = 41; solved[17] = 42; solved[18] = 43;
+    solved[13] = 40;
+    solved[14] = 41;
+    solved[17] = 42;
+    solved[18] = 43;
     EXPECT_TRUE(LayoutIsSolved(solved));
     MailboxBoard board = EmptyMailboxBoard();
     LayoutToMailbox(solved, board);

@@ -16,7 +16,7 @@ std::vector<int> Encode(const LayoutGrid &layout, PieceRanges &ranges) {
     return std::vector<int>(anchors, anchors + ranges.pieceCount);
 }
 
-}  // namespace
+}   // namespace
 
 TEST(Encoding, ClassicLayout) {
     PieceRanges ranges;
@@ -53,7 +53,10 @@ TEST(Encoding, DecodeThenEncodeIsTheIdentity) {
 
 TEST(Encoding, KindsWithoutPiecesHaveEmptyRanges) {
     LayoutGrid bigOnly{};
-    bigOnly[0] = 40; bigOnly[1] = 41; bigOnly[4] = 42; bigOnly[5] = 43;
+    bigOnly[0] = 40;
+    bigOnly[1] = 41;
+    bigOnly[4] = 42;
+    bigOnly[5] = 43;
     PieceRanges ranges;
     EXPECT_EQ(Encode(bigOnly, ranges), (std::vector<int>{5}));
     EXPECT_EQ(ranges.verticalBegin, 0);
@@ -65,11 +68,14 @@ TEST(Encoding, KindsWithoutPiecesHaveEmptyRanges) {
 TEST(Encoding, LayoutsOfMoreThanFifteenPiecesDoNotFit) {
     LayoutGrid full;
     full.fill(10);
-    full[0] = 40; full[1] = 41; full[4] = 42; full[5] = 43;   // big piece and 16 small pieces
+    full[0] = 40;
+    full[1] = 41;
+    full[4] = 42;
+    full[5] = 43;   // big piece and 16 small pieces
     EXPECT_FALSE(LayoutFitsNode(full));
-    full[19] = 0;                                             // 16 pieces
+    full[19] = 0;   // 16 pieces
     EXPECT_FALSE(LayoutFitsNode(full));
-    full[18] = 0;                                             // 15 pieces
+    full[18] = 0;   // 15 pieces
     EXPECT_TRUE(LayoutFitsNode(full));
     EXPECT_TRUE(LayoutFitsNode(CLASSIC_LAYOUT));
 }
@@ -77,7 +83,10 @@ TEST(Encoding, LayoutsOfMoreThanFifteenPiecesDoNotFit) {
 TEST(Encoding, EncodingNeverWritesBeyondFifteenSlots) {
     LayoutGrid full;
     full.fill(10);
-    full[0] = 40; full[1] = 41; full[4] = 42; full[5] = 43;
+    full[0] = 40;
+    full[1] = 41;
+    full[4] = 42;
+    full[5] = 43;
     MailboxBoard board = EmptyMailboxBoard();
     LayoutToMailbox(full, board);
     PieceRanges ranges = RangesFromCounts(CountPieces(full));

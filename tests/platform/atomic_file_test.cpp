@@ -49,8 +49,8 @@ TEST(WriteFileAtomically, RefusedOrFailedWritesLeaveTheOldFile) {
         const char *what;
         int expected;   // the errno returned
     };
-    const Case cases[] = {{"read-only", EACCES}, {"folder", EISDIR}, {"fifo", EINVAL}, {"disk full", ENOSPC},
-                          {"no folder", ENOENT}};
+    const Case cases[] = {
+        {"read-only", EACCES}, {"folder", EISDIR}, {"fifo", EINVAL}, {"disk full", ENOSPC}, {"no folder", ENOENT}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         TempFolder folder;
@@ -69,13 +69,11 @@ TEST(WriteFileAtomically, RefusedOrFailedWritesLeaveTheOldFile) {
         FailFileWritesForTest(what == "disk full" ? ENOSPC : 0);
         EXPECT_EQ(Write(path, "new contents"), c.expected);
         FailFileWritesForTest(0);
-        if (what == "read-only" || what == "disk full") {
-            EXPECT_EQ(folder.Read("layout"), "old");
-        }
+        if (what == "read-only" || what == "disk full") { EXPECT_EQ(folder.Read("layout"), "old"); }
         EXPECT_EQ(folder.EntryCount(), what == "no folder" ? 0 : 1) << "a temporary file was left";
     }
     EXPECT_EQ(WriteFileAtomically(nullptr, "x", 1), EINVAL);
     EXPECT_EQ(WriteFileAtomically("", "x", 1), EINVAL);
 }
 
-}  // namespace
+}   // namespace

@@ -59,10 +59,10 @@ TEST(Text, Utf8ToAnsiKeepsWhatShiftJisHas) {
         const char *ansi;
         int hasForm;
     } cases[] = {
-        {"caf\xC3\xA9", 16, "caf?", 0},                       // Shift-JIS has no e acute
-        {"\xEF\xBD\x9C|", 16, "\x81\x62|", 1},                // full-width bar
-        {"\xE8\xA1\xA8\xE8\xA1\xA8", 4, "\x95\x5C", 1},          // a two-byte character is never cut
-        {"a\xFCz", 16, "a?z", 0},                              // not UTF-8
+        {"caf\xC3\xA9", 16, "caf?", 0},                   // Shift-JIS has no e acute
+        {"\xEF\xBD\x9C|", 16, "\x81\x62|", 1},            // full-width bar
+        {"\xE8\xA1\xA8\xE8\xA1\xA8", 4, "\x95\x5C", 1},   // a two-byte character is never cut
+        {"a\xFCz", 16, "a?z", 0},                         // not UTF-8
     };
     for (const Case &c : cases) {
         char buffer[16];
@@ -73,4 +73,4 @@ TEST(Text, Utf8ToAnsiKeepsWhatShiftJisHas) {
     }
 }
 
-}  // namespace
+}   // namespace

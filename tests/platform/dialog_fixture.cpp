@@ -17,9 +17,14 @@ const ControlTemplate TEST_CONTROLS[] = {
     {T_CHECK, CheckBox, "JPN", 8, 80, 24, 8, STYLE_GROUP | STYLE_TABSTOP},
 };
 
-}  // namespace
+}   // namespace
 
-const DialogTemplate TEST_DIALOG = {"Dialog", "MS UI Gothic", 10, 220, 110, TEST_CONTROLS,
+const DialogTemplate TEST_DIALOG = {"Dialog",
+                                    "MS UI Gothic",
+                                    10,
+                                    220,
+                                    110,
+                                    TEST_CONTROLS,
                                     static_cast<int>(sizeof TEST_CONTROLS / sizeof TEST_CONTROLS[0])};
 
 DialogTest *DialogTest::current = nullptr;

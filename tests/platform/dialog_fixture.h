@@ -35,7 +35,7 @@ struct Received {
 extern const DialogTemplate TEST_DIALOG;
 
 class DialogTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 

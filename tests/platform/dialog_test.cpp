@@ -11,10 +11,12 @@
 namespace {
 
 TEST(DialogUnits, RoundToNearestWithFixedBaseUnits) {
-    struct Case { int units, pixelsX, pixelsY; };
+    struct Case {
+        int units, pixelsX, pixelsY;
+    };
     const Case cases[] = {
-        {0, 0, 0}, {1, 2, 2}, {2, 4, 3}, {3, 5, 5}, {4, 7, 7}, {8, 14, 13}, {23, 40, 37},
-        {421, 737, 684}, {337, 590, 548},
+        {0, 0, 0},   {1, 2, 2},    {2, 4, 3},       {3, 5, 5},       {4, 7, 7},
+        {8, 14, 13}, {23, 40, 37}, {421, 737, 684}, {337, 590, 548},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(DialogUnitsToPixelsX(c.units), c.pixelsX) << c.units;
@@ -39,8 +41,8 @@ TEST_F(DialogTest, InitComesBeforeShowingAndTheWindowHasTheTemplatesGeometry) {
     EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     QWidget *button = ControlWidgetForTest(dialog, T_BUTTON);
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->geometry(), QRect(DialogUnitsToPixelsX(88), DialogUnitsToPixelsY(10),
-                                        DialogUnitsToPixelsX(36), DialogUnitsToPixelsY(23)));
+    EXPECT_EQ(button->geometry(), QRect(DialogUnitsToPixelsX(88), DialogUnitsToPixelsY(10), DialogUnitsToPixelsX(36),
+                                        DialogUnitsToPixelsY(23)));
     Rect client = GetClientRectangle(dialog);
     EXPECT_EQ(client.right, window->width());
     Rect control = GetControlRectangle(dialog, T_BUTTON);
@@ -62,9 +64,8 @@ TEST_F(DialogTest, WindowIsCentredWithItsTopLeftOnTheScreen) {
     QWidget *window = DialogWidgetForTest(dialog);
     EXPECT_EQ(window->pos(), area.center() - QPoint(window->width() / 2, window->height() / 2));
     DestroyDialogForTest(dialog);
-    const DialogTemplate huge = {TEST_DIALOG.title, TEST_DIALOG.fontFace, TEST_DIALOG.fontPoints,
-                                 area.width(),      area.height(),        TEST_DIALOG.controls,
-                                 TEST_DIALOG.controlCount};
+    const DialogTemplate huge = {TEST_DIALOG.title, TEST_DIALOG.fontFace, TEST_DIALOG.fontPoints,  area.width(),
+                                 area.height(),     TEST_DIALOG.controls, TEST_DIALOG.controlCount};
     dialog = OpenDialogForTest(huge, TestProc);
     ASSERT_NE(dialog, nullptr);
     window = DialogWidgetForTest(dialog);
@@ -199,4 +200,4 @@ TEST_F(DialogTest, TimersFireByIdUntilStoppedAndRestart) {
     for (const Received &r : Messages(MSG_TIMER)) EXPECT_EQ(r.wParam, 3u);
 }
 
-}  // namespace
+}   // namespace

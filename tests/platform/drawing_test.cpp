@@ -39,17 +39,17 @@ TEST(Drawing, CopyBlockIsClippedToBothImages) {
     EXPECT_EQ(BitmapWidth(bitmap), 40);
     struct Case {
         int dx, dy, width, height, sx, sy;
-        QRect covered;     // surface pixels that receive the copy
+        QRect covered;   // surface pixels that receive the copy
     };
     const Case cases[] = {
-        {5, 6, 10, 8, 2, 3, QRect(5, 6, 10, 8)},        // inside both
-        {-4, -3, 10, 8, 2, 3, QRect(0, 0, 6, 5)},       // hangs over the surface's top-left
-        {45, 20, 20, 20, 0, 0, QRect(45, 20, 5, 5)},    // over the surface's bottom-right
-        {5, 5, 20, 20, 30, 20, QRect(5, 5, 10, 10)},    // source runs off the bitmap
-        {5, 5, 10, 10, -3, -2, QRect(8, 7, 7, 8)},      // source starts before the bitmap
-        {60, 5, 10, 10, 0, 0, QRect()},                 // entirely outside the surface
-        {5, 5, 10, 10, 40, 0, QRect()},                 // entirely outside the bitmap
-        {5, 5, -3, 10, 0, 0, QRect()},                  // negative size
+        {5, 6, 10, 8, 2, 3, QRect(5, 6, 10, 8)},       // inside both
+        {-4, -3, 10, 8, 2, 3, QRect(0, 0, 6, 5)},      // hangs over the surface's top-left
+        {45, 20, 20, 20, 0, 0, QRect(45, 20, 5, 5)},   // over the surface's bottom-right
+        {5, 5, 20, 20, 30, 20, QRect(5, 5, 10, 10)},   // source runs off the bitmap
+        {5, 5, 10, 10, -3, -2, QRect(8, 7, 7, 8)},     // source starts before the bitmap
+        {60, 5, 10, 10, 0, 0, QRect()},                // entirely outside the surface
+        {5, 5, 10, 10, 40, 0, QRect()},                // entirely outside the bitmap
+        {5, 5, -3, 10, 0, 0, QRect()},                 // negative size
     };
     for (const Case &c : cases) {
         SurfaceHandle surface = CreateSurface(50, 25);
@@ -57,9 +57,7 @@ TEST(Drawing, CopyBlockIsClippedToBothImages) {
         CopyBlock(surface, c.dx, c.dy, c.width, c.height, bitmap, c.sx, c.sy);
         for (int y = 0; y < 25; ++y) {
             for (int x = 0; x < 50; ++x) {
-                QRgb expected = c.covered.contains(x, y)
-                                    ? qRgb(x - c.dx + c.sx, y - c.dy + c.sy, 200)
-                                    : qRgb(1, 2, 3);
+                QRgb expected = c.covered.contains(x, y) ? qRgb(x - c.dx + c.sx, y - c.dy + c.sy, 200) : qRgb(1, 2, 3);
                 ASSERT_EQ(Pixel(surface, x, y), expected)
                     << "case dx " << c.dx << " dy " << c.dy << " sx " << c.sx << " at " << x << "," << y;
             }
@@ -79,15 +77,15 @@ TEST(Drawing, FillAndCopyAtAPixelRatioLandOnPhysicalPixels) {
     struct Case {
         double ratio;
         int dx, dy, width, height, sx, sy;
-        QRect covered;     // physical surface pixels that receive the copy
-        QPoint source;     // the bitmap pixel copied to the covered block's top-left
-        QSize sourceSize;  // the source block, physical
+        QRect covered;      // physical surface pixels that receive the copy
+        QPoint source;      // the bitmap pixel copied to the covered block's top-left
+        QSize sourceSize;   // the source block, physical
     };
     const Case cases[] = {
         {2.0, 5, 6, 10, 8, 2, 3, QRect(10, 12, 20, 16), QPoint(4, 6), QSize(20, 16)},
         {2.0, -2, 20, 10, 10, 0, 0, QRect(0, 40, 16, 10), QPoint(4, 0), QSize(16, 10)},   // clipped at both edges
-        {1.5, 0, 0, 3, 3, 1, 1, QRect(0, 0, 5, 5), QPoint(2, 2), QSize(4, 4)},      // target 5, source 4
-        {1.5, 1, 1, 3, 3, 0, 0, QRect(2, 2, 4, 4), QPoint(0, 0), QSize(5, 5)},      // target 4, source 5
+        {1.5, 0, 0, 3, 3, 1, 1, QRect(0, 0, 5, 5), QPoint(2, 2), QSize(4, 4)},            // target 5, source 4
+        {1.5, 1, 1, 3, 3, 0, 0, QRect(2, 2, 4, 4), QPoint(0, 0), QSize(5, 5)},            // target 4, source 5
     };
     for (const Case &c : cases) {
         SurfaceHandle surface = CreateSurface(50, 25, c.ratio);
@@ -144,8 +142,8 @@ TEST(Drawing, CharacterCellTopIsAtY) {
                 bottom = y;
             }
     ASSERT_GE(top, 0) << "nothing drawn";
-    EXPECT_GE(top, 20);          // nothing above the cell
-    EXPECT_LT(top, 20 + 12);     // a capital starts in the upper half of a 24 px cell
+    EXPECT_GE(top, 20);        // nothing above the cell
+    EXPECT_LT(top, 20 + 12);   // a capital starts in the upper half of a 24 px cell
     EXPECT_LT(bottom, 20 + 24);
     DeleteFontHandle(font);
     DeleteSurface(surface);
@@ -281,4 +279,4 @@ TEST_F(DialogTest, UpdateNowPaintsTheInvalidatedAreaBeforeReturning) {
     DeleteSurface(surface);
 }
 
-}  // namespace
+}   // namespace

@@ -19,7 +19,7 @@ bool IsFolder(const std::string &path) {
 
 // Sets HOME and XDG_CONFIG_HOME for one test and puts the old values back.
 class Environment {
-public:
+  public:
     Environment(const char *home, const char *config) {
         Save("HOME", oldHome_, hadHome_);
         Save("XDG_CONFIG_HOME", oldConfig_, hadConfig_);
@@ -31,14 +31,15 @@ public:
         Set("XDG_CONFIG_HOME", hadConfig_ ? oldConfig_.c_str() : nullptr);
     }
 
-private:
+  private:
     static void Save(const char *name, std::string &value, bool &had) {
         const char *now = getenv(name);
         had = now != nullptr;
         value = now ? now : "";
     }
     static void Set(const char *name, const char *value) {
-        if (value) setenv(name, value, 1); else unsetenv(name);
+        if (value) setenv(name, value, 1);
+        else unsetenv(name);
     }
     std::string oldHome_, oldConfig_;
     bool hadHome_, hadConfig_;
@@ -85,7 +86,7 @@ TEST(Files, FoldersAndFiles) {
     EXPECT_EQ(CreateFolder(sub.c_str()), 1);
     EXPECT_EQ(CreateFolder(sub.c_str()), 1);   // already there
     EXPECT_EQ(CreateFolder(folder.File("a/b").c_str()), 0);
-    EXPECT_EQ(FileExists(sub.c_str()), 0);     // a folder is not a file
+    EXPECT_EQ(FileExists(sub.c_str()), 0);   // a folder is not a file
     folder.Write("f", "x");
     EXPECT_EQ(FileExists(folder.File("f").c_str()), 1);
     EXPECT_EQ(FileExists(folder.File("g").c_str()), 0);
@@ -115,7 +116,7 @@ TEST(Memory, FailsFromTheRequestAfterTheCount) {
     FreeMemory(fourth);
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -135,8 +136,10 @@ TEST(PlatformStart, RefusesWhenNoDisplayCanBeOpened) {
         setenv("DISPLAY", ":9876", 1);   // a local display with no server behind it
         EXPECT_EQ(PlatformStart(1, argv), 0) << "dead DISPLAY, platform '" << platform << "'";
     }
-    if (oldPlatform) setenv("QT_QPA_PLATFORM", savedPlatform.c_str(), 1); else unsetenv("QT_QPA_PLATFORM");
-    if (oldDisplay) setenv("DISPLAY", savedDisplay.c_str(), 1); else unsetenv("DISPLAY");
+    if (oldPlatform) setenv("QT_QPA_PLATFORM", savedPlatform.c_str(), 1);
+    else unsetenv("QT_QPA_PLATFORM");
+    if (oldDisplay) setenv("DISPLAY", savedDisplay.c_str(), 1);
+    else unsetenv("DISPLAY");
 }
 
-}  // namespace
+}   // namespace

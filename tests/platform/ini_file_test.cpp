@@ -14,8 +14,7 @@
 
 namespace {
 
-std::string Read(const std::string &path, const char *section, const char *key, const char *fallback,
-                 int size = 64) {
+std::string Read(const std::string &path, const char *section, const char *key, const char *fallback, int size = 64) {
     std::string buffer(static_cast<std::size_t>(size), '#');
     int count = ReadIniString(path.c_str(), section, key, fallback, buffer.data(), size);
     EXPECT_EQ(static_cast<std::size_t>(count), std::string(buffer.c_str()).size());
@@ -31,18 +30,18 @@ struct ReadCase {
 
 TEST(IniRead, FindsKeysAndFallsBackToTheDefault) {
     const ReadCase cases[] = {
-        {nullptr, "QUIB", "Lang", "dflt"},                             // no file
-        {"[OTHER]\nLang=1\n", "QUIB", "Lang", "dflt"},                 // no section
-        {"[QUIB]\nRule1=1\n", "QUIB", "Lang", "dflt"},                 // no key
+        {nullptr, "QUIB", "Lang", "dflt"},               // no file
+        {"[OTHER]\nLang=1\n", "QUIB", "Lang", "dflt"},   // no section
+        {"[QUIB]\nRule1=1\n", "QUIB", "Lang", "dflt"},   // no key
         {"[QUIB]\nLang=1\n", "QUIB", "Lang", "1"},
-        {"[quib]\nLANG=1\n", "QUIB", "lang", "1"},                     // names ignore case
+        {"[quib]\nLANG=1\n", "QUIB", "lang", "1"},                         // names ignore case
         {"  [ QUIB ]  \r\n  Lang  =  7 x  \r\n", "QUIB", "Lang", "7 x"},   // blanks trimmed
-        {"[QUIB]\nLang=\n", "QUIB", "Lang", ""},                       // empty value is a value
+        {"[QUIB]\nLang=\n", "QUIB", "Lang", ""},                           // empty value is a value
         {"[A]\nLang=1\n[QUIB]\nLang=2\n[A]\nLang=3\n", "QUIB", "Lang", "2"},
-        {"[QUIB]\nLang=1\nLang=2\n", "QUIB", "Lang", "1"},             // the first key counts
-        {"[QUIB]\rLang=5\r", "QUIB", "Lang", "5"},                     // old Mac line ends
-        {"[QUIB]\nLang=9", "QUIB", "Lang", "9"},                       // no final line end
-        {"Lang=4\n[QUIB]\n", "QUIB", "Lang", "dflt"},                  // key before any section
+        {"[QUIB]\nLang=1\nLang=2\n", "QUIB", "Lang", "1"},   // the first key counts
+        {"[QUIB]\rLang=5\r", "QUIB", "Lang", "5"},           // old Mac line ends
+        {"[QUIB]\nLang=9", "QUIB", "Lang", "9"},             // no final line end
+        {"Lang=4\n[QUIB]\n", "QUIB", "Lang", "dflt"},        // key before any section
     };
     for (const ReadCase &c : cases) {
         TempFolder folder;
@@ -121,9 +120,7 @@ TEST(IniWrite, RefusesWhatCannotBeWrittenSafely) {
     TempFolder folder;
     ASSERT_EQ(mkdir(folder.File("locked").c_str(), 0500), 0);
     std::string locked = folder.File("locked") + "/s.ini";
-    if (geteuid() != 0) {
-        EXPECT_EQ(WriteIniString(locked.c_str(), "QUIB", "Lang", "0"), 0);
-    }
+    if (geteuid() != 0) { EXPECT_EQ(WriteIniString(locked.c_str(), "QUIB", "Lang", "0"), 0); }
     std::string missing = folder.File("no/such/folder/s.ini");
     EXPECT_EQ(WriteIniString(missing.c_str(), "QUIB", "Lang", "0"), 0);
 
@@ -266,4 +263,4 @@ TEST(IniFiles, AReadOnlyFileIsLeftAsItIs) {
     chmod(path.c_str(), 0644);
 }
 
-}  // namespace
+}   // namespace

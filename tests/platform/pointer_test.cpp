@@ -11,7 +11,7 @@ namespace {
 // The positions used lie in a part of the test dialog that no control covers, where pointer
 // events reach the dialog itself.
 class PointerTest : public DialogTest {
-protected:
+  protected:
     void SetUp() override {
         DialogTest::SetUp();
         Open();
@@ -19,8 +19,8 @@ protected:
     }
     // A real pointer move at a client position.
     void MoveTo(QPoint client, Qt::MouseButtons buttons = Qt::NoButton) {
-        QMouseEvent event(QEvent::MouseMove, QPointF(client), QPointF(window->mapToGlobal(client)),
-                          Qt::NoButton, buttons, Qt::NoModifier);
+        QMouseEvent event(QEvent::MouseMove, QPointF(client), QPointF(window->mapToGlobal(client)), Qt::NoButton,
+                          buttons, Qt::NoModifier);
         QApplication::sendEvent(window, &event);
     }
     QPoint LastMove() const {
@@ -47,15 +47,13 @@ TEST_F(PointerTest, MovesArriveInClientCoordinatesWithoutAButton) {
 TEST_F(PointerTest, ConfinementClampsDeliveredPositionsAndPutsThePointerBack) {
     Rect area = ScreenRect(QRect(110, 105, 100, 50));   // right and bottom exclusive
     ConfinePointer(&area);
-    struct Case { QPoint sent, delivered; };
+    struct Case {
+        QPoint sent, delivered;
+    };
     received.clear();
     const Case cases[] = {
-        {{150, 120}, {150, 120}},
-        {{110, 105}, {110, 105}},
-        {{209, 154}, {209, 154}},
-        {{210, 155}, {209, 154}},
-        {{5, 130}, {110, 130}},
-        {{300, 2}, {209, 105}},
+        {{150, 120}, {150, 120}}, {{110, 105}, {110, 105}}, {{209, 154}, {209, 154}},
+        {{210, 155}, {209, 154}}, {{5, 130}, {110, 130}},   {{300, 2}, {209, 105}},
     };
     for (const Case &c : cases) {
         MoveTo(c.sent, Qt::LeftButton);
@@ -106,4 +104,4 @@ TEST_F(PointerTest, PlacingFromTheMoveHandlerSettles) {
     EXPECT_EQ(LastMove(), QPoint(170, 140));
 }
 
-}  // namespace
+}   // namespace

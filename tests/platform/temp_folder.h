@@ -4,7 +4,7 @@
 #include <string>
 
 class TempFolder {
-public:
+  public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder &) = delete;
@@ -16,6 +16,6 @@ public:
     std::string Read(const std::string &name) const;
     int EntryCount() const;
 
-private:
+  private:
     std::string path_;
 };

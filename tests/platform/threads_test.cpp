@@ -52,4 +52,4 @@ TEST(Clock, MillisecondsAdvanceAcrossASleep) {
     EXPECT_GE(ClockMilliseconds() - before, 30u);
 }
 
-}  // namespace
+}   // namespace

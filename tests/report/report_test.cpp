@@ -13,7 +13,7 @@ constexpr int A4 = 20, B4 = 21, A5 = 25, B5 = 26, C5 = 27, D5 = 28, B3 = 16;
 
 // A pool of a few nodes holding one path, installed as nodePool for one test.
 class Report : public ::testing::Test {
-protected:
+  protected:
     std::vector<SearchNode> pool;
     SearchNode *savedPool = nullptr;
 
@@ -38,7 +38,7 @@ protected:
 const LayoutGrid EXAMPLE = {0, 0, 0, 0, 0, 0, 0, 0, 0, 40, 41, 0, 0, 42, 43, 0, 0, 10, 10, 0};
 const std::vector<std::pair<int, int>> EXAMPLE_MOVES = {{B5, A5}, {A5, A4}, {C5, D5}, {B3, B4}};
 
-}  // namespace
+}   // namespace
 
 TEST_F(Report, WorkedExampleUnderBothSettingsOfContinuousMovement) {
     const NodeRef goal = Chain(EXAMPLE_MOVES);
@@ -64,7 +64,8 @@ TEST_F(Report, WorkedExampleUnderBothSettingsOfContinuousMovement) {
 TEST_F(Report, FailedRunsEndWithTheirMessage) {
     const NodeRef goal = Chain(EXAMPLE_MOVES);
     const std::string head = "....\r\n....\r\n.@@.\r\n.@@.\r\n.**.\r\nRule: Yes,Yes\r\n";
-    const std::pair<int, const char *> cases[] = {{0, "Cells overflow.\r\n"}, {1, "Unsolvable.\r\n"}, {3, "Canceled.\r\n"}};
+    const std::pair<int, const char *> cases[] = {
+        {0, "Cells overflow.\r\n"}, {1, "Unsolvable.\r\n"}, {3, "Canceled.\r\n"}};
     for (auto [result, message] : cases)
         EXPECT_EQ(ComposeReport(REPORT_SOLVER, EXAMPLE, {1, 1}, result, 7, 0, goal), head + message);
 }

@@ -98,4 +98,4 @@ TEST_F(HintSearch, AnUnsolvableOrCancelledSearchNamesNoMove) {
     EXPECT_EQ(cancelled.moveFrom, 0);
 }
 
-}  // namespace
+}   // namespace

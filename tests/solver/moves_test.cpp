@@ -30,7 +30,7 @@ LayoutGrid Layout(std::initializer_list<std::pair<int, int>> cells) {
     return layout;
 }
 
-}  // namespace
+}   // namespace
 
 TEST(Moves, SmallPieceUpIntoAnEmptyCell) {
     PutOnWorkBoard(Layout({{16, 10}}), 0);   // A5

@@ -45,7 +45,7 @@ std::vector<std::string> Tail(const std::vector<std::string> &v, size_t n) {
 // Big piece at A1, horizontals at C1, C2, A3, C3, A4, C4, C5; A5 and B5 empty.
 const LayoutGrid LOCKED_LAYOUT = LayoutFromPicture({"@@--", "@@--", "----", "----", "..--"});
 
-}  // namespace
+}   // namespace
 
 TEST_F(Search, ClassicLayoutUnderEveryRuleCombination) {
     struct Case {
@@ -63,7 +63,8 @@ TEST_F(Search, ClassicLayoutUnderEveryRuleCombination) {
         {{1, 1}, 58, 79, {}, {}, 79971},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << "continuous " << c.rules.continuousMovement << ", push " << c.rules.pushOthers);
+        SCOPED_TRACE(testing::Message() << "continuous " << c.rules.continuousMovement << ", push "
+                                        << c.rules.pushOthers);
         ASSERT_EQ(RunSearch(CLASSIC_LAYOUT, c.rules), Solved);
         EXPECT_EQ(solutionLength, c.steps);
         EXPECT_EQ(nodeCount, c.stored);
@@ -142,9 +143,16 @@ TEST_F(Search, ASearchAfterAnythingGivesTheResultOfAFreshOne) {
         void (*run)();
     } const earlier[] = {
         {"nothing", [] {}},
-        {"a larger search", [] { RunSearch(CLASSIC_LAYOUT, {1, 1}); }},
-        {"an unsolvable search", [] { RunSearch(LOCKED_LAYOUT, {0, 0}); }},
-        {"a played game", [] {
+        {"a larger search",
+         [] {
+             RunSearch(CLASSIC_LAYOUT, {1, 1});
+         }},
+        {"an unsolvable search",
+         [] {
+             RunSearch(LOCKED_LAYOUT, {0, 0});
+         }},
+        {"a played game",
+         [] {
              // The move record of a game: node k in slot k, linked both ways.
              for (int k = 0; k < 500; ++k) {
                  nodePool[k] = nodePool[k % 7];
@@ -154,7 +162,8 @@ TEST_F(Search, ASearchAfterAnythingGivesTheResultOfAFreshOne) {
              nodeCount = 500;
              firstNode = 0;
          }},
-        {"garbage everywhere", [] {
+        {"garbage everywhere",
+         [] {
              std::memset(static_cast<void *>(nodePool), 0x5a, sizeof(SearchNode) * 100000);
              std::memset(static_cast<void *>(storeIndex), 0xa5, sizeof(std::uint64_t) * STORE_INDEX_ENTRIES);
              levelFill[1] = 12345;

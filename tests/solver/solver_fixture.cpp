@@ -23,7 +23,8 @@ std::vector<std::string> PathSteps(int continuous) {
     for (NodeRef n = firstNode; n != goalNode && n != NO_NODE;) {
         const NodeRef end = StepEnd(n, goalNode, rules);
         std::string step = SquareNameOfMailbox(nodePool[n].moveFrom);
-        for (NodeRef m = n; m != end; m = nodePool[m].next) step += std::string(" ") + SquareNameOfMailbox(nodePool[m].moveTo);
+        for (NodeRef m = n; m != end; m = nodePool[m].next)
+            step += std::string(" ") + SquareNameOfMailbox(nodePool[m].moveTo);
         steps.push_back(step);
         n = end;
     }

@@ -12,7 +12,7 @@
 
 // Obtains the solver's memory before the suite's first test and frees it after the last.
 class SolverMemory : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { ASSERT_EQ(AllocateSolverMemory(nullptr, nullptr), 1); }
     static void TearDownTestSuite() { FreeSolverMemory(); }
     void SetUp() override { cancelRequested = 0; }

@@ -14,7 +14,7 @@
 namespace {
 
 class Store : public SolverMemory {
-protected:
+  protected:
     void TearDown() override { storeHashMultiplier = STORE_HASH_MULTIPLIER; }
     void Prepare(const LayoutGrid &layout, const RuleFlags &rules) { EmptySearchFor(layout, rules); }
     static void Show(const LayoutGrid &layout) {
@@ -51,7 +51,7 @@ std::vector<LayoutGrid> TwoSmallLayouts() {
     return layouts;
 }
 
-}  // namespace
+}   // namespace
 
 TEST_F(Store, NodesAreStoredInStoringOrder) {
     Prepare(CLASSIC_LAYOUT, {1, 0});
@@ -224,9 +224,7 @@ TEST_F(Store, PositionsKeepTheirStatesAndFirstExpansionAsTheTableGrows) {
     for (int k = 0; k < POSITIONS; ++k) {
         ASSERT_EQ(EnterState(key(k), 6, 5), StateNew) << k;
         ASSERT_EQ(EnterState(key(k), 7, 6), StateNew) << k;
-        if (k % 2 == 0) {
-            ASSERT_EQ(ExpandPosition(key(k), 5), FirstExpanded) << k;
-        }
+        if (k % 2 == 0) { ASSERT_EQ(ExpandPosition(key(k), 5), FirstExpanded) << k; }
     }
     for (int k = 0; k < POSITIONS; ++k) {
         const bool expanded = k % 2 == 0;

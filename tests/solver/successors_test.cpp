@@ -13,7 +13,7 @@
 namespace {
 
 class Successors : public SolverMemory {
-protected:
+  protected:
     // Stores the classic start as the only node and shows it on workBoard.
     NodeRef StartClassic(const RuleFlags &rules) {
         EmptySearchFor(CLASSIC_LAYOUT, rules);
@@ -81,7 +81,7 @@ protected:
     }
 };
 
-}  // namespace
+}   // namespace
 
 TEST_F(Successors, ClassicStartInGenerationOrder) {
     struct Case {
@@ -172,9 +172,7 @@ TEST_F(Successors, SearchStoresWhatExpandingEveryNodeInFullStores) {
                 while (levelRead[c] < levelFill[c]) {
                     const NodeRef node = levelList[c][levelRead[c]++];
                     compared.push_back(node);
-                    if (nodePool[node].cost < solutionLength) {
-                        ASSERT_EQ(ExpandAll(node), 1);
-                    }
+                    if (nodePool[node].cost < solutionLength) { ASSERT_EQ(ExpandAll(node), 1); }
                 }
                 currentLevel = 1 - currentLevel;
                 nextLevel = 1 - nextLevel;

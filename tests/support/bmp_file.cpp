@@ -34,7 +34,7 @@ std::string Headers(int width, int height, int bitsPerPixel, std::uint32_t compr
     return out;
 }
 
-}  // namespace
+}   // namespace
 
 std::string Bmp24Header(int width, int height) {
     const std::uint32_t rowBytes = (static_cast<std::uint32_t>(width) * 3 + 3) / 4 * 4;
@@ -72,7 +72,7 @@ std::string BmpRle8File(int width, int height, const std::vector<std::uint32_t> 
         }
         runs += std::string("\0\0", 2);   // end of line
     }
-    runs += std::string("\0\1", 2);       // end of bitmap
+    runs += std::string("\0\1", 2);   // end of bitmap
     std::string out = Headers(width, height, 8, 1, static_cast<std::uint32_t>(palette.size()),
                               static_cast<std::uint32_t>(runs.size()));
     for (std::uint32_t rgb : palette) Put32(out, rgb);

@@ -19,7 +19,7 @@ namespace {
 
 std::atomic<int> failWritesWith{0};   // test seam: writes into the temporary file fail with this errno
 
-constexpr mode_t NEW_FILE_MODE = 0666;    // the umask takes away what the user wants
+constexpr mode_t NEW_FILE_MODE = 0666;     // the umask takes away what the user wants
 constexpr int MAX_TEMPORARY_TRIES = 100;   // names tried for the new file beside the old
 
 // A new file beside path, made with the umask's mode; its name goes to temporary. -1 and errno on
@@ -34,7 +34,7 @@ int CreateBeside(const std::string &path, std::string &temporary) {
     return -1;
 }
 
-}  // namespace
+}   // namespace
 
 void FailFileWritesForTest(int errorNumber) { failWritesWith = errorNumber; }
 

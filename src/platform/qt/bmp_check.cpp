@@ -7,9 +7,9 @@
 namespace {
 
 constexpr std::size_t FILE_HEADER_BYTES = 14;
-constexpr std::uint32_t CORE_HEADER_BYTES = 12;      // the old header: 16-bit sizes, 3-byte colours
+constexpr std::uint32_t CORE_HEADER_BYTES = 12;   // the old header: 16-bit sizes, 3-byte colours
 constexpr std::uint32_t INFO_HEADER_BYTES = 40;
-constexpr std::size_t BITFIELD_MASK_BYTES = 12;      // red, green and blue masks after an info header
+constexpr std::size_t BITFIELD_MASK_BYTES = 12;   // red, green and blue masks after an info header
 
 enum : std::uint32_t { BI_RGB = 0, BI_RLE8 = 1, BI_RLE4 = 2, BI_BITFIELDS = 3 };
 
@@ -24,8 +24,8 @@ bool KnownInfoHeader(std::uint32_t bytes) {
 
 // Walks an RLE8 or RLE4 stream from data to end: every run must lie inside the width x height
 // bitmap, and the stream must reach its end mark (0, 1) before the file ends.
-bool RleStreamIsWhole(const unsigned char *data, const unsigned char *end, std::uint64_t width,
-                      std::uint64_t height, bool fourBit) {
+bool RleStreamIsWhole(const unsigned char *data, const unsigned char *end, std::uint64_t width, std::uint64_t height,
+                      bool fourBit) {
     std::uint64_t x = 0, y = 0;
     while (end - data >= 2) {
         const unsigned count = data[0], code = data[1];
@@ -36,33 +36,33 @@ bool RleStreamIsWhole(const unsigned char *data, const unsigned char *end, std::
             continue;
         }
         switch (code) {
-            case 0:   // end of line
-                x = 0;
-                ++y;
-                break;
-            case 1:   // end of bitmap
-                return true;
-            case 2:   // move right and up
-                if (end - data < 2) return false;
-                x += data[0];
-                y += data[1];
-                data += 2;
-                if (x > width || y > height) return false;
-                break;
-            default: {   // `code` pixels given one by one, padded to an even number of bytes
-                std::size_t bytes = fourBit ? (code + 1) / 2 : code;
-                bytes += bytes & 1;
-                if (y >= height || x + code > width || static_cast<std::size_t>(end - data) < bytes) return false;
-                x += code;
-                data += bytes;
-                break;
-            }
+        case 0:   // end of line
+            x = 0;
+            ++y;
+            break;
+        case 1:   // end of bitmap
+            return true;
+        case 2:   // move right and up
+            if (end - data < 2) return false;
+            x += data[0];
+            y += data[1];
+            data += 2;
+            if (x > width || y > height) return false;
+            break;
+        default: {   // `code` pixels given one by one, padded to an even number of bytes
+            std::size_t bytes = fourBit ? (code + 1) / 2 : code;
+            bytes += bytes & 1;
+            if (y >= height || x + code > width || static_cast<std::size_t>(end - data) < bytes) return false;
+            x += code;
+            data += bytes;
+            break;
+        }
         }
     }
     return false;
 }
 
-}  // namespace
+}   // namespace
 
 int CheckBmpFile(const unsigned char *bytes, std::size_t size, int maxSide, BmpShape &shape) {
     if (!bytes || size < FILE_HEADER_BYTES + 4 || bytes[0] != 'B' || bytes[1] != 'M') return 0;
@@ -94,21 +94,20 @@ int CheckBmpFile(const unsigned char *bytes, std::size_t size, int maxSide, BmpS
 
     std::uint64_t tableEnd = FILE_HEADER_BYTES + headerBytes;   // header, masks and palette
     switch (compression) {
-        case BI_RGB:
-            if (bitsPerPixel != 1 && bitsPerPixel != 4 && bitsPerPixel != 8 && bitsPerPixel != 16 &&
-                bitsPerPixel != 24 && bitsPerPixel != 32)
-                return 0;
-            break;
-        case BI_RLE8:
-        case BI_RLE4:
-            if (topDown || bitsPerPixel != (compression == BI_RLE8 ? 8u : 4u)) return 0;
-            break;
-        case BI_BITFIELDS:
-            if (bitsPerPixel != 16 && bitsPerPixel != 32) return 0;
-            if (headerBytes == INFO_HEADER_BYTES) tableEnd += BITFIELD_MASK_BYTES;
-            break;
-        default:
-            return 0;   // JPEG, PNG or unknown
+    case BI_RGB:
+        if (bitsPerPixel != 1 && bitsPerPixel != 4 && bitsPerPixel != 8 && bitsPerPixel != 16 && bitsPerPixel != 24 &&
+            bitsPerPixel != 32)
+            return 0;
+        break;
+    case BI_RLE8:
+    case BI_RLE4:
+        if (topDown || bitsPerPixel != (compression == BI_RLE8 ? 8u : 4u)) return 0;
+        break;
+    case BI_BITFIELDS:
+        if (bitsPerPixel != 16 && bitsPerPixel != 32) return 0;
+        if (headerBytes == INFO_HEADER_BYTES) tableEnd += BITFIELD_MASK_BYTES;
+        break;
+    default: return 0;   // JPEG, PNG or unknown
     }
     if (bitsPerPixel <= 8) {
         const std::uint32_t most = 1u << bitsPerPixel;

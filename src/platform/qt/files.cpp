@@ -31,7 +31,7 @@ bool CreateFolders(const std::string &path) {
     return mkdir(path.c_str(), 0755) == 0 || IsFolder(path);
 }
 
-}  // namespace
+}   // namespace
 
 int GetExecutableFolder(char *buffer, int size) {
     std::string path(4096, '\0');

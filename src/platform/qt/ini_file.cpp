@@ -29,9 +29,9 @@
 namespace {
 
 constexpr std::size_t MAX_INI_BYTES = 16 * 1024 * 1024;   // bigger files are not settings files
-constexpr const char LOCK_SUFFIX[] = ".lock";               // the lock file: the settings file's name and this
-constexpr mode_t LOCK_FILE_MODE = 0666;                     // the umask takes away what the user wants
-constexpr auto LOCK_WAIT = std::chrono::seconds(2);         // a writer holding the lock longer is given up on
+constexpr const char LOCK_SUFFIX[] = ".lock";             // the lock file: the settings file's name and this
+constexpr mode_t LOCK_FILE_MODE = 0666;                   // the umask takes away what the user wants
+constexpr auto LOCK_WAIT = std::chrono::seconds(2);       // a writer holding the lock longer is given up on
 constexpr auto LOCK_RETRY = std::chrono::milliseconds(5);
 
 struct Line {
@@ -67,7 +67,8 @@ std::vector<Line> SplitLines(std::string_view contents) {
             lines.push_back({contents.substr(start), {}});
             break;
         }
-        std::size_t endingSize = contents[end] == '\r' && end + 1 < contents.size() && contents[end + 1] == '\n' ? 2 : 1;
+        std::size_t endingSize =
+            contents[end] == '\r' && end + 1 < contents.size() && contents[end + 1] == '\n' ? 2 : 1;
         lines.push_back({contents.substr(start, end - start), contents.substr(end, endingSize)});
         start = end + endingSize;
     }
@@ -95,8 +96,7 @@ bool KeyValue(std::string_view line, std::string_view &key, std::string_view &va
 
 // Index of the key's line in [section], or -1; sectionEnd is the line after the section's last
 // key line (or after its header), -1 when the section is missing.
-int FindKey(const std::vector<Line> &lines, std::string_view section, std::string_view key,
-            int &sectionEnd) {
+int FindKey(const std::vector<Line> &lines, std::string_view section, std::string_view key, int &sectionEnd) {
     sectionEnd = -1;
     bool inSection = false;
     for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
@@ -114,14 +114,12 @@ int FindKey(const std::vector<Line> &lines, std::string_view section, std::strin
     return -1;
 }
 
-bool ValidName(const char *name) {
-    return name && *name && !std::strpbrk(name, "\r\n=[]");
-}
+bool ValidName(const char *name) { return name && *name && !std::strpbrk(name, "\r\n=[]"); }
 
 // Holds an exclusive advisory lock on the lock file beside a settings file while it lives. The
 // lock file is left in place: removing it would let a writer lock a file that no longer exists.
 class IniLock {
-public:
+  public:
     explicit IniLock(const std::string &target) {
         const std::string path = target + LOCK_SUFFIX;
         fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, LOCK_FILE_MODE);
@@ -140,7 +138,7 @@ public:
     IniLock &operator=(const IniLock &) = delete;
     bool Held() const { return held_; }
 
-private:
+  private:
     void Release() {
         if (fd_ >= 0) close(fd_);   // closing ends the lock
         fd_ = -1;
@@ -150,10 +148,10 @@ private:
     bool held_ = false;
 };
 
-}  // namespace
+}   // namespace
 
-int ReadIniString(const char *path, const char *section, const char *key, const char *defaultValue,
-                  char *buffer, int size) {
+int ReadIniString(const char *path, const char *section, const char *key, const char *defaultValue, char *buffer,
+                  int size) {
     if (!buffer || size <= 0) return 0;
     std::string_view result = defaultValue ? defaultValue : "";
     std::string contents;
@@ -198,7 +196,10 @@ int WriteIniString(const char *path, const char *section, const char *key, const
     std::vector<Line> lines = SplitLines(contents);
     std::string_view newline = "\n";
     for (const Line &line : lines)
-        if (!line.ending.empty()) { newline = line.ending; break; }
+        if (!line.ending.empty()) {
+            newline = line.ending;
+            break;
+        }
     std::string keyLine = std::string(key) + "=" + std::string(newValue);
 
     int sectionEnd;

@@ -28,7 +28,7 @@ void ShareOkIcon(QMessageBox &box) {
     ok->setIcon(*shared);
 }
 
-}  // namespace
+}   // namespace
 
 void SetMessageBoxHandler(MessageBoxHandler handler) { boxHandler = handler; }
 

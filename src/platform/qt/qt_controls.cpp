@@ -51,7 +51,7 @@ Rect ScreenRect(QWidget *widget, QRect local) {
     return Rect{topLeft.x(), topLeft.y(), topLeft.x() + local.width(), topLeft.y() + local.height()};
 }
 
-}  // namespace
+}   // namespace
 
 void SetControlText(DialogHandle dialog, int id, const char *ansiText) {
     QString text = DecodeAnsi(ansiText);
@@ -148,8 +148,7 @@ Rect GetWindowRectangle(DialogHandle dialog) {
 
 Rect GetClientRectangle(DialogHandle dialog) {
     if (!dialog) return Rect{0, 0, 0, 0};
-    return RunOnDialogThread(
-        [dialog] { return Rect{0, 0, dialog->widget->width(), dialog->widget->height()}; });
+    return RunOnDialogThread([dialog] { return Rect{0, 0, dialog->widget->width(), dialog->widget->height()}; });
 }
 
 Rect GetControlRectangle(DialogHandle dialog, int id) {

@@ -56,7 +56,7 @@ constexpr int CONTROL_FOCUS_WIDTH = 2;
 // A layer over all the controls (their neighbours would hide a frame drawn on the dialog)
 // that takes no input and draws only the frame.
 class FocusFrameLayer : public QWidget {
-public:
+  public:
     explicit FocusFrameLayer(QWidget *dialog) : QWidget(dialog) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
@@ -64,7 +64,7 @@ public:
         setGeometry(dialog->rect());
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *) override {
         QWidget *focused = QApplication::focusWidget();
         if (!focused || focused->parentWidget() != parentWidget()) return;
@@ -78,7 +78,7 @@ protected:
     }
 };
 
-}  // namespace
+}   // namespace
 
 void DialogWidget::closeEvent(QCloseEvent *event) {
     // The procedure decides: it ends the dialog itself. A close request that arrives while one
@@ -98,9 +98,7 @@ void DialogWidget::DeliverMouse(unsigned message, QPointF globalPosition) {
     DeliverMessage(dialog_, message, 0, PackPoint(client.x(), client.y()));
 }
 
-void DialogWidget::mouseMoveEvent(QMouseEvent *event) {
-    DeliverMouse(MSG_MOUSEMOVE, event->globalPosition());
-}
+void DialogWidget::mouseMoveEvent(QMouseEvent *event) { DeliverMouse(MSG_MOUSEMOVE, event->globalPosition()); }
 
 void DialogWidget::mousePressEvent(QMouseEvent *event) {
     if (event->button() == Qt::LeftButton) DeliverMouse(MSG_LBUTTONDOWN, event->globalPosition());
@@ -126,14 +124,9 @@ void DialogWidget::PostPointerMove() {
 bool DialogWidget::HandleDialogKey(QKeyEvent *event) {
     switch (event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        DeliverMessage(dialog_, MSG_COMMAND, 1, 0);
-        return true;
-    case Qt::Key_Escape:
-        DeliverMessage(dialog_, MSG_COMMAND, 2, 0);
-        return true;
-    default:
-        return false;
+    case Qt::Key_Enter: DeliverMessage(dialog_, MSG_COMMAND, 1, 0); return true;
+    case Qt::Key_Escape: DeliverMessage(dialog_, MSG_COMMAND, 2, 0); return true;
+    default: return false;
     }
 }
 
@@ -212,7 +205,7 @@ bool InStop(PlatformDialog *dialog, int id, QWidget *widget) {
     return button && other && button->group() && button->group() == other->group();
 }
 
-}  // namespace
+}   // namespace
 
 void DialogWidget::CreateFocusLayer() {
     focusLayer_ = new FocusFrameLayer(this);
@@ -240,8 +233,7 @@ bool DialogWidget::focusNextPrevChild(bool next) {
 
 // ---- Delivery ----------------------------------------------------------------------------------
 
-std::intptr_t DeliverMessage(DialogHandle dialog, unsigned message, std::uintptr_t wParam,
-                             std::intptr_t lParam) {
+std::intptr_t DeliverMessage(DialogHandle dialog, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
     if (!dialog || !dialog->proc || dialog->ended) return 0;
     return dialog->proc(dialog, message, wParam, lParam);
 }
@@ -308,12 +300,10 @@ PlatformDialog *BuildDialog(const DialogTemplate &dialogTemplate, DialogProc pro
     dialog->proc = proc;
     auto *widget = new DialogWidget(dialog);
     dialog->widget = widget;
-    widget->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                           Qt::WindowCloseButtonHint);
+    widget->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     widget->setFont(MapDialogFont(dialogTemplate.fontFace, dialogTemplate.fontPoints));
-    widget->setFixedSize(DialogUnitsToPixelsX(dialogTemplate.width),
-                         DialogUnitsToPixelsY(dialogTemplate.height));
+    widget->setFixedSize(DialogUnitsToPixelsX(dialogTemplate.width), DialogUnitsToPixelsY(dialogTemplate.height));
     widget->setWindowTitle(DecodeAnsi(dialogTemplate.title));
 
     // Radios are exclusive within a group: the controls from one STYLE_GROUP mark to the next.
@@ -337,9 +327,8 @@ PlatformDialog *BuildDialog(const DialogTemplate &dialogTemplate, DialogProc pro
             }
             int id = control.id;
             // clicked() also comes for a click on a radio that is already checked.
-            QObject::connect(button, &QAbstractButton::clicked, widget, [dialog, id] {
-                DeliverMessage(dialog, MSG_COMMAND, static_cast<std::uintptr_t>(id), 0);
-            });
+            QObject::connect(button, &QAbstractButton::clicked, widget,
+                             [dialog, id] { DeliverMessage(dialog, MSG_COMMAND, static_cast<std::uintptr_t>(id), 0); });
         }
     }
     widget->CreateFocusLayer();
@@ -348,7 +337,8 @@ PlatformDialog *BuildDialog(const DialogTemplate &dialogTemplate, DialogProc pro
     } else {
         dialog->tabOrder.push_back(DIALOG_AREA_STOP);
         for (int i = 0; i < dialogTemplate.controlCount; ++i)
-            if (dialogTemplate.controls[i].style & STYLE_TABSTOP) dialog->tabOrder.push_back(dialogTemplate.controls[i].id);
+            if (dialogTemplate.controls[i].style & STYLE_TABSTOP)
+                dialog->tabOrder.push_back(dialogTemplate.controls[i].id);
     }
     RegisterOpenDialog(dialog);
     return dialog;
@@ -386,7 +376,7 @@ void DestroyDialog(PlatformDialog *dialog) {
     delete dialog;
 }
 
-}  // namespace
+}   // namespace
 
 // ---- The modal dialog -------------------------------------------------------------------------
 
@@ -428,12 +418,10 @@ void SetWindowCaption(DialogHandle dialog, const char *ansiText) {
 
 void SetWindowIcon(DialogHandle dialog, BitmapHandle icon) {
     if (!dialog || !icon) return;
-    RunOnDialogThread(
-        [dialog, icon] { dialog->widget->setWindowIcon(QIcon(QPixmap::fromImage(icon->image))); });
+    RunOnDialogThread([dialog, icon] { dialog->widget->setWindowIcon(QIcon(QPixmap::fromImage(icon->image))); });
 }
 
-std::intptr_t SendToDialog(DialogHandle dialog, unsigned message, std::uintptr_t wParam,
-                           std::intptr_t lParam) {
+std::intptr_t SendToDialog(DialogHandle dialog, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
     return RunOnDialogThread([=] { return DeliverMessage(dialog, message, wParam, lParam); });
 }
 

@@ -19,12 +19,11 @@
 
 namespace {
 
-constexpr int MAX_BITMAP_SIDE = 8192;          // larger bitmaps are refused before decoding
+constexpr int MAX_BITMAP_SIDE = 8192;   // larger bitmaps are refused before decoding
 constexpr int BITMAP_ALLOCATION_LIMIT_MB = 256;
-constexpr double MAX_PIXEL_RATIO = 16.0;      // beyond any screen; keeps a surface's size sane
+constexpr double MAX_PIXEL_RATIO = 16.0;   // beyond any screen; keeps a surface's size sane
 // The largest file a bitmap of at most MAX_BITMAP_SIDE square can need, with room for headers.
-constexpr std::size_t MAX_BITMAP_FILE_BYTES =
-    static_cast<std::size_t>(MAX_BITMAP_SIDE) * MAX_BITMAP_SIDE * 4 + 65536;
+constexpr std::size_t MAX_BITMAP_FILE_BYTES = static_cast<std::size_t>(MAX_BITMAP_SIDE) * MAX_BITMAP_SIDE * 4 + 65536;
 
 QRgb ToRgb(Color color) { return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
 
@@ -33,8 +32,8 @@ QRgb ToRgb(Color color) { return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color 
 // rather than shown partly decoded.
 BitmapHandle BitmapFromBmpBytes(const QByteArray &bytes) {
     BmpShape shape;
-    if (!CheckBmpFile(reinterpret_cast<const unsigned char *>(bytes.constData()), static_cast<std::size_t>(bytes.size()),
-                      MAX_BITMAP_SIDE, shape))
+    if (!CheckBmpFile(reinterpret_cast<const unsigned char *>(bytes.constData()),
+                      static_cast<std::size_t>(bytes.size()), MAX_BITMAP_SIDE, shape))
         return nullptr;
     QBuffer buffer;
     buffer.setData(bytes);
@@ -55,7 +54,7 @@ PhysicalSpan Span(int start, int length, double ratio) {
     return {physicalStart, ToPhysical(start + length, ratio) - physicalStart};
 }
 
-}  // namespace
+}   // namespace
 
 double GetPixelRatio(DialogHandle dialog) {
     if (!dialog || !dialog->widget) return 1.0;
@@ -110,8 +109,7 @@ void FillRectangle(SurfaceHandle surface, int x, int y, int width, int height, C
     }
 }
 
-void CopyBlock(SurfaceHandle surface, int dx, int dy, int width, int height, BitmapHandle bitmap,
-               int sx, int sy) {
+void CopyBlock(SurfaceHandle surface, int dx, int dy, int width, int height, BitmapHandle bitmap, int sx, int sy) {
     if (!surface || !bitmap || width <= 0 || height <= 0) return;
     const QImage &source = bitmap->image;
     QImage &target = surface->image;
@@ -152,8 +150,7 @@ void DrawCharacter(SurfaceHandle surface, int x, int y, char character, FontHand
 
 void InvalidateRectangle(DialogHandle dialog, const Rect &clientRect) {
     if (!dialog) return;
-    QRect area(clientRect.left, clientRect.top, clientRect.right - clientRect.left,
-               clientRect.bottom - clientRect.top);
+    QRect area(clientRect.left, clientRect.top, clientRect.right - clientRect.left, clientRect.bottom - clientRect.top);
     RunOnDialogThread([dialog, area] {
         dialog->dirty += area;
         dialog->widget->update(area);   // painted later unless UpdateNow comes first
@@ -183,8 +180,8 @@ BitmapHandle CreateBitmap(int width, int height) {
     return new PlatformBitmap{image};
 }
 
-void ScaleBlock(BitmapHandle target, int dx, int dy, int dw, int dh, BitmapHandle source, int sx, int sy,
-                int sw, int sh) {
+void ScaleBlock(BitmapHandle target, int dx, int dy, int dw, int dh, BitmapHandle source, int sx, int sy, int sw,
+                int sh) {
     if (!target || !source || dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
     if (dw > MAX_BITMAP_SIDE || dh > MAX_BITMAP_SIDE) return;
     const QImage block = source->image.copy(sx, sy, sw, sh)

@@ -34,7 +34,7 @@ QString AcceptAsCopy(QDropEvent *event) {
     return file;
 }
 
-}  // namespace
+}   // namespace
 
 void DialogWidget::dragEnterEvent(QDragEnterEvent *event) { AcceptAsCopy(event); }
 

@@ -20,7 +20,7 @@ QFont FaceFont(const char *faceName) {
     return QFont(QString::fromLatin1(faceName));
 }
 
-}  // namespace
+}   // namespace
 
 // The dialog font is sized in pixels, like the dialog units, so that the window looks the same at
 // every screen resolution: 10 pt gives 12 px. That is a pixel below the original face's size, as

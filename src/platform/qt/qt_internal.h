@@ -27,17 +27,17 @@ class QTimer;
 class DialogWidget;
 
 struct PlatformDialog {
-    DialogWidget *widget = nullptr;           // the top-level window; its (0,0) is the client origin
-    DialogProc proc = nullptr;                // receives every message
-    std::map<int, QWidget *> controls;        // control id -> child widget
-    std::map<int, ControlKind> kinds;         // control id -> kind, for text and check access
-    std::vector<int> tabOrder;                // the Tab ring: control ids, DIALOG_AREA_STOP for the area
-    std::map<int, QTimer *> timers;           // timer id -> running timer
-    QRegion dirty;                            // invalidated client area not yet repainted
-    QEventLoop *loop = nullptr;               // the modal loop while RunModalDialog runs
-    int ended = 0;                            // EndDialog has been called
-    int result = 0;                           // the value given to EndDialog
-    int closing = 0;                          // a close request is being delivered
+    DialogWidget *widget = nullptr;      // the top-level window; its (0,0) is the client origin
+    DialogProc proc = nullptr;           // receives every message
+    std::map<int, QWidget *> controls;   // control id -> child widget
+    std::map<int, ControlKind> kinds;    // control id -> kind, for text and check access
+    std::vector<int> tabOrder;           // the Tab ring: control ids, DIALOG_AREA_STOP for the area
+    std::map<int, QTimer *> timers;      // timer id -> running timer
+    QRegion dirty;                       // invalidated client area not yet repainted
+    QEventLoop *loop = nullptr;          // the modal loop while RunModalDialog runs
+    int ended = 0;                       // EndDialog has been called
+    int result = 0;                      // the value given to EndDialog
+    int closing = 0;                     // a close request is being delivered
 };
 
 struct PlatformSurface {
@@ -60,7 +60,7 @@ struct PlatformPaint {
 // The dialog's window: turns Qt events into the dialog's messages.
 class DialogWidget : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit DialogWidget(PlatformDialog *dialog);
 
     // The synthetic pointer move that follows a placement on platforms without a real pointer.
@@ -68,7 +68,7 @@ public:
     // The layer over the controls that frames the focused one; once, after the controls.
     void CreateFocusLayer();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -84,7 +84,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool focusNextPrevChild(bool next) override;
 
-private:
+  private:
     void DeliverMouse(unsigned message, QPointF globalPosition);
     bool HandleDialogKey(QKeyEvent *event);
     bool DeliverLetterKey(QKeyEvent *event);
@@ -97,8 +97,7 @@ private:
 
 // Delivers a message to the dialog procedure on the calling (dialog) thread; nothing once the
 // dialog has ended, as its window would be gone.
-std::intptr_t DeliverMessage(DialogHandle dialog, unsigned message, std::uintptr_t wParam,
-                             std::intptr_t lParam);
+std::intptr_t DeliverMessage(DialogHandle dialog, unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
 
 // A key press in the dialog's vocabulary (KEY_* code, KEYMOD_* flags); false for keys it has none for.
 class QKeyEvent;

@@ -14,7 +14,7 @@
 namespace {
 
 std::atomic<FileDialogHandler> fileDialogHandler{nullptr};   // tests choose files instead of a person
-QPointer<QMenu> shownMenu;                                    // the popup menu on show, for tests
+QPointer<QMenu> shownMenu;                                   // the popup menu on show, for tests
 
 // Copies a local path into the caller's buffer; 0 when it does not fit.
 int CopyPath(const QString &chosen, char *path, int size) {
@@ -30,7 +30,8 @@ int ChooseFile(DialogHandle dialog, int save, const char *ansiTitle, const char 
     if (!path || size <= 0) return 0;
     path[0] = '\0';
     return RunOnDialogThread([=] {
-        if (FileDialogHandler handler = fileDialogHandler.load()) return handler(save, ansiTitle ? ansiTitle : "", path, size);
+        if (FileDialogHandler handler = fileDialogHandler.load())
+            return handler(save, ansiTitle ? ansiTitle : "", path, size);
         QWidget *parent = dialog && !dialog->ended ? dialog->widget : nullptr;
         QFileDialog chooser(parent, DecodeAnsi(ansiTitle));
         chooser.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -42,7 +43,7 @@ int ChooseFile(DialogHandle dialog, int save, const char *ansiTitle, const char 
     });
 }
 
-}  // namespace
+}   // namespace
 
 void ShowPopupMenu(DialogHandle dialog, const MenuItem *items, int count, int screenX, int screenY) {
     if (!dialog || !items || count <= 0) return;
@@ -62,7 +63,8 @@ void ShowPopupMenu(DialogHandle dialog, const MenuItem *items, int count, int sc
             // Delivered once the menu is gone, as the command of a closed menu.
             QObject::connect(action, &QAction::triggered, dialog->widget, [dialog, id] {
                 QMetaObject::invokeMethod(
-                    dialog->widget, [dialog, id] { DeliverMessage(dialog, MSG_COMMAND, static_cast<std::uintptr_t>(id), 0); },
+                    dialog->widget,
+                    [dialog, id] { DeliverMessage(dialog, MSG_COMMAND, static_cast<std::uintptr_t>(id), 0); },
                     Qt::QueuedConnection);
             });
         }
@@ -75,8 +77,8 @@ int ChooseOpenFile(DialogHandle dialog, const char *ansiTitle, const char *ansiF
     return ChooseFile(dialog, 0, ansiTitle, ansiFilter, nullptr, path, size);
 }
 
-int ChooseSaveFile(DialogHandle dialog, const char *ansiTitle, const char *ansiFilter, const char *suffix,
-                   char *path, int size) {
+int ChooseSaveFile(DialogHandle dialog, const char *ansiTitle, const char *ansiFilter, const char *suffix, char *path,
+                   int size) {
     return ChooseFile(dialog, 1, ansiTitle, ansiFilter, suffix, path, size);
 }
 

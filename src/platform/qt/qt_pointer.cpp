@@ -15,11 +15,9 @@ QRect confinement;                           // screen rectangle the pointer is 
 QPoint lastPointer;                          // last delivered or placed pointer position (screen)
 std::vector<PlatformDialog *> openDialogs;   // the dialogs that receive placement moves
 
-}  // namespace
+}   // namespace
 
-bool WithoutRealPointer() {
-    return QGuiApplication::platformName() == QLatin1String("offscreen");
-}
+bool WithoutRealPointer() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
 
 void MovePointer(QPoint screenPosition) {
     lastPointer = screenPosition;
@@ -56,8 +54,8 @@ void ConfinePointer(const Rect *screenRect) {
     Rect area = *screenRect;
     RunOnDialogThread([area] {
         confined = true;
-        confinement = QRect(area.left, area.top, std::max(0, area.right - area.left),
-                            std::max(0, area.bottom - area.top));
+        confinement =
+            QRect(area.left, area.top, std::max(0, area.right - area.left), std::max(0, area.bottom - area.top));
         QPoint now = WithoutRealPointer() ? lastPointer : QCursor::pos();
         // The pointer is pulled inside at once, as a confining window system does.
         if (ClampToConfinement(now)) MovePointer(now);

@@ -57,7 +57,7 @@ bool DisplayAvailable() {
 
 int applicationArgc = 0;   // QApplication keeps a reference to its argc
 
-}  // namespace
+}   // namespace
 
 int PlatformStart(int argc, char **argv) {
     if (QApplication::instance()) return 1;

@@ -11,24 +11,21 @@ constexpr int INDICATOR_SIZE = 13;   // radio circle and check box square, in pi
 constexpr int LABEL_GAP = 3;         // between the indicator and the caption
 
 class DialogStyle : public QProxyStyle {
-public:
+  public:
     int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override {
         switch (metric) {
         case PM_ExclusiveIndicatorWidth:
         case PM_ExclusiveIndicatorHeight:
         case PM_IndicatorWidth:
-        case PM_IndicatorHeight:
-            return INDICATOR_SIZE;
+        case PM_IndicatorHeight: return INDICATOR_SIZE;
         case PM_RadioButtonLabelSpacing:
-        case PM_CheckBoxLabelSpacing:
-            return LABEL_GAP;
-        default:
-            return QProxyStyle::pixelMetric(metric, option, widget);
+        case PM_CheckBoxLabelSpacing: return LABEL_GAP;
+        default: return QProxyStyle::pixelMetric(metric, option, widget);
         }
     }
 };
 
-}  // namespace
+}   // namespace
 
 QStyle *DialogControlStyle() {
     static DialogStyle *style = new DialogStyle;   // shared by every indicator control

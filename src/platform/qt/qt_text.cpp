@@ -23,7 +23,7 @@ bool LeadsTwoByteCharacter(const QByteArray &bytes, qsizetype at) {
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
-}  // namespace
+}   // namespace
 
 QString DecodeAnsi(const char *ansiText) {
     if (!ansiText) return QString();
@@ -64,7 +64,7 @@ QByteArray Utf8AsAnsi(const char *utf8Text, int &lost) {
     return ansi;
 }
 
-}  // namespace
+}   // namespace
 
 int Utf8ToAnsi(const char *utf8Text, char *buffer, int size) {
     if (!buffer || size <= 0) return 0;

@@ -15,14 +15,14 @@
 
 namespace {
 
-std::atomic<int> failThreadStarts{0};    // test seam: StartThread fails while set
-std::atomic<int> allocationsLeft{-1};   // requests that still succeed; -1: unlimited
-std::thread solverThread;               // the thread started last
-std::atomic<bool> threadRunning{false}; // it has not yet returned from its routine
+std::atomic<int> failThreadStarts{0};     // test seam: StartThread fails while set
+std::atomic<int> allocationsLeft{-1};     // requests that still succeed; -1: unlimited
+std::thread solverThread;                 // the thread started last
+std::atomic<bool> threadRunning{false};   // it has not yet returned from its routine
 
-std::mutex callMutex;                        // guards callQueue and every call's done flag
-std::condition_variable callFinished;        // a queued call has run
-std::deque<DialogThreadCall *> callQueue;    // calls from other threads, oldest first
+std::mutex callMutex;                       // guards callQueue and every call's done flag
+std::condition_variable callFinished;       // a queued call has run
+std::deque<DialogThreadCall *> callQueue;   // calls from other threads, oldest first
 
 // On the dialog's thread. The work runs without the lock: it may open a message box, whose own
 // event loop carries out further calls.
@@ -44,18 +44,19 @@ void RunQueuedCalls() {
 void WakeDialogThread() {
     std::lock_guard<std::mutex> lock(callMutex);
     if (QCoreApplication *app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, [] { RunQueuedCalls(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            app, [] { RunQueuedCalls(); }, Qt::QueuedConnection);
 }
 
-}  // namespace
+}   // namespace
 
 void RunCallOnDialogThread(DialogThreadCall &call) {
     std::unique_lock<std::mutex> lock(callMutex);
     callQueue.push_back(&call);
     // Posted while the lock is held: the dialog's thread takes the call only after this thread
     // waits, so the posted event itself is ordered too.
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [] { RunQueuedCalls(); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { RunQueuedCalls(); }, Qt::QueuedConnection);
     callFinished.wait(lock, [&call] { return call.done; });
 }
 
@@ -97,18 +98,15 @@ void WaitForThreadServing() {
     // Serve the thread's calls into the window (no user input meanwhile) until it has returned.
     while (threadRunning.load()) {
         if (OnDialogThread() && QCoreApplication::instance())
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
-                                            QEventLoop::WaitForMoreEvents);
-        else
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+        else std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     solverThread.join();
 }
 
 std::uint64_t ClockMilliseconds() {
     using namespace std::chrono;
-    return static_cast<std::uint64_t>(
-        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    return static_cast<std::uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
 void SleepMilliseconds(int milliseconds) {

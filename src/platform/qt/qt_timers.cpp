@@ -12,9 +12,8 @@ void StartTimer(DialogHandle dialog, int id, int milliseconds) {
             timer = new QTimer(dialog->widget);
             // Coarse timers may fire 5 % early: a seconds counter would then run ahead of the clock.
             timer->setTimerType(Qt::PreciseTimer);
-            QObject::connect(timer, &QTimer::timeout, dialog->widget, [dialog, id] {
-                DeliverMessage(dialog, MSG_TIMER, static_cast<std::uintptr_t>(id), 0);
-            });
+            QObject::connect(timer, &QTimer::timeout, dialog->widget,
+                             [dialog, id] { DeliverMessage(dialog, MSG_TIMER, static_cast<std::uintptr_t>(id), 0); });
         }
         timer->start(std::max(0, milliseconds));   // restarts a running timer
     });

@@ -28,7 +28,7 @@ constexpr std::uint32_t MWM_DECOR_MINIMIZE = 1u << 5;
 constexpr int MWM_HINTS_FIELDS = 5;
 constexpr const char *MOTIF_HINTS_ATOM = "_MOTIF_WM_HINTS";
 
-}  // namespace
+}   // namespace
 
 void DeclareFixedSize(QWidget *window) {
 #if QT_CONFIG(xcb)
@@ -49,8 +49,8 @@ void DeclareFixedSize(QWidget *window) {
         0,
         0,
     };
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), atom, atom,
-                        32, MWM_HINTS_FIELDS, hints);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), atom, atom, 32,
+                        MWM_HINTS_FIELDS, hints);
     xcb_flush(connection);
 #else
     (void)window;

@@ -8,14 +8,14 @@
 
 namespace {
 
-constexpr int MAX_LINKS = 40;                 // as the kernel's own limit for a path
-constexpr std::size_t READ_PIECE = 65536;     // bytes asked for per read
+constexpr int MAX_LINKS = 40;               // as the kernel's own limit for a path
+constexpr std::size_t READ_PIECE = 65536;   // bytes asked for per read
 
 bool Acceptable(const struct stat &info, std::size_t maxBytes) {
     return S_ISREG(info.st_mode) && info.st_size >= 0 && static_cast<unsigned long long>(info.st_size) <= maxBytes;
 }
 
-}  // namespace
+}   // namespace
 
 FileRead ReadRegularFile(const char *path, std::size_t maxBytes, std::string &contents, struct stat *info) {
     contents.clear();

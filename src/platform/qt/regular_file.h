@@ -14,8 +14,7 @@ enum class FileRead {
 };
 
 // Reads the whole file at path, following symbolic links. info (when given) receives its status.
-FileRead ReadRegularFile(const char *path, std::size_t maxBytes, std::string &contents,
-                         struct stat *info = nullptr);
+FileRead ReadRegularFile(const char *path, std::size_t maxBytes, std::string &contents, struct stat *info = nullptr);
 
 // The path that path names once its symbolic links are followed, so that a file can be replaced
 // at its real place and the link kept; a link to nothing gives the path it points to. 0 on a

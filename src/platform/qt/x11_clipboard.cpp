@@ -18,7 +18,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr const char PROPERTY_NAME[] = "QUIB_CLIPBOARD";   // where the owner puts the text
-constexpr std::uint32_t PROPERTY_WORDS = 64 * 1024;         // read per request, in 4-byte units
+constexpr std::uint32_t PROPERTY_WORDS = 64 * 1024;        // read per request, in 4-byte units
 
 struct FreeDeleter {
     void operator()(void *block) const { std::free(block); }
@@ -83,7 +83,7 @@ struct Connection {
     ~Connection() { xcb_disconnect(connection); }   // also destroys the window
 };
 
-}  // namespace
+}   // namespace
 
 X11ClipboardRead ReadX11ClipboardUtf8(std::string &text, std::size_t maxBytes, int waitMs) {
     text.clear();
@@ -123,15 +123,17 @@ X11ClipboardRead ReadX11ClipboardUtf8(std::string &text, std::size_t maxBytes, i
 
         xcb_atom_t type = XCB_ATOM_NONE;
         std::size_t pieceBytes = 0;
-        if (!TakeProperty(connection, window, property, text, maxBytes, type, pieceBytes)) return X11ClipboardRead::NoText;
+        if (!TakeProperty(connection, window, property, text, maxBytes, type, pieceBytes))
+            return X11ClipboardRead::NoText;
         if (type == incremental) {   // the text comes in pieces, each put in the property once it is emptied
             text.clear();
             do {
-                const Reply<xcb_generic_event_t> piece = WaitForEvent(connection, deadline, [window, property](xcb_generic_event_t *e) {
-                    auto *change = reinterpret_cast<xcb_property_notify_event_t *>(e);
-                    return (e->response_type & 0x7F) == XCB_PROPERTY_NOTIFY && change->window == window &&
-                           change->atom == property && change->state == XCB_PROPERTY_NEW_VALUE;
-                });
+                const Reply<xcb_generic_event_t> piece =
+                    WaitForEvent(connection, deadline, [window, property](xcb_generic_event_t *e) {
+                        auto *change = reinterpret_cast<xcb_property_notify_event_t *>(e);
+                        return (e->response_type & 0x7F) == XCB_PROPERTY_NOTIFY && change->window == window &&
+                               change->atom == property && change->state == XCB_PROPERTY_NEW_VALUE;
+                    });
                 if (!piece) return X11ClipboardRead::NoAnswer;
                 if (!TakeProperty(connection, window, property, text, maxBytes, type, pieceBytes))
                     return X11ClipboardRead::NoText;

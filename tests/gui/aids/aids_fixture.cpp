@@ -15,7 +15,7 @@ namespace {
 
 constexpr int HINT_WAIT_LIMIT_MS = 120000;   // far beyond any search of the tests
 
-}  // namespace
+}   // namespace
 
 void AidsTest::Key(int qtKey, int qtModifiers) {
     QTest::keyClick(DialogWidgetForTest(mainDialog), static_cast<Qt::Key>(qtKey),

@@ -7,7 +7,7 @@
 #include "play_fixture.h"
 
 class AidsTest : public PlayTest {
-protected:
+  protected:
     // A real key press and release on the dialog, with modifiers (Qt::KeyboardModifiers).
     void Key(int qtKey, int qtModifiers = 0);
     // A click on the label strip above the board: the view takes the focus, no piece is picked.

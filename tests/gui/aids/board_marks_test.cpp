@@ -58,7 +58,8 @@ QRgb Opaque(QRgb pixel) { return pixel | 0xFF000000u; }
             double best = 0;
             for (int dy = -REACH; dy <= REACH; ++dy)
                 for (int dx = -REACH; dx <= REACH; ++dx)
-                    if (isChanged(x + dx, y + dy)) best = std::max(best, ContrastRatio(marked.pixel(x + dx, y + dy), under));
+                    if (isChanged(x + dx, y + dy))
+                        best = std::max(best, ContrastRatio(marked.pixel(x + dx, y + dy), under));
             if (best < MIN_CONTRAST && std::getenv("QUIB_DUMP_MARKS")) {
                 marked.save(QString::fromUtf8(std::getenv("QUIB_DUMP_MARKS")));
                 plain.save(QString::fromUtf8(std::getenv("QUIB_DUMP_MARKS")) + ".plain.png");
@@ -110,7 +111,7 @@ TEST_F(BoardMarksTest, TheFocusFrameStandsOutOnEveryCellOfEverySurface) {
 }
 
 class HintMarksTest : public AidsTest {
-protected:
+  protected:
     // The view with the shown hint's marks, and without them.
     void RenderWithAndWithout(QImage &plain, QImage &marked) {
         marked = BackBufferCopy();
@@ -154,7 +155,8 @@ TEST_F(HintMarksTest, AContinuousStepIsMarkedAlongEveryPlaceItPassesAndAtItsEnd)
     const int top = CellTop(B4) + HINT_OUTLINE_INSET + HINT_EDGE_WIDTH + 1;
     const int right = CellLeft(B4) + 2 * CELL_SIZE - 1 - HINT_OUTLINE_INSET - HINT_EDGE_WIDTH - 1;
     const int bottom = CellTop(B4) + 2 * CELL_SIZE - 1 - HINT_OUTLINE_INSET - HINT_EDGE_WIDTH - 1;
-    for (const QPoint &at : {QPoint(left, top + 20), QPoint(right, top + 20), QPoint(left + 20, top), QPoint(left + 20, bottom)})
+    for (const QPoint &at :
+         {QPoint(left, top + 20), QPoint(right, top + 20), QPoint(left + 20, top), QPoint(left + 20, bottom)})
         EXPECT_EQ(ViewPixel(at.x(), at.y()), core) << "outline at " << at.x() << "," << at.y();
     const QPoint start = PlaceCentre(code, A1);
     EXPECT_EQ(ViewPixel(start.x() - HINT_START_SIDE / 2 + HINT_EDGE_WIDTH + 1, start.y() - 7), core);
@@ -224,4 +226,4 @@ TEST_F(HintMarksTest, TheMarksGoWithTheNextMoveAnUndoOrAModeChange) {
     ExpectNoHintMarks("a new game");
 }
 
-}  // namespace
+}   // namespace

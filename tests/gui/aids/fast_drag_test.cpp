@@ -52,4 +52,4 @@ TEST_F(FastDragTest, TwoCellsInOneDragAtEverySpeed) {
     }
 }
 
-}  // namespace
+}   // namespace

@@ -23,7 +23,7 @@ constexpr int TAB_LIMIT = 40;
 constexpr double MIN_CONTRAST = 3.0;
 
 class FocusTest : public AidsTest {
-protected:
+  protected:
     // Tab (or Shift+Tab) sent where a real key goes: to the widget holding the focus.
     void Tab(bool backward = false) {
         QWidget *target = QApplication::focusWidget();
@@ -77,8 +77,8 @@ TEST_F(FocusTest, TheBoardHoldsTheFocusFromTheStartAndShowsItsFrame) {
 
 TEST_F(FocusTest, TabWalksTheStopsInReadingOrderAndBack) {
     // Play at start: the solution buttons are off, the Play radio and "Yes", "No" are checked.
-    const std::vector<int> play = {ID_REPORT, ID_JAPANESE, ID_CLEAR_UNDO, ID_COPY, ID_PLAY,
-                                   ID_SOLVE, ID_RULE1_YES, ID_RULE2_NO, BOARD};
+    const std::vector<int> play = {ID_REPORT, ID_JAPANESE,  ID_CLEAR_UNDO, ID_COPY, ID_PLAY,
+                                   ID_SOLVE,  ID_RULE1_YES, ID_RULE2_NO,   BOARD};
     ASSERT_EQ(FocusedStop(), BOARD);
     EXPECT_EQ(Walk(static_cast<int>(play.size())), play);
     EXPECT_TRUE(FrameShownOn(focusCell));
@@ -97,9 +97,9 @@ TEST_F(FocusTest, TabWalksTheStopsInReadingOrderAndBack) {
     ASSERT_EQ(uiMode, Solution);
     FocusBoard();
     ASSERT_EQ(FocusedStop(), BOARD);
-    const std::vector<int> solution = {ID_REPORT, ID_JAPANESE, ID_COPY, Checked(ID_PLAY) ? ID_PLAY : ID_EDIT,
-                                       ID_SOLVE, ID_TOP, ID_STEP_BACK, ID_STEP_FORWARD, ID_AUTO,
-                                       ID_RULE1_YES, ID_RULE2_NO, BOARD};
+    const std::vector<int> solution = {ID_REPORT, ID_JAPANESE,  ID_COPY,      Checked(ID_PLAY) ? ID_PLAY : ID_EDIT,
+                                       ID_SOLVE,  ID_TOP,       ID_STEP_BACK, ID_STEP_FORWARD,
+                                       ID_AUTO,   ID_RULE1_YES, ID_RULE2_NO,  BOARD};
     EXPECT_EQ(Walk(static_cast<int>(solution.size())), solution);
 }
 
@@ -154,4 +154,4 @@ TEST_F(FocusTest, EveryFocusedControlIsFramedVisiblyAgainstTheWindow) {
     }
 }
 
-}  // namespace
+}   // namespace

@@ -58,7 +58,7 @@ void HoldWhileAsked() {
 }
 
 class HintRaceTest : public AidsTest {
-protected:
+  protected:
     void SetUp() override {
         holdSearch = false;
         searchNodeHookForTest = HoldWhileAsked;
@@ -227,10 +227,8 @@ TEST_F(HintRaceTest, UndoRedoAndMovesEndTheHintAndAreMade) {
         SCOPED_TRACE(key ? "Ctrl+Z" : "Undo button");
         OneMoveThenHoldHint();
         EXPECT_TRUE(Enabled(ID_CLEAR_UNDO));
-        if (key)
-            Key(Qt::Key_Z, Qt::ControlModifier);
-        else
-            Click(ID_CLEAR_UNDO);
+        if (key) Key(Qt::Key_Z, Qt::ControlModifier);
+        else Click(ID_CLEAR_UNDO);
         EXPECT_FALSE(HintSearchRunning());
         ASSERT_GT(FinishUndo(), 0);
         ExpectGameOn(CLASSIC_LAYOUT, 1, 0, B4, DIR_DOWN);
@@ -246,10 +244,8 @@ TEST_F(HintRaceTest, UndoRedoAndMovesEndTheHintAndAreMade) {
         ASSERT_GT(FinishUndo(), 0);
         ASSERT_EQ(nodeCount, 1);
         HoldHint();
-        if (shifted)
-            Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        else
-            Key(Qt::Key_Y, Qt::ControlModifier);
+        if (shifted) Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        else Key(Qt::Key_Y, Qt::ControlModifier);
         EXPECT_FALSE(HintSearchRunning());
         ASSERT_GT(FinishUndo(), 0);
         ExpectGameOn(oneMove, 2, 1, C4, DIR_DOWN);
@@ -277,8 +273,10 @@ TEST_F(HintRaceTest, UndoRedoAndMovesEndTheHintAndAreMade) {
 
 TEST_F(HintRaceTest, ARuleSwitchForgetsTheHintOfTheOldRules) {
     // Each radio, clicked with its rule at the other value, then the other back.
-    const std::pair<int, int> radios[] = {{ID_RULE1_NO, ID_RULE1_YES}, {ID_RULE1_YES, ID_RULE1_NO},
-                                          {ID_RULE2_NO, ID_RULE2_YES}, {ID_RULE2_YES, ID_RULE2_NO}};
+    const std::pair<int, int> radios[] = {{ID_RULE1_NO, ID_RULE1_YES},
+                                          {ID_RULE1_YES, ID_RULE1_NO},
+                                          {ID_RULE2_NO, ID_RULE2_YES},
+                                          {ID_RULE2_YES, ID_RULE2_NO}};
     for (const auto &[radio, other] : radios) {
         SCOPED_TRACE("radio " + std::to_string(radio));
         StartGame(NINE_STEPS);
@@ -305,4 +303,4 @@ TEST_F(HintRaceTest, ARuleSwitchForgetsTheHintOfTheOldRules) {
     EXPECT_GE(hintCell, 0);
 }
 
-}  // namespace
+}   // namespace

@@ -58,10 +58,10 @@ int CellNamed(const std::string &name) { return (name[0] - 'A') + (name[1] - '1'
 
 int ArrowToward(int from, int to) {
     switch (to - from) {
-        case -BOARD_COLUMNS: return Qt::Key_Up;
-        case BOARD_COLUMNS: return Qt::Key_Down;
-        case -1: return Qt::Key_Left;
-        default: return Qt::Key_Right;
+    case -BOARD_COLUMNS: return Qt::Key_Up;
+    case BOARD_COLUMNS: return Qt::Key_Down;
+    case -1: return Qt::Key_Left;
+    default: return Qt::Key_Right;
     }
 }
 
@@ -100,8 +100,10 @@ TEST_F(HintTest, AfterAKnownFirstMoveTheHintGivesTheOptimumFromThere) {
             EXPECT_EQ(hintCell, from);
             const int kind = AnchorKind(currentLayout[from]);
             ASSERT_NE(kind, 0) << hint.from << " holds no piece's anchor";
-            EXPECT_EQ(SurfaceImageForTest(backBuffer)->pixel(CellLeft(from) + MARKER_OFFSETS[kind].x + 15,
-                                                            CellTop(from) + MARKER_OFFSETS[kind].y + 15) | 0xFF000000u,
+            EXPECT_EQ(SurfaceImageForTest(backBuffer)
+                              ->pixel(CellLeft(from) + MARKER_OFFSETS[kind].x + 15,
+                                      CellTop(from) + MARKER_OFFSETS[kind].y + 15) |
+                          0xFF000000u,
                       HINT_PIXEL);
             EXPECT_EQ(hintPath[0], from);
             EXPECT_EQ(hintPath[1], to);
@@ -185,4 +187,4 @@ TEST_F(HintTest, EveryHintTextFitsTheHintLine) {
     language = 0;
 }
 
-}  // namespace
+}   // namespace

@@ -31,10 +31,10 @@ using Moves = std::vector<std::pair<int, int>>;   // mailbox anchors before and 
 
 int ArrowKey(int direction) {
     switch (direction) {
-        case DIR_UP: return Qt::Key_Up;
-        case DIR_DOWN: return Qt::Key_Down;
-        case DIR_LEFT: return Qt::Key_Left;
-        default: return Qt::Key_Right;
+    case DIR_UP: return Qt::Key_Up;
+    case DIR_DOWN: return Qt::Key_Down;
+    case DIR_LEFT: return Qt::Key_Left;
+    default: return Qt::Key_Right;
     }
 }
 
@@ -44,7 +44,7 @@ QRgb ViewPixel(int x, int y) { return SurfaceImageForTest(backBuffer)->pixel(x, 
 int FrameShownOn(int cell) { return ViewPixel(CellLeft(cell) + FOCUS_LINE_WIDTH, CellTop(cell) + 40) == FRAME_PIXEL; }
 
 class KeyboardPlayTest : public AidsTest {
-protected:
+  protected:
     void StartClassic(int continuous, int push) {
         continuousMovement = continuous;
         pushOthers = push;
@@ -133,7 +133,7 @@ TEST_F(KeyboardPlayTest, SpacePicksUpArrowsMoveAndCtrlZUndoes) {
     EXPECT_TRUE(BoardsAgree());
     Key(Qt::Key_Space);
     EXPECT_EQ(keyHeldCell, -1);
-    Key(Qt::Key_Left);          // the frame moves again, the piece stays
+    Key(Qt::Key_Left);   // the frame moves again, the piece stays
     EXPECT_EQ(focusCell, B5);
     EXPECT_EQ(currentLayout[C5], Small);
 
@@ -259,4 +259,4 @@ TEST_F(KeyboardPlayTest, SolutionKeysAreTheStepButtons) {
     EXPECT_EQ(stepCount, 2);
 }
 
-}  // namespace
+}   // namespace

@@ -29,11 +29,11 @@ const HandMove GAME[] = {{A5, DIR_UP}, {B1, DIR_DOWN}, {B2, DIR_DOWN}, {A4, DIR_
 constexpr int LAST = 4;   // GAME[LAST] reaches the goal
 
 // What the window shows of a game in Play, and the record itself.
-using Shown = std::tuple<int, int, std::string, std::string>;   // nodeCount, stepCount, counter, Play caption
+using Shown = std::tuple<int, int, std::string, std::string>;         // nodeCount, stepCount, counter, Play caption
 using Record = std::vector<std::tuple<std::vector<int>, int, int>>;   // positions and moves of the nodes
 
 class PlayRedoTest : public AidsTest {
-protected:
+  protected:
     void MakeMoves(int from, int to) {
         for (int k = from; k < to; ++k) DragCell(GAME[k].cell, GAME[k].direction, DRAG_DISTANCE);
     }
@@ -153,4 +153,4 @@ TEST_F(PlayRedoTest, AHintBetweenUndoAndRedoLeavesTheUndoneSteps) {
     EXPECT_EQ(currentLayout[B3], BigTopLeft);
 }
 
-}  // namespace
+}   // namespace

@@ -41,7 +41,7 @@ std::string WithNewlines(const std::string &text) {
 }
 
 class ReportFollowTest : public AidsTest {
-protected:
+  protected:
     // The selected line lies inside the visible part of the box.
     static bool SelectionInView() {
         auto *edit = qobject_cast<QPlainTextEdit *>(ControlWidgetForTest(mainDialog, ID_REPORT));
@@ -113,4 +113,4 @@ TEST_F(ReportFollowTest, AutoKeepsTheLineInStepWithTheCounter) {
     for (int k = 1; k <= solutionLength; ++k) EXPECT_GT(sampled[static_cast<std::size_t>(k)], 0) << "step " << k;
 }
 
-}  // namespace
+}   // namespace

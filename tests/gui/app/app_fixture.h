@@ -6,7 +6,7 @@
 #include "gui_fixture.h"
 
 class AppTest : public GuiTest {
-protected:
+  protected:
     // Moves the small piece at `from` to the empty cell `to` on both boards and records the move
     // with the rules as a pick would copy them.
     static void MoveSmallPiece(int from, int to);

@@ -32,25 +32,33 @@ const int RULES[] = {ID_RULE1_LABEL, ID_RULE1_NO, ID_RULE1_YES, ID_RULE2_LABEL, 
 
 const ModeColumn COLUMNS[] = {
     {Edit,
-     {ID_EDIT, ID_PLAY, ID_SOLVE, ID_TIME, ID_TIME_UNIT, ID_RULE1_LABEL, ID_RULE1_NO, ID_RULE1_YES,
-      ID_RULE2_LABEL, ID_RULE2_NO, ID_RULE2_YES, ID_JAPANESE, ID_CLEAR_UNDO, ID_COPY},
-     "Solver", "Auto", "Drag the mouse to place the pieces.", "Clear"},
+     {ID_EDIT, ID_PLAY, ID_SOLVE, ID_TIME, ID_TIME_UNIT, ID_RULE1_LABEL, ID_RULE1_NO, ID_RULE1_YES, ID_RULE2_LABEL,
+      ID_RULE2_NO, ID_RULE2_YES, ID_JAPANESE, ID_CLEAR_UNDO, ID_COPY},
+     "Solver",
+     "Auto",
+     "Drag the mouse to place the pieces.",
+     "Clear"},
     {Play,
-     {ID_EDIT, ID_PLAY, ID_SOLVE, ID_TIME, ID_TIME_UNIT, ID_RULE1_LABEL, ID_RULE1_NO, ID_RULE1_YES,
-      ID_RULE2_LABEL, ID_RULE2_NO, ID_RULE2_YES, ID_JAPANESE, ID_CLEAR_UNDO, ID_PLAY_STEPS,
-      ID_PLAY_STEPS_UNIT, ID_COPY},
-     "Solver", "Auto", "Drag the mouse to move piece.", "Undo"},
+     {ID_EDIT, ID_PLAY, ID_SOLVE, ID_TIME, ID_TIME_UNIT, ID_RULE1_LABEL, ID_RULE1_NO, ID_RULE1_YES, ID_RULE2_LABEL,
+      ID_RULE2_NO, ID_RULE2_YES, ID_JAPANESE, ID_CLEAR_UNDO, ID_PLAY_STEPS, ID_PLAY_STEPS_UNIT, ID_COPY},
+     "Solver",
+     "Auto",
+     "Drag the mouse to move piece.",
+     "Undo"},
     {Solving, {ID_SOLVE, ID_TIME, ID_TIME_UNIT}, "Cancel", "Auto", "", "Undo"},
     {Solution,
-     {ID_EDIT, ID_PLAY, ID_SOLVE, ID_TIME, ID_TIME_UNIT, ID_TOP, ID_STEP_BACK, ID_STEP_FORWARD, ID_AUTO,
-      ID_STEP_OF, ID_STEP_OF_UNIT, ID_RULE1_LABEL, ID_RULE1_NO, ID_RULE1_YES, ID_RULE2_LABEL,
-      ID_RULE2_NO, ID_RULE2_YES, ID_JAPANESE, ID_COPY},
-     "Solver", "Auto", "", "Undo"},
+     {ID_EDIT, ID_PLAY, ID_SOLVE, ID_TIME, ID_TIME_UNIT, ID_TOP, ID_STEP_BACK, ID_STEP_FORWARD, ID_AUTO, ID_STEP_OF,
+      ID_STEP_OF_UNIT, ID_RULE1_LABEL, ID_RULE1_NO, ID_RULE1_YES, ID_RULE2_LABEL, ID_RULE2_NO, ID_RULE2_YES,
+      ID_JAPANESE, ID_COPY},
+     "Solver",
+     "Auto",
+     "",
+     "Undo"},
     {AutoPlay, {ID_AUTO, ID_STEP_OF, ID_STEP_OF_UNIT}, "Solver", "Pause", "", "Undo"},
 };
 
 class DialogTest : public AppTest {
-protected:
+  protected:
     void ExpectColumn(const ModeColumn &column) {
         SCOPED_TRACE(column.mode);
         EXPECT_EQ(uiMode, column.mode);
@@ -142,10 +150,13 @@ TEST_F(DialogTest, PlayFromSolutionStartsAGameOnTheStartLayout) {
 }
 
 TEST_F(DialogTest, RuleRadiosSetTheRulesAndNothingElse) {
-    struct Case { int id; int rule1, rule2; };
+    struct Case {
+        int id;
+        int rule1, rule2;
+    };
     const Case cases[] = {
-        {ID_RULE1_NO, 0, 0}, {ID_RULE2_YES, 0, 1}, {ID_RULE1_YES, 1, 1}, {ID_RULE2_NO, 1, 0},
-        {ID_RULE2_NO, 1, 0},   // a click on the checked radio
+        {ID_RULE1_NO, 0, 0}, {ID_RULE2_YES, 0, 1}, {ID_RULE1_YES, 1, 1},
+        {ID_RULE2_NO, 1, 0}, {ID_RULE2_NO, 1, 0},   // a click on the checked radio
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.id);
@@ -185,24 +196,29 @@ TEST_F(DialogTest, UnroutedMessagesReturnFalse) {
     EXPECT_EQ(MainDialogProc(mainDialog, 0x0400, 0, 0), FALSE);
     SetUiMode(mainDialog, Solution);
     EXPECT_EQ(MainDialogProc(mainDialog, MSG_COMMAND, ID_CLEAR_UNDO, 0), FALSE);
-    EXPECT_EQ(MainDialogProc(mainDialog, MSG_LBUTTONDOWN, 0, PackPoint(viewRect.left + 300, viewRect.top + 100)), FALSE);
+    EXPECT_EQ(MainDialogProc(mainDialog, MSG_LBUTTONDOWN, 0, PackPoint(viewRect.left + 300, viewRect.top + 100)),
+              FALSE);
 }
 
 // Where a press is accepted: the board in Play, the board and the palette in Edit. The pointer
 // is stored even for a press that is not accepted.
 TEST_F(DialogTest, PressesAreAcceptedOnlyInTheirArea) {
-    struct Case { UiMode mode; int x, y; int accepted; };
+    struct Case {
+        UiMode mode;
+        int x, y;
+        int accepted;
+    };
     const Case cases[] = {
-        {Play, 179, 100, FALSE}, {Play, 180, 100, TRUE}, {Play, 479, 404, TRUE}, {Play, 480, 100, FALSE},
-        {Play, 200, 405, FALSE}, {Play, 200, 29, FALSE},
-        {Edit, 0, 30, TRUE}, {Edit, 479, 404, TRUE}, {Edit, 480, 100, FALSE}, {Edit, 100, 405, FALSE},
-        {Edit, 100, 29, FALSE},
+        {Play, 179, 100, FALSE}, {Play, 180, 100, TRUE},  {Play, 479, 404, TRUE}, {Play, 480, 100, FALSE},
+        {Play, 200, 405, FALSE}, {Play, 200, 29, FALSE},  {Edit, 0, 30, TRUE},    {Edit, 479, 404, TRUE},
+        {Edit, 480, 100, FALSE}, {Edit, 100, 405, FALSE}, {Edit, 100, 29, FALSE},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.mode << " " << c.x << "," << c.y);
-        if (c.mode == Edit) Click(ID_EDIT); else Click(ID_PLAY);
-        std::intptr_t result = MainDialogProc(mainDialog, MSG_LBUTTONDOWN, 0,
-                                              PackPoint(viewRect.left + c.x, viewRect.top + c.y));
+        if (c.mode == Edit) Click(ID_EDIT);
+        else Click(ID_PLAY);
+        std::intptr_t result =
+            MainDialogProc(mainDialog, MSG_LBUTTONDOWN, 0, PackPoint(viewRect.left + c.x, viewRect.top + c.y));
         EXPECT_EQ(result, c.accepted);
         if (c.mode == Edit || !c.accepted) {   // a piece picked in Play moves the pointer onto it
             EXPECT_EQ(pointerX, c.x);
@@ -270,4 +286,4 @@ TEST_P(CloseInModeTest, TheCloseButtonClosesAndSaves) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, CloseInModeTest, testing::Values(Edit, Play, Solving, Solution, AutoPlay));
 
-}  // namespace
+}   // namespace

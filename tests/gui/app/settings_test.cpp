@@ -12,7 +12,7 @@
 namespace {
 
 class SettingsTest : public AppTest {
-protected:
+  protected:
     SettingsTest() { openOnSetUp = false; }
 
     void ExpectDefaults() {
@@ -52,11 +52,11 @@ TEST_F(SettingsTest, ValuesFromTheFile) {
     };
     const Case cases[] = {
         {"[QUIB]\nLang=1\nRule1=0\nRule2=1\n", 1, 0, 1, {"1", "0", "1"}},
-        {"[QUIB]\r\nRule2=7\r\n", 0, 1, 7, {"0", "1", "7"}},      // any nonzero is Yes, kept as it is
-        {"[QUIB]\nRule1=10x\n", 0, 10, 0, {"0", "10", "0"}},      // two characters count
+        {"[QUIB]\r\nRule2=7\r\n", 0, 1, 7, {"0", "1", "7"}},   // any nonzero is Yes, kept as it is
+        {"[QUIB]\nRule1=10x\n", 0, 10, 0, {"0", "10", "0"}},   // two characters count
         {"[QUIB]\nRule1=123\n", 0, 12, 0, {"0", "12", "0"}},
         {"[QUIB]\nRule1=abc\nRule2= -1\n", 0, 0, -1, {"0", "0", "-1"}},   // no digits: 0
-        {"[QUIB]\nLang=2\n", 2, 1, 0, {"2", "1", "0"}},           // counts as Japanese, kept
+        {"[QUIB]\nLang=2\n", 2, 1, 0, {"2", "1", "0"}},                   // counts as Japanese, kept
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.contents);
@@ -124,11 +124,15 @@ TEST_F(SettingsTest, ASettingsPathTooLongIsSkipped) {
 }
 
 TEST_F(SettingsTest, OutOfMemoryEndsTheStartWithoutSavingAnything) {
-    struct Case { int allowed; const char *settings; const char *title; };
+    struct Case {
+        int allowed;
+        const char *settings;
+        const char *title;
+    };
     const Case cases[] = {
-        {0, "", "Trandel Solver"},                       // the pool itself
-        {1, "", "Trandel Solver"},                       // the first level list
-        {2, "[QUIB]\nLang=1\n", "Trandelソルバー"},      // the second; the title in Japanese
+        {0, "", "Trandel Solver"},                    // the pool itself
+        {1, "", "Trandel Solver"},                    // the first level list
+        {2, "[QUIB]\nLang=1\n", "Trandelソルバー"},   // the second; the title in Japanese
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.allowed);
@@ -144,15 +148,13 @@ TEST_F(SettingsTest, OutOfMemoryEndsTheStartWithoutSavingAnything) {
         EXPECT_EQ(boxes[0].icon, BOX_NO_ICON);
         EXPECT_EQ(nodePool, nullptr);
         EXPECT_EQ(ReadSettingsFile(), before);
-        if (!c.settings[0]) {
-            EXPECT_FALSE(std::filesystem::exists(SettingsFilePath()));
-        }
+        if (!c.settings[0]) { EXPECT_FALSE(std::filesystem::exists(SettingsFilePath())); }
         TearDown();
         SetUp();
     }
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -168,4 +170,4 @@ TEST_F(SettingsTest, ASettingsFileThatCannotBeWrittenIsSurvived) {
     EXPECT_TRUE(boxes.empty()) << "a failed write is not reported";
 }
 
-}  // namespace
+}   // namespace

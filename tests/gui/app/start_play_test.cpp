@@ -16,7 +16,10 @@ constexpr int A1 = 0, A2 = 4, A3 = 8, A4 = 12, A5 = 16, B5 = 17, C5 = 18, D4 = 1
 // The big piece at B1 and small pieces wherever `smalls` says.
 LayoutGrid BigAndSmalls(std::initializer_list<int> smalls) {
     LayoutGrid layout{};
-    layout[1] = BigTopLeft; layout[2] = BigTopRight; layout[5] = BigBottomLeft; layout[6] = BigBottomRight;
+    layout[1] = BigTopLeft;
+    layout[2] = BigTopRight;
+    layout[5] = BigBottomLeft;
+    layout[6] = BigBottomRight;
     for (int cell : smalls) layout[cell] = Small;
     return layout;
 }
@@ -51,7 +54,8 @@ TEST_F(StartPlayTest, CountsThePiecesAndRecordsTheStart) {
         EXPECT_EQ(pieceRanges.horizontalBegin, c.ranges.horizontalBegin);
         EXPECT_EQ(pieceRanges.bigBegin, c.ranges.bigBegin);
         EXPECT_EQ(pieceRanges.pieceCount, c.ranges.pieceCount);
-        for (int cell = 0; cell < LAYOUT_CELLS; ++cell) EXPECT_EQ(workBoard[cellToMailbox[cell]], c.layout[cell]) << cell;
+        for (int cell = 0; cell < LAYOUT_CELLS; ++cell)
+            EXPECT_EQ(workBoard[cellToMailbox[cell]], c.layout[cell]) << cell;
         EXPECT_EQ(nodeCount, 1);
         EXPECT_EQ(firstNode, 0u);
         EXPECT_EQ(currentNode, 0u);
@@ -71,7 +75,10 @@ TEST_F(StartPlayTest, CountsThePiecesAndRecordsTheStart) {
 
 TEST_F(StartPlayTest, ABigPieceOnTheGoalClosesPlay) {
     LayoutGrid layout{};
-    layout[13] = BigTopLeft; layout[14] = BigTopRight; layout[17] = BigBottomLeft; layout[18] = BigBottomRight;
+    layout[13] = BigTopLeft;
+    layout[14] = BigTopRight;
+    layout[17] = BigBottomLeft;
+    layout[18] = BigBottomRight;
     layout[A1] = Small;
     StartGameOn(layout);
     EXPECT_EQ(lastResult, Solved);
@@ -94,7 +101,9 @@ class MoveRecordTest : public AppTest {};
 
 // Steps as runs of one piece's moves under continuous movement; every move a step without it.
 TEST_F(MoveRecordTest, StepsGroupRunsOfOnePiece) {
-    struct Move { int from, to; };
+    struct Move {
+        int from, to;
+    };
     struct Case {
         const char *name;
         int continuous;
@@ -154,13 +163,18 @@ TEST_F(MoveRecordTest, AFullRecordRefusesTheMove) {
 
 TEST_F(MoveRecordTest, ReachingTheGoalFreezesTheRecord) {
     LayoutGrid layout{};
-    layout[9] = BigTopLeft; layout[10] = BigTopRight; layout[13] = BigBottomLeft; layout[14] = BigBottomRight;
+    layout[9] = BigTopLeft;
+    layout[10] = BigTopRight;
+    layout[13] = BigBottomLeft;
+    layout[14] = BigBottomRight;
     layout[A5] = Small;
     StartGameOn(layout);
     // The big piece steps down onto the goal.
     for (int cell : {9, 10, 13, 14}) currentLayout[cell] = Empty;
-    currentLayout[13] = BigTopLeft; currentLayout[14] = BigTopRight;
-    currentLayout[17] = BigBottomLeft; currentLayout[18] = BigBottomRight;
+    currentLayout[13] = BigTopLeft;
+    currentLayout[14] = BigTopRight;
+    currentLayout[17] = BigBottomLeft;
+    currentLayout[18] = BigBottomRight;
     LayoutToMailbox(currentLayout, workBoard);
     RecordMove(9, 13);
     EXPECT_EQ(lastResult, Solved);
@@ -170,4 +184,4 @@ TEST_F(MoveRecordTest, ReachingTheGoalFreezesTheRecord) {
     EXPECT_EQ(stepCount, 1);
 }
 
-}  // namespace
+}   // namespace

@@ -75,7 +75,8 @@ const ExpectedMessage MESSAGES[] = {
     {MESSAGE_ANALYSING, "Analysing every layout of these pieces...", "この駒のすべての配置を解析しています..."},
     {MESSAGE_RANK, "%d steps: harder than %s %% of the %s solvable layouts of these pieces; the hardest needs %d.",
      "%d手: この駒の解ける配置の%s %%より難しい（解ける配置は%s通り）。最難は%d手。"},
-    {MESSAGE_RANK_ONE_STEP, "%d step: harder than %s %% of the %s solvable layouts of these pieces; the hardest needs %d.",
+    {MESSAGE_RANK_ONE_STEP,
+     "%d step: harder than %s %% of the %s solvable layouts of these pieces; the hardest needs %d.",
      "%d手: この駒の解ける配置の%s %%より難しい（解ける配置は%s通り）。最難は%d手。"},
     {MESSAGE_RANK_UNSOLVABLE, "Unsolvable, as are %s %% of the %s layouts of these pieces.",
      "解けません。この駒の配置の%s %%は解けません（全%s通り）。"},
@@ -113,12 +114,12 @@ struct Shown {
     int row;
 };
 const Shown PLAY_CAPTIONS[] = {
-    {ID_MENU_GROUP, ROW_MENU}, {ID_EDIT, ROW_EDIT}, {ID_PLAY, ROW_PLAY}, {ID_SOLVE, ROW_SOLVER},
-    {ID_TIME_UNIT, ROW_SEC}, {ID_SOLUTION_GROUP, ROW_SOLUTION}, {ID_TOP, ROW_TOP},
-    {ID_STEP_BACK, ROW_STEP_BACK}, {ID_STEP_FORWARD, ROW_STEP_FORWARD}, {ID_AUTO, ROW_AUTO},
-    {ID_STEP_OF_UNIT, ROW_STEPS}, {ID_PLAY_STEPS_UNIT, ROW_STEPS}, {ID_RULE_GROUP, ROW_RULE},
-    {ID_RULE1_LABEL, ROW_RULE1}, {ID_RULE2_LABEL, ROW_RULE2}, {ID_CLEAR_UNDO, ROW_UNDO},
-    {ID_COPY, ROW_COPY}, {ID_HINT, ROW_HINT_PLAY},
+    {ID_MENU_GROUP, ROW_MENU}, {ID_EDIT, ROW_EDIT},           {ID_PLAY, ROW_PLAY},
+    {ID_SOLVE, ROW_SOLVER},    {ID_TIME_UNIT, ROW_SEC},       {ID_SOLUTION_GROUP, ROW_SOLUTION},
+    {ID_TOP, ROW_TOP},         {ID_STEP_BACK, ROW_STEP_BACK}, {ID_STEP_FORWARD, ROW_STEP_FORWARD},
+    {ID_AUTO, ROW_AUTO},       {ID_STEP_OF_UNIT, ROW_STEPS},  {ID_PLAY_STEPS_UNIT, ROW_STEPS},
+    {ID_RULE_GROUP, ROW_RULE}, {ID_RULE1_LABEL, ROW_RULE1},   {ID_RULE2_LABEL, ROW_RULE2},
+    {ID_CLEAR_UNDO, ROW_UNDO}, {ID_COPY, ROW_COPY},           {ID_HINT, ROW_HINT_PLAY},
 };
 
 // Every field is zero-padded after its text, so a field read at its offset holds the text alone.
@@ -152,7 +153,10 @@ TEST(TextTableTest, EveryRowIsTheIntendedText) {
 
 TEST(TextTableTest, LookupsFollowTheLanguage) {
     const int saved = language;
-    struct Case { int language; int japanese; };
+    struct Case {
+        int language;
+        int japanese;
+    };
     const Case cases[] = {{0, 0}, {1, 1}, {2, 1}, {-1, 1}};   // anything but 0 is Japanese
     for (const Case &c : cases) {
         SCOPED_TRACE(c.language);
@@ -169,7 +173,7 @@ TEST(TextTableTest, LookupsFollowTheLanguage) {
 }
 
 class LanguageTest : public AppTest {
-protected:
+  protected:
     void ExpectShownIn(int japanese) {
         for (const Shown &shown : PLAY_CAPTIONS) {
             int row = shown.id == ID_PLAY && stepCount != 0 ? ROW_RESTART : shown.row;
@@ -243,4 +247,4 @@ TEST_F(LanguageTest, BoxesUseTheLanguageOnShow) {
     EXPECT_EQ(IniValue(ReadSettingsFile(), "QUIB", "Lang"), "1");
 }
 
-}  // namespace
+}   // namespace

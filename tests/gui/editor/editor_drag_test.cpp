@@ -118,4 +118,4 @@ TEST_F(EditorDragTest, CancelledDragPutsTheBigPieceBack) {
     EXPECT_EQ(currentLayout, CLASSIC_LAYOUT);
 }
 
-}  // namespace
+}   // namespace

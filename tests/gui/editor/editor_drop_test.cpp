@@ -120,8 +120,7 @@ const std::vector<DropCase> DROP_CASES = {
 
     // Never more pieces than a search node holds.
     {"SixteenthPieceVanishes", FIFTEEN, 90, 350, CellCentreX(B5), CellCentreY(B5), FIFTEEN},
-    {"FifteenthPieceLands", FOURTEEN, 90, 350, CellCentreX(B5), CellCentreY(B5),
-     FilledWithSmall(BIG_ONLY, {C5, D5})},
+    {"FifteenthPieceLands", FOURTEEN, 90, 350, CellCentreX(B5), CellCentreY(B5), FilledWithSmall(BIG_ONLY, {C5, D5})},
     {"FullLayoutPieceStillMoves", FIFTEEN, CellCentreX(A5), CellCentreY(A5), CellCentreX(B5), CellCentreY(B5),
      Moved(FIFTEEN, A5, B5)},
 };
@@ -144,4 +143,4 @@ TEST_P(EditorDropTest, LandsWhereExpected) {
 INSTANTIATE_TEST_SUITE_P(Drops, EditorDropTest, ::testing::ValuesIn(DROP_CASES),
                          [](const ::testing::TestParamInfo<DropCase> &info) { return std::string(info.param.name); });
 
-}  // namespace
+}   // namespace

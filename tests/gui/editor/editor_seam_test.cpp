@@ -20,7 +20,7 @@ TEST_F(EditorSeamTest, ClearKeepsOnlyTheBigPiece) {
 TEST_F(EditorSeamTest, PlayStartsFromTheEditedLayout) {
     EnterEdit(CLASSIC_LAYOUT);
     Drag(CellCentreX(A5), CellCentreY(A5), 100, 350);   // small piece A5 onto the palette
-    Drag(10, 250, 330, 367);                              // a horizontal piece into B5-C5
+    Drag(10, 250, 330, 367);                            // a horizontal piece into B5-C5
     LayoutGrid edited = CLASSIC_LAYOUT;
     edited[A5] = Empty;
     edited[B5] = HorizontalLeft;
@@ -54,4 +54,4 @@ TEST_F(EditorSeamTest, SolveSolvesTheEditedLayout) {
     EXPECT_EQ(startLayout, LayoutOf({{BigTopLeft, B3}, {Small, B5}}));
 }
 
-}  // namespace
+}   // namespace

@@ -22,7 +22,7 @@ LayoutGrid FilledWithSmall(LayoutGrid layout, std::initializer_list<int> leaveEm
 std::string Picture(const LayoutGrid &layout);
 
 class EditorTest : public GuiTest {
-protected:
+  protected:
     // Starts Edit mode on `layout` (the Edit command copies startLayout onto the board).
     void EnterEdit(const LayoutGrid &layout);
     // Press, one move (so that the drag is redrawn) and release.

@@ -27,13 +27,15 @@ namespace {
 const std::vector<std::string> LARGEST_SET_LAYOUT = {"@@|.", "@@|.", "--**", "****", "...."};
 
 const analysis::SetAnalysis &ClassicAnalysis() {
-    static std::unique_ptr<analysis::SetAnalysis> result = analysis::AnalyseSet(analysis::CLASSIC_SET, analysis::ALL_RULES, nullptr);
+    static std::unique_ptr<analysis::SetAnalysis> result =
+        analysis::AnalyseSet(analysis::CLASSIC_SET, analysis::ALL_RULES, nullptr);
     return *result;
 }
 
 std::string Thousands(std::uint32_t number) {
     std::string digits = std::to_string(number), text;
-    for (std::size_t i = 0; i < digits.size(); ++i) text += (i > 0 && (digits.size() - i) % 3 == 0 ? "," : "") + digits.substr(i, 1);
+    for (std::size_t i = 0; i < digits.size(); ++i)
+        text += (i > 0 && (digits.size() - i) % 3 == 0 ? "," : "") + digits.substr(i, 1);
     return text;
 }
 
@@ -46,7 +48,7 @@ std::string OneDecimal(double value) {
 void Ask(int id) { SendToDialog(mainDialog, MSG_COMMAND, static_cast<std::uintptr_t>(id), 0); }
 
 class AnalysisMenuTest : public MenuTest {
-protected:
+  protected:
     // The solver's count of a layout under rules (-1 unsolvable).
     static int SolverSteps(const LayoutGrid &layout, const RuleFlags &rules) {
         return RunSearch(layout, rules) == Solved ? solutionLength : -1;
@@ -61,13 +63,12 @@ TEST_F(AnalysisMenuTest, TheRankOfTheClassicLayoutUnderEachRuleCombination) {
         SCOPED_TRACE(index);
         SetRules(rules.continuousMovement, rules.pushOthers);
         ASSERT_TRUE(Choose(ROW_MENU_HOW_HARD));
-        if (AnalysisRunning()) {
-            EXPECT_EQ(Hint(), "Analysing every layout of these pieces...");
-        }
+        if (AnalysisRunning()) { EXPECT_EQ(Hint(), "Analysing every layout of these pieces..."); }
         ASSERT_TRUE(WaitForAnalysis());
         const analysis::LayoutRank rank = expected.RankOf(rules, classic);
         EXPECT_EQ(Hint(), std::to_string(rank.steps) + " steps: harder than " + OneDecimal(rank.HarderThanPercent()) +
-                              " % of the " + Thousands(rank.solvable) + " solvable layouts of these pieces; the hardest needs " +
+                              " % of the " + Thousands(rank.solvable) +
+                              " solvable layouts of these pieces; the hardest needs " +
                               std::to_string(expected.Summary(rules).maxSteps) + ".");
         EXPECT_EQ(uiMode, Play);
         EXPECT_EQ(nodeCount, 1) << "the game's record stays";
@@ -80,7 +81,8 @@ TEST_F(AnalysisMenuTest, TheRankOfTheClassicLayoutUnderEachRuleCombination) {
     EXPECT_EQ(Hint(), "81手: この駒の解ける配置の99.6 %より難しい（解ける配置は53,954通り）。最難は93手。");
     Click(ID_JAPANESE);
     Ask(ID_MENU_HOW_HARD);
-    EXPECT_EQ(Hint(), "81 steps: harder than 99.6 % of the 53,954 solvable layouts of these pieces; the hardest needs 93.");
+    EXPECT_EQ(Hint(),
+              "81 steps: harder than 99.6 % of the 53,954 solvable layouts of these pieces; the hardest needs 93.");
 }
 
 TEST_F(AnalysisMenuTest, AnUnsolvableLayoutGetsTheShareOfUnsolvableOnes) {
@@ -217,4 +219,4 @@ TEST_F(AnalysisMenuTest, ClosingTheWindowCancelsARunningAnalysis) {
     EXPECT_EQ(startLayout, LayoutFromPicture(LARGEST_SET_LAYOUT)) << "a cancelled load loads nothing";
 }
 
-}  // namespace
+}   // namespace

@@ -37,7 +37,7 @@ int AnswerFileDialog(int save, const char *title, char *path, int size) {
     return 1;
 }
 
-}  // namespace
+}   // namespace
 
 void MenuTest::SetUp() {
     fileFolder = std::filesystem::temp_directory_path() / ("quib-menu-" + std::to_string(::getpid()));

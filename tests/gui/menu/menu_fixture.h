@@ -12,7 +12,7 @@
 class QMenu;
 
 class MenuTest : public GuiTest {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -33,7 +33,7 @@ protected:
 
     std::filesystem::path fileFolder;
 
-public:
+  public:
     // The file the next file dialog chooses (empty: it is cancelled), and what the dialogs were asked.
     static std::string chosenFile;
     struct AskedDialog {

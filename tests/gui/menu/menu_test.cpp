@@ -15,7 +15,7 @@
 
 namespace {
 
-const int MENU_TEXT_ROWS[] = {ROW_MENU_OPEN, ROW_MENU_SAVE, ROW_MENU_COPY, ROW_MENU_PASTE,
+const int MENU_TEXT_ROWS[] = {ROW_MENU_OPEN,     ROW_MENU_SAVE,    ROW_MENU_COPY,  ROW_MENU_PASTE,
                               ROW_MENU_HOW_HARD, ROW_MENU_HARDEST, ROW_MENU_RANDOM};
 
 std::vector<std::string> ExpectedTexts() {
@@ -45,7 +45,8 @@ TEST_F(MenuTest, StaysShutOffTheBoardAndInOtherModes) {
     // Off the view: over the Solver button.
     const Rect button = GetControlRectangle(mainDialog, ID_SOLVE);
     const Point client = ClientToScreen(0, 0);
-    EXPECT_EQ(RightClick(button.left - client.x - viewRect.left + 5, button.top - client.y - viewRect.top + 5), nullptr);
+    EXPECT_EQ(RightClick(button.left - client.x - viewRect.left + 5, button.top - client.y - viewRect.top + 5),
+              nullptr);
     // While solving, in Solution, and while a piece is held.
     Click(ID_SOLVE);
     EXPECT_EQ(uiMode, Solving);
@@ -80,8 +81,8 @@ TEST_F(MenuTest, MenuKeyAndShiftF10OpenItWhileTheBoardHasTheFocus) {
         QMenu *menu = PopupMenuForTest();
         ASSERT_NE(menu, nullptr);
         // At the framed cell's centre.
-        const QPoint expected = board->mapToGlobal(
-            QPoint(viewRect.left + CellCentreX(focusCell), viewRect.top + CellCentreY(focusCell)));
+        const QPoint expected =
+            board->mapToGlobal(QPoint(viewRect.left + CellCentreX(focusCell), viewRect.top + CellCentreY(focusCell)));
         EXPECT_LE((menu->pos() - expected).manhattanLength(), 2);
         menu->close();
         ProcessEvents();
@@ -157,4 +158,4 @@ TEST_F(MenuTest, F1ShowsTheKeysInTheWindowsLanguage) {
     EXPECT_NE(boxes[1].text.find("F1: このキーの一覧"), std::string::npos);
 }
 
-}  // namespace
+}   // namespace

@@ -80,7 +80,7 @@ TEST_F(MenuTest, ASaveThatFailsLeavesTheOldFileAndSaysSo) {
         int injectedErrno;   // 0: none
         int readOnly;
         int folder;
-        const char *reason;  // strerror's text
+        const char *reason;   // strerror's text
     };
     const Case cases[] = {
         {"read-only file", 0, 0, 1, 0, std::strerror(EACCES)},
@@ -113,8 +113,9 @@ TEST_F(MenuTest, ASaveThatFailsLeavesTheOldFileAndSaysSo) {
         }
         EXPECT_EQ(EntriesIn(fileFolder), 1u) << "a temporary file was left";
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, (c.japanese ? chosenFile + "を保存できません: " : "Cannot save " + chosenFile + ": ") +
-                                     c.reason + (c.japanese ? "。そこにあったファイルはそのままです。" : ". The file there is as it was."));
+        EXPECT_EQ(boxes[0].text,
+                  (c.japanese ? chosenFile + "を保存できません: " : "Cannot save " + chosenFile + ": ") + c.reason +
+                      (c.japanese ? "。そこにあったファイルはそのままです。" : ". The file there is as it was."));
         EXPECT_EQ(uiMode, Play);
         EXPECT_EQ(currentLayout, CLASSIC_LAYOUT);
     }
@@ -132,4 +133,4 @@ TEST_F(MenuTest, OpenNamesAFileThatHoldsNoLayout) {
     EXPECT_TRUE(boxes.empty());
 }
 
-}  // namespace
+}   // namespace

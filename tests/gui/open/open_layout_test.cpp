@@ -53,7 +53,7 @@ std::string LayoutText(const LayoutGrid &layout) {
 }
 
 class OpenLayoutTest : public GuiTest {
-protected:
+  protected:
     void SetUp() override {
         fileFolder = std::filesystem::temp_directory_path() / ("quib-open-" + std::to_string(::getpid()));
         std::filesystem::create_directories(fileFolder);
@@ -161,7 +161,7 @@ protected:
 // ---- The command line's file -------------------------------------------------------------------
 
 class StartWithFileTest : public OpenLayoutTest {
-protected:
+  protected:
     void SetUp() override {
         openOnSetUp = false;
         OpenLayoutTest::SetUp();
@@ -197,7 +197,7 @@ struct FaultCase {
     const char *file;       // in the test's folder
     const char *contents;   // null: no such file; "/": a folder
     const char *settings;
-    const char *message;    // "%p": the path as given
+    const char *message;   // "%p": the path as given
 };
 
 // The message with the path put in for "%p".
@@ -228,18 +228,18 @@ TEST_P(StartWithBadFileTest, TheFaultIsShownThenTheClassicLayout) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, StartWithBadFileTest,
-    ::testing::Values(
-        FaultCase{"Missing", "absent.txt", nullptr, "", "Cannot open %p: No such file or directory"},
-        FaultCase{"Folder", "folder", "/", "", "Cannot open %p: not a plain file"},
-        FaultCase{"Empty", "empty.txt", "", "", "%p: line 1, column 1: no layout: 5 lines of 4 symbols expected"},
-        FaultCase{"BadSymbol", "bad.txt", "|@@|\n|@@|\n|--|\n|*x|\n*..*\n", "",
-                  "%p: line 4, column 3: unknown symbol 'x', expected one of\n. * | - @"},
-        FaultCase{"Japanese", "short.txt", "|@@|\n|@@|\n", "[QUIB]\nLang=1\n",
-                  "%p: 3行目 1列目: the layout ends after 2 of 5 lines"},
-        FaultCase{"Character", "e.txt", "|@@|\n|@\xC3\xA9|\n", "",
-                  "%p: line 2, column 3: unknown symbol U+00E9, expected one of\n. * | - @"},
-        FaultCase{"BadRuleLine", "rule.txt", "|@@|/|@@|/|--|/|**|/*..*\nRule: Yes,Perhaps\n", "",
-                  "%p: line 2, column 11: a Rule line is 'Rule: X,Y' with Yes or No for X and Y"}),
+    ::testing::Values(FaultCase{"Missing", "absent.txt", nullptr, "", "Cannot open %p: No such file or directory"},
+                      FaultCase{"Folder", "folder", "/", "", "Cannot open %p: not a plain file"},
+                      FaultCase{"Empty", "empty.txt", "", "",
+                                "%p: line 1, column 1: no layout: 5 lines of 4 symbols expected"},
+                      FaultCase{"BadSymbol", "bad.txt", "|@@|\n|@@|\n|--|\n|*x|\n*..*\n", "",
+                                "%p: line 4, column 3: unknown symbol 'x', expected one of\n. * | - @"},
+                      FaultCase{"Japanese", "short.txt", "|@@|\n|@@|\n", "[QUIB]\nLang=1\n",
+                                "%p: 3行目 1列目: the layout ends after 2 of 5 lines"},
+                      FaultCase{"Character", "e.txt", "|@@|\n|@\xC3\xA9|\n", "",
+                                "%p: line 2, column 3: unknown symbol U+00E9, expected one of\n. * | - @"},
+                      FaultCase{"BadRuleLine", "rule.txt", "|@@|/|@@|/|--|/|**|/*..*\nRule: Yes,Perhaps\n", "",
+                                "%p: line 2, column 11: a Rule line is 'Rule: X,Y' with Yes or No for X and Y"}),
     [](const ::testing::TestParamInfo<FaultCase> &info) { return std::string(info.param.name); });
 
 // ---- Paste -------------------------------------------------------------------------------------
@@ -249,14 +249,14 @@ using PasteTest = OpenLayoutTest;
 TEST_F(PasteTest, AValidPictureStartsANewGameFromEditOrPlay) {
     struct Case {
         const char *name;
-        int fromEdit;       // 1: pasted in Edit mode; 0: in Play with a step made
+        int fromEdit;   // 1: pasted in Edit mode; 0: in Play with a step made
         std::string text;
         std::vector<std::string> picture;
     };
     const Case cases[] = {
         {"whole report in Edit", 1, FOURTEEN_STEPS_REPORT, FOURTEEN_STEPS},
-        {"bare picture with CR LF and blank lines, in Play", 0, "\r\n  \r\n.|@@\r\n.|@@\r\n**--\r\n*..*\r\n*..*\r\n\r\n",
-         NINE_STEPS},
+        {"bare picture with CR LF and blank lines, in Play", 0,
+         "\r\n  \r\n.|@@\r\n.|@@\r\n**--\r\n*..*\r\n*..*\r\n\r\n", NINE_STEPS},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -434,8 +434,8 @@ TEST_F(DropTest, ADropIsTakenAsACopyOnly) {
     ExpectNewGameOn(LayoutFromPicture(NINE_STEPS));
     // One that offers no copy is refused.
     Click(ID_EDIT);
-    for (const Qt::DropActions actions : {Qt::DropActions(Qt::MoveAction), Qt::DropActions(Qt::LinkAction),
-                                          Qt::MoveAction | Qt::LinkAction}) {
+    for (const Qt::DropActions actions :
+         {Qt::DropActions(Qt::MoveAction), Qt::DropActions(Qt::LinkAction), Qt::MoveAction | Qt::LinkAction}) {
         EXPECT_EQ(DropFileOffering(WriteFile("sixteen.txt", SIXTEEN_PIECES), actions, Qt::NoModifier, entered),
                   Qt::IgnoreAction);
         EXPECT_FALSE(entered);
@@ -476,4 +476,4 @@ TEST_F(DropTest, HugeOrEndlessFilesAreRefusedAtOnce) {
     }
 }
 
-}  // namespace
+}   // namespace

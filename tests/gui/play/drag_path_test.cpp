@@ -33,19 +33,25 @@ struct Leg {
 struct PathCase {
     const char *name;
     const std::vector<std::string> *layout;
-    int start;                  // anchor cell pressed
+    int start;   // anchor cell pressed
     std::vector<Leg> legs;
-    std::vector<int> cells;     // anchor cells the piece passes, start first: the moves recorded
+    std::vector<int> cells;   // anchor cells the piece passes, start first: the moves recorded
 };
 
 const PathCase PATHS[] = {
     {"straight B3-B5", &LONE_SMALL, B3, {{DIR_DOWN, 150}}, {B3, B4, B5}},
     {"L B3-B4-A4", &LONE_SMALL, B3, {{DIR_DOWN, 75}, {DIR_LEFT, 75}}, {B3, B4, A4}},
     {"L B3-C3-D3-D4", &LONE_SMALL, B3, {{DIR_RIGHT, 150}, {DIR_DOWN, 75}}, {B3, C3, D3, D4}},
-    {"zigzag B3-B4-C4-C5-D5", &LONE_SMALL, B3, {{DIR_DOWN, 75}, {DIR_RIGHT, 75}, {DIR_DOWN, 75}, {DIR_RIGHT, 75}},
+    {"zigzag B3-B4-C4-C5-D5",
+     &LONE_SMALL,
+     B3,
+     {{DIR_DOWN, 75}, {DIR_RIGHT, 75}, {DIR_DOWN, 75}, {DIR_RIGHT, 75}},
      {B3, B4, C4, C5, D5}},
     {"back and forth B3-B4-B3-C3", &LONE_SMALL, B3, {{DIR_DOWN, 75}, {DIR_UP, 75}, {DIR_RIGHT, 75}}, {B3, B4, B3, C3}},
-    {"round A3-A5-D5-D3", &LONE_SMALL, B3, {{DIR_LEFT, 75}, {DIR_DOWN, 150}, {DIR_RIGHT, 225}, {DIR_UP, 150}},
+    {"round A3-A5-D5-D3",
+     &LONE_SMALL,
+     B3,
+     {{DIR_LEFT, 75}, {DIR_DOWN, 150}, {DIR_RIGHT, 225}, {DIR_UP, 150}},
      {B3, A3, A4, A5, B5, C5, D5, D4, D3}},
     // Legs that stop short of a centre: past half-way the turn commits the leg first, before it
     // the leg goes back.
@@ -55,7 +61,10 @@ const PathCase PATHS[] = {
     {"30 px down, then left", &LONE_SMALL, B3, {{DIR_DOWN, 30}, {DIR_LEFT, 75}}, {B3, A3}},
     // A two-cell piece: half-way is 34 px down, 42 px up.
     {"vertical 40 px down, then left", &VERTICAL_AND_SMALL, B3, {{DIR_DOWN, 40}, {DIR_LEFT, 75}}, {B3, B4, A4}},
-    {"vertical down, left, up", &VERTICAL_AND_SMALL, B3, {{DIR_DOWN, 75}, {DIR_LEFT, 75}, {DIR_UP, 150}},
+    {"vertical down, left, up",
+     &VERTICAL_AND_SMALL,
+     B3,
+     {{DIR_DOWN, 75}, {DIR_LEFT, 75}, {DIR_UP, 150}},
      {B3, B4, A4, A3, A2}},
 };
 
@@ -74,7 +83,7 @@ bool TurnsBack(const std::vector<Leg> &legs) {
 }
 
 class DragPathTest : public PlayTest {
-protected:
+  protected:
     // The hand's path as relative motion: each leg in events of at most `speed` px, or (cutting
     // corners) the whole path sampled every `speed` px of its length.
     void Walk(const std::vector<Leg> &legs, int speed, bool cutCorners) {
@@ -136,9 +145,7 @@ TEST_F(DragPathTest, ThePieceEndsWhereTheHandTookItAtEverySpeed) {
                     ReleaseHere();
 
                     EXPECT_EQ(currentLayout[end], code);
-                    if (end != path.start) {
-                        EXPECT_NE(currentLayout[path.start], code);
-                    }
+                    if (end != path.start) { EXPECT_NE(currentLayout[path.start], code); }
                     EXPECT_TRUE(BoardsAgree());
                     EXPECT_EQ(stepCount, StepsOf(path, continuous));
                     EXPECT_EQ(Text(ID_PLAY_STEPS), std::to_string(stepCount));
@@ -175,7 +182,8 @@ TEST_F(DragPathTest, TheOptimalSolutionDraggedStepByStepReachesTheGoal) {
             for (std::size_t k = 0; k < steps.size(); ++k) {
                 PressCell(mailboxToCell[steps[k].front().first]);
                 std::vector<Leg> legs;
-                for (const auto &move : steps[k]) legs.push_back({DirectionOfStep(move.second - move.first), CELL_SIZE});
+                for (const auto &move : steps[k])
+                    legs.push_back({DirectionOfStep(move.second - move.first), CELL_SIZE});
                 Walk(legs, speed, false);
                 ReleaseHere();
                 moves += static_cast<int>(steps[k].size());
@@ -190,4 +198,4 @@ TEST_F(DragPathTest, TheOptimalSolutionDraggedStepByStepReachesTheGoal) {
     }
 }
 
-}  // namespace
+}   // namespace

@@ -29,13 +29,13 @@ const std::vector<std::string> ON_GOAL = {"*..*", "....", "....", ".@@.", ".@@."
 using PlayDragTest = PlayTest;
 
 TEST_F(PlayDragTest, PressOnAnyCellOfAPieceHoldsIt) {
-    struct Case { int cell, anchor, code, halfX, halfY; };
+    struct Case {
+        int cell, anchor, code, halfX, halfY;
+    };
     const Case cases[] = {
-        {1, 1, BigTopLeft, 75, 75}, {2, 1, BigTopLeft, 75, 75},
-        {5, 1, BigTopLeft, 75, 75}, {6, 1, BigTopLeft, 75, 75},
-        {0, 0, VerticalTop, 37, 75}, {4, 0, VerticalTop, 37, 75},
-        {9, 9, HorizontalLeft, 75, 37}, {10, 9, HorizontalLeft, 75, 37},
-        {13, 13, Small, 37, 37},
+        {1, 1, BigTopLeft, 75, 75},     {2, 1, BigTopLeft, 75, 75},      {5, 1, BigTopLeft, 75, 75},
+        {6, 1, BigTopLeft, 75, 75},     {0, 0, VerticalTop, 37, 75},     {4, 0, VerticalTop, 37, 75},
+        {9, 9, HorizontalLeft, 75, 37}, {10, 9, HorizontalLeft, 75, 37}, {13, 13, Small, 37, 37},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.cell);
@@ -60,7 +60,9 @@ TEST_F(PlayDragTest, PressOnAnyCellOfAPieceHoldsIt) {
 }
 
 TEST_F(PlayDragTest, OnlyTheBoardsPixelsAcceptAPress) {
-    struct Case { int x, y, cell; };   // cell -1: nothing held
+    struct Case {
+        int x, y, cell;
+    };   // cell -1: nothing held
     const Case cases[] = {
         {179, 30, -1}, {180, 29, -1}, {180, 30, 0}, {479, 404, 19}, {480, 404, -1}, {479, 405, -1},
     };
@@ -82,12 +84,14 @@ TEST_F(PlayDragTest, OnlyTheBoardsPixelsAcceptAPress) {
 }
 
 TEST_F(PlayDragTest, TheLargerAllowedDisplacementChoosesTheDirection) {
-    struct Case { int dx, dy, direction, offsetX, offsetY; };
+    struct Case {
+        int dx, dy, direction, offsetX, offsetY;
+    };
     const Case cases[] = {
-        {10, 10, DIR_DOWN, 0, 10},     // a tie goes to the vertical direction
+        {10, 10, DIR_DOWN, 0, 10},   // a tie goes to the vertical direction
         {10, 9, DIR_RIGHT, 10, 0},
-        {-30, 10, DIR_DOWN, 0, 10},    // left is not allowed and counts as nothing
-        {0, -20, DIR_NONE, 0, 0},      // up is not allowed
+        {-30, 10, DIR_DOWN, 0, 10},   // left is not allowed and counts as nothing
+        {0, -20, DIR_NONE, 0, 0},     // up is not allowed
     };
     StartGame(OPEN_SMALL);
     for (const Case &c : cases) {
@@ -147,14 +151,13 @@ TEST_F(PlayDragTest, AJumpCrossesEveryCellItReachesAndTheNextCentreCommits) {
 }
 
 TEST_F(PlayDragTest, AReleasePastTheThresholdCommitsAndShortOfItPutsBack) {
-    struct Case { int cell, direction, distance, moved, target; };
+    struct Case {
+        int cell, direction, distance, moved, target;
+    };
     const Case cases[] = {
-        {2, DIR_DOWN, 37, 0, 6}, {2, DIR_DOWN, 38, 1, 6},
-        {2, DIR_LEFT, 37, 0, 1}, {2, DIR_LEFT, 38, 1, 1},
-        {4, DIR_DOWN, 33, 0, 8}, {4, DIR_DOWN, 34, 1, 8},
-        {4, DIR_UP, 41, 0, 0}, {4, DIR_UP, 42, 1, 0},
-        {10, DIR_DOWN, 33, 0, 14}, {10, DIR_DOWN, 34, 1, 14},
-        {10, DIR_LEFT, 41, 0, 9}, {10, DIR_LEFT, 42, 1, 9},
+        {2, DIR_DOWN, 37, 0, 6},   {2, DIR_DOWN, 38, 1, 6},   {2, DIR_LEFT, 37, 0, 1},  {2, DIR_LEFT, 38, 1, 1},
+        {4, DIR_DOWN, 33, 0, 8},   {4, DIR_DOWN, 34, 1, 8},   {4, DIR_UP, 41, 0, 0},    {4, DIR_UP, 42, 1, 0},
+        {10, DIR_DOWN, 33, 0, 14}, {10, DIR_DOWN, 34, 1, 14}, {10, DIR_LEFT, 41, 0, 9}, {10, DIR_LEFT, 42, 1, 9},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.cell) + " dir " + std::to_string(c.direction) + " by " +
@@ -268,9 +271,12 @@ TEST_F(PlayDragTest, ACrossingOntoTheGoalHoldsThePieceUntilTheRelease) {
 }
 
 TEST_F(PlayDragTest, ALayoutOnTheGoalCannotBePlayedAndTheFirstReleaseAnnouncesIt) {
-    struct Case { int japanese; const char *message; const char *title; };
-    const Case cases[] = {{0, "Congratulations.", "Trandel Solver"},
-                          {1, "解けました。", nullptr}};
+    struct Case {
+        int japanese;
+        const char *message;
+        const char *title;
+    };
+    const Case cases[] = {{0, "Congratulations.", "Trandel Solver"}, {1, "解けました。", nullptr}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.japanese);
         boxes.clear();
@@ -301,4 +307,4 @@ TEST_F(PlayDragTest, ALayoutOnTheGoalCannotBePlayedAndTheFirstReleaseAnnouncesIt
     }
 }
 
-}  // namespace
+}   // namespace

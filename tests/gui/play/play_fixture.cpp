@@ -17,7 +17,7 @@ constexpr int MAX_TICKS = 1000;   // far more than any step of the tests needs
 constexpr int DX[DIRECTION_COUNT] = {0, 0, 0, -1, 1};
 constexpr int DY[DIRECTION_COUNT] = {0, -1, 1, 0, 0};
 
-}  // namespace
+}   // namespace
 
 void PlayTest::StartGame(const std::vector<std::string> &rows) {
     startLayout = LayoutFromPicture(rows);
@@ -46,8 +46,7 @@ void PlayTest::MoveBy(int dx, int dy) {
     const Point now = PointerPositionForTest();
     const QPoint global(now.x + dx, now.y + dy);
     const QPoint local = widget->mapFromGlobal(global);
-    QMouseEvent event(QEvent::MouseMove, QPointF(local), QPointF(global), Qt::NoButton, Qt::LeftButton,
-                      Qt::NoModifier);
+    QMouseEvent event(QEvent::MouseMove, QPointF(local), QPointF(global), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
     ProcessEvents();
 }

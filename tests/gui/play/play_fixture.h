@@ -11,7 +11,7 @@
 
 
 class PlayTest : public GuiTest {
-protected:
+  protected:
     // Makes the picture the start layout and starts a game on it with the Play button.
     void StartGame(const std::vector<std::string> &rows);
 

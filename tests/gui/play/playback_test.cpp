@@ -24,12 +24,10 @@ constexpr int AUTO_WAIT_LIMIT_MS = 10000;
 
 const int STEP_CONTROLS[] = {ID_TOP, ID_STEP_BACK, ID_STEP_FORWARD, ID_AUTO};
 
-std::string StepOf(int step, int length) {
-    return std::to_string(step) + " / " + std::to_string(length);
-}
+std::string StepOf(int step, int length) { return std::to_string(step) + " / " + std::to_string(length); }
 
 class PlaybackTest : public PlayTest {
-protected:
+  protected:
     // Solves the layout on this thread and puts the solution on show.
     void ShowSolverSolution(const LayoutGrid &layout, RuleFlags rules) {
         startLayout = layout;
@@ -55,8 +53,7 @@ protected:
 
     // Lets automatic playback run on the real timers until it is back in Solution.
     void WaitForAutoPlayToEnd() {
-        for (int waited = 0; uiMode == AutoPlay && waited < AUTO_WAIT_LIMIT_MS; waited += 20)
-            ProcessEvents(20);
+        for (int waited = 0; uiMode == AutoPlay && waited < AUTO_WAIT_LIMIT_MS; waited += 20) ProcessEvents(20);
         ASSERT_EQ(uiMode, Solution);
     }
 
@@ -177,8 +174,7 @@ TEST_F(PlaybackTest, AutoPlaysToTheGoalAndHandsTheControlsBack) {
     EXPECT_EQ(uiMode, AutoPlay);
     EXPECT_EQ(Text(ID_AUTO), RowText(ROW_PAUSE));
     EXPECT_EQ(Enabled(ID_AUTO), 1);
-    for (int id : {ID_TOP, ID_STEP_BACK, ID_STEP_FORWARD, ID_EDIT, ID_PLAY, ID_SOLVE})
-        EXPECT_EQ(Enabled(id), 0) << id;
+    for (int id : {ID_TOP, ID_STEP_BACK, ID_STEP_FORWARD, ID_EDIT, ID_PLAY, ID_SOLVE}) EXPECT_EQ(Enabled(id), 0) << id;
     WaitForAutoPlayToEnd();
     EXPECT_EQ(Text(ID_STEP_OF), "3 / 3");
     EXPECT_EQ(Text(ID_AUTO), RowText(ROW_AUTO));
@@ -264,4 +260,4 @@ TEST_F(PlaybackTest, EditOrPlayDuringAStepStopsItAtOnce) {
     }
 }
 
-}  // namespace
+}   // namespace

@@ -16,11 +16,10 @@ constexpr int A_CELL = 0, B_CELL = 16;
 // A small piece in A1 on top of a vertical piece in A2-A3 with room below it.
 const std::vector<std::string> SMALL_ON_VERTICAL = {"*...", "|...", "|.@@", "..@@", "...."};
 
-const int RULE_CONTROLS[] = {ID_RULE1_LABEL, ID_RULE1_NO, ID_RULE1_YES,
-                             ID_RULE2_LABEL, ID_RULE2_NO, ID_RULE2_YES};
+const int RULE_CONTROLS[] = {ID_RULE1_LABEL, ID_RULE1_NO, ID_RULE1_YES, ID_RULE2_LABEL, ID_RULE2_NO, ID_RULE2_YES};
 
 class RecordUndoTest : public PlayTest {
-protected:
+  protected:
     // Drags A down three cells in one drag: three crossings, three recorded moves.
     void DragADownThreeCells() {
         PressCell(A_CELL);
@@ -38,7 +37,9 @@ protected:
 };
 
 TEST_F(RecordUndoTest, ContinuousMovementGroupsARunOfOnePiecesMoves) {
-    struct Case { int continuous, steps; };
+    struct Case {
+        int continuous, steps;
+    };
     for (const Case &c : {Case{1, 2}, Case{0, 4}}) {
         SCOPED_TRACE(c.continuous);
         continuousMovement = c.continuous;
@@ -178,4 +179,4 @@ TEST_F(RecordUndoTest, EditOrPlayDuringTheUndoStopsItAtOnce) {
     }
 }
 
-}  // namespace
+}   // namespace

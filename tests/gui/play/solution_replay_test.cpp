@@ -33,8 +33,8 @@ TEST_F(SolutionReplayTest, DraggingTheOptimalMovesReachesTheGoalWithTheSolversSt
             const RuleFlags rules{continuous, push};
             ASSERT_EQ(RunSearch(CLASSIC_LAYOUT, rules), Solved);
             const int optimum = solutionLength;
-            const std::string solverReport = ComposeReport(REPORT_SOLVER, CLASSIC_LAYOUT, rules, Solved,
-                                                           optimum, firstNode, goalNode);
+            const std::string solverReport =
+                ComposeReport(REPORT_SOLVER, CLASSIC_LAYOUT, rules, Solved, optimum, firstNode, goalNode);
             std::vector<std::pair<int, int>> moves;   // mailbox anchor before and after
             for (NodeRef node = firstNode; node != goalNode; node = nodePool[node].next)
                 moves.emplace_back(nodePool[node].moveFrom, nodePool[node].moveTo);
@@ -61,4 +61,4 @@ TEST_F(SolutionReplayTest, DraggingTheOptimalMovesReachesTheGoalWithTheSolversSt
     }
 }
 
-}  // namespace
+}   // namespace

@@ -46,4 +46,4 @@ TEST_F(CopyReportTest, JapaneseConfirmationForTheSameText) {
     EXPECT_EQ(boxes[0].title, "Trandelソルバー");
 }
 
-}  // namespace
+}   // namespace

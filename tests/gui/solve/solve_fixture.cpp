@@ -12,7 +12,7 @@ namespace {
 constexpr auto WAIT_BOUND = std::chrono::seconds(300);
 constexpr int WAIT_SLICE_MS = 10;
 
-}  // namespace
+}   // namespace
 
 std::string WithoutCarriageReturns(const std::string &text) {
     std::string out = text;

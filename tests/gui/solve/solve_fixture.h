@@ -12,7 +12,7 @@
 std::string WithoutCarriageReturns(const std::string &text);
 
 class SolveTest : public GuiTest {
-protected:
+  protected:
     // Clicks Solve and handles events until the mode has left Solving (generous bound; a run that
     // never ends fails the test). Every distinct text 1005 showed meanwhile goes to timeTexts.
     void SolveAndWait();

@@ -29,14 +29,13 @@ const std::vector<std::string> OVERFLOW_LAYOUT = {".*@@", ".*@@", "--.*", "*.**"
 // A search of several seconds, for Cancel and for closing during a run.
 const std::vector<std::string> LONG_LAYOUT = OVERFLOW_LAYOUT;
 
-const int RULE_CONTROLS[] = {ID_RULE1_LABEL, ID_RULE1_NO, ID_RULE1_YES,
-                             ID_RULE2_LABEL, ID_RULE2_NO, ID_RULE2_YES};
+const int RULE_CONTROLS[] = {ID_RULE1_LABEL, ID_RULE1_NO, ID_RULE1_YES, ID_RULE2_LABEL, ID_RULE2_NO, ID_RULE2_YES};
 
 // Whole seconds and hundredths of a "%d.%02d" time; false if the text has another form.
 bool ParseTime(const std::string &text, int &seconds, int &hundredths) {
     char tail = 0;
-    return std::sscanf(text.c_str(), "%d.%2d%c", &seconds, &hundredths, &tail) == 2 &&
-           text.size() >= 4 && text[text.size() - 3] == '.';
+    return std::sscanf(text.c_str(), "%d.%2d%c", &seconds, &hundredths, &tail) == 2 && text.size() >= 4 &&
+           text[text.size() - 3] == '.';
 }
 
 bool EndsWith(const std::string &text, const std::string &end) {
@@ -44,7 +43,7 @@ bool EndsWith(const std::string &text, const std::string &end) {
 }
 
 class SolverRunTest : public SolveTest {
-protected:
+  protected:
     void TearDown() override {
         searchNodeHookForTest = nullptr;   // a held search must not hold the next test's
         SolveTest::TearDown();
@@ -250,4 +249,4 @@ TEST_F(SolverRunTest, CloseDuringARunEndsWithoutMessageAndSavesSettings) {
     EXPECT_NE(ReadSettingsFile().find("[QUIB]"), std::string::npos) << ReadSettingsFile();
 }
 
-}  // namespace
+}   // namespace

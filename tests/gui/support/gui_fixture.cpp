@@ -41,7 +41,7 @@ void SendMouse(QEvent::Type type, int viewX, int viewY, Qt::MouseButton button) 
     QApplication::sendEvent(widget, &event);
 }
 
-}  // namespace
+}   // namespace
 
 std::string ShiftJisToUtf8(const char *bytes) {
     QStringDecoder decode("Shift_JIS");
@@ -89,9 +89,7 @@ void GuiTest::CloseDialog() {
     EXPECT_TRUE(DialogHasEnded(openDialog));
 }
 
-std::string GuiTest::SettingsFilePath() const {
-    return homeFolder + "/.config/vorelin/vorelin_quib.ini";
-}
+std::string GuiTest::SettingsFilePath() const { return homeFolder + "/.config/vorelin/vorelin_quib.ini"; }
 
 void GuiTest::WriteSettingsFile(const std::string &contents) {
     std::filesystem::create_directories(homeFolder + "/.config/vorelin");

@@ -17,7 +17,7 @@ struct RecordedBox {
 };
 
 class GuiTest : public ::testing::Test {
-protected:
+  protected:
     // A fresh HOME / XDG_CONFIG_HOME; settings written by WriteSettings() before the dialog opens.
     void SetUp() override;
     void TearDown() override;
@@ -45,11 +45,11 @@ protected:
     std::string Text(int controlId) const;   // UTF-8 as shown
     int Enabled(int controlId) const;
     int Checked(int controlId) const;
-    std::string Caption() const;             // window caption, UTF-8
+    std::string Caption() const;   // window caption, UTF-8
 
     bool openOnSetUp = true;
     std::string homeFolder;
-    std::vector<RecordedBox> boxes;          // message boxes in the order shown
+    std::vector<RecordedBox> boxes;   // message boxes in the order shown
 };
 
 // View coordinates of the centre of a board cell.

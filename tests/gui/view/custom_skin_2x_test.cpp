@@ -41,7 +41,7 @@ QImage PatternSkin2x() {
 }
 
 // The physical block of the big piece on B1 of the classic layout.
-constexpr Box BIG_ON_B1 = {(BOARD_LEFT + CELL_SIZE) * RATIO, BOARD_TOP * RATIO, 150 * RATIO, 150 * RATIO};
+constexpr Box BIG_ON_B1 = {(BOARD_LEFT + CELL_SIZE) * RATIO, BOARD_TOP *RATIO, 150 * RATIO, 150 * RATIO};
 
 int CountPixels(const QImage &image, Box box, QRgb colour) {
     int count = 0;
@@ -52,7 +52,7 @@ int CountPixels(const QImage &image, Box box, QRgb colour) {
 }
 
 class CustomSkin2xTest : public SkinFilesTest {
-protected:
+  protected:
     void OpenOnClassicLayout() {
         OpenDialog();
         ASSERT_EQ(GetPixelRatio(mainDialog), 2.0);
@@ -61,7 +61,7 @@ protected:
     }
 };
 
-}  // namespace
+}   // namespace
 
 TEST_F(CustomSkin2xTest, SkinBmpAloneIsScaledSmoothly) {
     ASSERT_TRUE(StripedSkin().save(QString::fromStdString(skinFile), "BMP"));
@@ -96,9 +96,9 @@ TEST_F(CustomSkin2xTest, UnusableSkin2xIsPassedOver) {
     DeleteBitmap(builtIn);
     struct Case {
         const char *name;
-        int oneTimesSize;     // 1: a valid bitmap of the 1x size, too small for 2x
-        std::string bytes;    // otherwise these bytes
-        int withSkinBmp;      // a usable skin.bmp beside it
+        int oneTimesSize;    // 1: a valid bitmap of the 1x size, too small for 2x
+        std::string bytes;   // otherwise these bytes
+        int withSkinBmp;     // a usable skin.bmp beside it
     };
     const Case cases[] = {
         {"1x size, skin.bmp beside", 1, "", 1},
@@ -107,8 +107,9 @@ TEST_F(CustomSkin2xTest, UnusableSkin2xIsPassedOver) {
         {"1x size, no skin.bmp", 1, "", 0},
     };
     for (const Case &c : cases) {
-        if (c.oneTimesSize) ASSERT_TRUE(PatternSkin2x().copy(0, 0, SKIN_WIDTH, SKIN_HEIGHT).save(
-                                QString::fromStdString(skin2xFile), "BMP"));
+        if (c.oneTimesSize)
+            ASSERT_TRUE(
+                PatternSkin2x().copy(0, 0, SKIN_WIDTH, SKIN_HEIGHT).save(QString::fromStdString(skin2xFile), "BMP"));
         else std::ofstream(skin2xFile, std::ios::binary) << c.bytes;
         if (c.withSkinBmp) ASSERT_TRUE(StripedSkin().save(QString::fromStdString(skinFile), "BMP"));
         else std::remove(skinFile.c_str());

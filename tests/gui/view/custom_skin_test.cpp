@@ -50,7 +50,8 @@ QImage SolidSkin(int width, int height) {
 // The solid skin as a 24-bit file, bottom-up or top-down, and as an 8-bit RLE file.
 std::string SolidSkinFile(bool topDown) {
     const QImage skin = SolidSkin(SKIN_WIDTH, SKIN_HEIGHT);
-    return Bmp24File(SKIN_WIDTH, SKIN_HEIGHT, [&skin](int x, int y) { return skin.pixel(x, y) & 0xFFFFFFu; }, topDown);
+    return Bmp24File(
+        SKIN_WIDTH, SKIN_HEIGHT, [&skin](int x, int y) { return skin.pixel(x, y) & 0xFFFFFFu; }, topDown);
 }
 std::string SolidSkinRle8File() {
     const QImage skin = SolidSkin(SKIN_WIDTH, SKIN_HEIGHT);
@@ -65,7 +66,7 @@ std::string SolidSkinRle8File() {
 }
 
 class CustomSkinTest : public SkinFilesTest {
-protected:
+  protected:
     void WriteRaw(const std::string &bytes) { std::ofstream(skinFile, std::ios::binary) << bytes; }
 };
 
@@ -78,7 +79,7 @@ QRgb ExpectedBoardColour(const LayoutGrid &layout, int x, int y) {
     return ColourOf(EMPTY_CELL_REGION);
 }
 
-}  // namespace
+}   // namespace
 
 TEST_F(CustomSkinTest, SolidSkinReplacesExactlyItsRegions) {
     ASSERT_TRUE(SolidSkin(SKIN_WIDTH, SKIN_HEIGHT).save(QString::fromStdString(skinFile), "BMP"));
@@ -86,8 +87,8 @@ TEST_F(CustomSkinTest, SolidSkinReplacesExactlyItsRegions) {
     boardFocused = 0;   // the focus frame would lie over the skin's colours
     ASSERT_EQ(BitmapWidth(skinBitmap), SKIN_WIDTH);
     ASSERT_EQ(uiMode, Play);
-    for (const LayoutGrid &layout : {CLASSIC_LAYOUT, LayoutGrid{0, 0, 0, 0, 0, 40, 41, 0, 0, 42, 43, 0, 0, 0, 0, 0,
-                                                                0, 0, 30, 31}}) {
+    for (const LayoutGrid &layout :
+         {CLASSIC_LAYOUT, LayoutGrid{0, 0, 0, 0, 0, 40, 41, 0, 0, 42, 43, 0, 0, 0, 0, 0, 0, 0, 30, 31}}) {
         currentLayout = layout;
         RenderBoard();
         const QImage &buffer = BackBufferImage();
@@ -140,8 +141,8 @@ TEST_F(CustomSkinTest, UnusableSkinFallsBackToTheBuiltInSkin) {
 
     struct Case {
         const char *name;
-        int smallSkin;        // 1: a valid bitmap smaller than the skin
-        std::string bytes;    // otherwise these bytes
+        int smallSkin;       // 1: a valid bitmap smaller than the skin
+        std::string bytes;   // otherwise these bytes
     };
     const Case cases[] = {
         {"too small", 1, ""},

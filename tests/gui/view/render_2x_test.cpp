@@ -41,9 +41,9 @@ bool InLabels(int x, int y) { return InBox(LABEL_STRIP, x, y) || InBox(DIGIT_COL
             const QRgb shown = buffer.pixel(bx, by) | 0xFF000000u;
             const QRgb wanted = skin.pixel(region.x * RATIO + column, region.y * RATIO + row) | 0xFF000000u;
             if (shown != wanted)
-                return ::testing::AssertionFailure() << "physical pixel (" << bx << ", " << by << ") differs from the "
-                                                     << "skin at (" << region.x * RATIO + column << ", "
-                                                     << region.y * RATIO + row << ")";
+                return ::testing::AssertionFailure()
+                       << "physical pixel (" << bx << ", " << by << ") differs from the "
+                       << "skin at (" << region.x * RATIO + column << ", " << region.y * RATIO + row << ")";
             ++compared;
         }
     }
@@ -77,11 +77,14 @@ double ShareOfDetailedBlocks(const QImage &image, const SkinRegion &region) {
 // A skin whose six regions are each one colour: it scales to the same colours at any ratio, so a
 // picture drawn with it at 2x must be its 1x picture with every pixel doubled.
 BitmapHandle SolidSkin() {
-    const QRgb colours[] = {qRgb(200, 30, 30), qRgb(30, 30, 200), qRgb(200, 200, 30),
-                            qRgb(30, 200, 200), qRgb(90, 90, 90), qRgb(250, 130, 10)};
-    const SkinRegion regions[] = {PIECE_REGIONS[BigPiece],        PIECE_REGIONS[VerticalPiece],
-                                  PIECE_REGIONS[HorizontalPiece], PIECE_REGIONS[SmallPiece],
-                                  EMPTY_CELL_REGION,              GOAL_REGION};
+    const QRgb colours[] = {qRgb(200, 30, 30),  qRgb(30, 30, 200), qRgb(200, 200, 30),
+                            qRgb(30, 200, 200), qRgb(90, 90, 90),  qRgb(250, 130, 10)};
+    const SkinRegion regions[] = {PIECE_REGIONS[BigPiece],
+                                  PIECE_REGIONS[VerticalPiece],
+                                  PIECE_REGIONS[HorizontalPiece],
+                                  PIECE_REGIONS[SmallPiece],
+                                  EMPTY_CELL_REGION,
+                                  GOAL_REGION};
     BitmapHandle skin = CreateBitmap(SKIN_WIDTH, SKIN_HEIGHT);
     QPainter painter(const_cast<QImage *>(BitmapImageForTest(skin)));   // the test paints it itself
     for (int i = 0; i < 6; ++i)
@@ -122,7 +125,7 @@ QImage RenderWithSolidSkin(double ratio, UiMode mode) {
     return ::testing::AssertionSuccess();
 }
 
-}  // namespace
+}   // namespace
 
 TEST_F(ViewTest, BackBufferAndBuiltInSkinHoldTwiceThePixels) {
     EXPECT_EQ(GetPixelRatio(mainDialog), 2.0);

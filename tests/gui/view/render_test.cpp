@@ -41,7 +41,7 @@ int CountDarkPixels(Box box) {
 // The palette area left of the board and below the letters, without the digit column.
 constexpr Box PALETTE_STRIP = {0, 30, 158, 375};
 
-}  // namespace
+}   // namespace
 
 TEST_F(ViewTest, BuiltInSkinIsA24BitBitmapOfTheSkinSize) {
     const EmbeddedResource *skin = FindEmbeddedResource(SKIN_RESOURCE_ID);
@@ -171,8 +171,8 @@ TEST_F(ViewTest, HeldPieceInEditFollowsThePointerOverLabelsAndPalette) {
         grabOffsetX = c.grabX;
         grabOffsetY = c.grabY;
         RenderBoard();
-        EXPECT_TRUE(AreaShowsRegion(c.pointerX - c.grabX, c.pointerY - c.grabY, PIECE_REGIONS[c.code / 10], NO_BOX,
-                                    false))
+        EXPECT_TRUE(
+            AreaShowsRegion(c.pointerX - c.grabX, c.pointerY - c.grabY, PIECE_REGIONS[c.code / 10], NO_BOX, false))
             << "code " << c.code;
     }
     pickedCode = 0;
@@ -222,7 +222,7 @@ TEST_F(ViewTest, AnimationFrameDrawsPiecesWithTheMarkerAtTheirCentre) {
     const Case cases[] = {
         {{5, 6, Small}, 1, 25, 0, 22, 22},
         {{4, 8, VerticalTop}, 1, 0, 25, 22, 60},
-        {{1, 0, HorizontalLeft}, 0, 0, 25, 60, 22},    // backwards: drawn from toCell
+        {{1, 0, HorizontalLeft}, 0, 0, 25, 60, 22},   // backwards: drawn from toCell
         {{9, 8, BigTopLeft}, 1, -25, 0, 60, 60},
     };
     for (UiMode mode : {Solution, AutoPlay, Play}) {
@@ -264,8 +264,8 @@ TEST_F(ViewTest, AnAnimationRenderDrawsAtTheOffsetsAndLeavesThem) {
         UiMode mode;
         int undo, startX, startY;
     };
-    for (const Case &c : {Case{Solution, 0, 0, 25}, Case{AutoPlay, 0, -25, 0}, Case{Play, 1, 0, -25},
-                          Case{Play, 1, 25, 0}}) {
+    for (const Case &c :
+         {Case{Solution, 0, 0, 25}, Case{AutoPlay, 0, -25, 0}, Case{Play, 1, 0, -25}, Case{Play, 1, 25, 0}}) {
         undoAnimating = c.undo;
         slideOffsetX = c.startX;
         slideOffsetY = c.startY;

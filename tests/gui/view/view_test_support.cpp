@@ -25,7 +25,7 @@ std::string Describe(QRgb pixel) {
     return text.str();
 }
 
-}  // namespace
+}   // namespace
 
 const QImage &BackBufferImage() { return *SurfaceImageForTest(backBuffer); }
 const QImage &SkinImage() { return *BitmapImageForTest(skinBitmap); }
@@ -44,9 +44,9 @@ QRgb ToQRgb(Color color) { return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color
             const QRgb shown = buffer.pixel(bx, by) | 0xFF000000u;
             const QRgb wanted = skin.pixel(region.x + column, region.y + row) | 0xFF000000u;
             if (shown != wanted)
-                return ::testing::AssertionFailure() << "pixel (" << bx << ", " << by << ") is " << Describe(shown)
-                                                     << ", the skin has " << Describe(wanted) << " at ("
-                                                     << region.x + column << ", " << region.y + row << ")";
+                return ::testing::AssertionFailure()
+                       << "pixel (" << bx << ", " << by << ") is " << Describe(shown) << ", the skin has "
+                       << Describe(wanted) << " at (" << region.x + column << ", " << region.y + row << ")";
             ++compared;
         }
     }
@@ -63,8 +63,8 @@ QRgb ToQRgb(Color color) { return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color
             if (Skipped(bx, by, skip, skipLabels)) continue;
             const QRgb shown = buffer.pixel(bx, by) | 0xFF000000u;
             if (shown != (color | 0xFF000000u))
-                return ::testing::AssertionFailure() << "pixel (" << bx << ", " << by << ") is " << Describe(shown)
-                                                     << ", wanted " << Describe(color);
+                return ::testing::AssertionFailure()
+                       << "pixel (" << bx << ", " << by << ") is " << Describe(shown) << ", wanted " << Describe(color);
             ++compared;
         }
     }

@@ -39,7 +39,7 @@ void RenderIn(UiMode mode);
 void ResetPlayState();
 
 class ViewTest : public GuiTest {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 };
@@ -47,7 +47,7 @@ protected:
 // A view test that puts skin files beside the program (where the window looks for them) and
 // removes them afterwards; the dialog is opened by the test once its files are in place.
 class SkinFilesTest : public GuiTest {
-protected:
+  protected:
     SkinFilesTest() { openOnSetUp = false; }
     void SetUp() override;
     void TearDown() override;
