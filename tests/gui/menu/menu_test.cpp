@@ -104,6 +104,12 @@ TEST_F(MenuTest, CopyLayoutPutsTheOneLineCodeOfTheLayoutOnShow) {
     EXPECT_EQ(ClipboardTextForTest(), "|@@|/|@@|/|--|/|.*|/**.*");
     EXPECT_EQ(boxes.back().text, "クリップボードにコピーしました。");
     EXPECT_EQ(LayoutCode(LayoutFromPicture({".|@@", ".|@@", "**--", "*..*", "*..*"})), ".|@@/.|@@/**--/*..*/*..*");
+    // The copied code pastes back: a new game on the position that was on show.
+    const LayoutGrid copied = currentLayout;
+    ASSERT_TRUE(Choose(ROW_MENU_PASTE));
+    EXPECT_EQ(uiMode, Play);
+    EXPECT_EQ(startLayout, copied);
+    EXPECT_EQ(stepCount, 0);
 }
 
 TEST_F(MenuTest, PasteLayoutStartsAGameAsCtrlVDoes) {
