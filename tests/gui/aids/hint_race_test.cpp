@@ -3,11 +3,7 @@
 // never the old game written back by the hint. Run under ThreadSanitizer too.
 #include <QApplication>
 #include <QClipboard>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QTest>
-#include <QUrl>
 
 #include <atomic>
 #include <chrono>
@@ -100,20 +96,6 @@ class HintRaceTest : public AidsTest {
 
     void PressPaste() {
         QTest::keyClick(DialogWidgetForTest(mainDialog), Qt::Key_V, Qt::ControlModifier);
-        ProcessEvents();
-    }
-
-    // A file dragged over the board and dropped there, as a file manager does it.
-    void DropFile(const std::string &path) {
-        QWidget *widget = DialogWidgetForTest(mainDialog);
-        QMimeData mime;
-        mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
-        const QPointF at(viewRect.left + 300, viewRect.top + 200);
-        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &enter);
-        ASSERT_TRUE(enter.isAccepted());
-        QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &drop);
         ProcessEvents();
     }
 

@@ -81,20 +81,6 @@ class OpenLayoutTest : public GuiTest {
         ProcessEvents();
     }
 
-    // A file dragged over the board and dropped there, as a file manager does it.
-    void DropFile(const std::string &path) {
-        QWidget *widget = DialogWidgetForTest(mainDialog);
-        QMimeData mime;
-        mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
-        const QPointF at(viewRect.left + 300, viewRect.top + 200);
-        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &enter);
-        ASSERT_TRUE(enter.isAccepted()) << "the window refuses a file";
-        QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &drop);
-        ProcessEvents();
-    }
-
     // A drag that offers `actions` and proposes the one `modifiers` choose (Shift: a move), as a
     // file manager does; whether the window accepted it on entering, and as which action.
     Qt::DropAction DropFileOffering(const std::string &path, Qt::DropActions actions, Qt::KeyboardModifiers modifiers,

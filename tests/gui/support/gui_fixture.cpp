@@ -2,9 +2,13 @@
 #include "gui_fixture.h"
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QStringDecoder>
 #include <QTest>
+#include <QUrl>
 #include <QWidget>
 
 #include <cstdlib>
@@ -122,6 +126,19 @@ void GuiTest::KeyPress(int qtKey) {
 void GuiTest::Tick(int timerId) { SendToDialog(openDialog, MSG_TIMER, static_cast<std::uintptr_t>(timerId), 0); }
 
 void GuiTest::ProcessEvents(int milliseconds) { ProcessEventsForTest(milliseconds); }
+
+void GuiTest::DropFile(const std::string &path) {
+    QWidget *widget = DialogWidgetForTest(mainDialog);
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+    const QPointF at(viewRect.left + 300, viewRect.top + 200);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &enter);
+    ASSERT_TRUE(enter.isAccepted()) << "the window refuses a file";
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &drop);
+    ProcessEvents();
+}
 
 int CellCentreX(int cell) { return BOARD_LEFT + CELL_SIZE * (cell % BOARD_COLUMNS) + HALF_CELL; }
 int CellCentreY(int cell) { return BOARD_TOP + CELL_SIZE * (cell / BOARD_COLUMNS) + HALF_CELL; }

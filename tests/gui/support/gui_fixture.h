@@ -41,6 +41,9 @@ class GuiTest : public ::testing::Test {
     // Delivers one MSG_TIMER with the id, as the timer would.
     void Tick(int timerId);
     void ProcessEvents(int milliseconds = 0);
+    // A file dragged over the board and dropped there as a copy, as a file manager does it; the
+    // window must accept it.
+    void DropFile(const std::string &path);
 
     std::string Text(int controlId) const;   // UTF-8 as shown
     int Enabled(int controlId) const;
