@@ -93,7 +93,8 @@ const ExpectedMessage MESSAGES[] = {
      "Play, Space: pick up the piece under the frame; again, put it down\n"
      "Play, H: hint: the next move of a shortest solution from here, and the steps left\n"
      "Play, Ctrl+Z: Undo\n"
-     "Solution, Home / Left / Right: Top / Undo / Redo\n"
+     "Play, Ctrl+Shift+Z / Ctrl+Y: Redo\n"
+     "Solution, Home / End / Left / Right: Top / last step / Undo / Redo\n"
      "Solution, Space: Auto / Pause\n"
      "F1: these keys",
      "盤のメニュー: 盤を右クリック、または盤にフォーカスがあるときメニューキーかShift+F10（編集、プレー）\n"
@@ -103,7 +104,8 @@ const ExpectedMessage MESSAGES[] = {
      "プレー、Space: 枠の下の駒を持つ。もう一度押すと置く\n"
      "プレー、H: ヒント（最短解の次の手と残りの手数）\n"
      "プレー、Ctrl+Z: 1手戻す\n"
-     "解答表示、Home / Left / Right: 先頭 / 戻る / 進む\n"
+     "プレー、Ctrl+Shift+Z / Ctrl+Y: やり直す\n"
+     "解答表示、Home / End / Left / Right: 先頭 / 最後 / 戻る / 進む\n"
      "解答表示、Space: 連続 / 停止\n"
      "F1: このキーの一覧"},
 };
