@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr int CHOSEN_PATH = 4096;   // bytes of a path a file dialog gives (the system's PATH_MAX)
-constexpr int MESSAGE_BUFFER = 512;
+constexpr int CHOSEN_PATH = 4096;                    // bytes of a path a file dialog gives (the system's PATH_MAX)
+constexpr int MESSAGE_BUFFER = 4096;                 // a message with a whole path, as open_layout shows them
 constexpr const char *LAYOUT_SUFFIX = "quib";        // a saved layout's suffix when the name has none
 constexpr unsigned KEY_OPEN = 'O', KEY_SAVE = 'S';   // with Ctrl
 
@@ -93,7 +93,7 @@ void OpenLayoutCommand(DialogHandle dialog) {
     char path[CHOSEN_PATH];
     if (!ChooseOpenFile(dialog, RowText(ROW_OPEN_TITLE), RowText(ROW_LAYOUT_FILTER), path, sizeof path)) return;
     if (!BoardMenuAvailable()) return;   // the dialog's own loop ran messages meanwhile
-    BeforeGameChange(GAME_NEW);          // ends a running hint and puts down a held piece
+    BeforeGameChange(GAME_NEW);          // clears a hint on show, puts down a piece held from the keys
     OpenDroppedLayout(dialog, path);
 }
 
@@ -127,7 +127,7 @@ void CopyLayoutCommand(DialogHandle dialog) {
 
 void PasteLayoutCommand(DialogHandle dialog) {
     if (!BoardMenuAvailable()) return;
-    BeforeGameChange(GAME_NEW);   // ends a running hint and puts down a held piece
+    BeforeGameChange(GAME_NEW);   // clears a hint on show, puts down a piece held from the keys
     PasteLayout(dialog);
 }
 
