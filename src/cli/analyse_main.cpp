@@ -183,6 +183,7 @@ ParseResult ParseArguments(int argc, char **argv, Options &options) {
 
 // Writes the plot; 0, or EXIT_WRITE_ERROR after a message.
 int WritePlot(const char *path, const std::string &svg) {
+    errno = 0;   // a failure that sets none is reported as EIO, not as an older reason
     std::FILE *out = std::fopen(path, "wb");
     if (out != nullptr) {
         const size_t written = std::fwrite(svg.data(), 1, svg.size(), out);
