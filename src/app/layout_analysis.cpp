@@ -18,8 +18,8 @@
 #include "analysis/set_analysis.h"
 #include "app/main_dialog.h"
 #include "app/board_keys.h"
-#include "play/game_change.h"
 #include "play/hint.h"
+#include "report/report.h"
 #include "resources/dialog_template.h"
 #include "view/render.h"
 #include "window/texts.h"
@@ -70,16 +70,6 @@ void AnalysisThread() {
     SendToDialog(mainDialog, WM_ANALYSIS_DONE, 0, 0);
 }
 
-// A count with its thousands separated by commas: 53,954.
-std::string WithThousands(std::uint64_t number) {
-    const std::string digits = std::to_string(number);
-    std::string text;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
-        text += digits[i];
-    }
-    return text;
-}
 
 std::string Percent(double value) {
     char text[NUMBER_TEXT];
@@ -113,7 +103,6 @@ void ShowRank(DialogHandle dialog, const analysis::SetAnalysis &result, const Ru
 
 // Into Edit mode as an edit by hand would leave it: the new start layout, the Edit radio checked.
 void LoadIntoEdit(DialogHandle dialog, const LayoutGrid &layout) {
-    BeforeGameChange(GAME_NEW);   // ends a running hint and puts down a held piece
     startLayout = layout;
     SetCheck(dialog, ID_EDIT, 1);
     EditCommand(dialog);

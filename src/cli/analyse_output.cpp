@@ -197,15 +197,6 @@ std::string ComposeJson(const std::vector<const SetAnalysis *> &sets, const Outp
 
 }   // namespace
 
-std::string WithThousands(std::uint64_t n) {
-    std::string digits = std::to_string(n), text;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i != 0 && (digits.size() - i) % 3 == 0) text += ',';
-        text += digits[i];
-    }
-    return text;
-}
-
 std::string ComposeAnalysis(const std::vector<const SetAnalysis *> &sets, const OutputRequest &request) {
     switch (request.format) {
     case FORMAT_TSV: return ComposeTsv(sets, request);

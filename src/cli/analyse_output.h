@@ -21,6 +21,3 @@ struct OutputRequest {
 
 // The whole output for the analysed sets, in their order.
 std::string ComposeAnalysis(const std::vector<const analysis::SetAnalysis *> &sets, const OutputRequest &request);
-
-// "1,234,567".
-std::string WithThousands(std::uint64_t n);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "cli/analyse_output.h"
+#include "report/report.h"
 
 namespace {
 

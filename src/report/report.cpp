@@ -75,3 +75,13 @@ std::string ComposeReport(int kind, const LayoutGrid &layout, const RuleFlags &r
     text += LINE_END;
     return text;
 }
+
+std::string WithThousands(std::uint64_t number) {
+    const std::string digits = std::to_string(number);
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+        text += digits[i];
+    }
+    return text;
+}

@@ -1,6 +1,7 @@
 // The text report of a layout, its rules and its solution or failure. Lines end in "\r\n".
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "model/board.h"
@@ -21,3 +22,6 @@ void AppendLayoutPicture(std::string &text, const LayoutGrid &layout, const Rule
 // in nodePool; it is read only when result is Solved.
 std::string ComposeReport(int kind, const LayoutGrid &layout, const RuleFlags &rules, int result, int steps,
                           NodeRef first, NodeRef goal);
+
+// A count with its thousands separated by commas, as reports and analyses print counts: 53,954.
+std::string WithThousands(std::uint64_t number);
