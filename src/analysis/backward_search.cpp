@@ -48,11 +48,6 @@ void ParallelPass(const List &items, const std::atomic<bool> *cancel, List &next
     }
 }
 
-// The index of a move's origin: a move of small pieces only keeps the frame.
-inline std::uint32_t OriginIndex(const LayoutSpace &space, std::uint32_t frame, const Pieces &origin, bool frameMoved) {
-    return frameMoved ? space.IndexOf(origin) : space.IndexIn(frame, origin.anchors[SMALL_GROUP]);
-}
-
 // The same for the searches, which keep only the one of a layout and its mirror image with the
 // smaller index.
 inline LayoutSpace::Canonical CanonicalOrigin(const LayoutSpace &space, std::uint32_t frame, const Pieces &origin,

@@ -30,11 +30,6 @@ class LayoutSpace {
         const Cells smalls = _pdep_u32(smallPatterns_[index % combinations_], frame.free);
         return {{smalls, frame.vertical, frame.horizontal, frame.big}};
     }
-    // The index of a layout of this set; the pieces must form one (see Find for any pieces).
-    std::uint32_t IndexOf(const Pieces &pieces) const {
-        const std::uint32_t frame = FrameOf(pieces.anchors[1], pieces.anchors[2], pieces.anchors[3]);
-        return IndexIn(frame, pieces.anchors[0]);
-    }
     // The index of the layout with these small pieces in frame `frame`.
     std::uint32_t IndexIn(std::uint32_t frame, Cells smalls) const {
         return frame * combinations_ + colexRank_[_pext_u32(smalls, frames_[frame].free)];
