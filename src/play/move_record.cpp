@@ -62,5 +62,5 @@ void RecordMove(int fromCell, int toCell) {
 
     currentNode = static_cast<NodeRef>(n);
     nodeCount = n + 1;
-    if (currentLayout[GOAL_CELL] == BigTopLeft) lastResult = Solved;
+    if (LayoutIsSolved(currentLayout)) lastResult = Solved;
 }

@@ -70,26 +70,24 @@ void FinishStepBack() {
 // 1 when a path is on show and no step is being animated.
 int PlaybackIdle() { return currentNode != NO_NODE && !stepAnimating; }
 
-}   // namespace
-
-void TopCommand() {
-    if (!PlaybackIdle()) return;
-    DecodeNode(workBoard, nodePool[firstNode], pieceRanges);
+// Shows the path's node `node`, `steps` steps from its start, at once.
+void ShowPathAt(NodeRef node, int steps) {
+    DecodeNode(workBoard, nodePool[node], pieceRanges);
     MailboxToLayout(workBoard, currentLayout);
-    stepCount = 0;
-    currentNode = firstNode;
+    stepCount = steps;
+    currentNode = node;
     ShowStepOf();
     RenderBoard();
 }
 
+}   // namespace
+
+void TopCommand() {
+    if (PlaybackIdle()) ShowPathAt(firstNode, 0);
+}
+
 void LastStepCommand() {
-    if (!PlaybackIdle() || currentNode == goalNode) return;
-    DecodeNode(workBoard, nodePool[goalNode], pieceRanges);
-    MailboxToLayout(workBoard, currentLayout);
-    stepCount = solutionLength;
-    currentNode = goalNode;
-    ShowStepOf();
-    RenderBoard();
+    if (PlaybackIdle() && currentNode != goalNode) ShowPathAt(goalNode, solutionLength);
 }
 
 void StepBackCommand() {
