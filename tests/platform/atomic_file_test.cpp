@@ -49,8 +49,9 @@ TEST(WriteFileAtomically, RefusedOrFailedWritesLeaveTheOldFile) {
         const char *what;
         int expected;   // the errno returned
     };
-    const Case cases[] = {
-        {"read-only", EACCES}, {"folder", EISDIR}, {"fifo", EINVAL}, {"disk full", ENOSPC}, {"no folder", ENOENT}};
+    const Case cases[] = {{"read-only", EACCES},     {"folder", EISDIR},    {"fifo", EINVAL},
+                          {"disk full", ENOSPC},     {"no folder", ENOENT}, {"a file for a folder", ENOTDIR},
+                          {"a loop of links", ELOOP}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         TempFolder folder;
@@ -62,6 +63,11 @@ TEST(WriteFileAtomically, RefusedOrFailedWritesLeaveTheOldFile) {
             ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
         } else if (what == "no folder") {
             path = folder.File("missing/layout");
+        } else if (what == "a file for a folder") {
+            folder.Write("layout", "old");
+            path = folder.File("layout/inside");
+        } else if (what == "a loop of links") {
+            ASSERT_EQ(symlink(path.c_str(), path.c_str()), 0);
         } else {
             folder.Write("layout", "old");
         }
@@ -69,7 +75,9 @@ TEST(WriteFileAtomically, RefusedOrFailedWritesLeaveTheOldFile) {
         FailFileWritesForTest(what == "disk full" ? ENOSPC : 0);
         EXPECT_EQ(Write(path, "new contents"), c.expected);
         FailFileWritesForTest(0);
-        if (what == "read-only" || what == "disk full") { EXPECT_EQ(folder.Read("layout"), "old"); }
+        if (what == "read-only" || what == "disk full" || what == "a file for a folder") {
+            EXPECT_EQ(folder.Read("layout"), "old");
+        }
         EXPECT_EQ(folder.EntryCount(), what == "no folder" ? 0 : 1) << "a temporary file was left";
     }
     EXPECT_EQ(WriteFileAtomically(nullptr, "x", 1), EINVAL);

@@ -65,7 +65,7 @@ int WriteFileAtomically(const char *path, const char *bytes, std::size_t size) {
     if (!path || !*path || (!bytes && size > 0)) return EINVAL;
     // A symbolic link stays: the file it leads to is the one replaced.
     std::string target;
-    if (!ResolveSymbolicLinks(path, target)) return ELOOP;
+    if (!ResolveSymbolicLinks(path, target)) return errno;
     struct stat info;
     mode_t mode = 0;
     bool exists = false;

@@ -62,7 +62,10 @@ int ResolveSymbolicLinks(const std::string &path, std::string &target) {
         }
         std::string link(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1, '\0');
         const ssize_t length = readlink(current.c_str(), link.data(), link.size());
-        if (length <= 0 || static_cast<std::size_t>(length) >= link.size()) return 0;
+        if (length <= 0 || static_cast<std::size_t>(length) >= link.size()) {
+            if (length >= 0) errno = EINVAL;   // a link that changed while it was read
+            return 0;
+        }
         link.resize(static_cast<std::size_t>(length));
         if (link.front() == '/') {
             current = link;
@@ -71,5 +74,6 @@ int ResolveSymbolicLinks(const std::string &path, std::string &target) {
             current = (slash == std::string::npos ? std::string() : current.substr(0, slash + 1)) + link;
         }
     }
+    errno = ELOOP;
     return 0;
 }

@@ -18,5 +18,5 @@ FileRead ReadRegularFile(const char *path, std::size_t maxBytes, std::string &co
 
 // The path that path names once its symbolic links are followed, so that a file can be replaced
 // at its real place and the link kept; a link to nothing gives the path it points to. 0 on a
-// loop of links or an error.
+// loop of links (errno ELOOP) or an error (its errno).
 int ResolveSymbolicLinks(const std::string &path, std::string &target);
