@@ -3,29 +3,16 @@
 
 #include <cstdio>
 
+#include "report/utf8.h"
+
 namespace {
 
 // Bytes of the printable UTF-8 character at text[at], or 0 for a control character, a byte that
 // is not UTF-8, or a character that changes how the text around it is shown.
 std::size_t PrintableLength(std::string_view text, std::size_t at) {
-    const unsigned char lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0x80) return lead >= 0x20 && lead != 0x7f ? 1 : 0;
-    const std::size_t more = lead >= 0xC2 && lead <= 0xDF   ? 1
-                             : lead >= 0xE0 && lead <= 0xEF ? 2
-                             : lead >= 0xF0 && lead <= 0xF4 ? 3
-                                                            : 0;
-    if (more == 0 || at + more >= text.size()) return 0;
-    unsigned long code = lead & (0x3Fu >> more);
-    for (std::size_t i = 1; i <= more; ++i) {
-        const unsigned char byte = static_cast<unsigned char>(text[at + i]);
-        if ((byte & 0xC0) != 0x80) return 0;
-        code = (code << 6) | (byte & 0x3Fu);
-    }
-    constexpr unsigned long LEAST[] = {0, 0x80, 0x800, 0x10000};
-    if (code < LEAST[more] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-    const bool invisible = code < 0xA0 || (code >= 0x2000 && code <= 0x200F) || (code >= 0x2028 && code <= 0x202F) ||
-                           (code >= 0x2060 && code <= 0x206F) || code == 0xFEFF;
-    return invisible ? 0 : more + 1;
+    const long code = DecodeUtf8Character(text.data() + at, text.size() - at);
+    if (code < 0x20 || ChangesTextAround(code)) return 0;
+    return static_cast<std::size_t>(Utf8ContinuationBytes(static_cast<unsigned char>(text[at]))) + 1;
 }
 
 // A byte as an escape inside $'...'.

@@ -8,6 +8,7 @@
 
 #include "model/piece_shapes.h"
 #include "model/search_node.h"
+#include "report/utf8.h"
 
 namespace {
 
@@ -36,14 +37,6 @@ struct PictureLine {
 };
 
 int IsBlank(int ch) { return ch == ' ' || ch == '\t' || ch == '\r'; }
-
-// How many bytes follow a UTF-8 lead byte (0 for any other byte).
-int ContinuationBytes(unsigned char byte) {
-    if (byte >= 0xC2 && byte <= 0xDF) return 1;
-    if (byte >= 0xE0 && byte <= 0xEF) return 2;
-    if (byte >= 0xF0 && byte <= 0xF4) return 3;
-    return 0;
-}
 
 int Stopped(const Input &input) { return input.stop != nullptr && input.stop->load() != 0; }
 
@@ -87,7 +80,7 @@ PictureLine ReadLine(Input &input, std::size_t usefulColumns) {
         const bool judged = line.length > usefulColumns || line.total > MAX_LINE_CHARS;
         // Once the line is judged, only the bytes still due to the last character are read: a new
         // character is not begun (or bytes that each begin one would be read without end).
-        pending = pending > 0 && (byte & 0xC0) == 0x80 ? pending - 1 : judged ? 0 : ContinuationBytes(byte);
+        pending = pending > 0 && (byte & 0xC0) == 0x80 ? pending - 1 : judged ? 0 : Utf8ContinuationBytes(byte);
         if (judged && pending == 0) {
             line.cut = 1;
             break;
@@ -102,30 +95,9 @@ int Fail(LayoutError &error, std::size_t line, std::size_t column, const std::st
     return LAYOUT_BAD;
 }
 
-// The code point of the UTF-8 character at text (of `available` bytes), or -1 where the bytes
-// are not one.
-long DecodeCharacter(const char *text, std::size_t available) {
-    const unsigned char lead = static_cast<unsigned char>(text[0]);
-    if (lead < 0x80) return lead;
-    const int more = ContinuationBytes(lead);
-    if (more == 0 || static_cast<std::size_t>(more) >= available) return -1;
-    long code = lead & (0x3F >> more);
-    for (int i = 1; i <= more; ++i) {
-        const unsigned char byte = static_cast<unsigned char>(text[i]);
-        if ((byte & 0xC0) != 0x80) return -1;
-        code = (code << 6) | (byte & 0x3F);
-    }
-    constexpr long LEAST[] = {0, 0x80, 0x800, 0x10000};   // shorter forms are not UTF-8
-    if (code < LEAST[more] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return -1;
-    return code;
-}
-
 // Code points a message gives by number only: control characters, and the invisible ones that
 // change how the text around them is shown (spaces of other widths, joiners, direction marks).
-int NamedByNumberOnly(long code) {
-    return code < 0x20 || (code >= 0x7F && code < 0xA0) || code == 0xAD || (code >= 0x2000 && code <= 0x200F) ||
-           (code >= 0x2028 && code <= 0x202F) || (code >= 0x2060 && code <= 0x206F) || code == 0xFEFF;
-}
+int NamedByNumberOnly(long code) { return code < 0x20 || code == 0xAD || ChangesTextAround(code); }
 
 // A character that is not a symbol, as a message names it: as typed where it can be shown.
 std::string Unexpected(const char *text, std::size_t available) {
@@ -134,13 +106,13 @@ std::string Unexpected(const char *text, std::size_t available) {
     if (ch == '\t') return "unexpected tab";
     if (ch >= 0x21 && ch <= 0x7e) return std::string("unknown symbol '") + ch + "'";
     char buffer[64];
-    const long code = DecodeCharacter(text, available);
+    const long code = DecodeUtf8Character(text, available);
     if (code < 0)
         std::snprintf(buffer, sizeof buffer, "unknown symbol byte 0x%02x (not UTF-8)", static_cast<unsigned char>(ch));
     else if (NamedByNumberOnly(code)) std::snprintf(buffer, sizeof buffer, "unknown symbol U+%04lX", code);
     else
         std::snprintf(buffer, sizeof buffer, "unknown symbol \"%.*s\" (U+%04lX)",
-                      ContinuationBytes(static_cast<unsigned char>(ch)) + 1, text, code);
+                      Utf8ContinuationBytes(static_cast<unsigned char>(ch)) + 1, text, code);
     return buffer;
 }
 
