@@ -107,7 +107,9 @@ expect_status 0 "$analyse" --version
 grep -q "^quib-analyse (Trandel Solver) " "$work/out" || fail "--version"
 
 # On a terminal a long run shows its progress; Ctrl-C (typed into the terminal) ends it with 130.
-script -qfc "'$analyse' --all-sets --all-rules --jobs 2 >/dev/null; echo \"exit status \$?\"" /dev/null >"$work/tty" 2>&1 \
+# The terminal's Ctrl-C reaches the shell that script starts too: bash waits for a program that
+# handles it and then reports its status, dash (sh) dies with it, so the shell is named here.
+SHELL=/bin/bash script -qfc "'$analyse' --all-sets --all-rules --jobs 2 >/dev/null; echo \"exit status \$?\"" /dev/null >"$work/tty" 2>&1 \
   < <(sleep 2.5; printf '\003'; sleep 1)
 grep -q "exit status 130" "$work/tty" || fail "Ctrl-C on a terminal: $(tail -c 300 "$work/tty")"
 grep -q "quib-analyse: [0-9]* of 203 sets, [0-9.]* s" "$work/tty" || fail "no progress on a terminal: $(head -c 300 "$work/tty")"
