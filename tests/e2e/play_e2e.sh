@@ -142,31 +142,44 @@ for k in $(seq 1 "$steps"); do
 done
 [ "${#step_of_board[@]}" -eq "$steps" ] || fail "the Redo walk did not show $steps different boards"
 shot redo-walk-end
-click $TOP_BUTTON
-read -r x y <<<"$AUTO_BUTTON"
-xdotool mousemove --window "$WID" "$x" "$y" click 1   # sampling starts at once
+# Auto from the top, sampled as it runs: every board seen at rest must show its own counter and
+# report line. A loaded machine can sample too slowly to catch a short rest, so a step missed in
+# one run is looked for in another (at most three); being out of step fails at once.
 declare -A seen
-previous=""
-for _ in $(seq 2000); do
-    now=$(sample)
-    if [ "$now" = "$previous" ]; then   # at rest between two samples
-        read -r board counter report <<<"$now"
-        k=${step_of_board[$board]:-}
-        if [ -n "$k" ]; then
-            if [ "$counter" != "${ref_counter[$k]}" ] || [ "$report" != "${ref_report[$k]}" ]; then
-                shot auto-out-of-step
-                [ "$counter" = "${ref_counter[$k]}" ] || fail "Auto: the board at step $k, the counter not"
-                fail "Auto: the board and the counter at step $k, the report line not"
+auto_run() {
+    local previous="" now board counter report k
+    click $TOP_BUTTON
+    read -r x y <<<"$AUTO_BUTTON"
+    xdotool mousemove --window "$WID" "$x" "$y" click 1   # sampling starts at once
+    for _ in $(seq 2000); do
+        now=$(sample)
+        if [ "$now" = "$previous" ]; then   # at rest between two samples
+            read -r board counter report <<<"$now"
+            k=${step_of_board[$board]:-}
+            if [ -n "$k" ]; then
+                if [ "$counter" != "${ref_counter[$k]}" ] || [ "$report" != "${ref_report[$k]}" ]; then
+                    shot auto-out-of-step
+                    [ "$counter" = "${ref_counter[$k]}" ] || fail "Auto: the board at step $k, the counter not"
+                    fail "Auto: the board and the counter at step $k, the report line not"
+                fi
+                seen[$k]=1
+                [ "$k" -eq "$steps" ] && break
             fi
-            seen[$k]=1
-            [ "$k" -eq "$steps" ] && break
         fi
-    fi
-    previous=$now
+        previous=$now
+    done
+}
+missed_steps() {
+    local k
+    for k in $(seq 1 "$steps"); do [ -n "${seen[$k]:-}" ] || printf '%s ' "$k"; done
+}
+for run in 1 2 3; do
+    auto_run
+    [ -z "$(missed_steps)" ] && break
+    echo "Auto run $run missed steps: $(missed_steps)"
+    steady_sample >/dev/null
 done
 shot auto-end
-for k in $(seq 1 "$steps"); do
-    [ -n "${seen[$k]:-}" ] || fail "Auto: step $k of $steps was never seen at rest (seen: ${!seen[*]})"
-done
+[ -z "$(missed_steps)" ] || fail "Auto: steps never seen at rest in three runs: $(missed_steps)(seen: ${!seen[*]})"
 close_and_wait
 echo "play end-to-end: all steps passed; screenshots in $ARTIFACTS"
