@@ -11,6 +11,7 @@
 #include <chrono>
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -54,9 +55,19 @@ struct Launch {
     std::string endlessInput;    // when set: stdin is a pipe fed these bytes over and over
     bool silentPipe = false;     // stdin is a pipe whose writer stays but never writes
     std::string stdoutPath;      // when set: stdout goes there; "&-" closes it
-    int interruptAfterMs = -1;   // >= 0: SIGINT that long after the start
+    int interruptAfterMs = -1;   // >= 0: SIGINT that long after the program catches it
     int hangLimitMs = 0;         // > 0: killed, as HUNG, when still running after that long
 };
+
+// Whether the process has its SIGINT handler in place (the SigCgt mask of /proc/PID/status).
+// Before that, a slow start (a sanitizer's, on a loaded machine) would die of the signal.
+bool CatchesInterrupt(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with("SigCgt:")) return (std::stoull(line.substr(7), nullptr, 16) >> (SIGINT - 1)) & 1;
+    return false;
+}
 
 // Writes text into fd until the reader goes away; in a child of its own.
 pid_t StartFeeder(int fd, const std::string &text) {
@@ -102,14 +113,17 @@ Outcome Start(const Launch &launch) {
         close(pipeEnds[0]);
         close(pipeEnds[1]);
     }
-    const auto started = std::chrono::steady_clock::now();
+    using Clock = std::chrono::steady_clock;
+    const auto started = Clock::now();
+    std::optional<Clock::time_point> catching;   // when the program was first seen catching SIGINT
     bool interrupted = launch.interruptAfterMs < 0;
     int wstatus = 0;
     int status = HUNG;
     for (;;) {
-        const auto elapsed =
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
-        if (!interrupted && elapsed >= launch.interruptAfterMs) {
+        const auto now = Clock::now();
+        const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - started).count();
+        if (!interrupted && !catching && CatchesInterrupt(pid)) catching = now;
+        if (!interrupted && catching && now >= *catching + std::chrono::milliseconds(launch.interruptAfterMs)) {
             kill(pid, SIGINT);
             interrupted = true;
         }
@@ -141,7 +155,7 @@ Launch Fed(const std::vector<std::string> &args, const std::string &endless) {
 }
 
 // Starts quib-solve with args; stdin from stdinPath. With interruptAfterMs >= 0, sends SIGINT
-// that long after the start.
+// that long after the program catches it.
 Outcome RunTool(const std::vector<std::string> &args, const std::string &stdinPath = "/dev/null",
                 int interruptAfterMs = -1) {
     Launch launch;
@@ -240,7 +254,7 @@ TEST(QuibSolve, OverflowingLayoutExitsWithThree) {
 
 TEST(QuibSolve, InterruptCancelsTheSearch) {
     // This search fills the store, which takes well over a tenth of a second even in the fastest
-    // build: long enough to be interrupted after a tenth, which leaves a sanitizer's start-up time.
+    // build: long enough to be interrupted a tenth after the program starts catching SIGINT.
     const std::string slow = WriteFile("slow", "*@@*\n*@@*\n|..|\n|..|\n*--*\n");
     const Outcome run = RunTool({"--continuous=yes", "--push=yes", "--stats", slow}, "/dev/null", 100);
     EXPECT_EQ(run.status, 130);
