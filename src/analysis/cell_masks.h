@@ -22,11 +22,9 @@ constexpr Cells BOARD_CELLS = [] {
     return cells;
 }();
 
-// The four directions, in the solver's order: up, down, left, right. The opposite of d is d ^ 1.
-enum Direction : int { UP = 0, DOWN = 1, LEFT = 2, RIGHT = 3, DIRECTION_COUNT = 4 };
-
-// The cells a move in each direction would push off the board.
-constexpr Cells EDGE[DIRECTION_COUNT] = {
+// The directions are the board's StepDirection (model/board.h), whose opposites differ in the lowest
+// bit. ORDER StepDirection: the cells a move in each direction would push off the board.
+constexpr Cells EDGE[STEP_DIRECTION_COUNT] = {
     BOARD_CELLS & 0x1Fu,                                        // up: the top row
     BOARD_CELLS &(Cells{0x1F} << MaskBit(BOARD_ROWS - 1, 0)),   // down: the bottom row
     BOARD_CELLS & 0x0108421u,                                   // left: column 0
@@ -36,9 +34,9 @@ constexpr Cells EDGE[DIRECTION_COUNT] = {
 // Cells moved one step in direction d; bits leaving the board must be excluded by EDGE first.
 inline Cells Shift(Cells cells, int d) {
     switch (d) {
-    case UP: return cells >> MASK_COLUMNS;
-    case DOWN: return cells << MASK_COLUMNS;
-    case LEFT: return cells >> 1;
+    case StepUp: return cells >> MASK_COLUMNS;
+    case StepDown: return cells << MASK_COLUMNS;
+    case StepLeft: return cells >> 1;
     default: return cells << 1;
     }
 }
