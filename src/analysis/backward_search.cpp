@@ -25,7 +25,7 @@ using List = std::vector<std::uint32_t>;
 
 bool Canceled(const std::atomic<bool> *cancel) { return cancel != nullptr && cancel->load(std::memory_order_relaxed); }
 
-// What the workers of one pass append to, one per thread.
+// What the workers of one pass append to, one per chunk.
 struct Output {
     List next;    // layouts whose count is now known to be the next level
     List level;   // states joining this level
@@ -48,8 +48,8 @@ void ParallelPass(const List &items, const std::atomic<bool> *cancel, List &next
     }
 }
 
-// The same for the searches, which keep only the one of a layout and its mirror image with the
-// smaller index.
+// The layout a search keeps for a move's origin: of the origin and its mirror image, the one of
+// the smaller index. A move of small pieces only keeps the frame.
 inline LayoutSpace::Canonical CanonicalOrigin(const LayoutSpace &space, std::uint32_t frame, const Pieces &origin,
                                               bool frameMoved) {
     if (frameMoved)

@@ -21,24 +21,24 @@ constexpr Cells BOARD_CELLS = [] {
         for (int column = 0; column < BOARD_COLUMNS; ++column) cells |= Cells{1} << MaskBit(row, column);
     return cells;
 }();
+constexpr Cells COLUMN0 = 0x0108421u;   // column 0 of every row
+static_assert(COLUMN0 == (BOARD_CELLS & ~(BOARD_CELLS << 1)), "bits 0, 5, 10, 15 and 20");
 
-// The four directions, in the solver's order: up, down, left, right. The opposite of d is d ^ 1.
-enum Direction : int { UP = 0, DOWN = 1, LEFT = 2, RIGHT = 3, DIRECTION_COUNT = 4 };
-
-// The cells a move in each direction would push off the board.
-constexpr Cells EDGE[DIRECTION_COUNT] = {
+// The directions are the board's StepDirection (model/board.h), whose opposites differ in the lowest
+// bit. ORDER StepDirection: the cells a move in each direction would push off the board.
+constexpr Cells EDGE[STEP_DIRECTION_COUNT] = {
     BOARD_CELLS & 0x1Fu,                                        // up: the top row
     BOARD_CELLS &(Cells{0x1F} << MaskBit(BOARD_ROWS - 1, 0)),   // down: the bottom row
-    BOARD_CELLS & 0x0108421u,                                   // left: column 0
-    BOARD_CELLS &(Cells{0x0108421} << (BOARD_COLUMNS - 1)),     // right: column 3
+    COLUMN0,                                                    // left: column 0
+    COLUMN0 << (BOARD_COLUMNS - 1),                             // right: column 3
 };
 
 // Cells moved one step in direction d; bits leaving the board must be excluded by EDGE first.
 inline Cells Shift(Cells cells, int d) {
     switch (d) {
-    case UP: return cells >> MASK_COLUMNS;
-    case DOWN: return cells << MASK_COLUMNS;
-    case LEFT: return cells >> 1;
+    case StepUp: return cells >> MASK_COLUMNS;
+    case StepDown: return cells << MASK_COLUMNS;
+    case StepLeft: return cells >> 1;
     default: return cells << 1;
     }
 }
@@ -71,7 +71,6 @@ inline Cells Occupied(const Pieces &p) {
 
 // Cells mirrored left to right (column c to column 3 - c).
 inline Cells MirrorCells(Cells cells) {
-    constexpr Cells COLUMN0 = 0x0108421u;
     return (cells & COLUMN0) << 3 | (cells & COLUMN0 << 1) << 1 | (cells & COLUMN0 << 2) >> 1 |
            (cells & COLUMN0 << 3) >> 3;
 }

@@ -64,7 +64,7 @@ std::uint32_t Binomial(int n, int k) {
 LayoutSpace::LayoutSpace(const PieceSet &set)
     : set_(set), combinations_(0), colexRank_(ColexRank().data()), smallPatterns_(nullptr), hashShift_(64) {
     if (!SetFitsBoard(set)) return;
-    const int freeCells = LAYOUT_CELLS - 4 - 2 * set.vertical - 2 * set.horizontal;
+    const int freeCells = set.EmptyCells() + set.small;   // the cells a frame leaves free
     combinations_ = Binomial(freeCells, set.small);
     smallPatterns_ = Patterns()[set.small].data();
     PlaceGroup(BIG_GROUP, 1, 0, 0, 0, [&](Cells big, Cells takenByBig) {

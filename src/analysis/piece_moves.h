@@ -68,7 +68,7 @@ template <bool PUSH, typename Emit>
 inline void MoveOrigins(const Pieces &p, Cells occupied, int k, Cells anchor, const Emit &emit) {
     MovingGroup piece = {{0, 0, 0, 0}, Cover(k, anchor)};
     piece.anchors[k] = anchor;
-    for (int d = 0; d < DIRECTION_COUNT; ++d) {   // d: the way the piece moved
+    for (int d = 0; d < STEP_DIRECTION_COUNT; ++d) {   // d: the way the piece moved
         const int back = d ^ 1;
         if (!CanMove(piece, occupied, back)) continue;
         const Cells origin = Shift(anchor, back);

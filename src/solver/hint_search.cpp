@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int MAX_CONTINUATIONS = 256;   // positions one piece reaches alone; far fewer in practice
-constexpr int PIECE_STEPS[4] = {STEP_UP, STEP_DOWN, STEP_LEFT, STEP_RIGHT};
 
 // A position the last-moved piece reaches alone, with the first move of the way there.
 struct Continuation {
@@ -37,7 +36,7 @@ int CollectContinuations(const LayoutGrid &start, const RuleFlags &rules, int an
     for (int read = 0; read < count; ++read) {
         const Continuation from = continuations[read];
         const int code = from.layout[mailboxToCell[from.anchor]];
-        for (int step : PIECE_STEPS) {
+        for (int step : DIRECTION_STEPS) {
             LayoutToMailbox(from.layout, workBoard);
             movedCount = 0;
             if (!MovePiece(code, from.anchor, step, 1)) continue;

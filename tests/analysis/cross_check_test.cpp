@@ -98,12 +98,11 @@ Edges Sorted(Edges edges) {
 Edges SolverMoves(const SetAnalysis &a, int push) {
     Edges edges;
     activeRules = {0, push};
-    constexpr int STEPS[4] = {STEP_UP, STEP_DOWN, STEP_LEFT, STEP_RIGHT};
     for (std::uint32_t i = 0; i < a.LayoutCount(); ++i) {
         const LayoutGrid layout = a.LayoutAt(i);
         for (int cell = 0; cell < LAYOUT_CELLS; ++cell) {
             if (!IsAnchorCode(layout[cell])) continue;
-            for (int step : STEPS) {
+            for (int step : DIRECTION_STEPS) {
                 LayoutToMailbox(layout, workBoard);
                 movedCount = 0;
                 const int anchor = cellToMailbox[static_cast<std::size_t>(cell)];
