@@ -1,7 +1,5 @@
 // Atomic replacement of files (the settings file, saved layouts), and the platform's whole-file
 // write with its failure seam.
-#include "platform/qt/atomic_file.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "platform/platform.h"
 #include "platform/platform_test.h"
@@ -34,11 +33,10 @@ int CreateBeside(const std::string &path, std::string &temporary) {
     return -1;
 }
 
-}   // namespace
-
-void FailFileWritesForTest(int errorNumber) { failWritesWith = errorNumber; }
-
-int ReplaceFileAtomically(const std::string &path, const std::string &contents, const mode_t *mode) {
+// Writes contents beside path and renames it over path. mode: the old file's permission bits, or
+// null for a new file, whose mode the umask sets (as an editor's would). 0 on success, otherwise
+// the errno of the step that failed (the temporary file is removed then).
+int ReplaceFileAtomically(const std::string &path, std::string_view contents, const mode_t *mode) {
     std::string temporary;
     const int fd = CreateBeside(path, temporary);
     if (fd < 0) return errno != 0 ? errno : EEXIST;
@@ -61,6 +59,10 @@ int ReplaceFileAtomically(const std::string &path, const std::string &contents, 
     return error;
 }
 
+}   // namespace
+
+void FailFileWritesForTest(int errorNumber) { failWritesWith = errorNumber; }
+
 int WriteFileAtomically(const char *path, const char *bytes, std::size_t size) {
     if (!path || !*path || (!bytes && size > 0)) return EINVAL;
     // A symbolic link stays: the file it leads to is the one replaced.
@@ -79,5 +81,5 @@ int WriteFileAtomically(const char *path, const char *bytes, std::size_t size) {
     } else if (errno != ENOENT) {
         return errno;
     }
-    return ReplaceFileAtomically(target, std::string(bytes ? bytes : "", size), exists ? &mode : nullptr);
+    return ReplaceFileAtomically(target, std::string_view(bytes ? bytes : "", size), exists ? &mode : nullptr);
 }

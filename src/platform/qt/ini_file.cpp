@@ -10,20 +10,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <thread>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/qt/atomic_file.h"
 #include "platform/qt/regular_file.h"
 
 namespace {
@@ -184,14 +181,8 @@ int WriteIniString(const char *path, const char *section, const char *key, const
     const IniLock lock(target);
     if (!lock.Held()) return 0;
     std::string contents;
-    const FileRead read = ReadRegularFile(target.c_str(), MAX_INI_BYTES, contents, &info);
+    const FileRead read = ReadRegularFile(target.c_str(), MAX_INI_BYTES, contents);
     if (read == FileRead::Failed) return 0;   // never replace a file that could not be read whole
-    mode_t mode = 0;
-    if (read == FileRead::Ok) {
-        // A read-only file is left as it is, although the folder would allow replacing it.
-        if ((info.st_mode & 0222) == 0 || access(target.c_str(), W_OK) != 0) return 0;
-        mode = info.st_mode & 07777;
-    }
 
     std::vector<Line> lines = SplitLines(contents);
     std::string_view newline = "\n";
@@ -232,5 +223,6 @@ int WriteIniString(const char *path, const char *section, const char *key, const
         append(keyLine);
         append(newline);
     }
-    return ReplaceFileAtomically(target, output, read == FileRead::Ok ? &mode : nullptr) == 0 ? 1 : 0;
+    // The whole-file write refuses a read-only file and keeps an old file's mode.
+    return WriteFileAtomically(target.c_str(), output.data(), output.size()) == 0 ? 1 : 0;
 }

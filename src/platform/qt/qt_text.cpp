@@ -10,17 +10,18 @@
 
 namespace {
 
+// The first byte of a two-byte Shift-JIS character.
+bool IsLeadByte(char ch) {
+    const unsigned char byte = static_cast<unsigned char>(ch);
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
 // Whether the byte at `at` starts a two-byte Shift-JIS character (counting from the text's start,
 // since a second byte can look like a first).
 bool LeadsTwoByteCharacter(const QByteArray &bytes, qsizetype at) {
     qsizetype i = 0;
-    while (i < at) {
-        const unsigned char byte = static_cast<unsigned char>(bytes[i]);
-        i += (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC) ? 2 : 1;
-    }
-    if (i != at) return false;
-    const unsigned char byte = static_cast<unsigned char>(bytes[at]);
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+    while (i < at) i += IsLeadByte(bytes[i]) ? 2 : 1;
+    return i == at && IsLeadByte(bytes[at]);
 }
 
 }   // namespace
