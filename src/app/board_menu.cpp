@@ -52,8 +52,6 @@ Point FocusCellOnScreen() {
                           viewRect.top + BOARD_TOP + row * CELL_SIZE + CELL_SIZE / 2);
 }
 
-RuleFlags RulesInForce() { return RuleFlags{continuousMovement, pushOthers}; }
-
 }   // namespace
 
 int BoardMenuAvailable() {

@@ -50,8 +50,6 @@ RuleFlags threadRules{};
 // Written by the thread before analysisFinished (release); read by the window after it (acquire).
 std::unique_ptr<analysis::SetAnalysis> threadResult;
 
-RuleFlags RulesInForce() { return RuleFlags{continuousMovement, pushOthers}; }
-
 KeptAnalysis *FindKept(const analysis::PieceSet &set, const RuleFlags &rules) {
     for (KeptAnalysis &kept : keptAnalyses)
         if (kept.set == set && kept.ruleIndex == analysis::RuleIndex(rules)) return &kept;

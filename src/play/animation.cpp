@@ -99,7 +99,7 @@ void RedoStep() {
     if (uiMode != Play || lastResult == Solved || currentNode == NO_NODE || nodeCount >= redoNodeCount) return;
     if (undoAnimating || pickedCode != 0) return;
     PutDownKeyboardPiece();
-    activeRules = RuleFlags{continuousMovement, pushOthers};   // as every pick takes them
+    activeRules = RulesInForce();   // as every pick takes them
     if (!NextMoveAllowed()) {
         redoNodeCount = 0;   // made under rules switched since: it cannot be replayed
         return;

@@ -193,7 +193,7 @@ void PickPiece() {
 }
 
 void ComputeAllowedMoves() {
-    activeRules = RuleFlags{continuousMovement, pushOthers};
+    activeRules = RulesInForce();
     int anchor = cellToMailbox[pickedCell];
     for (int direction = DIR_UP; direction <= DIR_RIGHT; ++direction)
         allowedMoves[direction - 1] = MovePiece(pickedCode, anchor, MAILBOX_STEP[direction], 0);

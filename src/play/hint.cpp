@@ -85,7 +85,7 @@ void HintCommand(DialogHandle) {
     WaitForThreadServing();   // a previous thread may still be leaving after its done message
     if (!SaveGame()) return;
     hintLayout = currentLayout;
-    hintRules = RuleFlags{continuousMovement, pushOthers};
+    hintRules = RulesInForce();
     // The node before the last holds the last move; moving its piece on continues that step.
     hintLastMoved = nodeCount >= 2 ? nodePool[nodeCount - 2].moveTo : 0;
     cancelRequested = 0;
