@@ -8,7 +8,6 @@
 #include <cstring>
 #include <string>
 
-#include "app/board_keys.h"
 #include "app/layout_analysis.h"
 #include "app/open_layout.h"
 #include "play/game_change.h"

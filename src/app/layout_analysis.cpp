@@ -17,7 +17,6 @@
 #include "analysis/piece_set.h"
 #include "analysis/set_analysis.h"
 #include "app/main_dialog.h"
-#include "app/board_keys.h"
 #include "play/hint.h"
 #include "report/report.h"
 #include "resources/dialog_template.h"

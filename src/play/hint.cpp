@@ -13,7 +13,6 @@
 #include "model/search_node.h"
 #include "resources/dialog_template.h"
 #include "solver/hint_search.h"
-#include "solver/moves.h"
 #include "solver/solver.h"
 #include "view/render.h"
 #include "window/texts.h"
