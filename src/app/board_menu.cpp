@@ -46,9 +46,8 @@ bool ClickOnView(std::intptr_t lParam, Point &screen) {
 
 // From the keyboard the menu opens at the centre of the framed cell.
 Point FocusCellOnScreen() {
-    const int column = focusCell % BOARD_COLUMNS, row = focusCell / BOARD_COLUMNS;
-    return ClientToScreen(viewRect.left + BOARD_LEFT + column * CELL_SIZE + CELL_SIZE / 2,
-                          viewRect.top + BOARD_TOP + row * CELL_SIZE + CELL_SIZE / 2);
+    return ClientToScreen(viewRect.left + CellLeft(focusCell) + CELL_SIZE / 2,
+                          viewRect.top + CellTop(focusCell) + CELL_SIZE / 2);
 }
 
 }   // namespace
