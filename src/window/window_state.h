@@ -115,6 +115,8 @@ extern int grabOffsetX, grabOffsetY;   // half the held piece's pixel size; edit
 extern int pickCentreX, pickCentreY;   // board-relative centre of the held piece at the pick; drag
 extern int allowedMoves[DIRECTION_COUNT - 1];   // up, down, left, right: 1 when the piece may move so; drag
 extern int dragDirection;                       // Direction of the move being dragged; drag
+extern int handOffsetX, handOffsetY;            // the hand's drift across the drag axis that snapping the
+                                                // pointer took away, so that a slow turn is seen; drag
 
 // --- The keyboard's focus and the hint's mark (Play, Solution, AutoPlay). Window only.
 extern int boardFocused;              // the board view holds the keyboard focus; board keys
