@@ -8,7 +8,6 @@
 #include <cstring>
 #include <string>
 
-#include "app/board_keys.h"
 #include "app/layout_analysis.h"
 #include "app/open_layout.h"
 #include "play/game_change.h"
@@ -47,12 +46,9 @@ bool ClickOnView(std::intptr_t lParam, Point &screen) {
 
 // From the keyboard the menu opens at the centre of the framed cell.
 Point FocusCellOnScreen() {
-    const int column = focusCell % BOARD_COLUMNS, row = focusCell / BOARD_COLUMNS;
-    return ClientToScreen(viewRect.left + BOARD_LEFT + column * CELL_SIZE + CELL_SIZE / 2,
-                          viewRect.top + BOARD_TOP + row * CELL_SIZE + CELL_SIZE / 2);
+    return ClientToScreen(viewRect.left + CellLeft(focusCell) + CELL_SIZE / 2,
+                          viewRect.top + CellTop(focusCell) + CELL_SIZE / 2);
 }
-
-RuleFlags RulesInForce() { return RuleFlags{continuousMovement, pushOthers}; }
 
 }   // namespace
 

@@ -17,7 +17,6 @@
 #include "analysis/piece_set.h"
 #include "analysis/set_analysis.h"
 #include "app/main_dialog.h"
-#include "app/board_keys.h"
 #include "play/hint.h"
 #include "report/report.h"
 #include "resources/dialog_template.h"
@@ -49,8 +48,6 @@ analysis::PieceSet threadSet{};
 RuleFlags threadRules{};
 // Written by the thread before analysisFinished (release); read by the window after it (acquire).
 std::unique_ptr<analysis::SetAnalysis> threadResult;
-
-RuleFlags RulesInForce() { return RuleFlags{continuousMovement, pushOthers}; }
 
 KeptAnalysis *FindKept(const analysis::PieceSet &set, const RuleFlags &rules) {
     for (KeptAnalysis &kept : keptAnalyses)

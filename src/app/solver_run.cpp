@@ -55,7 +55,7 @@ void SolveCommand(DialogHandle dialog) {
     stepCount = 0;
     cancelRequested = 0;
     runLayout = startLayout;
-    runRules = RuleFlags{continuousMovement, pushOthers};
+    runRules = RulesInForce();
     elapsedSeconds = 0;
     runActive = 1;
     runClosing = 0;

@@ -67,6 +67,17 @@ int NextMoveAllowed() {
     return MovePiece(workBoard[node.moveFrom], node.moveFrom, node.moveTo - node.moveFrom, 0);
 }
 
+// Starts the undo's (forward 0) or the redo's (forward 1) slide of the step to stepTarget. The
+// button stays off while it runs, also after a SetUiMode, which enables it in Play.
+void StartPlayAnimation(int forward) {
+    EnableControl(mainDialog, ID_CLEAR_UNDO, 0);
+    undoAnimating = 1;
+    slideForward = forward;
+    if (forward) SetUpMoveForward();
+    else SetUpMoveBack();
+    StartTimer(mainDialog, TIMER_UNDO, FRAME_PERIOD_MS);
+}
+
 void EndPlayAnimation() {
     undoAnimating = 0;
     slideOffsetX = slideOffsetY = 0;
@@ -99,17 +110,13 @@ void RedoStep() {
     if (uiMode != Play || lastResult == Solved || currentNode == NO_NODE || nodeCount >= redoNodeCount) return;
     if (undoAnimating || pickedCode != 0) return;
     PutDownKeyboardPiece();
-    activeRules = RuleFlags{continuousMovement, pushOthers};   // as every pick takes them
+    activeRules = RulesInForce();   // as every pick takes them
     if (!NextMoveAllowed()) {
         redoNodeCount = 0;   // made under rules switched since: it cannot be replayed
         return;
     }
     stepTarget = StepEnd(currentNode, static_cast<NodeRef>(redoNodeCount - 1), activeRules);
-    EnableControl(mainDialog, ID_CLEAR_UNDO, 0);
-    undoAnimating = 1;
-    slideForward = 1;
-    SetUpMoveForward();
-    StartTimer(mainDialog, TIMER_UNDO, FRAME_PERIOD_MS);
+    StartPlayAnimation(1);
 }
 
 void UndoStep() {
@@ -127,12 +134,7 @@ void UndoStep() {
         RenderBoard();
         ShowPlayCaption(mainDialog);
     }
-    // After SetUiMode, which enables the button in Play: it stays off while the undo runs.
-    EnableControl(mainDialog, ID_CLEAR_UNDO, 0);
-    undoAnimating = 1;
-    slideForward = 0;
-    SetUpMoveBack();
-    StartTimer(mainDialog, TIMER_UNDO, FRAME_PERIOD_MS);
+    StartPlayAnimation(0);   // after SetUiMode, so that the button stays off
 }
 
 void UndoTimerTick() {
@@ -145,12 +147,8 @@ void UndoTimerTick() {
     PlaceMovingPieces(0, 0);
     currentNode = nodePool[currentNode].parent;
     if (currentNode == stepTarget) {
-        undoAnimating = 0;
-        slideOffsetX = slideOffsetY = 0;
-        StopTimer(mainDialog, TIMER_UNDO);
         DecodeNode(workBoard, nodePool[nodeCount - 1], pieceRanges);
-        RenderBoard();
-        EnableControl(mainDialog, ID_CLEAR_UNDO, 1);
+        EndPlayAnimation();
     } else {
         SetUpMoveBack();
     }

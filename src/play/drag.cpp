@@ -34,11 +34,6 @@ constexpr int MAX_CHANGES_PER_EVENT = 2 * (BOARD_COLUMNS + BOARD_ROWS);
 constexpr int UNIT_X[DIRECTION_COUNT] = {0, 0, 0, -1, 1};
 constexpr int UNIT_Y[DIRECTION_COUNT] = {0, -1, 1, 0, 0};
 
-// Where the hand is, relative to the pointer placed on the drag axis: the movement across the
-// axis that snapping took away. Kept so that a turn made in small steps is seen; dropped at a
-// crossing and whenever the pointer is left where the hand put it. Window thread only.
-int handOffsetX = 0, handOffsetY = 0;
-
 int IsVertical(int direction) { return direction == DIR_UP || direction == DIR_DOWN; }
 
 // Writes the codes of the piece with anchor code `anchorCode` at mailbox index m onto workBoard,
@@ -193,7 +188,7 @@ void PickPiece() {
 }
 
 void ComputeAllowedMoves() {
-    activeRules = RuleFlags{continuousMovement, pushOthers};
+    activeRules = RulesInForce();
     int anchor = cellToMailbox[pickedCell];
     for (int direction = DIR_UP; direction <= DIR_RIGHT; ++direction)
         allowedMoves[direction - 1] = MovePiece(pickedCode, anchor, MAILBOX_STEP[direction], 0);

@@ -13,7 +13,6 @@
 #include "model/search_node.h"
 #include "resources/dialog_template.h"
 #include "solver/hint_search.h"
-#include "solver/moves.h"
 #include "solver/solver.h"
 #include "view/render.h"
 #include "window/texts.h"
@@ -85,7 +84,7 @@ void HintCommand(DialogHandle) {
     WaitForThreadServing();   // a previous thread may still be leaving after its done message
     if (!SaveGame()) return;
     hintLayout = currentLayout;
-    hintRules = RuleFlags{continuousMovement, pushOthers};
+    hintRules = RulesInForce();
     // The node before the last holds the last move; moving its piece on continues that step.
     hintLastMoved = nodeCount >= 2 ? nodePool[nodeCount - 2].moveTo : 0;
     cancelRequested = 0;

@@ -38,7 +38,7 @@ void MoveHeldPiece(int direction) {
         PutDownKeyboardPiece();
         return;
     }
-    activeRules = RuleFlags{continuousMovement, pushOthers};   // as every pick takes them
+    activeRules = RulesInForce();   // as every pick takes them
     const int from = cellToMailbox[keyHeldCell];
     if (!MovePiece(code, from, MAILBOX_STEP[direction], 0)) return;
     const int target = keyHeldCell + CELL_STEP[direction];

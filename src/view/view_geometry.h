@@ -59,7 +59,6 @@ constexpr Point MARKER_OFFSETS[PIECE_KIND_COUNT] = {
 // core between two light lines (colours in view/view_layout.h).
 constexpr int FOCUS_LINE_WIDTH = 1;   // each light line
 constexpr int FOCUS_CORE_WIDTH = 2;
-constexpr int FOCUS_FRAME_WIDTH = 2 * FOCUS_LINE_WIDTH + FOCUS_CORE_WIDTH;
 
 // The hint's marks, each a light core edged with dark lines: a ring on the piece to move, a line
 // from there through the centres of the places it passes, an arrowhead where it stops, and the

@@ -13,7 +13,7 @@ void BuildReport(int kind) {
     // and the rules (equal to the program-wide ones, which cannot change while solving).
     int solverKind = kind == REPORT_SOLVER;
     const LayoutGrid &layout = solverKind ? runLayout : startLayout;
-    RuleFlags rules = solverKind ? runRules : RuleFlags{continuousMovement, pushOthers};
+    RuleFlags rules = solverKind ? runRules : RulesInForce();
     int steps = solverKind ? solutionLength : stepCount;
     reportText = ComposeReport(solverKind ? REPORT_SOLVER : REPORT_PLAYER, layout, rules, lastResult, steps, firstNode,
                                goalNode);

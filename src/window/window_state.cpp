@@ -34,6 +34,7 @@ int grabOffsetX = 0, grabOffsetY = 0;
 int pickCentreX = 0, pickCentreY = 0;
 int allowedMoves[DIRECTION_COUNT - 1] = {0, 0, 0, 0};
 int dragDirection = DIR_NONE;
+int handOffsetX = 0, handOffsetY = 0;
 
 int boardFocused = 0;
 int focusCell = 0;

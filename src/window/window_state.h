@@ -115,6 +115,8 @@ extern int grabOffsetX, grabOffsetY;   // half the held piece's pixel size; edit
 extern int pickCentreX, pickCentreY;   // board-relative centre of the held piece at the pick; drag
 extern int allowedMoves[DIRECTION_COUNT - 1];   // up, down, left, right: 1 when the piece may move so; drag
 extern int dragDirection;                       // Direction of the move being dragged; drag
+extern int handOffsetX, handOffsetY;            // the hand's drift across the drag axis that snapping the
+                                                // pointer took away, so that a slow turn is seen; drag
 
 // --- The keyboard's focus and the hint's mark (Play, Solution, AutoPlay). Window only.
 extern int boardFocused;              // the board view holds the keyboard focus; board keys
@@ -180,3 +182,6 @@ extern std::string reportText;   // the last report, the only source of the box 
 
 // A client point in screen coordinates: the window rectangle read at the moment of use.
 Point ClientToScreen(int clientX, int clientY);
+
+// The rule switches as the radios set them now.
+inline RuleFlags RulesInForce() { return RuleFlags{continuousMovement, pushOthers}; }
