@@ -51,8 +51,7 @@ std::string Padded(const std::string &text, std::size_t width, bool right = true
 
 std::string LayoutRankLine(const SetAnalysis &a, std::uint32_t index, const RuleFlags &rules) {
     const analysis::LayoutRank rank = a.RankOf(rules, index);
-    std::string line = std::string("The layout under Rule: ") + YesNo(rules.continuousMovement, true) + "," +
-                       YesNo(rules.pushOthers, true) + ": ";
+    std::string line = "The layout under " + RuleName(rules) + ": ";
     if (rank.steps < 0)
         return line + "unsolvable, as " + WithThousands(a.Summary(rules).unsolvable) + " layouts of its set are.\n";
     char percent[32];
@@ -91,16 +90,14 @@ std::string ComposeText(const std::vector<const SetAnalysis *> &sets, const Outp
         text += "\nAll " + Number(sets.size()) + " sets: " + WithThousands(layouts) + " layouts, " +
                 WithThousands(solvable) + " solvable, " + WithThousands(groups) + " groups.";
         for (const RuleFlags &r : rules)
-            text += std::string(" Hardest under Rule: ") + YesNo(r.continuousMovement, true) + "," +
-                    YesNo(r.pushOthers, true) + ": " +
+            text += " Hardest under " + RuleName(r) + ": " +
                     Number(static_cast<std::uint64_t>(std::max(0, maxSteps[analysis::RuleIndex(r)]))) + " steps.";
         text += "\n";
     }
     for (const SetAnalysis *a : sets) {
         for (const RuleFlags &r : rules) {
             const RuleSummary &s = a->Summary(r);
-            const std::string name =
-                std::string("Rule: ") + YesNo(r.continuousMovement, true) + "," + YesNo(r.pushOthers, true);
+            const std::string name = RuleName(r);
             if (request.histogram)
                 text += "\nLayouts by steps, " + name + " (0 .. " + Max(s, "-") + "): " + HistogramList(s) + "\n";
             if (request.hardest && s.maxSteps >= 0) {
@@ -196,6 +193,10 @@ std::string ComposeJson(const std::vector<const SetAnalysis *> &sets, const Outp
 }
 
 }   // namespace
+
+std::string RuleName(const RuleFlags &rules) {
+    return std::string("Rule: ") + YesNo(rules.continuousMovement, true) + "," + YesNo(rules.pushOthers, true);
+}
 
 std::string ComposeAnalysis(const std::vector<const SetAnalysis *> &sets, const OutputRequest &request) {
     switch (request.format) {

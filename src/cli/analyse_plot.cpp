@@ -83,11 +83,10 @@ std::string PlotSvg(const std::vector<const analysis::SetAnalysis *> &sets, unsi
             if (s.maxSteps > maxSteps) hardest = 0;
             if (s.maxSteps >= maxSteps) hardest += s.hardest.size(), maxSteps = s.maxSteps;
         }
-        panel.title =
-            std::string("Rule: ") + (flags.continuousMovement ? "Yes" : "No") + "," +
-            (flags.pushOthers ? "Yes" : "No") + (flags.continuousMovement ? " (continuous" : " (no continuous") +
-            (flags.pushOthers ? ", push)" : ", no push)") + ": hardest " + std::to_string(std::max(maxSteps, 0)) +
-            " steps, " + WithThousands(hardest) + (hardest == 1 ? " layout" : " layouts");
+        panel.title = RuleName(flags) + (flags.continuousMovement ? " (continuous" : " (no continuous") +
+                      (flags.pushOthers ? ", push)" : ", no push)") + ": hardest " +
+                      std::to_string(std::max(maxSteps, 0)) + " steps, " + WithThousands(hardest) +
+                      (hardest == 1 ? " layout" : " layouts");
         panels.push_back(std::move(panel));
     }
     std::string title;

@@ -132,7 +132,7 @@ int main(int argc, char **argv) {
     if (loaded != EXIT_SOLVED) return loaded;
 
     if (!AllocateSolverMemory(nullptr, nullptr)) {
-        std::fputs("quib-solve: Out of memory.\n", stderr);
+        std::fprintf(stderr, "%s: Out of memory.\n", PROGRAM);
         return EXIT_OVERFLOW;
     }
     OfferLargePagesToSearch();

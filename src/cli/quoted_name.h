@@ -1,6 +1,6 @@
-// File names and arguments as quib-solve's messages print them: quoted for a shell, as GNU
-// coreutils quote names, so that a name holding a line end or a terminal escape stays one line of
-// plain text that can be pasted back into a shell.
+// File names and arguments as quib-solve's and quib-analyse's messages print them: quoted for a
+// shell, as GNU coreutils quote names, so that a name holding a line end or a terminal escape
+// stays one line of plain text that can be pasted back into a shell.
 #pragma once
 
 #include <string>

@@ -65,10 +65,11 @@ start_quib() {   # arguments: quib's own
     sleep 0.5
 }
 
-# shot NAME: screenshot of the main window's client area into $ARTIFACTS/NAME.png
+# shot NAME [WINDOW]: screenshot of the main window's client area (or of WINDOW) into
+# $ARTIFACTS/NAME.png
 shot() {
     LAST_SHOT="$ARTIFACTS/$1.png"
-    xwd -id "$WID" -silent | convert xwd:- "png:$LAST_SHOT"
+    xwd -id "${2:-$WID}" -silent | convert xwd:- "png:$LAST_SHOT"
 }
 
 # image_pixel FILE X Y: colour of the pixel at SCALE times (X, Y), as "r,g,b"

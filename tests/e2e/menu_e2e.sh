@@ -28,16 +28,12 @@ wait_for_menu() {
     done
     fail "no menu at the right click"
 }
-shot_menu() {
-    LAST_SHOT="$ARTIFACTS/$1.png"
-    xwd -id "$MENU" -silent | convert xwd:- "png:$LAST_SHOT"
-}
 at_x=$(cell_centre_x 1) at_y=$(cell_centre_y 3)   # the small piece on B4
 
 xdotool mousemove --window "$WID" "$at_x" "$at_y" click 3
 wait_for_menu
 sleep 0.3
-shot_menu menu
+shot menu "$MENU"
 shot window-under-menu
 # The menu's top-left corner is at the pointer.
 eval "$(xdotool getwindowgeometry --shell "$MENU")"
@@ -68,7 +64,7 @@ click "$(cell_centre_x 1)" "$(cell_centre_y 4)"
 for key in Menu shift+F10; do
     xdotool key "$key"
     wait_for_menu
-    shot_menu "menu-from-$key"
+    shot "menu-from-$key" "$MENU"
     xdotool key Escape
     sleep 0.5
     [ -z "$(popup_menu)" ] || fail "Escape did not close the menu opened with $key"
