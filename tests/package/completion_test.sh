@@ -63,5 +63,7 @@ expect quib-analyse "json text tsv" --format = ""
 expect quib-analyse "--format=" --form
 expect quib-analyse "plot.svg" --plot ""
 expect quib-analyse "" --set ""
-expect quib-analyse "$(seq 1 "$(nproc)" | grep '^1' | sort | paste -sd' ')" --jobs 1
+# The online processors, as the completion counts them: nproc would count only those this test may
+# run on, fewer under taskset.
+expect quib-analyse "$(seq 1 "$(getconf _NPROCESSORS_ONLN)" | grep '^1' | sort | paste -sd' ')" --jobs 1
 echo "completion: all checks passed"
