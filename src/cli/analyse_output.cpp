@@ -194,10 +194,6 @@ std::string ComposeJson(const std::vector<const SetAnalysis *> &sets, const Outp
 
 }   // namespace
 
-std::string RuleName(const RuleFlags &rules) {
-    return std::string("Rule: ") + YesNo(rules.continuousMovement, true) + "," + YesNo(rules.pushOthers, true);
-}
-
 std::string ComposeAnalysis(const std::vector<const SetAnalysis *> &sets, const OutputRequest &request) {
     switch (request.format) {
     case FORMAT_TSV: return ComposeTsv(sets, request);

@@ -19,8 +19,5 @@ struct OutputRequest {
     std::uint32_t layout = analysis::NOT_IN_SET;   // the given layout's index in the first set, if any
 };
 
-// "Rule: X,Y" (X and Y Yes or No), as the report and the layout pictures name the rules.
-std::string RuleName(const RuleFlags &rules);
-
 // The whole output for the analysed sets, in their order.
 std::string ComposeAnalysis(const std::vector<const analysis::SetAnalysis *> &sets, const OutputRequest &request);

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "cli/analyse_output.h"
 #include "report/report.h"
 
 namespace {

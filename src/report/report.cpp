@@ -46,15 +46,16 @@ void AppendSteps(std::string &text, const RuleFlags &rules, NodeRef first, NodeR
 
 }   // namespace
 
+std::string RuleName(const RuleFlags &rules) {
+    return std::string("Rule: ") + YesNo(rules.continuousMovement) + "," + YesNo(rules.pushOthers);
+}
+
 void AppendLayoutPicture(std::string &text, const LayoutGrid &layout, const RuleFlags &rules, const char *lineEnd) {
     for (int cell = 0; cell < LAYOUT_CELLS; ++cell) {
         text += KindSymbol(layout[cell]);
         if (cell % BOARD_COLUMNS == BOARD_COLUMNS - 1) text += lineEnd;
     }
-    text += "Rule: ";
-    text += YesNo(rules.continuousMovement);
-    text += ',';
-    text += YesNo(rules.pushOthers);
+    text += RuleName(rules);
     text += lineEnd;
 }
 

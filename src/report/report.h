@@ -14,6 +14,9 @@ enum ReportKind : int {
     REPORT_SOLVER = 2,   // a solver result: "Optimal: %d Steps."
 };
 
+// "Rule: X,Y" (X and Y Yes or No): how reports, layout pictures and analyses name the rules.
+std::string RuleName(const RuleFlags &rules);
+
 // The layout's picture (five lines of four symbols) and its "Rule: X,Y" line, each line ended by
 // lineEnd: the head of a report, and a picture the layout reader reads back.
 void AppendLayoutPicture(std::string &text, const LayoutGrid &layout, const RuleFlags &rules, const char *lineEnd);
