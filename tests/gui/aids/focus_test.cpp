@@ -93,7 +93,7 @@ TEST_F(FocusTest, TabWalksTheStopsInReadingOrderAndBack) {
     // With a solution on show the step buttons join the ring in their place; the radios of
     // Edit / Play are unchecked then and the stop is the first of them.
     Click(ID_SOLVE);
-    for (int waited = 0; uiMode == Solving && waited < 60000; waited += 5) ProcessEvents(5);
+    WaitWhileSolving();
     ASSERT_EQ(uiMode, Solution);
     FocusBoard();
     ASSERT_EQ(FocusedStop(), BOARD);
@@ -127,7 +127,7 @@ TEST_F(FocusTest, EveryFocusedControlIsFramedVisiblyAgainstTheWindow) {
         if (pass == 0) Click(ID_EDIT);
         else {
             Click(ID_SOLVE);
-            for (int waited = 0; uiMode == Solving && waited < 60000; waited += 5) ProcessEvents(5);
+            WaitWhileSolving();
             ASSERT_EQ(uiMode, Solution);
         }
         for (int presses = 0; presses < TAB_LIMIT; ++presses) {

@@ -191,7 +191,7 @@ TEST_F(HintRaceTest, EditPlaySolverAndCloseEndTheHint) {
     EXPECT_FALSE(HintSearchRunning());
     EXPECT_EQ(uiMode, Solving);
     holdSearch = false;
-    for (int waited = 0; uiMode == Solving && waited < WAIT_LIMIT_MS; waited += 5) ProcessEvents(5);
+    WaitWhileSolving();
     ASSERT_EQ(uiMode, Solution);
     EXPECT_EQ(solutionLength, 9);
     EXPECT_EQ(Text(ID_STEP_OF), "0 / 9");

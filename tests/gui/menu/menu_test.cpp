@@ -51,7 +51,7 @@ TEST_F(MenuTest, StaysShutOffTheBoardAndInOtherModes) {
     Click(ID_SOLVE);
     EXPECT_EQ(uiMode, Solving);
     EXPECT_EQ(RightClick(CellCentreX(5), CellCentreY(5)), nullptr);
-    while (uiMode == Solving) ProcessEvents(5);
+    WaitWhileSolving();
     ASSERT_EQ(uiMode, Solution);
     EXPECT_EQ(RightClick(CellCentreX(5), CellCentreY(5)), nullptr);
     Click(ID_PLAY);
@@ -147,7 +147,7 @@ TEST_F(MenuTest, CtrlOAndCtrlSAskForAFileInTheWindowsLanguage) {
     Click(ID_SOLVE);
     QTest::keyClick(DialogWidgetForTest(mainDialog), Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(askedDialogs.empty());
-    while (uiMode == Solving) ProcessEvents(5);
+    WaitWhileSolving();
 }
 
 TEST_F(MenuTest, F1ShowsTheKeysInTheWindowsLanguage) {

@@ -10,7 +10,6 @@
 
 #include <sys/stat.h>
 
-#include <chrono>
 #include <fstream>
 #include <string>
 
@@ -41,8 +40,6 @@ const char SIXTEEN_PIECES_MESSAGE[] = "line 5, column 3: more than 15 pieces";
 const char GARBAGE[] = "Hello,\nwo rld\n";
 // The list of symbols on a line of its own: a box never breaks it.
 const char GARBAGE_MESSAGE[] = "line 1, column 1: unknown symbol 'H', expected one of\n. * | - @";
-
-constexpr auto WAIT_BOUND = std::chrono::seconds(300);
 
 void PutOnClipboard(const std::string &text) { QGuiApplication::clipboard()->setText(QString::fromStdString(text)); }
 
@@ -107,12 +104,6 @@ class OpenLayoutTest : public GuiTest {
         EXPECT_EQ(Checked(continuous ? ID_RULE1_NO : ID_RULE1_YES), 0);
         EXPECT_EQ(Checked(push ? ID_RULE2_YES : ID_RULE2_NO), 1);
         EXPECT_EQ(Checked(push ? ID_RULE2_NO : ID_RULE2_YES), 0);
-    }
-
-    bool WaitWhileSolving() {
-        auto deadline = std::chrono::steady_clock::now() + WAIT_BOUND;
-        while (uiMode == Solving && std::chrono::steady_clock::now() < deadline) ProcessEvents(10);
-        return uiMode != Solving;
     }
 
     // A new game on `layout`: Play mode with the Play radio checked, both layouts, the record

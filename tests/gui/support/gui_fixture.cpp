@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,9 @@
 #include "resources/dialog_template.h"
 
 namespace {
+
+constexpr auto SOLVE_WAIT_BOUND = std::chrono::seconds(300);
+constexpr int SOLVE_WAIT_SLICE_MS = 10;
 
 std::vector<RecordedBox> *recordedBoxes = nullptr;
 DialogHandle openDialog = nullptr;
@@ -126,6 +130,12 @@ void GuiTest::KeyPress(int qtKey) {
 void GuiTest::Tick(int timerId) { SendToDialog(openDialog, MSG_TIMER, static_cast<std::uintptr_t>(timerId), 0); }
 
 void GuiTest::ProcessEvents(int milliseconds) { ProcessEventsForTest(milliseconds); }
+
+bool GuiTest::WaitWhileSolving() {
+    const auto deadline = std::chrono::steady_clock::now() + SOLVE_WAIT_BOUND;
+    while (uiMode == Solving && std::chrono::steady_clock::now() < deadline) ProcessEvents(SOLVE_WAIT_SLICE_MS);
+    return uiMode != Solving;
+}
 
 void GuiTest::DropFile(const std::string &path) {
     QWidget *widget = DialogWidgetForTest(mainDialog);

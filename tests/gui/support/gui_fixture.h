@@ -41,6 +41,9 @@ class GuiTest : public ::testing::Test {
     // Delivers one MSG_TIMER with the id, as the timer would.
     void Tick(int timerId);
     void ProcessEvents(int milliseconds = 0);
+    // Handles events until the solver's run has left Solving (bounded far beyond any search of the
+    // tests, sanitizer builds included); false if it still runs.
+    bool WaitWhileSolving();
     // A file dragged over the board and dropped there as a copy, as a file manager does it; the
     // window must accept it.
     void DropFile(const std::string &path);
