@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int HINT_WAIT_LIMIT_MS = 120000;   // far beyond any search of the tests
+constexpr int HINT_WAIT_LIMIT_MS = 300000;   // far beyond any search of the tests, sanitizers included
 
 }   // namespace
 
@@ -39,6 +39,10 @@ void AidsTest::FrameTo(int cell) {
 
 void AidsTest::HintAndWait() {
     Key(Qt::Key_H);
+    WaitForHint();
+}
+
+void AidsTest::WaitForHint() {
     for (int waited = 0; HintSearchRunning() && waited < HINT_WAIT_LIMIT_MS; waited += 5) ProcessEvents(5);
     ASSERT_FALSE(HintSearchRunning());
 }

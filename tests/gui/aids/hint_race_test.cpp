@@ -78,8 +78,7 @@ class HintRaceTest : public AidsTest {
     }
     void LetHintFinish() {
         holdSearch = false;
-        for (int waited = 0; HintSearchRunning() && waited < WAIT_LIMIT_MS; waited += 5) ProcessEvents(5);
-        ASSERT_FALSE(HintSearchRunning());
+        WaitForHint();
     }
 
     void StartClassic() {
