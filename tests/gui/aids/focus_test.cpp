@@ -60,7 +60,7 @@ QRgb ViewPixel(int x, int y) { return SurfaceImageForTest(backBuffer)->pixel(x, 
 
 // The frame's dark core, where no piece image has that colour.
 bool FrameShownOn(int cell) {
-    return ViewPixel(CellLeft(cell) + FOCUS_LINE_WIDTH, CellTop(cell) + 40) == QRgbOf(FOCUS_CORE_COLOR);
+    return ViewPixel(CellLeft(cell) + FOCUS_LINE_WIDTH, CellTop(cell) + 40) == ToQRgb(FOCUS_CORE_COLOR);
 }
 
 TEST_F(FocusTest, TheBoardHoldsTheFocusFromTheStartAndShowsItsFrame) {

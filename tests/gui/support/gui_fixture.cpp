@@ -57,6 +57,8 @@ std::string ShiftJisToUtf8(const char *bytes) {
     return text.toStdString();
 }
 
+QRgb ToQRgb(Color color) { return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
+
 void GuiTest::SetUp() {
     char pattern[] = "/tmp/quib-gui-XXXXXX";
     char *made = mkdtemp(pattern);

@@ -2,6 +2,8 @@
 // settings folder, message boxes recorded instead of shown, and helpers that send real input.
 #pragma once
 
+#include <QRgb>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -66,3 +68,6 @@ int DirectionOfStep(int step);
 
 // Shift-JIS bytes as UTF-8 (to compare the tables with what is shown).
 std::string ShiftJisToUtf8(const char *bytes);
+
+// A platform colour (red in the low byte) as Qt's.
+QRgb ToQRgb(Color color);
