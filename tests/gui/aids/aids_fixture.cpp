@@ -1,6 +1,7 @@
 // The aids fixture: key events through QTest, the board's focus, the hint and the report box.
 #include "aids_fixture.h"
 
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -52,3 +53,5 @@ std::string AidsTest::SelectedReportLine() const {
     if (!edit) return "<no report box>";
     return edit->textCursor().selectedText().toStdString();
 }
+
+QRgb ViewPixel(int x, int y) { return SurfaceImageForTest(backBuffer)->pixel(x, y) | 0xFF000000u; }

@@ -21,3 +21,6 @@ class AidsTest : public PlayTest {
     // The text the report box has selected ("" for none).
     std::string SelectedReportLine() const;
 };
+
+// The back buffer's pixel at (x, y), opaque.
+QRgb ViewPixel(int x, int y);

@@ -79,8 +79,6 @@ int CountPixels(const QImage &image, QRgb colour) {
     return count;
 }
 
-QRgb ViewPixel(int x, int y) { return Opaque(SurfaceImageForTest(backBuffer)->pixel(x, y)); }
-
 // The centre of the place of the piece of `code` with its anchor on `cell`.
 QPoint PlaceCentre(int code, int cell) {
     return QPoint(CellLeft(cell) + PieceColumns(code) * CELL_SIZE / 2, CellTop(cell) + PieceRows(code) * CELL_SIZE / 2);

@@ -56,8 +56,6 @@ class FocusTest : public AidsTest {
     QImage WindowImage() const { return DialogWidgetForTest(mainDialog)->grab().toImage(); }
 };
 
-QRgb ViewPixel(int x, int y) { return SurfaceImageForTest(backBuffer)->pixel(x, y) | 0xFF000000u; }
-
 // The frame's dark core, where no piece image has that colour.
 bool FrameShownOn(int cell) {
     return ViewPixel(CellLeft(cell) + FOCUS_LINE_WIDTH, CellTop(cell) + 40) == ToQRgb(FOCUS_CORE_COLOR);
