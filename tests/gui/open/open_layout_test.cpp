@@ -1,7 +1,6 @@
 // Layouts from outside the editor: the file named on the command line, a picture pasted with
 // Ctrl+V, a file dropped on the window. Real key and drop events; the board checked pixel for pixel.
 #include <QApplication>
-#include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -41,8 +40,6 @@ const char GARBAGE[] = "Hello,\nwo rld\n";
 // The list of symbols on a line of its own: a box never breaks it.
 const char GARBAGE_MESSAGE[] = "line 1, column 1: unknown symbol 'H', expected one of\n. * | - @";
 
-void PutOnClipboard(const std::string &text) { QGuiApplication::clipboard()->setText(QString::fromStdString(text)); }
-
 std::string LayoutText(const LayoutGrid &layout) {
     std::string text;
     for (int cell = 0; cell < LAYOUT_CELLS; ++cell) text += std::to_string(layout[cell]) + (cell % 4 == 3 ? "\n" : " ");
@@ -70,12 +67,6 @@ class OpenLayoutTest : public GuiTest {
         std::string path = (fileFolder / name).string();
         std::ofstream(path, std::ios::binary) << contents;
         return path;
-    }
-
-    void PressPaste(QWidget *target = nullptr) {
-        if (target) target->setFocus();   // the board view gives up the focus (and its frame)
-        QTest::keyClick(target ? target : DialogWidgetForTest(mainDialog), Qt::Key_V, Qt::ControlModifier);
-        ProcessEvents();
     }
 
     // A drag that offers `actions` and proposes the one `modifiers` choose (Shift: a move), as a

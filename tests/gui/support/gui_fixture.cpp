@@ -2,6 +2,7 @@
 #include "gui_fixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -56,6 +57,8 @@ std::string ShiftJisToUtf8(const char *bytes) {
     QString text = decode(QByteArray(bytes));
     return text.toStdString();
 }
+
+void PutOnClipboard(const std::string &text) { QGuiApplication::clipboard()->setText(QString::fromStdString(text)); }
 
 QRgb ToQRgb(Color color) { return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
 
@@ -149,6 +152,12 @@ void GuiTest::DropFile(const std::string &path) {
     ASSERT_TRUE(enter.isAccepted()) << "the window refuses a file";
     QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &drop);
+    ProcessEvents();
+}
+
+void GuiTest::PressPaste(QWidget *target) {
+    if (target) target->setFocus();   // the board view gives up the focus (and its frame)
+    QTest::keyClick(target ? target : DialogWidgetForTest(mainDialog), Qt::Key_V, Qt::ControlModifier);
     ProcessEvents();
 }
 
