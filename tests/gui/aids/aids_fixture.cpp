@@ -1,6 +1,7 @@
 // The aids fixture: key events through QTest, the board's focus, the hint and the report box.
 #include "aids_fixture.h"
 
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr int HINT_WAIT_LIMIT_MS = 120000;   // far beyond any search of the tests
+constexpr int HINT_WAIT_LIMIT_MS = 300000;   // far beyond any search of the tests, sanitizers included
 
 }   // namespace
 
@@ -39,6 +40,10 @@ void AidsTest::FrameTo(int cell) {
 
 void AidsTest::HintAndWait() {
     Key(Qt::Key_H);
+    WaitForHint();
+}
+
+void AidsTest::WaitForHint() {
     for (int waited = 0; HintSearchRunning() && waited < HINT_WAIT_LIMIT_MS; waited += 5) ProcessEvents(5);
     ASSERT_FALSE(HintSearchRunning());
 }
@@ -48,3 +53,5 @@ std::string AidsTest::SelectedReportLine() const {
     if (!edit) return "<no report box>";
     return edit->textCursor().selectedText().toStdString();
 }
+
+QRgb ViewPixel(int x, int y) { return SurfaceImageForTest(backBuffer)->pixel(x, y) | 0xFF000000u; }

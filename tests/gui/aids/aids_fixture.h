@@ -16,6 +16,11 @@ class AidsTest : public PlayTest {
     void FrameTo(int cell);
     // Presses H and handles events until the hint's search has reported back.
     void HintAndWait();
+    // Handles events until the running hint's search has reported back (bounded).
+    void WaitForHint();
     // The text the report box has selected ("" for none).
     std::string SelectedReportLine() const;
 };
+
+// The back buffer's pixel at (x, y), opaque.
+QRgb ViewPixel(int x, int y);

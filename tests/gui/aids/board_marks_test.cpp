@@ -79,8 +79,6 @@ int CountPixels(const QImage &image, QRgb colour) {
     return count;
 }
 
-QRgb ViewPixel(int x, int y) { return Opaque(SurfaceImageForTest(backBuffer)->pixel(x, y)); }
-
 // The centre of the place of the piece of `code` with its anchor on `cell`.
 QPoint PlaceCentre(int code, int cell) {
     return QPoint(CellLeft(cell) + PieceColumns(code) * CELL_SIZE / 2, CellTop(cell) + PieceRows(code) * CELL_SIZE / 2);
@@ -125,7 +123,7 @@ class HintMarksTest : public AidsTest {
 
     void ExpectNoHintMarks(const char *after) {
         EXPECT_EQ(hintPathLength, 0) << after;
-        EXPECT_EQ(CountPixels(BackBufferCopy(), QRgbOf(HINT_CORE_COLOR)), 0) << after;
+        EXPECT_EQ(CountPixels(BackBufferCopy(), ToQRgb(HINT_CORE_COLOR)), 0) << after;
     }
 };
 
@@ -141,7 +139,7 @@ TEST_F(HintMarksTest, AContinuousStepIsMarkedAlongEveryPlaceItPassesAndAtItsEnd)
     EXPECT_EQ(hintPath[0], A1);
     EXPECT_EQ(hintPath[4], B4);
     const int code = currentLayout[A1];
-    const QRgb core = QRgbOf(HINT_CORE_COLOR);
+    const QRgb core = ToQRgb(HINT_CORE_COLOR);
     for (int i = 0; i < hintPathLength; ++i) {
         if (i > 0) {
             const int apart = std::abs(hintPath[i] - hintPath[i - 1]);
@@ -163,8 +161,8 @@ TEST_F(HintMarksTest, AContinuousStepIsMarkedAlongEveryPlaceItPassesAndAtItsEnd)
     // Its own colours: nothing of the held piece's marker, nothing of the focus frame's core.
     QImage plain, marked;
     RenderWithAndWithout(plain, marked);
-    EXPECT_EQ(CountPixels(marked, QRgbOf(MARKER_COLOR)), CountPixels(plain, QRgbOf(MARKER_COLOR)));
-    EXPECT_EQ(CountPixels(marked, QRgbOf(FOCUS_CORE_COLOR)), CountPixels(plain, QRgbOf(FOCUS_CORE_COLOR)));
+    EXPECT_EQ(CountPixels(marked, ToQRgb(MARKER_COLOR)), CountPixels(plain, ToQRgb(MARKER_COLOR)));
+    EXPECT_EQ(CountPixels(marked, ToQRgb(FOCUS_CORE_COLOR)), CountPixels(plain, ToQRgb(FOCUS_CORE_COLOR)));
     EXPECT_TRUE(MarksStandOut(plain, marked));
 
     // Without continuous movement the step is one move: ring, one segment, outline.
@@ -199,7 +197,7 @@ TEST_F(HintMarksTest, TheMarksGoWithTheNextMoveAnUndoOrAModeChange) {
     pushOthers = 0;
     startLayout = CLASSIC_LAYOUT;
     Click(ID_PLAY);
-    const QRgb core = QRgbOf(HINT_CORE_COLOR);
+    const QRgb core = ToQRgb(HINT_CORE_COLOR);
     HintAndWait();
     ASSERT_GT(CountPixels(BackBufferCopy(), core), 0);
     DragCell(B4, DIR_DOWN, DRAG_DISTANCE);   // a move

@@ -4,8 +4,5 @@
 
 #include <QRgb>
 
-#include "platform/platform.h"
-
 double RelativeLuminance(QRgb colour);
 double ContrastRatio(QRgb a, QRgb b);
-QRgb QRgbOf(Color color);   // a platform colour (red in the low byte) as Qt's

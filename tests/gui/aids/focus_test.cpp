@@ -56,11 +56,9 @@ class FocusTest : public AidsTest {
     QImage WindowImage() const { return DialogWidgetForTest(mainDialog)->grab().toImage(); }
 };
 
-QRgb ViewPixel(int x, int y) { return SurfaceImageForTest(backBuffer)->pixel(x, y) | 0xFF000000u; }
-
 // The frame's dark core, where no piece image has that colour.
 bool FrameShownOn(int cell) {
-    return ViewPixel(CellLeft(cell) + FOCUS_LINE_WIDTH, CellTop(cell) + 40) == QRgbOf(FOCUS_CORE_COLOR);
+    return ViewPixel(CellLeft(cell) + FOCUS_LINE_WIDTH, CellTop(cell) + 40) == ToQRgb(FOCUS_CORE_COLOR);
 }
 
 TEST_F(FocusTest, TheBoardHoldsTheFocusFromTheStartAndShowsItsFrame) {
@@ -93,7 +91,7 @@ TEST_F(FocusTest, TabWalksTheStopsInReadingOrderAndBack) {
     // With a solution on show the step buttons join the ring in their place; the radios of
     // Edit / Play are unchecked then and the stop is the first of them.
     Click(ID_SOLVE);
-    for (int waited = 0; uiMode == Solving && waited < 60000; waited += 5) ProcessEvents(5);
+    WaitWhileSolving();
     ASSERT_EQ(uiMode, Solution);
     FocusBoard();
     ASSERT_EQ(FocusedStop(), BOARD);
@@ -127,7 +125,7 @@ TEST_F(FocusTest, EveryFocusedControlIsFramedVisiblyAgainstTheWindow) {
         if (pass == 0) Click(ID_EDIT);
         else {
             Click(ID_SOLVE);
-            for (int waited = 0; uiMode == Solving && waited < 60000; waited += 5) ProcessEvents(5);
+            WaitWhileSolving();
             ASSERT_EQ(uiMode, Solution);
         }
         for (int presses = 0; presses < TAB_LIMIT; ++presses) {

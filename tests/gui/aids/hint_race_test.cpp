@@ -1,8 +1,6 @@
 // Every command that changes the game, given while a hint's search is held at a node: the search
 // ends first, and the game afterwards is the one the command made (record, counter, Undo, board),
 // never the old game written back by the hint. Run under ThreadSanitizer too.
-#include <QApplication>
-#include <QClipboard>
 #include <QTest>
 
 #include <atomic>
@@ -18,7 +16,6 @@
 #include "aids_fixture.h"
 #include "layout_picture.h"
 #include "model/core_state.h"
-#include "platform/qt/qt_test_access.h"
 #include "play/hint.h"
 #include "resources/dialog_template.h"
 #include "solver/solver.h"
@@ -78,8 +75,7 @@ class HintRaceTest : public AidsTest {
     }
     void LetHintFinish() {
         holdSearch = false;
-        for (int waited = 0; HintSearchRunning() && waited < WAIT_LIMIT_MS; waited += 5) ProcessEvents(5);
-        ASSERT_FALSE(HintSearchRunning());
+        WaitForHint();
     }
 
     void StartClassic() {
@@ -92,11 +88,6 @@ class HintRaceTest : public AidsTest {
         DragCell(B4, DIR_DOWN, DRAG_DISTANCE);
         ASSERT_EQ(nodeCount, 2);
         HoldHint();
-    }
-
-    void PressPaste() {
-        QTest::keyClick(DialogWidgetForTest(mainDialog), Qt::Key_V, Qt::ControlModifier);
-        ProcessEvents();
     }
 
     // The search has ended, no hint came back, and the game is `layout` after `steps` steps on a
@@ -138,7 +129,7 @@ TEST_F(HintRaceTest, ANewGameFromPasteOrDropEndsTheHintAndPutsDownAHeldPiece) {
     };
     for (const auto &[name, command] : commands) {
         SCOPED_TRACE(name);
-        QGuiApplication::clipboard()->setText(QString::fromStdString(PictureText(NEW_LAYOUT)));
+        PutOnClipboard(PictureText(NEW_LAYOUT));
         StartClassic();
         DragCell(B4, DIR_DOWN, DRAG_DISTANCE);
         FocusBoard();
@@ -157,7 +148,7 @@ TEST_F(HintRaceTest, ANewGameFromPasteOrDropEndsTheHintAndPutsDownAHeldPiece) {
 TEST_F(HintRaceTest, AFaultyPasteChangesNothingAndTheHintGoesOn) {
     StartGame(NINE_STEPS);
     HoldHint();
-    QGuiApplication::clipboard()->setText("Hello\n");
+    PutOnClipboard("Hello\n");
     PressPaste();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(HintSearchRunning());
@@ -191,7 +182,7 @@ TEST_F(HintRaceTest, EditPlaySolverAndCloseEndTheHint) {
     EXPECT_FALSE(HintSearchRunning());
     EXPECT_EQ(uiMode, Solving);
     holdSearch = false;
-    for (int waited = 0; uiMode == Solving && waited < WAIT_LIMIT_MS; waited += 5) ProcessEvents(5);
+    WaitWhileSolving();
     ASSERT_EQ(uiMode, Solution);
     EXPECT_EQ(solutionLength, 9);
     EXPECT_EQ(Text(ID_STEP_OF), "0 / 9");

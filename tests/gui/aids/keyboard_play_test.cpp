@@ -38,8 +38,6 @@ int ArrowKey(int direction) {
     }
 }
 
-QRgb ViewPixel(int x, int y) { return SurfaceImageForTest(backBuffer)->pixel(x, y) | 0xFF000000u; }
-
 // The dark core of the focus frame's left edge.
 int FrameShownOn(int cell) { return ViewPixel(CellLeft(cell) + FOCUS_LINE_WIDTH, CellTop(cell) + 40) == FRAME_PIXEL; }
 

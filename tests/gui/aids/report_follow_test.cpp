@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int SOLVE_WAIT_LIMIT_MS = 120000;
-
 // The step lines of a report: those after "Solution:", without their line ends.
 std::vector<std::string> StepLines(const std::string &report) {
     std::vector<std::string> lines;
@@ -53,7 +51,7 @@ TEST_F(ReportFollowTest, TheLineOfTheStepOnShowIsSelected) {
     continuousMovement = 1;
     pushOthers = 0;
     Click(ID_SOLVE);
-    for (int waited = 0; uiMode == Solving && waited < SOLVE_WAIT_LIMIT_MS; waited += 5) ProcessEvents(5);
+    WaitWhileSolving();
     ASSERT_EQ(uiMode, Solution);
     const std::string report = reportText;
     const std::vector<std::string> steps = StepLines(report);
@@ -91,7 +89,7 @@ TEST_F(ReportFollowTest, AutoKeepsTheLineInStepWithTheCounter) {
     pushOthers = 0;
     startLayout = LayoutFromPicture({"*@@*", "*@@*", "|--|", "|..|", "*..*"});
     Click(ID_SOLVE);
-    for (int waited = 0; uiMode == Solving && waited < SOLVE_WAIT_LIMIT_MS; waited += 5) ProcessEvents(5);
+    WaitWhileSolving();
     ASSERT_EQ(uiMode, Solution);
     const std::vector<std::string> steps = StepLines(reportText);
     ASSERT_EQ(static_cast<int>(steps.size()), solutionLength);

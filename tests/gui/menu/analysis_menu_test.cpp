@@ -196,7 +196,7 @@ TEST_F(AnalysisMenuTest, EditPlaySolverAndTheMenuCancelARunningAnalysis) {
         EXPECT_EQ(Hint().find("Analysing"), std::string::npos);
         if (uiMode == Solving) {
             Click(ID_SOLVE);   // the Cancel button
-            while (uiMode == Solving) ProcessEvents(5);
+            WaitWhileSolving();
         }
         if (QMenu *menu = PopupMenuForTest()) menu->close();
         ProcessEvents();

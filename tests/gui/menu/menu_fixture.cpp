@@ -4,10 +4,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
-#include <QTest>
 
 #include <unistd.h>
 
@@ -92,9 +90,8 @@ bool MenuTest::WaitForAnalysis() {
 }
 
 void MenuTest::PasteLayoutPicture(const LayoutGrid &layout) {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(PictureOf(layout, continuousMovement, pushOthers)));
-    QTest::keyClick(DialogWidgetForTest(mainDialog), Qt::Key_V, Qt::ControlModifier);
-    ProcessEvents();
+    PutOnClipboard(PictureOf(layout, continuousMovement, pushOthers));
+    PressPaste();
 }
 
 void MenuTest::SetRules(int continuous, int push) {

@@ -1,7 +1,6 @@
 // The board menu: where and when it opens, its items in both languages, the keys that open it or
 // give its commands, Copy and Paste, and F1.
 #include <QApplication>
-#include <QClipboard>
 #include <QMenu>
 #include <QTest>
 
@@ -51,7 +50,7 @@ TEST_F(MenuTest, StaysShutOffTheBoardAndInOtherModes) {
     Click(ID_SOLVE);
     EXPECT_EQ(uiMode, Solving);
     EXPECT_EQ(RightClick(CellCentreX(5), CellCentreY(5)), nullptr);
-    while (uiMode == Solving) ProcessEvents(5);
+    WaitWhileSolving();
     ASSERT_EQ(uiMode, Solution);
     EXPECT_EQ(RightClick(CellCentreX(5), CellCentreY(5)), nullptr);
     Click(ID_PLAY);
@@ -115,11 +114,11 @@ TEST_F(MenuTest, CopyLayoutPutsTheOneLineCodeOfTheLayoutOnShow) {
 TEST_F(MenuTest, PasteLayoutStartsAGameAsCtrlVDoes) {
     Click(ID_EDIT);
     const LayoutGrid nine = LayoutFromPicture({".|@@", ".|@@", "**--", "*..*", "*..*"});
-    QGuiApplication::clipboard()->setText(QString::fromStdString(PictureOf(nine, 1, 0)));
+    PutOnClipboard(PictureOf(nine, 1, 0));
     ASSERT_TRUE(Choose(ROW_MENU_PASTE));
     EXPECT_EQ(uiMode, Play);
     EXPECT_EQ(startLayout, nine);
-    QGuiApplication::clipboard()->setText("no layout");
+    PutOnClipboard("no layout");
     Click(ID_JAPANESE);
     ASSERT_TRUE(Choose(ROW_MENU_PASTE));
     ASSERT_EQ(boxes.size(), 1u);
@@ -147,7 +146,7 @@ TEST_F(MenuTest, CtrlOAndCtrlSAskForAFileInTheWindowsLanguage) {
     Click(ID_SOLVE);
     QTest::keyClick(DialogWidgetForTest(mainDialog), Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(askedDialogs.empty());
-    while (uiMode == Solving) ProcessEvents(5);
+    WaitWhileSolving();
 }
 
 TEST_F(MenuTest, F1ShowsTheKeysInTheWindowsLanguage) {

@@ -1,7 +1,6 @@
 // Layouts from outside the editor: the file named on the command line, a picture pasted with
 // Ctrl+V, a file dropped on the window. Real key and drop events; the board checked pixel for pixel.
 #include <QApplication>
-#include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -10,7 +9,6 @@
 
 #include <sys/stat.h>
 
-#include <chrono>
 #include <fstream>
 #include <string>
 
@@ -42,10 +40,6 @@ const char GARBAGE[] = "Hello,\nwo rld\n";
 // The list of symbols on a line of its own: a box never breaks it.
 const char GARBAGE_MESSAGE[] = "line 1, column 1: unknown symbol 'H', expected one of\n. * | - @";
 
-constexpr auto WAIT_BOUND = std::chrono::seconds(300);
-
-void PutOnClipboard(const std::string &text) { QGuiApplication::clipboard()->setText(QString::fromStdString(text)); }
-
 std::string LayoutText(const LayoutGrid &layout) {
     std::string text;
     for (int cell = 0; cell < LAYOUT_CELLS; ++cell) text += std::to_string(layout[cell]) + (cell % 4 == 3 ? "\n" : " ");
@@ -75,12 +69,6 @@ class OpenLayoutTest : public GuiTest {
         return path;
     }
 
-    void PressPaste(QWidget *target = nullptr) {
-        if (target) target->setFocus();   // the board view gives up the focus (and its frame)
-        QTest::keyClick(target ? target : DialogWidgetForTest(mainDialog), Qt::Key_V, Qt::ControlModifier);
-        ProcessEvents();
-    }
-
     // A drag that offers `actions` and proposes the one `modifiers` choose (Shift: a move), as a
     // file manager does; whether the window accepted it on entering, and as which action.
     Qt::DropAction DropFileOffering(const std::string &path, Qt::DropActions actions, Qt::KeyboardModifiers modifiers,
@@ -107,12 +95,6 @@ class OpenLayoutTest : public GuiTest {
         EXPECT_EQ(Checked(continuous ? ID_RULE1_NO : ID_RULE1_YES), 0);
         EXPECT_EQ(Checked(push ? ID_RULE2_YES : ID_RULE2_NO), 1);
         EXPECT_EQ(Checked(push ? ID_RULE2_NO : ID_RULE2_YES), 0);
-    }
-
-    bool WaitWhileSolving() {
-        auto deadline = std::chrono::steady_clock::now() + WAIT_BOUND;
-        while (uiMode == Solving && std::chrono::steady_clock::now() < deadline) ProcessEvents(10);
-        return uiMode != Solving;
     }
 
     // A new game on `layout`: Play mode with the Play radio checked, both layouts, the record

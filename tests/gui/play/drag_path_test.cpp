@@ -17,8 +17,6 @@ namespace {
 constexpr int A2 = 4, A3 = 8, B3 = 9, C3 = 10, D3 = 11, A4 = 12, B4 = 13, C4 = 14, D4 = 15, A5 = 16, B5 = 17, C5 = 18,
               D5 = 19;
 constexpr int SPEEDS[] = {1, 5, 12, 37, 38, 50, 74, 75, 76, 100, 149, 150};   // px per pointer event
-constexpr int DX[DIRECTION_COUNT] = {0, 0, 0, -1, 1};
-constexpr int DY[DIRECTION_COUNT] = {0, -1, 1, 0, 0};
 
 // A lone small piece on B3 under the big piece.
 const std::vector<std::string> LONE_SMALL = {"..@@", "..@@", ".*..", "....", "...."};

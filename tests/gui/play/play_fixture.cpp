@@ -14,8 +14,6 @@
 namespace {
 
 constexpr int MAX_TICKS = 1000;   // far more than any step of the tests needs
-constexpr int DX[DIRECTION_COUNT] = {0, 0, 0, -1, 1};
-constexpr int DY[DIRECTION_COUNT] = {0, -1, 1, 0, 0};
 
 }   // namespace
 

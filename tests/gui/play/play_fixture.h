@@ -9,6 +9,9 @@
 #include "layout_picture.h"
 #include "model/board.h"
 
+// The pointer's motion for one pixel of each drag direction (none, up, down, left, right).
+constexpr int DX[DIRECTION_COUNT] = {0, 0, 0, -1, 1};
+constexpr int DY[DIRECTION_COUNT] = {0, -1, 1, 0, 0};
 
 class PlayTest : public GuiTest {
   protected:

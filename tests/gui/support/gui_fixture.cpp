@@ -2,6 +2,7 @@
 #include "gui_fixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -11,6 +12,7 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +25,9 @@
 #include "resources/dialog_template.h"
 
 namespace {
+
+constexpr auto SOLVE_WAIT_BOUND = std::chrono::seconds(300);
+constexpr int SOLVE_WAIT_SLICE_MS = 10;
 
 std::vector<RecordedBox> *recordedBoxes = nullptr;
 DialogHandle openDialog = nullptr;
@@ -52,6 +57,10 @@ std::string ShiftJisToUtf8(const char *bytes) {
     QString text = decode(QByteArray(bytes));
     return text.toStdString();
 }
+
+void PutOnClipboard(const std::string &text) { QGuiApplication::clipboard()->setText(QString::fromStdString(text)); }
+
+QRgb ToQRgb(Color color) { return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
 
 void GuiTest::SetUp() {
     char pattern[] = "/tmp/quib-gui-XXXXXX";
@@ -127,6 +136,12 @@ void GuiTest::Tick(int timerId) { SendToDialog(openDialog, MSG_TIMER, static_cas
 
 void GuiTest::ProcessEvents(int milliseconds) { ProcessEventsForTest(milliseconds); }
 
+bool GuiTest::WaitWhileSolving() {
+    const auto deadline = std::chrono::steady_clock::now() + SOLVE_WAIT_BOUND;
+    while (uiMode == Solving && std::chrono::steady_clock::now() < deadline) ProcessEvents(SOLVE_WAIT_SLICE_MS);
+    return uiMode != Solving;
+}
+
 void GuiTest::DropFile(const std::string &path) {
     QWidget *widget = DialogWidgetForTest(mainDialog);
     QMimeData mime;
@@ -137,6 +152,12 @@ void GuiTest::DropFile(const std::string &path) {
     ASSERT_TRUE(enter.isAccepted()) << "the window refuses a file";
     QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &drop);
+    ProcessEvents();
+}
+
+void GuiTest::PressPaste(QWidget *target) {
+    if (target) target->setFocus();   // the board view gives up the focus (and its frame)
+    QTest::keyClick(target ? target : DialogWidgetForTest(mainDialog), Qt::Key_V, Qt::ControlModifier);
     ProcessEvents();
 }
 

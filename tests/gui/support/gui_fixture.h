@@ -2,6 +2,8 @@
 // settings folder, message boxes recorded instead of shown, and helpers that send real input.
 #pragma once
 
+#include <QRgb>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +11,8 @@
 
 #include "view/view_geometry.h"
 #include "window/window_state.h"
+
+class QWidget;
 
 struct RecordedBox {
     std::string text;    // UTF-8
@@ -41,9 +45,14 @@ class GuiTest : public ::testing::Test {
     // Delivers one MSG_TIMER with the id, as the timer would.
     void Tick(int timerId);
     void ProcessEvents(int milliseconds = 0);
+    // Handles events until the solver's run has left Solving (bounded far beyond any search of the
+    // tests, sanitizer builds included); false if it still runs.
+    bool WaitWhileSolving();
     // A file dragged over the board and dropped there as a copy, as a file manager does it; the
     // window must accept it.
     void DropFile(const std::string &path);
+    // Ctrl+V on the dialog, or on `target` after giving it the focus.
+    void PressPaste(QWidget *target = nullptr);
 
     std::string Text(int controlId) const;   // UTF-8 as shown
     int Enabled(int controlId) const;
@@ -63,3 +72,9 @@ int DirectionOfStep(int step);
 
 // Shift-JIS bytes as UTF-8 (to compare the tables with what is shown).
 std::string ShiftJisToUtf8(const char *bytes);
+
+// Puts UTF-8 text on the clipboard, as a user's copy leaves it.
+void PutOnClipboard(const std::string &text);
+
+// A platform colour (red in the low byte) as Qt's.
+QRgb ToQRgb(Color color);

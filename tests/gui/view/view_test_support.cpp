@@ -30,8 +30,6 @@ std::string Describe(QRgb pixel) {
 const QImage &BackBufferImage() { return *SurfaceImageForTest(backBuffer); }
 const QImage &SkinImage() { return *BitmapImageForTest(skinBitmap); }
 
-QRgb ToQRgb(Color color) { return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
-
 ::testing::AssertionResult AreaShowsRegion(int x, int y, const SkinRegion &region, Box skip, bool skipLabels) {
     const QImage &buffer = BackBufferImage();
     const QImage &skin = SkinImage();

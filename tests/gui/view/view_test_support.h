@@ -22,7 +22,6 @@ constexpr Box DIGIT_COLUMN = {158, 0, 22, 405};
 
 const QImage &BackBufferImage();
 const QImage &SkinImage();
-QRgb ToQRgb(Color color);
 
 // The back-buffer block at (x, y), clipped to the buffer, holds the skin region pixel for pixel,
 // except within `skip` and, when skipLabels is set, the label strip and digit column.
