@@ -1,6 +1,5 @@
 // quib-analyse: every layout of a piece set (or of every set) under one or all four rule
 // combinations, with the figures, the hardest layouts, the histogram and its plot.
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -9,7 +8,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "analysis/set_analysis.h"
@@ -231,9 +229,7 @@ int main(int argc, char **argv) {
 
     const unsigned shown = options.allRules ? analysis::ALL_RULES : analysis::RuleBit(options.rules);
     const unsigned analysed = options.plotPath != nullptr ? analysis::ALL_RULES : shown;
-    const int jobs =
-        options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    analysis::SetAnalysisThreads(jobs);
+    if (options.jobs > 0) analysis::SetAnalysisThreads(options.jobs);   // else every processor
 
     std::uint64_t work = 0;
     for (const analysis::PieceSet &set : sets)

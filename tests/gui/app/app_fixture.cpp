@@ -14,7 +14,7 @@ void AppTest::MoveSmallPiece(int from, int to) {
     currentLayout[to] = Small;
     workBoard[cellToMailbox[from]] = Empty;
     workBoard[cellToMailbox[to]] = Small;
-    activeRules = RuleFlags{continuousMovement, pushOthers};
+    activeRules = RulesInForce();
     RecordMove(from, to);
 }
 
