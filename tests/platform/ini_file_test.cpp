@@ -174,7 +174,8 @@ TEST(IniWrite, ConcurrentWritersKeepEachOthersKeys) {
         if (writers[w] == 0) {
             int failed = 0;
             for (int k = 0; k < KEYS; ++k) {
-                const std::string key = std::string(1, static_cast<char>('A' + w)) + std::to_string(k);
+                std::string key(1, static_cast<char>('A' + w));
+                key += std::to_string(k);
                 failed += WriteIniString(path.c_str(), "QUIB", key.c_str(), std::to_string(k * 7).c_str()) != 1;
             }
             _exit(failed == 0 ? 0 : 1);

@@ -34,8 +34,10 @@ const analysis::SetAnalysis &ClassicAnalysis() {
 
 std::string Thousands(std::uint32_t number) {
     std::string digits = std::to_string(number), text;
-    for (std::size_t i = 0; i < digits.size(); ++i)
-        text += (i > 0 && (digits.size() - i) % 3 == 0 ? "," : "") + digits.substr(i, 1);
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+        text += digits[i];
+    }
     return text;
 }
 
