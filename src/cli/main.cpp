@@ -1,9 +1,12 @@
 // quib-solve: solves one layout from the command line and prints the report the window shows.
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "analysis/optimal_path.h"
+#include "analysis/set_analysis.h"
 #include "cli/cli_common.h"
 #include "cli/quoted_name.h"
 #include "report/layout_reader.h"
@@ -20,7 +23,8 @@ constexpr int EXIT_UNSOLVABLE = 1;
 constexpr int EXIT_OVERFLOW = 3;
 
 constexpr const char *USAGE =
-    "usage: quib-solve [--continuous[=yes|no]] [--push[=yes|no]] [--stats] [--] [LAYOUT]\n"
+    "usage: quib-solve [--continuous[=yes|no]] [--push[=yes|no]] [--analyse-on-overflow] [--stats]\n"
+    "                  [--] [LAYOUT]\n"
     "       quib-solve --help | --version\n";
 
 constexpr const char *HELP_TEXT =
@@ -32,6 +36,9 @@ constexpr const char *HELP_TEXT =
     "                      without it, the classic layout\n"
     "  --continuous[=yes|no]  a run of moves of one piece counts as one step (default yes)\n"
     "  --push[=yes|no]     a moving piece may push the pieces in its way (default no)\n"
+    "  --analyse-on-overflow  when the search runs out of room, analyse every layout of the\n"
+    "                      same pieces (as quib-analyse does) and report an optimal solution\n"
+    "                      read off that analysis, or that the layout is unsolvable\n"
     "  --stats             print 'nodes: N time: T ms' on standard error\n"
     "  --help              print this text and exit\n"
     "  --version           print the version and exit\n"
@@ -59,7 +66,8 @@ constexpr const char *HELP_TEXT =
     "  0    solved\n"
     "  1    unsolvable\n"
     "  2    bad usage or bad layout (one line on standard error names line and column)\n"
-    "  3    more positions than the solver holds, or out of memory\n"
+    "  3    more positions than the solver holds (without --analyse-on-overflow), or out of\n"
+    "       memory\n"
     "  4    the report could not be written to standard output\n"
     "  130  interrupted (Ctrl-C); a search that was running reports \"Canceled.\"\n";
 
@@ -68,11 +76,19 @@ struct Options {
     int continuousSet = 0;              // 1 when an option set rules.continuousMovement
     int pushSet = 0;                    // 1 when an option set rules.pushOthers
     int stats = 0;                      // print "nodes: N time: T ms" on stderr
+    int analyseOnOverflow = 0;          // answer an overflow from the analysis of the layout's set
     const char *layoutPath = nullptr;   // null: the classic layout; "-": standard input
 };
 
-// Only stores to the lock-free atomic: async-signal-safe.
-extern "C" void OnInterrupt(int) { cancelRequested.store(1); }
+// Set with cancelRequested: the analysis polls a flag of its own type.
+std::atomic<bool> analysisInterrupted{false};
+static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free);
+
+// Only stores to the lock-free atomics: async-signal-safe.
+extern "C" void OnInterrupt(int) {
+    cancelRequested.store(1);
+    analysisInterrupted.store(true);
+}
 
 ParseResult Refused(const std::string &message) { return BadUsage(PROGRAM, message, USAGE); }
 
@@ -88,6 +104,7 @@ ParseResult ParseArguments(int argc, char **argv, Options &options) {
             if (matched > 0) continue;
             if (std::strcmp(arg, "--") == 0) optionsEnded = 1;
             else if (std::strcmp(arg, "--stats") == 0) options.stats = 1;
+            else if (std::strcmp(arg, "--analyse-on-overflow") == 0) options.analyseOnOverflow = 1;
             else return OtherOption(PROGRAM, arg, USAGE);
         } else if (TakeLayout(PROGRAM, arg, USAGE, options.layoutPath) == PARSE_FAILED) {
             return PARSE_FAILED;
@@ -119,6 +136,26 @@ int ExitStatusOf(SolveResult result) {
     }
 }
 
+// After an overflow: the solution read off the analysis of the layout's set, linked in the pool
+// as a search links its own. Overflow again when the analysis cannot be had (no memory).
+SolveResult AnswerFromAnalysis(const LayoutGrid &layout, const RuleFlags &rules) {
+    const std::optional<analysis::PieceSet> set = analysis::SetOfLayout(layout);
+    if (!set) return Overflow;
+    analysis::AnalysisOptions only;
+    only.groups = false;
+    std::unique_ptr<analysis::SetAnalysis> result;
+    try {
+        result = analysis::AnalyseSet(*set, analysis::RuleBit(rules), &analysisInterrupted, only);
+    } catch (const std::bad_alloc &) { return Overflow; }
+    if (!result) return analysisInterrupted.load() ? Canceled : Overflow;
+    const std::vector<analysis::PathPosition> path = analysis::OptimalPath(layout, rules, *result);
+    if (path.empty())
+        return result->IndexOf(layout) != analysis::NOT_IN_SET && result->Steps(rules, result->IndexOf(layout)) < 0
+                   ? Unsolvable
+                   : Overflow;
+    return analysis::WritePathToNodePool(path, rules) ? Solved : Overflow;
+}
+
 }   // namespace
 
 int main(int argc, char **argv) {
@@ -137,7 +174,9 @@ int main(int argc, char **argv) {
     }
     OfferLargePagesToSearch();
     const auto started = std::chrono::steady_clock::now();
-    const SolveResult result = RunSearch(layout, options.rules);
+    SolveResult result = RunSearch(layout, options.rules);
+    const int searched = nodeCount;   // the search's own positions, before a path replaces the pool's
+    if (result == Overflow && options.analyseOnOverflow) result = AnswerFromAnalysis(layout, options.rules);
     const auto elapsed = std::chrono::steady_clock::now() - started;
 
     std::string report =
@@ -145,7 +184,7 @@ int main(int argc, char **argv) {
     std::erase(report, '\r');
     const int written = WriteOut(PROGRAM, report);
     if (options.stats)
-        std::fprintf(stderr, "nodes: %d time: %lld ms\n", nodeCount,
+        std::fprintf(stderr, "nodes: %d time: %lld ms\n", searched,
                      static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
     FreeSolverMemory();
     return written != EXIT_SOLVED ? written : ExitStatusOf(result);
