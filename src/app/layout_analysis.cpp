@@ -6,6 +6,7 @@
 // threadResult, released by analysisFinished.
 #include "app/layout_analysis.h"
 
+#include <atomic>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -14,13 +15,18 @@
 #include <string>
 #include <vector>
 
+#include "analysis/optimal_path.h"
 #include "analysis/piece_set.h"
 #include "analysis/set_analysis.h"
 #include "app/main_dialog.h"
+#include "app/solver_run.h"
 #include "play/hint.h"
 #include "report/report.h"
 #include "resources/dialog_template.h"
+#include "solver/solver.h"
 #include "view/render.h"
+#include "window/counters.h"
+#include "window/report_box.h"
 #include "window/texts.h"
 
 namespace {
@@ -48,6 +54,9 @@ analysis::PieceSet threadSet{};
 RuleFlags threadRules{};
 // Written by the thread before analysisFinished (release); read by the window after it (acquire).
 std::unique_ptr<analysis::SetAnalysis> threadResult;
+// 1: the solver thread runs the analysis after its done message (AnswerOverflow sets it during
+// that message; the solver thread clears it once the message has been handled).
+std::atomic<int> analysisAfterRun{0};
 
 KeptAnalysis *FindKept(const analysis::PieceSet &set, const RuleFlags &rules) {
     for (KeptAnalysis &kept : keptAnalyses)
@@ -132,13 +141,59 @@ void LoadRandom(DialogHandle dialog, const analysis::SetAnalysis &result, const 
     ShowLine(dialog, text);
 }
 
+// The end of an overflowed run: the report and the counter of the solution read off the counts
+// (or of an unsolvable layout), then the run's result as a search would have ended it.
+void EndRunWith(DialogHandle dialog, int result) {
+    lastResult = result;
+    if (result != Solved) solutionLength = NO_SOLUTION;
+    BuildReport(REPORT_SOLVER);
+    ShowStepOfCounter(dialog, 0, solutionLength);
+    ShowRunResult(dialog, result);
+}
+
+void ShowSolution(DialogHandle dialog, const analysis::SetAnalysis &result, const RuleFlags &rules) {
+    const std::vector<analysis::PathPosition> path = analysis::OptimalPath(askedLayout, rules, result);
+    if (!path.empty() && analysis::WritePathToNodePool(path, rules)) {
+        char text[LINE_TEXT];
+        std::snprintf(text, sizeof text, MessageText(MESSAGE_FOUND_BY_ANALYSIS), solutionLength);
+        EndRunWith(dialog, Solved);   // the mode change clears the hint line: the line comes after
+        ShowLine(dialog, text);
+        return;
+    }
+    ShowLine(dialog, "");
+    const std::uint32_t index = result.IndexOf(askedLayout);
+    EndRunWith(dialog, index != analysis::NOT_IN_SET && result.Steps(rules, index) < 0 ? Unsolvable : Overflow);
+}
+
 void Answer(DialogHandle dialog, KeptAnalysis &kept) {
     const RuleFlags rules = analysis::RulesOfIndex(kept.ruleIndex);
     switch (askedQuestion) {
+    case ASK_SOLUTION: ShowSolution(dialog, *kept.result, rules); break;
     case ASK_HARDEST: LoadHardest(dialog, kept, rules); break;
     case ASK_RANDOM: LoadRandom(dialog, *kept.result, rules); break;
     default: ShowRank(dialog, *kept.result, rules); break;
     }
+}
+
+// The hand-off of an analysis of set under rules, for AnalysisThread.
+void PrepareAnalysis(const analysis::PieceSet &set, const RuleFlags &rules) {
+    threadSet = set;
+    threadRules = rules;
+    threadResult.reset();
+    analysisCancel.store(false);
+    analysisActive = 1;
+    analysisClosing = 0;
+    analysisFinished.store(0, std::memory_order_relaxed);
+}
+
+// Starts AnalysisThread on set under rules; 0 when no thread could be started.
+int StartAnalysis(const analysis::PieceSet &set, const RuleFlags &rules) {
+    // The previous run's thread may still be leaving after its done message; let it end first.
+    WaitForThreadServing();
+    PrepareAnalysis(set, rules);
+    if (StartThread(AnalysisThread)) return 1;
+    analysisActive = 0;
+    return 0;
 }
 
 }   // namespace
@@ -158,20 +213,31 @@ void AnalysisCommand(DialogHandle dialog, int question) {
         Answer(dialog, *kept);
         return;
     }
-    // The previous run's thread may still be leaving after its done message; let it end first.
-    WaitForThreadServing();
-    threadSet = *set;
-    threadRules = rules;
-    threadResult.reset();
-    analysisCancel.store(false);
-    analysisActive = 1;
-    analysisClosing = 0;
-    analysisFinished.store(0, std::memory_order_relaxed);
-    ShowLine(dialog, MessageText(MESSAGE_ANALYSING));
-    if (!StartThread(AnalysisThread)) {
-        analysisActive = 0;
+    if (!StartAnalysis(*set, rules)) {
         ShowLine(dialog, MessageText(MESSAGE_ANALYSIS_FAILED));
+        return;
     }
+    ShowLine(dialog, MessageText(MESSAGE_ANALYSING));
+}
+
+int AnswerOverflow(DialogHandle dialog) {
+    const std::optional<analysis::PieceSet> set = analysis::SetOfLayout(runLayout);
+    if (!set) return 0;
+    askedQuestion = ASK_SOLUTION;
+    askedLayout = runLayout;
+    if (KeptAnalysis *kept = FindKept(*set, runRules)) {
+        Answer(dialog, *kept);
+        return 1;
+    }
+    // The solver thread is waiting for this handler: it runs the analysis itself once it returns.
+    PrepareAnalysis(*set, runRules);
+    analysisAfterRun.store(1);
+    ShowLine(dialog, MessageText(MESSAGE_OVERFLOW_ANALYSING));
+    return 1;
+}
+
+void AnalysisAfterRun() {
+    if (analysisAfterRun.exchange(0)) AnalysisThread();
 }
 
 void AnalysisDone(DialogHandle dialog) {
@@ -179,6 +245,12 @@ void AnalysisDone(DialogHandle dialog) {
     analysisActive = 0;
     std::unique_ptr<analysis::SetAnalysis> result = std::move(threadResult);
     if (analysisClosing) return;
+    if (!result && askedQuestion == ASK_SOLUTION) {   // Cancel pressed, or the analysis failed
+        const int canceled = analysisCancel.load();
+        ShowLine(dialog, canceled ? "" : MessageText(MESSAGE_ANALYSIS_FAILED));
+        EndRunWith(dialog, canceled ? Canceled : Overflow);
+        return;
+    }
     if (!result) {   // not cancelled, so it failed: no memory, or a set without layouts
         ShowLine(dialog,
                  MessageText(analysis::SetFitsBoard(threadSet) ? MESSAGE_ANALYSIS_FAILED : MESSAGE_NO_PIECE_SET));

@@ -41,7 +41,8 @@ int FailureMessage(int result) {
 
 void SolveCommand(DialogHandle dialog) {
     if (uiMode == Solving) {
-        cancelRequested = 1;   // the search sees it before its next position and returns Canceled
+        cancelRequested = 1;          // the search sees it before its next position and returns Canceled
+        analysisCancel.store(true);   // as does an analysis that answers an overflow
         return;
     }
     if (uiMode != Edit && uiMode != Play && uiMode != Solution) return;
@@ -95,6 +96,7 @@ void SolverThread() {
     BuildReport(REPORT_SOLVER);
     runFinished.store(1, std::memory_order_release);
     SendToDialog(mainDialog, WM_SOLVER_DONE, 0, 0);
+    AnalysisAfterRun();   // an overflow answered by the layout analysis goes on on this thread
 }
 
 void ElapsedTick(DialogHandle dialog) {
@@ -108,7 +110,12 @@ void SolverDone(DialogHandle dialog) {
     runActive = 0;
     if (runClosing) return;   // the window is closing: no mode change, no message
 
-    int result = lastResult;   // StartPlay clears lastResult
+    int result = lastResult;
+    if (result == Overflow && AnswerOverflow(dialog)) return;   // the layout analysis answers instead
+    ShowRunResult(dialog, result);
+}
+
+void ShowRunResult(DialogHandle dialog, int result) {   // StartPlay clears lastResult: result is a copy
     switch (result) {
     case Overflow:
     case Unsolvable:
