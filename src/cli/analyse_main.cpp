@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/set_analysis.h"
@@ -43,8 +44,11 @@ constexpr const char *HELP_TEXT =
     "  --push[=yes|no]     a moving piece may push the pieces in its way (default no)\n"
     "  --all-rules         all four rule combinations\n"
     "  --hardest           print every hardest layout as a picture quib and quib-solve read\n"
-    "  --histogram         the number of layouts for each count of steps\n"
-    "  --plot FILE.svg     write the histogram of each rule combination as an SVG picture\n"
+    "  --histogram         the number of layouts for each count of steps (in text, a line per\n"
+    "                      count)\n"
+    "  --plot FILE.svg     write the histogram of each rule combination shown as an SVG picture,\n"
+    "                      the goal layouts (0 steps) left out of the bars and counted above\n"
+    "                      them; a name that does not end in .svg is refused\n"
     "  --format=FORMAT     text (a table, the default), tsv (a header and one row per set and\n"
     "                      rule combination) or json\n"
     "  --jobs N            use N processors (default: all)\n"
@@ -133,6 +137,11 @@ ParseResult ParseValueOption(int argc, char **argv, int &i, Options &options, bo
             return Refused("bad value in --jobs: " + QuotedName(value) + ": a number of processors expected");
     } else if (const char *value = OptionValue(argc, argv, i, "--plot", missing)) {
         if (*value == '\0') return Refused("--plot needs a file name");
+        if (!std::string_view(value).ends_with(".svg")) {   // SVG under another name misleads what opens it
+            std::fprintf(stderr, "%s: --plot writes SVG: %s does not end in .svg\n", PROGRAM,
+                         QuotedName(value).c_str());
+            return PARSE_FAILED;   // one line: the usage would not say more
+        }
         options.plotPath = value;
     } else if (const char *value = OptionValue(argc, argv, i, "--format", missing)) {
         if (std::strcmp(value, "text") == 0) options.output.format = FORMAT_TEXT;
@@ -228,7 +237,7 @@ int main(int argc, char **argv) {
     if (const int chosen = ChooseSets(options, sets, layout); chosen != 0) return chosen;
 
     const unsigned shown = options.allRules ? analysis::ALL_RULES : analysis::RuleBit(options.rules);
-    const unsigned analysed = options.plotPath != nullptr ? analysis::ALL_RULES : shown;
+    const unsigned analysed = shown;
     if (options.jobs > 0) analysis::SetAnalysisThreads(options.jobs);   // else every processor
 
     std::uint64_t work = 0;
@@ -250,7 +259,6 @@ int main(int argc, char **argv) {
     options.output.rules = shown;
     if (options.layoutPath != nullptr) options.output.layout = analysedSets.front()->IndexOf(layout);
     if (options.plotPath != nullptr)
-        if (const int plotted = WritePlot(options.plotPath, PlotSvg(analysedSets, analysis::ALL_RULES)); plotted != 0)
-            return plotted;
+        if (const int plotted = WritePlot(options.plotPath, PlotSvg(analysedSets, shown)); plotted != 0) return plotted;
     return WriteOut(PROGRAM, ComposeAnalysis(analysedSets, options.output));
 }
