@@ -199,8 +199,9 @@ TEST_F(SolverRunTest, OverflowIsAnsweredByTheLayoutAnalysis) {
         {{"*@@*", "*@@*", "|..|", "|..|", "*--*"}, {1, 1}, 11},
         {OVERFLOW_LAYOUT, {1, 0}, 0},   // the count: whatever the analysis says, as long as it is solved
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.layout[0]);
+    for (int round = 0; round < 4; ++round) {   // each case twice: the second from the kept analysis
+        const Case &c = cases[round / 2];
+        SCOPED_TRACE(testing::Message() << c.layout[0] << " round " << round);
         boxes.clear();
         Click(c.rules.continuousMovement ? ID_RULE1_YES : ID_RULE1_NO);
         Click(c.rules.pushOthers ? ID_RULE2_YES : ID_RULE2_NO);
