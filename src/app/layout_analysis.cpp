@@ -3,7 +3,11 @@
 // AnalysisThread runs AnalyseSet (itself spread over the processors) and reports back with a
 // synchronous WM_ANALYSIS_DONE. The analysis reads nothing of the window's or the core's state:
 // what it analyses is copied here before the thread starts, and its result is handed back through
-// threadResult, released by analysisFinished.
+// threadResult, released by analysisFinished. After a solver run's overflow the solver thread,
+// still the one worker, goes on with the analysis once its done message has been handled (a new
+// thread cannot be started from inside that message: it would wait for the one that sent it).
+// The solution is then read off the counts on the window's thread, which moves pieces on
+// workBoard for it: nothing else does while the window is in Solving.
 #include "app/layout_analysis.h"
 
 #include <atomic>

@@ -2,7 +2,8 @@
 // layout on show (how hard it is, the hardest layout, a random hard one), answered in the hint
 // line. The analysis of a piece set under the rules in force runs on the solver thread (its hand-off
 // beside the solver run's in window/window_state.h) and is kept for the session, so a second
-// question about the same set and rules is answered at once.
+// question about the same set and rules is answered at once. A solver run that overflows is
+// answered from the same analyses: the optimal solution read off the counts.
 #pragma once
 
 #include "window/window_state.h"
