@@ -9,6 +9,7 @@
 #include "app/main_dialog.h"
 #include "app/open_layout.h"
 #include "window/report_box.h"
+#include "window/rule_controls.h"
 #include "app/settings.h"
 #include "app/solver_run.h"
 #include "window/texts.h"
@@ -107,8 +108,7 @@ void ReleaseDrawingObjects() {
 
 void ShowInitialState(DialogHandle dialog) {
     reportText.clear();
-    SetCheck(dialog, continuousMovement == 0 ? ID_RULE1_NO : ID_RULE1_YES, 1);
-    SetCheck(dialog, pushOthers == 0 ? ID_RULE2_NO : ID_RULE2_YES, 1);
+    ShowRuleRadios(dialog);
     ShowTimeCounter(dialog, 0);
     ShowStepOfCounter(dialog, 0, 0);
     ShowPlayStepsCounter(dialog, 0);

@@ -64,9 +64,7 @@ constexpr const char *HELP_TEXT =
     "  130  interrupted (Ctrl-C); a search that was running reports \"Canceled.\"\n";
 
 struct Options {
-    RuleFlags rules = {1, 0};           // the settings' defaults
-    int continuousSet = 0;              // 1 when an option set rules.continuousMovement
-    int pushSet = 0;                    // 1 when an option set rules.pushOthers
+    RuleOptions rules;                  // the settings' defaults, unless an option sets them
     int stats = 0;                      // print "nodes: N time: T ms" on stderr
     const char *layoutPath = nullptr;   // null: the classic layout; "-": standard input
 };
@@ -74,22 +72,19 @@ struct Options {
 // Only stores to the lock-free atomic: async-signal-safe.
 extern "C" void OnInterrupt(int) { cancelRequested.store(1); }
 
-ParseResult Refused(const std::string &message) { return BadUsage(PROGRAM, message, USAGE); }
-
 ParseResult ParseArguments(int argc, char **argv, Options &options) {
     int optionsEnded = 0;
     for (int i = 1; i < argc; ++i) {
         const char *arg = argv[i];
         const int isOption = !optionsEnded && arg[0] == '-' && arg[1] != '\0';
         if (isOption) {
-            int matched = SwitchValue(arg, "--continuous", options.rules.continuousMovement, options.continuousSet);
-            if (matched == 0) matched = SwitchValue(arg, "--push", options.rules.pushOthers, options.pushSet);
-            if (matched < 0) return Refused("bad value in " + QuotedName(arg) + ": yes or no expected");
-            if (matched > 0) continue;
+            int matched = 0;
+            if (RuleOption(PROGRAM, arg, options.rules, matched) == PARSE_FAILED) return PARSE_FAILED;
+            if (matched) continue;
             if (std::strcmp(arg, "--") == 0) optionsEnded = 1;
             else if (std::strcmp(arg, "--stats") == 0) options.stats = 1;
-            else return OtherOption(PROGRAM, arg, USAGE);
-        } else if (TakeLayout(PROGRAM, arg, USAGE, options.layoutPath) == PARSE_FAILED) {
+            else return OtherOption(PROGRAM, arg);
+        } else if (TakeLayout(PROGRAM, arg, options.layoutPath) == PARSE_FAILED) {
             return PARSE_FAILED;
         }
     }
@@ -106,7 +101,7 @@ int LoadOptionLayout(Options &options, LayoutGrid &layout) {
     PictureRules pictureRules;
     const int loaded = LoadLayout(PROGRAM, options.layoutPath, layout, pictureRules, &cancelRequested);
     if (loaded != 0) return loaded;
-    ApplyPictureRules(pictureRules, options.continuousSet, options.pushSet, options.rules);
+    ApplyPictureRules(pictureRules, options.rules);
     return EXIT_SOLVED;
 }
 
@@ -137,11 +132,11 @@ int main(int argc, char **argv) {
     }
     OfferLargePagesToSearch();
     const auto started = std::chrono::steady_clock::now();
-    const SolveResult result = RunSearch(layout, options.rules);
+    const SolveResult result = RunSearch(layout, options.rules.rules);
     const auto elapsed = std::chrono::steady_clock::now() - started;
 
     std::string report =
-        ComposeReport(REPORT_SOLVER, layout, options.rules, result, solutionLength, firstNode, goalNode);
+        ComposeReport(REPORT_SOLVER, layout, options.rules.rules, result, solutionLength, firstNode, goalNode);
     std::erase(report, '\r');
     const int written = WriteOut(PROGRAM, report);
     if (options.stats)

@@ -11,7 +11,6 @@ namespace {
 
 constexpr const char *LINE_END = "\r\n";
 
-const char *YesNo(int flag) { return flag ? "Yes" : "No"; }
 
 void AppendFormat(std::string &text, const char *format, int number) {
     char buffer[64];
@@ -47,7 +46,12 @@ void AppendSteps(std::string &text, const RuleFlags &rules, NodeRef first, NodeR
 }   // namespace
 
 std::string RuleName(const RuleFlags &rules) {
-    return std::string("Rule: ") + YesNo(rules.continuousMovement) + "," + YesNo(rules.pushOthers);
+    std::string name = std::string(RULE_LINE_WORD) + ": ";
+    for (int s = 0; s < RULE_SWITCH_COUNT; ++s) {
+        if (s != 0) name += ',';
+        name += RuleOn(rules, s) ? RULE_ON_WORD : RULE_OFF_WORD;
+    }
+    return name;
 }
 
 void AppendLayoutPicture(std::string &text, const LayoutGrid &layout, const RuleFlags &rules, const char *lineEnd) {

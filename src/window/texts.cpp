@@ -3,6 +3,7 @@
 #include "window/texts.h"
 
 #include "window/counters.h"
+#include "window/rule_controls.h"
 #include "resources/dialog_template.h"
 
 // ORDER TextRow. Each row: English, Japanese; every field zero-padded to TEXT_FIELD bytes.
@@ -231,7 +232,7 @@ const FixedCaption FIXED_CAPTIONS_AFTER_PLAY[] = {
     {ID_SOLVE, ROW_SOLVER},    {ID_TIME_UNIT, ROW_SEC},       {ID_SOLUTION_GROUP, ROW_SOLUTION},
     {ID_TOP, ROW_TOP},         {ID_STEP_BACK, ROW_STEP_BACK}, {ID_STEP_FORWARD, ROW_STEP_FORWARD},
     {ID_AUTO, ROW_AUTO},       {ID_STEP_OF_UNIT, ROW_STEPS},  {ID_PLAY_STEPS_UNIT, ROW_STEPS},
-    {ID_RULE_GROUP, ROW_RULE}, {ID_RULE1_LABEL, ROW_RULE1},   {ID_RULE2_LABEL, ROW_RULE2},
+    {ID_RULE_GROUP, ROW_RULE},
 };
 
 }   // namespace
@@ -252,6 +253,7 @@ void ApplyLanguage(DialogHandle dialog) {
     ShowPlayCaption(dialog);
     for (const FixedCaption &caption : FIXED_CAPTIONS_AFTER_PLAY)
         SetControlText(dialog, caption.id, RowText(caption.row));
+    for (const RuleControls &rule : RULE_CONTROLS) SetControlText(dialog, rule.label, RowText(rule.labelRow));
     SetControlText(dialog, ID_CLEAR_UNDO, RowText(uiMode == Edit ? ROW_CLEAR : ROW_UNDO));
     SetControlText(dialog, ID_COPY, RowText(ROW_COPY));
     const char *hint = uiMode == Edit ? RowText(ROW_HINT_EDIT) : uiMode == Play ? RowText(ROW_HINT_PLAY) : "";

@@ -183,5 +183,5 @@ extern std::string reportText;   // the last report, the only source of the box 
 // A client point in screen coordinates: the window rectangle read at the moment of use.
 Point ClientToScreen(int clientX, int clientY);
 
-// The rule switches as the radios set them now.
-inline RuleFlags RulesInForce() { return RuleFlags{continuousMovement, pushOthers}; }
+// The rule switches as the radios set them now (window/rule_controls.cpp, from the rule table).
+RuleFlags RulesInForce();
