@@ -79,5 +79,6 @@ constexpr RuleFlags RulesOfCombination(int index) {
     return rules;
 }
 
-static_assert(RuleCombination(RuleFlags{1, 0}) == 2 && RuleCombination(RuleFlags{0, 1}) == 1, "continuous is 2, push 1");
+static_assert(RuleCombination(RuleFlags{1, 0}) == 2 && RuleCombination(RuleFlags{0, 1}) == 1,
+              "continuous is 2, push 1");
 static_assert(RuleCombination(RulesOfCombination(RULE_COMBINATIONS - 1)) == RULE_COMBINATIONS - 1);

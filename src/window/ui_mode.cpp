@@ -36,9 +36,9 @@ const ModeRow MODE_TABLE[] = {
     {ID_TOP, ID_STEP_FORWARD, ENABLE, {OFF, OFF, OFF, ON, OFF}},   // Top, Undo, Redo
     {ID_AUTO, ID_AUTO, ENABLE, {OFF, OFF, OFF, ON, ON}},           // Auto / Pause
     {ID_AUTO, ID_AUTO, CAPTION, {ROW_AUTO, ROW_AUTO, ROW_AUTO, ROW_AUTO, ROW_PAUSE}},
-    {ID_STEP_OF, ID_STEP_OF_UNIT, ENABLE, {OFF, OFF, OFF, ON, ON}},              // "n / m Steps"
+    {ID_STEP_OF, ID_STEP_OF_UNIT, ENABLE, {OFF, OFF, OFF, ON, ON}},       // "n / m Steps"
     {EVERY_RULE_CONTROL, 0, ENABLE, {ON, ON_AT_NO_STEP, OFF, ON, OFF}},   // rule labels, radios (RULE_CONTROLS)
-    {ID_JAPANESE, ID_JAPANESE, ENABLE, {ON, ON, OFF, ON, OFF}},                  // JPN
+    {ID_JAPANESE, ID_JAPANESE, ENABLE, {ON, ON, OFF, ON, OFF}},           // JPN
     {ID_HINT, ID_HINT, CAPTION, {ROW_HINT_EDIT, ROW_HINT_PLAY, NO_TEXT, NO_TEXT, NO_TEXT}},
     {ID_CLEAR_UNDO, ID_CLEAR_UNDO, ENABLE, {ON, ON, OFF, OFF, OFF}},   // Clear / Undo
     {ID_CLEAR_UNDO, ID_CLEAR_UNDO, CAPTION, {ROW_CLEAR, ROW_UNDO, ROW_UNDO, ROW_UNDO, ROW_UNDO}},

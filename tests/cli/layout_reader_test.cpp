@@ -82,8 +82,8 @@ TEST(LayoutReader, BadPicturesNameLineAndColumn) {
         {"Rule line without a comma", std::string(CLASSIC_PICTURE) + "Rule: Yes No\n", 6, 11, "Rule: X,Y"},
         {"Rule line with more", std::string(CLASSIC_PICTURE) + "Rule: No,No,Yes\n", 6, 12, "after the rules"},
         {"only blank lines", "\n\n\n", 4, 1, "no layout"},
-        {"blank lines beyond the bound", std::string(MAX_BLANKS + 1, '\n') + CLASSIC_PICTURE,
-         MAX_BLANKS + 1, 1, "more than 64 KiB of blank lines"},
+        {"blank lines beyond the bound", std::string(MAX_BLANKS + 1, '\n') + CLASSIC_PICTURE, MAX_BLANKS + 1, 1,
+         "more than 64 KiB of blank lines"},
         {"one-line code of four rows", "|@@|/|@@|/|--|/|**|\n", 1, 20, "4 of 5 rows"},
         {"one-line code of six rows", "|@@|/|@@|/|--|/|**|/*..*/....\n", 1, 25, "more than 5 rows"},
         {"one-line row of three", "|@@|/|@@|/|--|/|**/*..*\n", 1, 19, "row 4 has 3 symbols"},
@@ -110,9 +110,9 @@ TEST(LayoutReader, TheRuleLineAfterThePicture) {
     // a line that begins like a Rule line but is not one is refused at its line and column.
     struct Case {
         std::string after;
-        int result;             // LAYOUT_READ or LAYOUT_BAD
-        int found;              // when read: a Rule line was found
-        RuleFlags rules;        // when found
+        int result;                 // LAYOUT_READ or LAYOUT_BAD
+        int found;                  // when read: a Rule line was found
+        RuleFlags rules;            // when found
         std::size_t line, column;   // when refused
         const char *words;          // part of the message, when refused
     } cases[] = {
@@ -141,9 +141,19 @@ TEST(LayoutReader, TheRuleLineAfterThePicture) {
         {"\n\n rule: yes\n", LAYOUT_BAD, 0, {}, 8, 11, "Rule: X,Y"},
         {"Rule: Yes,Yes\nRule: Yes,Yes\n", LAYOUT_BAD, 0, {}, 7, 1, "second Rule line"},
         {"Rule: Yes,Yes\n\n  rule: no,no\n", LAYOUT_BAD, 0, {}, 8, 3, "second Rule line"},
-        {"Rule: Yes,Yes" + std::string(MAX_LINE_CHARS, ' ') + "\n", LAYOUT_BAD, 0, {}, 6, MAX_LINE_CHARS + 1,
+        {"Rule: Yes,Yes" + std::string(MAX_LINE_CHARS, ' ') + "\n",
+         LAYOUT_BAD,
+         0,
+         {},
+         6,
+         MAX_LINE_CHARS + 1,
          "longer than"},
-        {std::string(MAX_BLANKS + 1, '\n') + "Rule: Yes,Yes\n", LAYOUT_BAD, 0, {}, 6 + MAX_BLANKS, 1,
+        {std::string(MAX_BLANKS + 1, '\n') + "Rule: Yes,Yes\n",
+         LAYOUT_BAD,
+         0,
+         {},
+         6 + MAX_BLANKS,
+         1,
          "more than 64 KiB of blank lines after the layout"},
     };
     for (const Case &c : cases) {
@@ -186,9 +196,7 @@ TEST(LayoutReader, FromATerminalABlankLineEndsTheText) {
         PictureRules rules = {-1, {-1, -1}};
         EXPECT_EQ(ReadLayoutPicture(in, layout, error, &rules, nullptr, SOURCE_TERMINAL), LAYOUT_READ) << error.message;
         EXPECT_EQ(rules.found, c.found) << c.after;
-        if (c.found) {
-            EXPECT_EQ(rules.rules.continuousMovement, 0) << c.after;
-        }
+        if (c.found) { EXPECT_EQ(rules.rules.continuousMovement, 0) << c.after; }
         EXPECT_EQ(std::getc(in), c.next) << c.after << ": read too far or not far enough";
         std::fclose(in);
     }
@@ -196,8 +204,8 @@ TEST(LayoutReader, FromATerminalABlankLineEndsTheText) {
 
 TEST(LayoutReader, YesAndNoInAnyCase) {
     const std::pair<const char *, int> words[] = {
-        {"Yes", 1}, {"yes", 1}, {"YES", 1}, {" yEs\t", 1}, {"No", 0}, {"no", 0}, {" NO ", 0},
-        {"", -1},   {"y", -1},  {"Yess", -1}, {"no,", -1},  {"n o", -1}, {"1", -1}, {"ja", -1},
+        {"Yes", 1}, {"yes", 1}, {"YES", 1},   {" yEs\t", 1}, {"No", 0},   {"no", 0}, {" NO ", 0},
+        {"", -1},   {"y", -1},  {"Yess", -1}, {"no,", -1},   {"n o", -1}, {"1", -1}, {"ja", -1},
     };
     for (const auto &[word, value] : words) EXPECT_EQ(RuleWordValue(word), value) << '"' << word << '"';
 }
@@ -297,8 +305,7 @@ TEST(LayoutReader, EndlessBlankLinesEndByThemselves) {
     // Within the bound, blank lines before a picture still do not matter.
     LayoutGrid layout{};
     LayoutError error{};
-    ASSERT_EQ(Read(std::string(MAX_BLANKS, '\n') + CLASSIC_PICTURE, layout, error), LAYOUT_READ)
-        << error.message;
+    ASSERT_EQ(Read(std::string(MAX_BLANKS, '\n') + CLASSIC_PICTURE, layout, error), LAYOUT_READ) << error.message;
     EXPECT_EQ(layout, CLASSIC_LAYOUT);
 }
 

@@ -406,8 +406,8 @@ TEST(QuibSolve, LooseRuleLinesGiveTheirRulesOrAreRefusedWithTheirPlace) {
     // line and column; none falls back to the default rules (81 steps) without a word.
     const std::string picture = "|@@|\n|@@|\n|--|\n|**|\n*..*\n";
     struct Case {
-        std::string after;    // what follows the picture in the file
-        std::string refused;  // empty: solved under Yes,Yes; else stderr's start after the file name
+        std::string after;     // what follows the picture in the file
+        std::string refused;   // empty: solved under Yes,Yes; else stderr's start after the file name
     } cases[] = {
         {"Rule: Yes,Yes\n", ""},
         {"rule: Yes,Yes\n", ""},
