@@ -48,10 +48,11 @@ const char *RuleOptions::AnyGiven() const {
 
 ParseResult RuleOption(const char *program, const char *arg, RuleOptions &options, int &matched) {
     matched = 0;
+    if (std::strncmp(arg, "--", 2) != 0) return PARSE_RUN;
     for (int s = 0; s < RULE_SWITCH_COUNT; ++s) {
-        const char *name = RULE_SWITCHES[s].option;
-        const size_t length = std::strlen(name);
-        if (std::strncmp(arg, name, length) != 0 || (arg[length] != '\0' && arg[length] != '=')) continue;
+        const char *name = RULE_SWITCHES[s].name;
+        const size_t length = std::strlen(name) + 2;   // with the dashes
+        if (std::strncmp(arg + 2, name, length - 2) != 0 || (arg[length] != '\0' && arg[length] != '=')) continue;
         matched = 1;
         const int value = arg[length] == '\0' ? 1 : RuleWordValue(arg + length + 1);
         if (value < 0) return BadUsage(program, "bad value in " + QuotedName(arg) + ": yes or no expected");

@@ -32,7 +32,7 @@ ParseResult TakeLayout(const char *program, const char *arg, const char *&layout
 // usage and help text, --version "PROGRAM (Trandel Solver) VERSION"), or -1 for PARSE_RUN.
 int FinishParse(const char *program, ParseResult result, const char *usage, const char *help, const char *version);
 
-// The rule switches as the options set them, each by its option of the rule table: "--NAME"
+// The rule switches as the options set them, each by its name in the rule table: "--NAME"
 // (yes), "--NAME=yes" or "--NAME=no", the value in any case, blanks around it allowed.
 struct RuleOptions {
     RuleFlags rules = DEFAULT_RULES;

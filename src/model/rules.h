@@ -1,5 +1,5 @@
 // The rule switches: their values (RuleFlags), and the one table of what each switch is called
-// where it appears (settings key, program option, place in the Rule line). The window's side of
+// where it appears (program option, settings key; its row's place is its place in the Rule line). The window's side of
 // each switch (its label's text and its controls) is a table of window/rule_controls.h, in the
 // same order.
 #pragma once
@@ -23,15 +23,14 @@ enum RuleSwitch : int {
 
 struct RuleSwitchRow {
     int RuleFlags::*flag;      // its value in RuleFlags
-    const char *name;          // what the window's label says (in English)
+    const char *name;          // the programs' option is "--NAME[=yes|no]"; the analyses' columns are so named
     const char *settingsKey;   // key in the settings file's section
     int defaultOn;             // without a setting, an option or a Rule line: 1 on, 0 off
-    const char *option;        // of quib-solve and quib-analyse: "--NAME[=yes|no]"
 };
 
 constexpr RuleSwitchRow RULE_SWITCHES[RULE_SWITCH_COUNT] = {
-    {&RuleFlags::continuousMovement, "Continuous Movement", "Rule1", 1, "--continuous"},   // RULE_CONTINUOUS
-    {&RuleFlags::pushOthers, "Can push other pieces", "Rule2", 0, "--push"},               // RULE_PUSH
+    {&RuleFlags::continuousMovement, "continuous", "Rule1", 1},   // RULE_CONTINUOUS
+    {&RuleFlags::pushOthers, "push", "Rule2", 0},                 // RULE_PUSH
 };
 
 // The Rule line as the report writes it: "Rule: " and each switch's word, joined by ",".
@@ -43,7 +42,7 @@ constexpr const char RULE_OFF_WORD[] = "No";
 constexpr bool RuleTableIsWhole() {
     for (int s = 0; s < RULE_SWITCH_COUNT; ++s) {
         if (RULE_SWITCHES[s].flag == nullptr || RULE_SWITCHES[s].settingsKey == nullptr ||
-            RULE_SWITCHES[s].option == nullptr || RULE_SWITCHES[s].name == nullptr)
+            RULE_SWITCHES[s].name == nullptr)
             return false;
         for (int t = 0; t < s; ++t)
             if (RULE_SWITCHES[t].flag == RULE_SWITCHES[s].flag) return false;
