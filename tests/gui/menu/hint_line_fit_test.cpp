@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -129,6 +131,35 @@ TEST_F(HintLineFitTest, EveryAnswerWithTheWidestFiguresFitsInBothLanguages) {
             ExpectFits(ShiftJisToUtf8(answer.c_str()));
         }
     }
+}
+
+// Rows of an image's rectangle that hold the hint's blue ink, or the counter's dark ink.
+std::pair<int, int> InkedRows(const QImage &image, QRect area, bool blue) {
+    int first = -1, last = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const bool inked = blue ? c.blue() - std::max(c.red(), c.green()) > 40 : c.value() < 100;
+            if (!inked) continue;
+            if (first < 0) first = y;
+            last = y;
+        }
+    return {first, last};
+}
+
+// One line, as Play shows it, stands level with the step counter beside it, as it did in a
+// line of one text's height.
+TEST_F(HintLineFitTest, OneLineStaysLevelWithTheCounterBesideIt) {
+    ASSERT_EQ(Hint(), "Drag the mouse to move piece.");
+    const QImage image = Shown(DialogWidgetForTest(mainDialog));
+    const qreal ratio = image.devicePixelRatio();
+    const auto hint = InkedRows(image, InPixels(ControlWidgetForTest(mainDialog, ID_HINT)->geometry(), ratio), true);
+    const auto counter =
+        InkedRows(image, InPixels(ControlWidgetForTest(mainDialog, ID_PLAY_STEPS_UNIT)->geometry(), ratio), false);
+    ASSERT_GE(hint.first, 0);
+    ASSERT_GE(counter.first, 0);
+    EXPECT_LE(std::abs((hint.first + hint.second) - (counter.first + counter.second)), 4 * ratio)
+        << hint.first << "-" << hint.second << " beside " << counter.first << "-" << counter.second;
 }
 
 // The line's room is taken from nowhere else: it lies inside the window, off the board view and
