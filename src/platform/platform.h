@@ -101,6 +101,7 @@ enum ControlKind : int {
 enum : unsigned {
     STYLE_GROUP = 1u,   // starts a group of radio buttons
     STYLE_TABSTOP = 2u,
+    STYLE_CENTER_VERTICALLY = 4u,   // a Static's lines centred in its height (one line as in a row of controls)
 };
 
 struct ControlTemplate {

@@ -149,7 +149,7 @@ TEST_F(MenuTest, CtrlOAndCtrlSAskForAFileInTheWindowsLanguage) {
     WaitWhileSolving();
 }
 
-TEST_F(MenuTest, F1ShowsTheKeysInTheWindowsLanguage) {
+TEST_F(MenuTest, F1ShowsHowToPlayAndTheKeysInTheWindowsLanguage) {
     for (int japanese : {0, 1}) {
         if (Checked(ID_JAPANESE) != japanese) Click(ID_JAPANESE);
         ControlWidgetForTest(mainDialog, ID_EDIT)->setFocus();   // from a button too
@@ -159,8 +159,11 @@ TEST_F(MenuTest, F1ShowsTheKeysInTheWindowsLanguage) {
         EXPECT_EQ(boxes.back().text, ShiftJisToUtf8(MessageText(MESSAGE_KEYS)));
         EXPECT_EQ(boxes.back().title, japanese ? "Trandelソルバー" : "Trandel Solver");
     }
+    // How to play first, then the keys.
+    EXPECT_EQ(boxes[0].text.find("How to play\n"), 0u);
     EXPECT_NE(boxes[0].text.find("Ctrl+S: Save layout"), std::string::npos);
-    EXPECT_NE(boxes[1].text.find("F1: このキーの一覧"), std::string::npos);
+    EXPECT_EQ(boxes[1].text.find("遊び方\n"), 0u);
+    EXPECT_NE(boxes[1].text.find("Ctrl+S: 配置を保存"), std::string::npos);
 }
 
 }   // namespace
