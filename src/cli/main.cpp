@@ -145,9 +145,8 @@ int main(int argc, char **argv) {
     const SolveResult result = RunSearch(search, layout, options.rules);
     const auto elapsed = std::chrono::steady_clock::now() - started;
 
-    std::string report =
-        ComposeReport(REPORT_SOLVER, layout, options.rules, result, search.solutionLength,
-                      NodePath{search.nodePool, POOL_SLOTS, search.firstNode, search.goalNode});
+    std::string report = ComposeReport(REPORT_SOLVER, layout, options.rules, result, search.solutionLength,
+                                       NodePath{search.nodePool, POOL_SLOTS, search.firstNode, search.goalNode});
     std::erase(report, '\r');
     const int written = WriteOut(PROGRAM, report);
     if (options.stats)

@@ -42,10 +42,10 @@ struct PieceRanges {
 };
 
 // A path in path form (next, moveFrom, moveTo) in an array of nodes: a search's pool, or a game's
-// record. Only the first `slots` nodes may be read.
+// record. Only the first `slotCount` nodes may be read.
 struct NodePath {
     const SearchNode *nodes;   // null: no path
-    int slots;                 // nodes the array holds
+    int slotCount;             // nodes the array holds
     NodeRef first;             // start of the path
     NodeRef goal;              // its last node
 };

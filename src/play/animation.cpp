@@ -54,17 +54,18 @@ void StartOffsets(int step, int sign) {
 
 // Sets up the animated move of `node` (which leaves its position by moveFrom -> moveTo).
 void BuildMoveOf(const SearchNode &node) {
-    DecodeNode(workBoard, node, pieceRanges);
-    BuildMovingPieces(node.moveFrom, node.moveTo, workBoard[node.moveFrom]);
+    DecodeNode(gameSearch.board.workBoard, node, gameSearch.pieceRanges);
+    BuildMovingPieces(node.moveFrom, node.moveTo, gameSearch.board.workBoard[node.moveFrom]);
 }
 
 // 1 when the move that leaves currentNode may be made on the board as the rules now stand (a move
 // made under pushing may not be made without it). workBoard is left in currentNode's position.
 int NextMoveAllowed() {
-    const SearchNode &node = nodePool[currentNode];
+    const SearchNode &node = gameSearch.nodePool[currentNode];
     if (node.moveFrom == node.moveTo) return 0;
-    DecodeNode(workBoard, node, pieceRanges);
-    return MovePiece(workBoard[node.moveFrom], node.moveFrom, node.moveTo - node.moveFrom, 0);
+    DecodeNode(gameSearch.board.workBoard, node, gameSearch.pieceRanges);
+    return MovePiece(gameSearch.board, gameSearch.board.workBoard[node.moveFrom], node.moveFrom,
+                     node.moveTo - node.moveFrom, 0);
 }
 
 // Starts the undo's (forward 0) or the redo's (forward 1) slide of the step to stepTarget. The
@@ -90,7 +91,7 @@ void EndPlayAnimation() {
 // the record, the captions), then the step goes on or ends.
 void RedoMoveDone() {
     PlaceMovingPieces(1, 0);   // workBoard already holds the move
-    const SearchNode &node = nodePool[currentNode];
+    const SearchNode &node = gameSearch.nodePool[currentNode];
     RecordMove(mailboxToCell[node.moveFrom], mailboxToCell[node.moveTo]);
     if (lastResult != Solved && currentNode != stepTarget) {
         if (NextMoveAllowed()) {
@@ -107,26 +108,29 @@ void RedoMoveDone() {
 }   // namespace
 
 void RedoStep() {
-    if (uiMode != Play || lastResult == Solved || currentNode == NO_NODE || nodeCount >= redoNodeCount) return;
+    if (uiMode != Play || lastResult == Solved || currentNode == NO_NODE || gameSearch.nodeCount >= redoNodeCount)
+        return;
     if (undoAnimating || pickedCode != 0) return;
     PutDownKeyboardPiece();
-    activeRules = RulesInForce();   // as every pick takes them
+    gameSearch.board.activeRules = RulesInForce();   // as every pick takes them
     if (!NextMoveAllowed()) {
         redoNodeCount = 0;   // made under rules switched since: it cannot be replayed
         return;
     }
-    stepTarget = StepEnd(currentNode, static_cast<NodeRef>(redoNodeCount - 1), activeRules);
+    stepTarget = StepEnd(gameSearch.nodePool, currentNode, static_cast<NodeRef>(redoNodeCount - 1),
+                         gameSearch.board.activeRules);
     StartPlayAnimation(1);
 }
 
 void UndoStep() {
-    if (currentNode == firstNode || currentNode == NO_NODE || nodeCount <= 1) return;
+    if (currentNode == gameSearch.firstNode || currentNode == NO_NODE || gameSearch.nodeCount <= 1) return;
     // A running undo, or a piece in the hand, leaves nothing consistent to take back yet.
     if (undoAnimating || pickedCode != 0) return;
-    stepTarget = StepStart(currentNode, firstNode, activeRules);
-    if (redoNodeCount < nodeCount) redoNodeCount = nodeCount;   // the moves taken back stay for Redo
+    stepTarget = StepStart(gameSearch.nodePool, currentNode, gameSearch.firstNode, gameSearch.board.activeRules);
+    if (redoNodeCount < gameSearch.nodeCount)
+        redoNodeCount = gameSearch.nodeCount;   // the moves taken back stay for Redo
     // The record holds node k in slot k with parent k - 1: one slot is given up per move undone.
-    nodeCount -= static_cast<int>(currentNode - stepTarget);
+    gameSearch.nodeCount -= static_cast<int>(currentNode - stepTarget);
     --stepCount;
     ShowPlayStepsCounter(mainDialog, stepCount);
     if (stepCount == 0) {
@@ -145,9 +149,9 @@ void UndoTimerTick() {
         return;
     }
     PlaceMovingPieces(0, 0);
-    currentNode = nodePool[currentNode].parent;
+    currentNode = gameSearch.nodePool[currentNode].parent;
     if (currentNode == stepTarget) {
-        DecodeNode(workBoard, nodePool[nodeCount - 1], pieceRanges);
+        DecodeNode(gameSearch.board.workBoard, gameSearch.nodePool[gameSearch.nodeCount - 1], gameSearch.pieceRanges);
         EndPlayAnimation();
     } else {
         SetUpMoveBack();
@@ -155,7 +159,7 @@ void UndoTimerTick() {
 }
 
 void SetUpMoveForward() {
-    const SearchNode &node = nodePool[currentNode];
+    const SearchNode &node = gameSearch.nodePool[currentNode];
     BuildMoveOf(node);
     pickedCell = mailboxToCell[node.moveFrom];
     for (int i = 0; i < movingPieceCount; ++i)
@@ -165,7 +169,7 @@ void SetUpMoveForward() {
 }
 
 void SetUpMoveBack() {
-    const SearchNode &parent = nodePool[nodePool[currentNode].parent];
+    const SearchNode &parent = gameSearch.nodePool[gameSearch.nodePool[currentNode].parent];
     BuildMoveOf(parent);
     pickedCell = mailboxToCell[parent.moveTo];
     for (int i = 0; i < movingPieceCount; ++i) ErasePiece(currentLayout, movingPieces[i].code, movingPieces[i].toCell);

@@ -22,7 +22,7 @@ namespace {
 // The counter and the report line of the step change together, so that they are painted together
 // with the step's first frame (automatic playback paints nothing while it waits between steps).
 void ShowStepOf() {
-    ShowStepOfCounter(mainDialog, stepCount, solutionLength);
+    ShowStepOfCounter(mainDialog, stepCount, gameSearch.solutionLength);
     FollowReport(stepCount);
 }
 
@@ -49,7 +49,7 @@ void FinishStepForward() {
         SetUiMode(mainDialog, Solution);
         return;
     }
-    if (uiMode == AutoPlay && currentNode != goalNode) {
+    if (uiMode == AutoPlay && currentNode != gameSearch.goalNode) {
         SleepMilliseconds(AUTO_PLAY_PAUSE_MS);
         StartStepForward();
         return;
@@ -62,8 +62,8 @@ void FinishStepForward() {
 void FinishStepBack() {
     EndStep();
     // The last slide left workBoard in the position it came from; show the one reached.
-    DecodeNode(workBoard, nodePool[currentNode], pieceRanges);
-    if (currentNode == firstNode) RenderBoard();   // the marker goes at the start
+    DecodeNode(gameSearch.board.workBoard, gameSearch.nodePool[currentNode], gameSearch.pieceRanges);
+    if (currentNode == gameSearch.firstNode) RenderBoard();   // the marker goes at the start
     EnableStepControls(1);
 }
 
@@ -72,8 +72,8 @@ int PlaybackIdle() { return currentNode != NO_NODE && !stepAnimating; }
 
 // Shows the path's node `node`, `steps` steps from its start, at once.
 void ShowPathAt(NodeRef node, int steps) {
-    DecodeNode(workBoard, nodePool[node], pieceRanges);
-    MailboxToLayout(workBoard, currentLayout);
+    DecodeNode(gameSearch.board.workBoard, gameSearch.nodePool[node], gameSearch.pieceRanges);
+    MailboxToLayout(gameSearch.board.workBoard, currentLayout);
     stepCount = steps;
     currentNode = node;
     ShowStepOf();
@@ -83,17 +83,18 @@ void ShowPathAt(NodeRef node, int steps) {
 }   // namespace
 
 void TopCommand() {
-    if (PlaybackIdle()) ShowPathAt(firstNode, 0);
+    if (PlaybackIdle()) ShowPathAt(gameSearch.firstNode, 0);
 }
 
 void LastStepCommand() {
-    if (PlaybackIdle() && currentNode != goalNode) ShowPathAt(goalNode, solutionLength);
+    if (PlaybackIdle() && currentNode != gameSearch.goalNode)
+        ShowPathAt(gameSearch.goalNode, gameSearch.solutionLength);
 }
 
 void StepBackCommand() {
-    if (!PlaybackIdle() || currentNode == firstNode) return;
+    if (!PlaybackIdle() || currentNode == gameSearch.firstNode) return;
     EnableStepControls(0);
-    stepTarget = StepStart(currentNode, firstNode, activeRules);
+    stepTarget = StepStart(gameSearch.nodePool, currentNode, gameSearch.firstNode, gameSearch.board.activeRules);
     --stepCount;
     ShowStepOf();
     slideForward = 0;
@@ -102,13 +103,13 @@ void StepBackCommand() {
 }
 
 void StepForwardCommand() {
-    if (!PlaybackIdle() || currentNode == goalNode) return;
+    if (!PlaybackIdle() || currentNode == gameSearch.goalNode) return;
     EnableStepControls(0);
     StartStepForward();
 }
 
 void AutoCommand() {
-    if (currentNode == NO_NODE || currentNode == goalNode) return;
+    if (currentNode == NO_NODE || currentNode == gameSearch.goalNode) return;
     if (uiMode == AutoPlay) {
         pauseRequested = 1;
         SetUiMode(mainDialog, Solution);   // the button reads "Auto" again at once
@@ -123,7 +124,7 @@ void AutoCommand() {
 }
 
 void StartStepForward() {
-    stepTarget = StepEnd(currentNode, goalNode, activeRules);
+    stepTarget = StepEnd(gameSearch.nodePool, currentNode, gameSearch.goalNode, gameSearch.board.activeRules);
     ++stepCount;
     ShowStepOf();
     slideForward = 1;
@@ -136,14 +137,14 @@ void StepTimerTick() {
     if (!AnimationFrame()) return;
     PlaceMovingPieces(slideForward, 0);
     if (slideForward) {
-        currentNode = nodePool[currentNode].next;
+        currentNode = gameSearch.nodePool[currentNode].next;
         if (currentNode != stepTarget) {
             SetUpMoveForward();
             return;
         }
         FinishStepForward();
     } else {
-        currentNode = nodePool[currentNode].parent;
+        currentNode = gameSearch.nodePool[currentNode].parent;
         if (currentNode != stepTarget) {
             SetUpMoveBack();
             return;

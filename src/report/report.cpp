@@ -21,7 +21,7 @@ void AppendFormat(std::string &text, const char *format, int number) {
 
 // Valid reference into the path's nodes, or NO_NODE for anything outside them.
 NodeRef Checked(const NodePath &path, NodeRef ref) {
-    return path.nodes != nullptr && ref < static_cast<NodeRef>(path.slots) ? ref : NO_NODE;
+    return path.nodes != nullptr && ref < static_cast<NodeRef>(path.slotCount) ? ref : NO_NODE;
 }
 
 void AppendSteps(std::string &text, const RuleFlags &rules, const NodePath &path) {
@@ -29,7 +29,7 @@ void AppendSteps(std::string &text, const RuleFlags &rules, const NodePath &path
     int previousTo = 0;   // 0 names no square
     NodeRef at = Checked(path, path.first);
     // The guard stops a broken chain that never reaches goal.
-    for (int guard = 0; at != NO_NODE && at != path.goal && guard < path.slots; ++guard) {
+    for (int guard = 0; at != NO_NODE && at != path.goal && guard < path.slotCount; ++guard) {
         const SearchNode &node = path.nodes[at];
         if (ContinuesStep(rules, previousTo, node.moveFrom)) {
             text += ' ';

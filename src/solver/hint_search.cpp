@@ -28,8 +28,8 @@ int Known(const Continuation *continuations, const LayoutGrid &layout, int count
 
 // Breadth first over the moves of the piece at `anchor` alone (pushing others when the rules
 // allow). Entry 0 is the start position itself. Returns the number of entries.
-int CollectContinuations(MoveBoard &board, Continuation *continuations, const LayoutGrid &start,
-                         const RuleFlags &rules, int anchor) {
+int CollectContinuations(MoveBoard &board, Continuation *continuations, const LayoutGrid &start, const RuleFlags &rules,
+                         int anchor) {
     board.activeRules = rules;
     continuations[0] = {start, anchor, 0, 0, -1};
     int count = 1;

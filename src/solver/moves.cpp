@@ -168,7 +168,9 @@ int MoveRun(MoveBoard &b, int index, int length, int step, int perform) {
 int MoveUp(MoveBoard &b, int index, int length, int perform) { return MoveRun(b, index, length, STEP_UP, perform); }
 int MoveDown(MoveBoard &b, int index, int length, int perform) { return MoveRun(b, index, length, STEP_DOWN, perform); }
 int MoveLeft(MoveBoard &b, int index, int length, int perform) { return MoveRun(b, index, length, STEP_LEFT, perform); }
-int MoveRight(MoveBoard &b, int index, int length, int perform) { return MoveRun(b, index, length, STEP_RIGHT, perform); }
+int MoveRight(MoveBoard &b, int index, int length, int perform) {
+    return MoveRun(b, index, length, STEP_RIGHT, perform);
+}
 
 void RecordCellMove(MoveBoard &b, int index, int length, int step) {
     b.movedFrom[b.movedCount] = static_cast<std::uint8_t>(index);

@@ -22,11 +22,11 @@ struct SearchContext {
 
     // --- The memory (solver/solver_memory.cpp obtains it once, on the first AllocateSolverMemory,
     // and releases it in FreeSolverMemory). Searches reset what they use, never reallocate.
-    SearchNode *nodePool = nullptr;              // POOL_SLOTS nodes: a search's start and its solution path
-    NodeRef *levelList[2] = {nullptr, nullptr};  // MAX_STORED node references each; the two lists take turns
-    std::uint64_t *storeIndex = nullptr;         // STORE_MEMORY_WORDS words: index, node records (solver/store.h)
-    void *indexBlock = nullptr;                  // what was obtained for storeIndex (it starts on a large page)
-    void (*releaseMemory)(void *) = nullptr;     // how to give the memory back
+    SearchNode *nodePool = nullptr;               // POOL_SLOTS nodes: a search's start and its solution path
+    NodeRef *levelList[2] = {nullptr, nullptr};   // MAX_STORED node references each; the two lists take turns
+    std::uint64_t *storeIndex = nullptr;          // STORE_MEMORY_WORDS words: index, node records (solver/store.h)
+    void *indexBlock = nullptr;                   // what was obtained for storeIndex (it starts on a large page)
+    void (*releaseMemory)(void *) = nullptr;      // how to give the memory back
 
     // --- The nodes and counters of the current search. Written by a run.
     PieceRanges pieceRanges = {0, 0, 0, 0, 0};   // ranges of the searched layout's pieces

@@ -35,8 +35,10 @@ int AllocateSolverMemory(SearchContext &s, void *(*allocate)(std::size_t), void 
     s.releaseMemory = release != nullptr ? release : std::free;
     s.nodePool = static_cast<SearchNode *>(allocate(sizeof(SearchNode) * POOL_SLOTS));
     s.levelList[0] = s.nodePool != nullptr ? static_cast<NodeRef *>(allocate(sizeof(NodeRef) * MAX_STORED)) : nullptr;
-    s.levelList[1] = s.levelList[0] != nullptr ? static_cast<NodeRef *>(allocate(sizeof(NodeRef) * MAX_STORED)) : nullptr;
-    s.indexBlock = s.levelList[1] != nullptr ? allocate(sizeof(std::uint64_t) * STORE_MEMORY_WORDS + LARGE_PAGE) : nullptr;
+    s.levelList[1] =
+        s.levelList[0] != nullptr ? static_cast<NodeRef *>(allocate(sizeof(NodeRef) * MAX_STORED)) : nullptr;
+    s.indexBlock =
+        s.levelList[1] != nullptr ? allocate(sizeof(std::uint64_t) * STORE_MEMORY_WORDS + LARGE_PAGE) : nullptr;
     s.storeIndex = static_cast<std::uint64_t *>(LargePageStartIn(s.indexBlock));
     if (s.storeIndex == nullptr) {
         FreeSolverMemory(s);

@@ -120,8 +120,9 @@ int StorePositionUnder(SearchContext &s, int increment, int key, NodeRef parent)
     if (lookup == StateFull) return 0;
     if (lookup == StateKnown) return 1;
     std::uint64_t groups[KIND_GROUPS] = {0, 0, 0, 0};
-    const int begins[KIND_GROUPS + 1] = {s.pieceRanges.smallBegin, s.pieceRanges.verticalBegin, s.pieceRanges.horizontalBegin,
-                                         s.pieceRanges.bigBegin, s.pieceRanges.pieceCount};
+    const int begins[KIND_GROUPS + 1] = {s.pieceRanges.smallBegin, s.pieceRanges.verticalBegin,
+                                         s.pieceRanges.horizontalBegin, s.pieceRanges.bigBegin,
+                                         s.pieceRanges.pieceCount};
     for (int g = 0; g < KIND_GROUPS; ++g)
         for (int k = begins[g]; k < begins[g + 1]; ++k) groups[g] |= std::uint64_t{1} << anchors[k];
     cursor.Append(positionKey, WithParent(PackMasks(groups[0], groups[1], groups[2], groups[3]), parent), key, cost,

@@ -461,5 +461,7 @@ int ExpandNode(SearchContext &s, NodeRef node) {
 
 int ExpandSmall(SearchContext &s, int anchor, NodeRef node) { return ExpandPiece(s, SmallGroup, anchor, node); }
 int ExpandVertical(SearchContext &s, int anchor, NodeRef node) { return ExpandPiece(s, VerticalGroup, anchor, node); }
-int ExpandHorizontal(SearchContext &s, int anchor, NodeRef node) { return ExpandPiece(s, HorizontalGroup, anchor, node); }
+int ExpandHorizontal(SearchContext &s, int anchor, NodeRef node) {
+    return ExpandPiece(s, HorizontalGroup, anchor, node);
+}
 int ExpandBig(SearchContext &s, int anchor, NodeRef node) { return ExpandPiece(s, BigGroup, anchor, node); }

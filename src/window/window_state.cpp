@@ -79,6 +79,7 @@ int analysisClosing = 0;
 std::atomic<bool> analysisCancel{false};
 std::atomic<int> analysisFinished{0};
 
+SearchContext gameSearch;
 std::string reportText;
 
 // The frame is measured again at every use: a window manager may add or change the frame after

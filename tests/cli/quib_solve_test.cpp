@@ -193,10 +193,9 @@ TEST(QuibSolve, NoArgumentSolvesTheClassicLayoutUnderTheDefaultRules) {
     ASSERT_EQ(AllocateSolverMemory(search, nullptr, nullptr), 1);
     const RuleFlags rules = {1, 0};
     const SolveResult result = RunSearch(search, CLASSIC_LAYOUT, rules);
-    EXPECT_EQ(run.out, WithoutCarriageReturns(ComposeReport(REPORT_SOLVER, CLASSIC_LAYOUT, rules, result,
-                                                            search.solutionLength,
-                                                            NodePath{search.nodePool, POOL_SLOTS, search.firstNode,
-                                                                     search.goalNode})));
+    EXPECT_EQ(run.out, WithoutCarriageReturns(
+                           ComposeReport(REPORT_SOLVER, CLASSIC_LAYOUT, rules, result, search.solutionLength,
+                                         NodePath{search.nodePool, POOL_SLOTS, search.firstNode, search.goalNode})));
     FreeSolverMemory(search);
 }
 

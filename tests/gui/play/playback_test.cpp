@@ -32,12 +32,12 @@ class PlaybackTest : public PlayTest {
     void ShowSolverSolution(const LayoutGrid &layout, RuleFlags rules) {
         startLayout = layout;
         Click(ID_PLAY);
-        ASSERT_EQ(RunSearch(startLayout, rules), Solved);
+        ASSERT_EQ(RunSearch(gameSearch, startLayout, rules), Solved);
         lastResult = Solved;
         stepCount = 0;
-        currentNode = firstNode;
+        currentNode = gameSearch.firstNode;
         SetUiMode(mainDialog, Solution);
-        SetControlText(mainDialog, ID_STEP_OF, StepOf(0, solutionLength).c_str());
+        SetControlText(mainDialog, ID_STEP_OF, StepOf(0, gameSearch.solutionLength).c_str());
     }
 
     void ExpectStepControlsEnabled(int enabled) {
@@ -47,7 +47,7 @@ class PlaybackTest : public PlayTest {
     // Moves between two nodes of the path.
     static int MovesBetween(NodeRef from, NodeRef to) {
         int moves = 0;
-        for (NodeRef node = from; node != to; node = nodePool[node].next) ++moves;
+        for (NodeRef node = from; node != to; node = gameSearch.nodePool[node].next) ++moves;
         return moves;
     }
 
@@ -77,7 +77,7 @@ class PlaybackTest : public PlayTest {
 TEST_F(PlaybackTest, RedoPlaysEachStepToTheGoalAndThenDoesNothing) {
     // Both rules on: steps of several moves, and moves that push.
     ShowSolverSolution(CLASSIC_LAYOUT, RuleFlags{1, 1});
-    const int length = solutionLength;
+    const int length = gameSearch.solutionLength;
     ASSERT_GT(length, 0);
     EXPECT_EQ(Text(ID_STEP_OF), StepOf(0, length));
     int multiMoveSteps = 0, pushingSteps = 0;
@@ -96,7 +96,7 @@ TEST_F(PlaybackTest, RedoPlaysEachStepToTheGoalAndThenDoesNothing) {
             int marked = 0;
             for (int i = 0; i < movingPieceCount; ++i) marked += movingPieces[i].fromCell == pickedCell;
             EXPECT_EQ(marked, 1);
-            EXPECT_EQ(pickedCell, mailboxToCell[nodePool[currentNode].moveFrom]);
+            EXPECT_EQ(pickedCell, mailboxToCell[gameSearch.nodePool[currentNode].moveFrom]);
             pushed |= movingPieceCount > 1;
             Tick(TIMER_STEP);
             ++ticks;
@@ -109,7 +109,7 @@ TEST_F(PlaybackTest, RedoPlaysEachStepToTheGoalAndThenDoesNothing) {
     }
     EXPECT_GT(multiMoveSteps, 0);
     EXPECT_GT(pushingSteps, 0);
-    EXPECT_EQ(currentNode, goalNode);
+    EXPECT_EQ(currentNode, gameSearch.goalNode);
     EXPECT_EQ(currentLayout[GOAL_CELL], BigTopLeft);
     const LayoutGrid atGoal = currentLayout;
 
@@ -137,7 +137,7 @@ TEST_F(PlaybackTest, OnlyTheStepTimerMovesASlide) {
 
 TEST_F(PlaybackTest, TopAndUndoMoveBackThroughThePath) {
     ShowSolverSolution(LayoutFromPicture(THREE_STEPS), RuleFlags{1, 0});
-    ASSERT_EQ(solutionLength, 3);
+    ASSERT_EQ(gameSearch.solutionLength, 3);
     Click(ID_STEP_BACK);   // at the start: nothing
     EXPECT_EQ(stepAnimating, 0);
     EXPECT_EQ(Text(ID_STEP_OF), "0 / 3");
@@ -162,7 +162,7 @@ TEST_F(PlaybackTest, TopAndUndoMoveBackThroughThePath) {
     Click(ID_TOP);   // at once, without animation
     EXPECT_EQ(stepAnimating, 0);
     EXPECT_EQ(Text(ID_STEP_OF), "0 / 3");
-    EXPECT_EQ(currentNode, firstNode);
+    EXPECT_EQ(currentNode, gameSearch.firstNode);
     EXPECT_EQ(currentLayout, shown[0]);
     EXPECT_TRUE(BoardsAgree());
     ExpectStepControlsEnabled(1);
@@ -179,7 +179,7 @@ TEST_F(PlaybackTest, AutoPlaysToTheGoalAndHandsTheControlsBack) {
     EXPECT_EQ(Text(ID_STEP_OF), "3 / 3");
     EXPECT_EQ(Text(ID_AUTO), RowText(ROW_AUTO));
     ExpectStepControlsEnabled(1);
-    EXPECT_EQ(currentNode, goalNode);
+    EXPECT_EQ(currentNode, gameSearch.goalNode);
     EXPECT_EQ(currentLayout[GOAL_CELL], BigTopLeft);
     EXPECT_EQ(stepAnimating, 0);
 }
