@@ -50,7 +50,7 @@ void ApplyModeRow(DialogHandle dialog, const ModeRow &row, int mode) {
         if (row.kind == CAPTION) {
             SetControlText(dialog, id, value == NO_TEXT ? "" : RowText(value));
         } else {
-            int enable = value == ON_AT_NO_STEP ? stepCount == 0 : value == ON;
+            int enable = value == ON_AT_NO_STEP ? gameRecord.stepCount == 0 : value == ON;
             EnableControl(dialog, id, enable);
         }
     }

@@ -8,7 +8,6 @@ LayoutGrid currentLayout = CLASSIC_LAYOUT;
 int language = 0;             // from "Lang"
 int continuousMovement = 1;   // from "Rule1"
 int pushOthers = 0;           // from "Rule2"
-int stepCount = 0;
 int lastResult = 0;
 int pointerX = 0, pointerY = 0;
 int redrawPending = 0;
@@ -51,9 +50,6 @@ int undoAnimating = 0;
 int stepAnimating = 0;
 int pauseRequested = 0;
 
-NodeRef currentNode = NO_NODE;
-NodeRef stepTarget = NO_NODE;
-int redoNodeCount = 0;
 int smallCount = 0, verticalCount = 0, horizontalCount = 0, bigCount = 0;
 
 int elapsedSeconds = 0;
@@ -67,7 +63,7 @@ LayoutGrid hintLayout{};
 RuleFlags hintRules{};
 int hintLastMoved = 0;
 HintOutcome hintOutcome{};
-SavedGame hintSavedGame{};
+unsigned hintGeneration = 0;
 int hintActive = 0;
 int hintClosing = 0;
 int hintShown = 0;
@@ -79,7 +75,6 @@ int analysisClosing = 0;
 std::atomic<bool> analysisCancel{false};
 std::atomic<int> analysisFinished{0};
 
-SearchContext gameSearch;
 std::string reportText;
 
 // The frame is measured again at every use: a window manager may add or change the frame after

@@ -2,18 +2,16 @@
 // line each (what it holds; who writes it; which thread may touch it), defined in window_state.cpp.
 // "window" below is the window's thread (the main dialog's message loop); "solver" is the thread
 // of a solver run (app/solver_run.cpp), which runs only while uiMode is Solving, or of a hint
-// search (play/hint.cpp), which runs in Play until a command that changes the game ends it
-// (play/game_change.h).
-// A search's state (workBoard, activeRules, the moved-cell log, the pool and its counters,
-// solutionLength, cancelRequested) is a SearchContext (solver/search_context.h); the window's is
-// gameSearch below.
+// search (play/hint.cpp), which runs in Play beside the game and may outlive it, cancelled.
+// Each search works in a SearchContext of its own (solver/search_context.h), owned by the file
+// that runs it; the played game is a record of its own (window/game_record.h).
 #pragma once
 
 #include <atomic>
 #include <string>
 
 #include "model/board.h"
-#include "solver/search_context.h"
+#include "window/game_record.h"
 #include "model/rules.h"
 #include "model/search_node.h"
 #include "platform/platform.h"
@@ -41,19 +39,6 @@ struct MovingPiece {
     int fromCell;   // anchor cell before the move
     int toCell;     // anchor cell after the move
     int code;       // anchor code 10, 20, 30 or 40
-};
-
-// The game's state that a hint search overwrites (the move record in the pool, workBoard and
-// the rest of the core's state a search writes), kept while it runs.
-struct SavedGame {
-    SearchNode *nodes;   // a copy of the record's first `slotCount` nodes
-    int slotCount;       // nodeCount, or redoNodeCount when Undo left moves to redo
-    int nodeCount;
-    NodeRef firstNode, goalNode;
-    PieceRanges ranges;
-    MailboxBoard board;
-    RuleFlags rules;
-    int solutionLength;
 };
 
 // Timers of the main dialog.
@@ -86,8 +71,6 @@ extern LayoutGrid currentLayout;   // the layout on show; editor, play, playback
 extern int language;               // 0 English, otherwise Japanese; settings, JPN check box
 extern int continuousMovement;     // rule 1 ("Rule1"): 0 No, otherwise Yes; settings, radios
 extern int pushOthers;             // rule 2 ("Rule2"): 0 No, otherwise Yes; settings, radios
-extern int stepCount;              // Play: steps made (move record, undo); Solution/AutoPlay:
-                                   // step on show (playback)
 extern int lastResult;             // SolveResult of the last run, Solved also after a won game;
                                    // move record, StartPlay; the solver thread during a run
 extern int pointerX, pointerY;     // pointer in view coordinates; routing, drag, editor
@@ -137,10 +120,7 @@ extern int undoAnimating;                      // 1 while the Play-mode undo or 
 extern int stepAnimating;                      // 1 while a playback step animates (TIMER_STEP runs); playback
 extern int pauseRequested;                     // Pause pressed during automatic playback; playback
 
-// --- The game record and the path on show. Window only.
-extern NodeRef currentNode;   // node of the position on the board; move record, playback
-extern NodeRef stepTarget;    // node at which the animated step ends; animation, playback
-extern int redoNodeCount;   // Play: slots nodeCount .. this - 1 hold the moves Undo took back; undo, redo, move record
+// --- The game record and the path on show: gameRecord (window/game_record.h). Window only.
 extern int smallCount, verticalCount, horizontalCount, bigCount;   // pieces of startLayout; StartPlay
 
 // --- A solver run (app/solver_run.cpp).
@@ -160,10 +140,11 @@ extern LayoutGrid hintLayout;     // currentLayout at the hint command; written 
                                   // before the thread starts, read by the thread
 extern RuleFlags hintRules;       // the rule switches at the hint command; as hintLayout
 extern int hintLastMoved;         // mailbox anchor of the game's last-moved piece; as hintLayout
+extern unsigned hintGeneration;   // gameRecord.generation at the hint command; window
 extern HintOutcome hintOutcome;   // written by the thread, read by the window after hintFinished
-extern SavedGame hintSavedGame;   // the game's state while the search runs; window only
 extern int hintActive;            // from the hint command until the done message is handled; window
-extern int hintClosing;           // cancelled by a mode change or close: no text is shown; window
+extern int hintClosing;           // cancelled by a change of the game, a mode change or close: no text is
+                                  // shown; window
 extern int hintShown;             // the hint line shows a hint; window
 // Released by the thread once hintOutcome is written; the done handler acquires it first.
 extern std::atomic<int> hintFinished;
@@ -176,10 +157,6 @@ extern int analysisClosing;   // cancelled by a mode change, the menu or close: 
 extern std::atomic<bool> analysisCancel;
 // Released by the thread once its result is handed over; the done handler acquires it first.
 extern std::atomic<int> analysisFinished;
-
-// --- The search the window's play, solver runs and hints share (solver/search_context.h): the
-// game's record in its pool and its workBoard, a run's search and path. Obtained at start-up.
-extern SearchContext gameSearch;
 
 // --- The report (window/report_box.cpp).
 extern std::string reportText;   // the last report, the only source of the box and the
