@@ -34,6 +34,13 @@ constexpr int NUMBER_TEXT = 32;   // bytes for the number in the Solved message
 // obtained at start-up and kept until close.
 SearchContext runSearch;
 
+int runActive = 0;    // from the Solve command until the done message is handled; window
+int runClosing = 0;   // the window closes, so the run ends without a reaction; window
+// Set by the solver thread (release) once its results and the report are written; the done handler
+// reads it (acquire) before it reads them. This orders the two threads on its own, whatever the
+// platform's cross-thread call uses underneath.
+std::atomic<int> runFinished{0};
+
 // The message of a result that returns to Play.
 int FailureMessage(int result) {
     switch (result) {

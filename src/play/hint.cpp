@@ -27,6 +27,18 @@ constexpr int HINT_THREAD_SLOT = 1;   // beside the solver run's and the analysi
 // obtained at the first hint and kept until close.
 SearchContext hintSearch;
 
+// The hand-off to the hint's thread.
+LayoutGrid hintLayout{};            // currentLayout at the hint command; written by the window before the
+                                    // thread starts, read by the thread
+RuleFlags hintRules{};              // the rule switches at the hint command; as hintLayout
+int hintLastMoved = 0;              // mailbox anchor of the game's last-moved piece; as hintLayout
+unsigned hintGeneration = 0;        // gameRecord.generation at the hint command; window
+HintOutcome hintOutcome{};          // written by the thread, read by the window after hintFinished
+int hintActive = 0;                 // from the hint command until the done message is handled; window
+int hintClosing = 0;                // cancelled (a change of the game, a mode change, close): no text is shown; window
+std::atomic<int> hintFinished{0};   // released by the thread once hintOutcome is written; the done
+                                    // handler acquires it first
+
 void HintThread() {
     hintOutcome = SearchHint(hintSearch, hintLayout, hintRules, hintLastMoved);
     hintFinished.store(1, std::memory_order_release);
@@ -55,12 +67,10 @@ void HintCommand(DialogHandle) {
     // Only between moves of a game: no drag or undo may be under way.
     if (uiMode != Play || lastResult == Solved || gameRecord.nodeCount == 0) return;
     if (pickedCode != 0 || undoAnimating) return;
-    if (hintActive) {
-        if (hintGeneration == gameRecord.generation) return;   // this position's search runs already
-        // A cancelled search of an earlier position is leaving: its answer is dropped.
-        WaitForThreadServing(HINT_THREAD_SLOT);
-    }
-    WaitForThreadServing(HINT_THREAD_SLOT);   // a previous thread may still be leaving after its done message
+    if (hintActive && hintGeneration == gameRecord.generation) return;   // this position's search runs already
+    // A cancelled search of an earlier position may still be leaving (its answer is dropped), or a
+    // finished thread be returning after its done message.
+    WaitForThreadServing(HINT_THREAD_SLOT);
     if (!AllocateSolverMemory(hintSearch, AllocateMemory, FreeMemory)) return;
     hintLayout = currentLayout;
     hintRules = RulesInForce();

@@ -55,19 +55,8 @@ int smallCount = 0, verticalCount = 0, horizontalCount = 0, bigCount = 0;
 int elapsedSeconds = 0;
 LayoutGrid runLayout{};
 RuleFlags runRules{};
-int runActive = 0;
-int runClosing = 0;
-std::atomic<int> runFinished{0};
 
-LayoutGrid hintLayout{};
-RuleFlags hintRules{};
-int hintLastMoved = 0;
-HintOutcome hintOutcome{};
-unsigned hintGeneration = 0;
-int hintActive = 0;
-int hintClosing = 0;
 int hintShown = 0;
-std::atomic<int> hintFinished{0};
 
 // A layout analysis.
 int analysisActive = 0;

@@ -128,26 +128,11 @@ extern int elapsedSeconds;     // whole seconds since the run started; window on
 extern LayoutGrid runLayout;   // startLayout at the Solve command; written by the window
 extern RuleFlags runRules;     // the rule switches at the Solve command; before the thread
                                // starts, read by the solver thread only during the run
-extern int runActive;          // from the Solve command until the done message is handled; window
-extern int runClosing;         // the window closes, so the run ends without a reaction; window
-// Set by the solver thread (release) once its results and the report are written; the done handler
-// reads it (acquire) before it reads them. This orders the two threads on its own, whatever the
-// platform's cross-thread call uses underneath.
-extern std::atomic<int> runFinished;
+// The run's search, its thread's hand-off and its state are solver_run.cpp's own.
 
-// --- A hint search (play/hint.cpp): the same hand-off as a solver run's, on the same thread.
-extern LayoutGrid hintLayout;     // currentLayout at the hint command; written by the window
-                                  // before the thread starts, read by the thread
-extern RuleFlags hintRules;       // the rule switches at the hint command; as hintLayout
-extern int hintLastMoved;         // mailbox anchor of the game's last-moved piece; as hintLayout
-extern unsigned hintGeneration;   // gameRecord.generation at the hint command; window
-extern HintOutcome hintOutcome;   // written by the thread, read by the window after hintFinished
-extern int hintActive;            // from the hint command until the done message is handled; window
-extern int hintClosing;           // cancelled by a change of the game, a mode change or close: no text is
-                                  // shown; window
-extern int hintShown;             // the hint line shows a hint; window
-// Released by the thread once hintOutcome is written; the done handler acquires it first.
-extern std::atomic<int> hintFinished;
+// --- A hint search (play/hint.cpp). Its search, its thread's hand-off and the generation of the
+// game it answers are hint.cpp's own.
+extern int hintShown;   // the hint line shows a hint; window
 
 // --- A layout analysis (app/layout_analysis.cpp): the same hand-off, on the same thread. What it
 // analyses and the analyses kept for the session are owned by that file.
