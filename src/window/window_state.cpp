@@ -50,7 +50,6 @@ int undoAnimating = 0;
 int stepAnimating = 0;
 int pauseRequested = 0;
 
-int smallCount = 0, verticalCount = 0, horizontalCount = 0, bigCount = 0;
 
 int elapsedSeconds = 0;
 LayoutGrid runLayout{};

@@ -121,7 +121,6 @@ extern int stepAnimating;                      // 1 while a playback step animat
 extern int pauseRequested;                     // Pause pressed during automatic playback; playback
 
 // --- The game record and the path on show: gameRecord (window/game_record.h). Window only.
-extern int smallCount, verticalCount, horizontalCount, bigCount;   // pieces of startLayout; StartPlay
 
 // --- A solver run (app/solver_run.cpp).
 extern int elapsedSeconds;     // whole seconds since the run started; window only
