@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "solver/position_key.h"
+#include "solver/rule_arguments.h"
 #include "solver/search_context.h"
 #include "solver/solver.h"
 #include "solver/store_tables.h"
@@ -135,6 +136,6 @@ int StorePositionUnder(SearchContext &s, int increment, int key, NodeRef parent)
 }   // namespace
 
 int StorePosition(SearchContext &s, int increment, int key, NodeRef parent) {
-    return s.board.activeRules.continuousMovement ? StorePositionUnder<true>(s, increment, key, parent)
-                                                  : StorePositionUnder<false>(s, increment, key, parent);
+    return WithRuleArguments(s.board.activeRules,
+                             [&]<bool C, bool P>() { return StorePositionUnder<C>(s, increment, key, parent); });
 }
