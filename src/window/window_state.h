@@ -120,7 +120,8 @@ extern int undoAnimating;                      // 1 while the Play-mode undo or 
 extern int stepAnimating;                      // 1 while a playback step animates (TIMER_STEP runs); playback
 extern int pauseRequested;                     // Pause pressed during automatic playback; playback
 
-// --- The game record and the path on show: gameRecord (window/game_record.h). Window only.
+// --- The game record and the path on show: gameRecord (window/game_record.h); the window's
+// thread, and the solver thread while it copies its solution in during a run.
 
 // --- A solver run (app/solver_run.cpp).
 extern int elapsedSeconds;     // whole seconds since the run started; window only
