@@ -218,7 +218,7 @@ void EditCommand(DialogHandle dialog) {
     currentLayout = startLayout;
     ResetCounters(dialog);
     ShowPlayStepsCounter(dialog, 0);
-    stepCount = 0;
+    gameRecord.stepCount = 0;
     ShowPlayCaption(dialog);
     pickedCode = 0;
     SetUiMode(dialog, Edit);
@@ -234,7 +234,7 @@ void PlayCommand(DialogHandle dialog) {
     currentLayout = startLayout;
     StartPlay();
     ResetCounters(dialog);
-    stepCount = 0;
+    gameRecord.stepCount = 0;
     ShowPlayCaption(dialog);
     SetUiMode(dialog, Play);
     RenderBoard();

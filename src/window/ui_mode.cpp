@@ -51,7 +51,7 @@ void ApplyModeValue(DialogHandle dialog, const ModeRow &row, int mode, int id) {
     if (row.kind == CAPTION) {
         SetControlText(dialog, id, value == NO_TEXT ? "" : RowText(value));
     } else {
-        int enable = value == ON_AT_NO_STEP ? stepCount == 0 : value == ON;
+        int enable = value == ON_AT_NO_STEP ? gameRecord.stepCount == 0 : value == ON;
         EnableControl(dialog, id, enable);
     }
 }
