@@ -7,10 +7,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "model/core_state.h"
 #include "model/search_node.h"
 #include "model/steps.h"
-#include "solver/moves.h"
+#include "solver/search_context.h"
 
 namespace analysis {
 
@@ -21,25 +20,6 @@ struct Reached {
     LayoutGrid layout;
     int anchor;   // the piece's anchor there
     int parent;   // the entry it was reached from; -1 for the step's start
-};
-
-// The move state of the solver that OptimalPath borrows, put back when it ends.
-struct SavedMoveState {
-    MailboxBoard board = workBoard;
-    RuleFlags rules = activeRules;
-    int count = movedCount;
-    std::uint8_t from[MOVE_LOG_SIZE], to[MOVE_LOG_SIZE];
-    SavedMoveState() {
-        std::memcpy(from, movedFrom, sizeof from);
-        std::memcpy(to, movedTo, sizeof to);
-    }
-    ~SavedMoveState() {
-        workBoard = board;
-        activeRules = rules;
-        movedCount = count;
-        std::memcpy(movedFrom, from, sizeof from);
-        std::memcpy(movedTo, to, sizeof to);
-    }
 };
 
 int StepsOf(const SetAnalysis &analysis, const RuleFlags &rules, const LayoutGrid &layout) {
@@ -65,8 +45,8 @@ void AppendMoves(std::vector<PathPosition> &path, const std::vector<Reached> &re
 
 // Finds a position of count `wanted` one step of the piece at `anchor` away from `position`,
 // appends the moves there to path and makes it the position; false when there is none.
-bool StepTo(std::vector<PathPosition> &path, LayoutGrid &position, int anchor, int wanted, const RuleFlags &rules,
-            const SetAnalysis &analysis) {
+bool StepTo(MoveBoard &board, std::vector<PathPosition> &path, LayoutGrid &position, int anchor, int wanted,
+            const RuleFlags &rules, const SetAnalysis &analysis) {
     const int code = position[mailboxToCell[anchor]];
     std::vector<Reached> reached = {{position, anchor, -1}};
     // Without continuous movement only the start's own moves are one step.
@@ -74,11 +54,11 @@ bool StepTo(std::vector<PathPosition> &path, LayoutGrid &position, int anchor, i
     for (std::size_t read = 0; read < reached.size() && read < expanded; ++read) {
         for (int step : DIRECTION_STEPS) {
             const Reached from = reached[read];
-            LayoutToMailbox(from.layout, workBoard);
-            movedCount = 0;
-            if (!MovePiece(code, from.anchor, step, 1)) continue;
+            LayoutToMailbox(from.layout, board.workBoard);
+            board.movedCount = 0;
+            if (!MovePiece(board, code, from.anchor, step, 1)) continue;
             LayoutGrid layout{};
-            MailboxToLayout(workBoard, layout);
+            MailboxToLayout(board.workBoard, layout);
             if (Known(reached, layout)) continue;
             reached.push_back({layout, from.anchor + step, static_cast<int>(read)});
             if (StepsOf(analysis, rules, layout) == wanted) {
@@ -93,21 +73,21 @@ bool StepTo(std::vector<PathPosition> &path, LayoutGrid &position, int anchor, i
 
 }   // namespace
 
-std::vector<PathPosition> OptimalPath(const LayoutGrid &layout, const RuleFlags &rules, const SetAnalysis &analysis) {
+std::vector<PathPosition> OptimalPath(MoveBoard &board, const LayoutGrid &layout, const RuleFlags &rules,
+                                      const SetAnalysis &analysis) {
     if (!analysis.HasSteps(rules)) return {};
     int steps = StepsOf(analysis, rules, layout);
     if (steps < 0) return {};
 
-    const SavedMoveState saved;
-    workBoard = EmptyMailboxBoard();   // the walls, whatever was written before
-    activeRules = rules;
+    board.workBoard = EmptyMailboxBoard();   // the walls, whatever was written before
+    board.activeRules = rules;
     std::vector<PathPosition> path;
     LayoutGrid position = layout;
     for (; steps > 0; --steps) {
         bool stepped = false;
         for (int cell = 0; cell < LAYOUT_CELLS && !stepped; ++cell)
             if (IsAnchorCode(position[cell]))
-                stepped = StepTo(path, position, cellToMailbox[cell], steps - 1, rules, analysis);
+                stepped = StepTo(board, path, position, cellToMailbox[cell], steps - 1, rules, analysis);
         // Every layout of count d > 0 has a neighbour of count d - 1; counts that say otherwise
         // are not this layout's, and no solution is better than a wrong one.
         if (!stepped) return {};
@@ -126,26 +106,35 @@ int PathSteps(const std::vector<PathPosition> &path, const RuleFlags &rules) {
     return steps;
 }
 
-int WritePathToNodePool(const std::vector<PathPosition> &path, const RuleFlags &rules) {
-    if (path.empty() || nodePool == nullptr || path.size() > static_cast<std::size_t>(POOL_SLOTS)) return 0;
-    pieceRanges = RangesFromCounts(CountPieces(path.front().layout));
+int WritePathToSearch(SearchContext &s, const std::vector<PathPosition> &path, const RuleFlags &rules) {
+    if (path.empty() || s.nodePool == nullptr || path.size() > static_cast<std::size_t>(POOL_SLOTS)) return 0;
+    s.pieceRanges = RangesFromCounts(CountPieces(path.front().layout));
     MailboxBoard board = EmptyMailboxBoard();
     const int count = static_cast<int>(path.size());
     for (int i = 0; i < count; ++i) {
-        SearchNode &node = nodePool[i];
+        SearchNode &node = s.nodePool[i];
         std::memset(node.piecePos, 0, sizeof node.piecePos);
         LayoutToMailbox(path[i].layout, board);
-        EncodePosition(board, pieceRanges, node.piecePos);
+        EncodePosition(board, s.pieceRanges, node.piecePos);
         node.moveFrom = static_cast<std::int8_t>(path[i].moveFrom);
         node.moveTo = path[i].moveTo;
         node.parent = i == 0 ? NO_NODE : static_cast<NodeRef>(i - 1);
         node.next = i + 1 == count ? NO_NODE : static_cast<NodeRef>(i + 1);
     }
-    nodeCount = count;
-    firstNode = 0;
-    goalNode = static_cast<NodeRef>(count - 1);
-    solutionLength = PathSteps(path, rules);
+    s.nodeCount = count;
+    s.firstNode = 0;
+    s.goalNode = static_cast<NodeRef>(count - 1);
+    s.solutionLength = PathSteps(path, rules);
+    s.board.activeRules = rules;   // as a search under rules leaves them: playback moves by them
     return 1;
+}
+
+SolveResult SolutionFromAnalysis(SearchContext &s, const LayoutGrid &layout, const RuleFlags &rules,
+                                 const SetAnalysis &analysis) {
+    const std::vector<PathPosition> path = OptimalPath(s.board, layout, rules, analysis);
+    if (!path.empty()) return WritePathToSearch(s, path, rules) ? Solved : Overflow;
+    const bool counted = analysis.HasSteps(rules) && analysis.IndexOf(layout) != NOT_IN_SET;
+    return counted && StepsOf(analysis, rules, layout) < 0 ? Unsolvable : Overflow;
 }
 
 }   // namespace analysis

@@ -4,10 +4,10 @@
 // synchronous WM_ANALYSIS_DONE. The analysis reads nothing of the window's or the core's state:
 // what it analyses is copied here before the thread starts, and its result is handed back through
 // threadResult, released by analysisFinished. After a solver run's overflow the solver thread,
-// still the one worker, goes on with the analysis once its done message has been handled (a new
-// thread cannot be started from inside that message: it would wait for the one that sent it).
-// The solution is then read off the counts on the window's thread, which moves pieces on
-// workBoard for it: nothing else does while the window is in Solving.
+// the worker of the slot the analysis runs in too, goes on with the analysis once its done message
+// has been handled (a new thread cannot be started in that slot from inside that message: it would
+// wait for the one that sent it). The solver run then ends with the solution read off the counts
+// (EndRunFromAnalysis, app/solver_run.cpp).
 #include "app/layout_analysis.h"
 
 #include <atomic>
@@ -19,7 +19,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/optimal_path.h"
 #include "analysis/piece_set.h"
 #include "analysis/set_analysis.h"
 #include "app/main_dialog.h"
@@ -145,34 +144,19 @@ void LoadRandom(DialogHandle dialog, const analysis::SetAnalysis &result, const 
     ShowLine(dialog, text);
 }
 
-// The end of an overflowed run: the report and the counter of the solution read off the counts
-// (or of an unsolvable layout), then the run's result as a search would have ended it.
-void EndRunWith(DialogHandle dialog, int result) {
-    lastResult = result;
-    if (result != Solved) solutionLength = NO_SOLUTION;
-    BuildReport(REPORT_SOLVER);
-    ShowStepOfCounter(dialog, 0, solutionLength);
-    ShowRunResult(dialog, result);
-}
-
-void ShowSolution(DialogHandle dialog, const analysis::SetAnalysis &result, const RuleFlags &rules) {
-    const std::vector<analysis::PathPosition> path = analysis::OptimalPath(askedLayout, rules, result);
-    if (!path.empty() && analysis::WritePathToNodePool(path, rules)) {
-        char text[LINE_TEXT];
-        std::snprintf(text, sizeof text, MessageText(MESSAGE_FOUND_BY_ANALYSIS), solutionLength);
-        EndRunWith(dialog, Solved);   // the mode change clears the hint line: the line comes after
-        ShowLine(dialog, text);
-        return;
-    }
-    ShowLine(dialog, "");
-    const std::uint32_t index = result.IndexOf(askedLayout);
-    EndRunWith(dialog, index != analysis::NOT_IN_SET && result.Steps(rules, index) < 0 ? Unsolvable : Overflow);
+// The end of an overflowed run from the analysis: the solution read off its counts, and the hint
+// line naming the analysis as the finder (after the run's end, whose mode change clears the line).
+void ShowSolution(DialogHandle dialog, const analysis::SetAnalysis &result) {
+    if (EndRunFromAnalysis(dialog, &result, Overflow) != Solved) return;   // back in Play, its own line
+    char text[LINE_TEXT];
+    std::snprintf(text, sizeof text, MessageText(MESSAGE_FOUND_BY_ANALYSIS), gameRecord.solutionLength);
+    ShowLine(dialog, text);
 }
 
 void Answer(DialogHandle dialog, KeptAnalysis &kept) {
     const RuleFlags rules = analysis::RulesOfIndex(kept.ruleIndex);
     switch (askedQuestion) {
-    case ASK_SOLUTION: ShowSolution(dialog, *kept.result, rules); break;
+    case ASK_SOLUTION: ShowSolution(dialog, *kept.result); break;
     case ASK_HARDEST: LoadHardest(dialog, kept, rules); break;
     case ASK_RANDOM: LoadRandom(dialog, *kept.result, rules); break;
     default: ShowRank(dialog, *kept.result, rules); break;
@@ -251,8 +235,8 @@ void AnalysisDone(DialogHandle dialog) {
     if (analysisClosing) return;
     if (!result && askedQuestion == ASK_SOLUTION) {   // Cancel pressed, or the analysis failed
         const int canceled = analysisCancel.load();
-        ShowLine(dialog, canceled ? "" : MessageText(MESSAGE_ANALYSIS_FAILED));
-        EndRunWith(dialog, canceled ? Canceled : Overflow);
+        EndRunFromAnalysis(dialog, nullptr, canceled ? Canceled : Overflow);
+        if (!canceled) ShowLine(dialog, MessageText(MESSAGE_ANALYSIS_FAILED));   // after Play's own line
         return;
     }
     if (!result) {   // not cancelled, so it failed: no memory, or a set without layouts

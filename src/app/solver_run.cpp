@@ -1,16 +1,21 @@
 // Solver runs from the window. The Solve command prepares the window and starts SolverThread,
-// which runs the search, shows the time and the length, builds the report and reports back with a
-// synchronous WM_SOLVER_DONE; the handler then switches the mode and shows the result's message.
-// While the thread runs the window is in Solving, so the window's thread writes nothing the search
-// reads; the one value written across threads during a run is cancelRequested. What the run
+// which runs the search in the runs' own context, copies a solution into the game record, shows
+// the time and the length, builds the report and reports back with a synchronous WM_SOLVER_DONE;
+// the handler then switches the mode and shows the result's message. While the thread runs the
+// window is in Solving, so the window's thread writes nothing the search reads and leaves the
+// record alone; the one value written across threads during a run is cancelRequested. What the run
 // solves (runLayout, runRules) is copied on the window's thread by the Solve command, so the solver
-// thread never reads a value the window can write.
+// thread never reads a value the window can write. A run that overflows waits in Solving for the
+// layout analysis (app/layout_analysis.cpp), and EndRunFromAnalysis then ends it on the window's
+// thread: the solution read off the counts into the runs' context, and from there into the record
+// as a search's own, while the solver thread waits in a done message and touches neither.
 #include "app/solver_run.h"
 
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
 
+#include "analysis/optimal_path.h"
 #include "app/layout_analysis.h"
 #include "window/ui_mode.h"
 #include "window/counters.h"
@@ -21,12 +26,24 @@
 #include "report/report.h"
 #include "window/report_box.h"
 #include "resources/dialog_template.h"
+#include "solver/search_context.h"
 #include "solver/solver.h"
 #include "view/render.h"
 
 namespace {
 
 constexpr int NUMBER_TEXT = 32;   // bytes for the number in the Solved message
+
+// The runs' search: the solver thread's during a run, the window's otherwise. Its memory is
+// obtained at start-up and kept until close.
+SearchContext runSearch;
+
+int runActive = 0;    // from the Solve command until the done message is handled; window
+int runClosing = 0;   // the window closes, so the run ends without a reaction; window
+// Set by the solver thread (release) once its results and the report are written; the done handler
+// reads it (acquire) before it reads them. This orders the two threads on its own, whatever the
+// platform's cross-thread call uses underneath.
+std::atomic<int> runFinished{0};
 
 // The message of a result that returns to Play.
 int FailureMessage(int result) {
@@ -37,12 +54,38 @@ int FailureMessage(int result) {
     }
 }
 
+// The end of a run with that SolveResult: the mode, the playback's start and the message box.
+// StartPlay clears lastResult: result is a copy.
+void ShowRunResult(DialogHandle dialog, int result) {
+    switch (result) {
+    case Overflow:
+    case Unsolvable:
+    case Canceled:
+        SetCheck(dialog, ID_PLAY, 1);
+        SetUiMode(dialog, Play);
+        RenderBoard();
+        StartPlay();
+        ShowInformation(dialog, MessageText(FailureMessage(result)));
+        break;
+    case Solved: {
+        SetUiMode(dialog, Solution);
+        gameRecord.stepCount = 0;
+        gameRecord.currentNode = gameRecord.firstNode;
+        char text[NUMBER_TEXT + TEXT_FIELD];
+        std::snprintf(text, sizeof text, MessageText(MESSAGE_SOLVED), gameRecord.solutionLength);
+        ShowInformation(dialog, text);
+        break;
+    }
+    default: break;
+    }
+}
+
 }   // namespace
 
 void SolveCommand(DialogHandle dialog) {
     if (uiMode == Solving) {
-        cancelRequested = 1;          // the search sees it before its next position and returns Canceled
-        analysisCancel.store(true);   // as does an analysis that answers an overflow
+        runSearch.cancelRequested = 1;   // the search sees it before its next position and returns Canceled
+        analysisCancel.store(true);      // as does an analysis that answers an overflow
         return;
     }
     if (uiMode != Edit && uiMode != Play && uiMode != Solution) return;
@@ -53,8 +96,8 @@ void SolveCommand(DialogHandle dialog) {
     WaitForThreadServing();
 
     currentLayout = startLayout;   // always the layout defined in Edit, never the position reached
-    stepCount = 0;
-    cancelRequested = 0;
+    gameRecord.stepCount = 0;
+    runSearch.cancelRequested = 0;
     runLayout = startLayout;
     runRules = RulesInForce();
     elapsedSeconds = 0;
@@ -74,8 +117,8 @@ void SolveCommand(DialogHandle dialog) {
     if (!StartThread(SolverThread)) {
         // No thread: the run ends at once as a cancelled one, back in Play.
         lastResult = Canceled;
-        solutionLength = NO_SOLUTION;
-        ShowStepOfCounter(dialog, 0, solutionLength);
+        gameRecord.solutionLength = NO_SOLUTION;
+        ShowStepOfCounter(dialog, 0, gameRecord.solutionLength);
         BuildReport(REPORT_SOLVER);
         runFinished.store(1, std::memory_order_release);
         SolverDone(dialog);
@@ -86,13 +129,15 @@ void SolverThread() {
     StartTimer(mainDialog, TIMER_ELAPSED, ELAPSED_PERIOD_MS);
     SetControlText(mainDialog, ID_REPORT, "");
     std::uint64_t started = ClockMilliseconds();
-    lastResult = RunSearch(runLayout, runRules);
+    lastResult = RunSearch(runSearch, runLayout, runRules);
+    // Playback and the report read the solution from the game record.
+    if (lastResult == Solved && !TakeSolutionPath(gameRecord, runSearch)) lastResult = Overflow;
     std::uint64_t milliseconds = ClockMilliseconds() - started;
     // Stopped before the final time is shown, so that no later tick overwrites it.
     StopTimer(mainDialog, TIMER_ELAPSED);
 
     ShowTimeCounter(mainDialog, milliseconds);
-    ShowStepOfCounter(mainDialog, 0, solutionLength);
+    ShowStepOfCounter(mainDialog, 0, runSearch.solutionLength);
     BuildReport(REPORT_SOLVER);
     runFinished.store(1, std::memory_order_release);
     SendToDialog(mainDialog, WM_SOLVER_DONE, 0, 0);
@@ -115,35 +160,28 @@ void SolverDone(DialogHandle dialog) {
     ShowRunResult(dialog, result);
 }
 
-void ShowRunResult(DialogHandle dialog, int result) {   // StartPlay clears lastResult: result is a copy
-    switch (result) {
-    case Overflow:
-    case Unsolvable:
-    case Canceled:
-        SetCheck(dialog, ID_PLAY, 1);
-        SetUiMode(dialog, Play);
-        RenderBoard();
-        StartPlay();
-        ShowInformation(dialog, MessageText(FailureMessage(result)));
-        break;
-    case Solved: {
-        SetUiMode(dialog, Solution);
-        stepCount = 0;
-        currentNode = firstNode;
-        char text[NUMBER_TEXT + TEXT_FIELD];
-        std::snprintf(text, sizeof text, MessageText(MESSAGE_SOLVED), solutionLength);
-        ShowInformation(dialog, text);
-        break;
-    }
-    default: break;
-    }
+int EndRunFromAnalysis(DialogHandle dialog, const analysis::SetAnalysis *analysed, int otherwise) {
+    lastResult = analysed ? analysis::SolutionFromAnalysis(runSearch, runLayout, runRules, *analysed) : otherwise;
+    if (lastResult == Solved && !TakeSolutionPath(gameRecord, runSearch)) lastResult = Overflow;
+    if (lastResult != Solved) gameRecord.solutionLength = NO_SOLUTION;
+    BuildReport(REPORT_SOLVER);
+    ShowStepOfCounter(dialog, 0, gameRecord.solutionLength);
+    const int result = lastResult;   // StartPlay clears lastResult
+    ShowRunResult(dialog, result);
+    return result;
 }
 
 void StopSolverRun() {
     if (runActive) {
         runClosing = 1;
-        cancelRequested = 1;
+        runSearch.cancelRequested = 1;
     }
     // Serves the thread's window calls (and its done message) until it has ended.
     WaitForThreadServing();
 }
+
+int ObtainSolverRunMemory() { return AllocateSolverMemory(runSearch, AllocateMemory, FreeMemory); }
+
+void ReleaseSolverRunMemory() { FreeSolverMemory(runSearch); }
+
+int SolverRunHasMemory() { return runSearch.nodePool != nullptr; }

@@ -82,6 +82,14 @@ std::string DrawPanel(const Panel &panel, double left, double top, double width,
     return svg;
 }
 
+// "continuous, no push": each switch by its name, "no" before those that are off.
+std::string RuleWords(const RuleFlags &rules) {
+    std::string words;
+    for (int s = 0; s < RULE_SWITCH_COUNT; ++s)
+        words += std::string(s != 0 ? ", " : "") + (RuleOn(rules, s) ? "" : "no ") + RULE_SWITCHES[s].name;
+    return words;
+}
+
 }   // namespace
 
 std::string PlotSvg(const std::vector<const analysis::SetAnalysis *> &sets, unsigned rules) {
@@ -106,8 +114,7 @@ std::string PlotSvg(const std::vector<const analysis::SetAnalysis *> &sets, unsi
             if (s.maxSteps > maxSteps) hardest = 0;
             if (s.maxSteps >= maxSteps) hardest += s.hardest.size(), maxSteps = s.maxSteps;
         }
-        panel.title = RuleName(flags) + (flags.continuousMovement ? " (continuous" : " (no continuous") +
-                      (flags.pushOthers ? ", push)" : ", no push)");
+        panel.title = RuleName(flags) + " (" + RuleWords(flags) + ")";
         panel.subtitle = "hardest " + std::to_string(std::max(maxSteps, 0)) + " steps, " + WithThousands(hardest) +
                          (hardest == 1 ? " layout" : " layouts") + "; the " +
                          WithThousands(panel.bars.empty() ? 0 : panel.bars[0]) + " goal layouts (0 steps) not drawn";

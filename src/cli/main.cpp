@@ -3,6 +3,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <new>
+#include <optional>
 #include <string>
 
 #include "analysis/optimal_path.h"
@@ -11,6 +14,7 @@
 #include "cli/quoted_name.h"
 #include "report/layout_reader.h"
 #include "report/report.h"
+#include "solver/search_context.h"
 #include "solver/solver.h"
 
 namespace {
@@ -44,8 +48,13 @@ constexpr const char *HELP_TEXT =
     "  --version           print the version and exit\n"
     "  --                  end of the options: the next argument is the layout\n"
     "\n"
-    "A bare --continuous or --push means yes. Without these options, the 'Rule: X,Y' line that\n"
-    "follows the picture in a saved report sets the rules; without that line, the defaults.\n"
+    "A bare --continuous or --push means yes; yes and no may be written in any case. An option\n"
+    "given again must mean the same (--push --push=yes is taken, --push=yes --push=no refused).\n"
+    "Without these options, the 'Rule: X,Y' line that follows the picture in a saved report sets\n"
+    "the rules; without that line, the defaults (continuous movement on, pushing off). Rule, Yes\n"
+    "and No may be written in any case, with blanks around them, and blank lines may stand\n"
+    "before the Rule line; a line after the picture that begins with Rule but is not a Rule\n"
+    "line, or a second Rule line, is refused.\n"
     "\n"
     "Layout picture: 5 lines of 4 symbols, leading blank lines skipped (up to 64 KiB), lines\n"
     "after the picture (and its Rule line) ignored, so a saved report can be fed back:\n"
@@ -72,25 +81,24 @@ constexpr const char *HELP_TEXT =
     "  130  interrupted (Ctrl-C); a search that was running reports \"Canceled.\"\n";
 
 struct Options {
-    RuleFlags rules = {1, 0};           // the settings' defaults
-    int continuousSet = 0;              // 1 when an option set rules.continuousMovement
-    int pushSet = 0;                    // 1 when an option set rules.pushOthers
+    RuleOptions rules;                  // the settings' defaults, unless an option sets them
     int stats = 0;                      // print "nodes: N time: T ms" on stderr
     int analyseOnOverflow = 0;          // answer an overflow from the analysis of the layout's set
     const char *layoutPath = nullptr;   // null: the classic layout; "-": standard input
 };
 
-// Set with cancelRequested: the analysis polls a flag of its own type.
+// The program's one search. The SIGINT handler cancels it (and a read of the layout) through its
+// cancelRequested.
+SearchContext search;
+// Set with search.cancelRequested: an analysis after an overflow polls a flag of its own type.
 std::atomic<bool> analysisInterrupted{false};
-static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free);
+static_assert(std::atomic<bool>::is_always_lock_free, "stored by the SIGINT handler");
 
 // Only stores to the lock-free atomics: async-signal-safe.
 extern "C" void OnInterrupt(int) {
-    cancelRequested.store(1);
+    search.cancelRequested.store(1);
     analysisInterrupted.store(true);
 }
-
-ParseResult Refused(const std::string &message) { return BadUsage(PROGRAM, message, USAGE); }
 
 ParseResult ParseArguments(int argc, char **argv, Options &options) {
     int optionsEnded = 0;
@@ -98,15 +106,14 @@ ParseResult ParseArguments(int argc, char **argv, Options &options) {
         const char *arg = argv[i];
         const int isOption = !optionsEnded && arg[0] == '-' && arg[1] != '\0';
         if (isOption) {
-            int matched = SwitchValue(arg, "--continuous", options.rules.continuousMovement, options.continuousSet);
-            if (matched == 0) matched = SwitchValue(arg, "--push", options.rules.pushOthers, options.pushSet);
-            if (matched < 0) return Refused("bad value in " + QuotedName(arg) + ": yes or no expected");
-            if (matched > 0) continue;
+            int matched = 0;
+            if (RuleOption(PROGRAM, arg, options.rules, matched) == PARSE_FAILED) return PARSE_FAILED;
+            if (matched) continue;
             if (std::strcmp(arg, "--") == 0) optionsEnded = 1;
             else if (std::strcmp(arg, "--stats") == 0) options.stats = 1;
             else if (std::strcmp(arg, "--analyse-on-overflow") == 0) options.analyseOnOverflow = 1;
-            else return OtherOption(PROGRAM, arg, USAGE);
-        } else if (TakeLayout(PROGRAM, arg, USAGE, options.layoutPath) == PARSE_FAILED) {
+            else return OtherOption(PROGRAM, arg);
+        } else if (TakeLayout(PROGRAM, arg, options.layoutPath) == PARSE_FAILED) {
             return PARSE_FAILED;
         }
     }
@@ -121,9 +128,9 @@ int LoadOptionLayout(Options &options, LayoutGrid &layout) {
         return EXIT_SOLVED;
     }
     PictureRules pictureRules;
-    const int loaded = LoadLayout(PROGRAM, options.layoutPath, layout, pictureRules, &cancelRequested);
+    const int loaded = LoadLayout(PROGRAM, options.layoutPath, layout, pictureRules, &search.cancelRequested);
     if (loaded != 0) return loaded;
-    ApplyPictureRules(pictureRules, options.continuousSet, options.pushSet, options.rules);
+    ApplyPictureRules(pictureRules, options.rules);
     return EXIT_SOLVED;
 }
 
@@ -136,24 +143,20 @@ int ExitStatusOf(SolveResult result) {
     }
 }
 
-// After an overflow: the solution read off the analysis of the layout's set, linked in the pool
-// as a search links its own. Overflow again when the analysis cannot be had (no memory).
-SolveResult AnswerFromAnalysis(const LayoutGrid &layout, const RuleFlags &rules) {
+// After an overflow: the analysis of the layout's set under rules, and the solution read off it
+// into the search, linked as a search links its own. Overflow again when the analysis cannot be
+// had (no memory).
+SolveResult AnalyseOverflow(const LayoutGrid &layout, const RuleFlags &rules) {
     const std::optional<analysis::PieceSet> set = analysis::SetOfLayout(layout);
     if (!set) return Overflow;
     analysis::AnalysisOptions only;
-    only.groups = false;
+    only.groups = false;   // the counts are all the path needs
     std::unique_ptr<analysis::SetAnalysis> result;
     try {
         result = analysis::AnalyseSet(*set, analysis::RuleBit(rules), &analysisInterrupted, only);
     } catch (const std::bad_alloc &) { return Overflow; }
     if (!result) return analysisInterrupted.load() ? Canceled : Overflow;
-    const std::vector<analysis::PathPosition> path = analysis::OptimalPath(layout, rules, *result);
-    if (path.empty())
-        return result->IndexOf(layout) != analysis::NOT_IN_SET && result->Steps(rules, result->IndexOf(layout)) < 0
-                   ? Unsolvable
-                   : Overflow;
-    return analysis::WritePathToNodePool(path, rules) ? Solved : Overflow;
+    return analysis::SolutionFromAnalysis(search, layout, rules, *result);
 }
 
 }   // namespace
@@ -168,24 +171,24 @@ int main(int argc, char **argv) {
     const int loaded = LoadOptionLayout(options, layout);
     if (loaded != EXIT_SOLVED) return loaded;
 
-    if (!AllocateSolverMemory(nullptr, nullptr)) {
+    if (!AllocateSolverMemory(search, nullptr, nullptr)) {
         std::fprintf(stderr, "%s: Out of memory.\n", PROGRAM);
         return EXIT_OVERFLOW;
     }
-    OfferLargePagesToSearch();
+    OfferLargePagesToSearch(search);
     const auto started = std::chrono::steady_clock::now();
-    SolveResult result = RunSearch(layout, options.rules);
-    const int searched = nodeCount;   // the search's own positions, before a path replaces the pool's
-    if (result == Overflow && options.analyseOnOverflow) result = AnswerFromAnalysis(layout, options.rules);
+    SolveResult result = RunSearch(search, layout, options.rules.rules);
+    const int searched = search.nodeCount;   // the search's own positions, before a path replaces them
+    if (result == Overflow && options.analyseOnOverflow) result = AnalyseOverflow(layout, options.rules.rules);
     const auto elapsed = std::chrono::steady_clock::now() - started;
 
-    std::string report =
-        ComposeReport(REPORT_SOLVER, layout, options.rules, result, solutionLength, firstNode, goalNode);
+    std::string report = ComposeReport(REPORT_SOLVER, layout, options.rules.rules, result, search.solutionLength,
+                                       NodePath{search.nodePool, POOL_SLOTS, search.firstNode, search.goalNode});
     std::erase(report, '\r');
     const int written = WriteOut(PROGRAM, report);
     if (options.stats)
         std::fprintf(stderr, "nodes: %d time: %lld ms\n", searched,
                      static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
-    FreeSolverMemory();
+    FreeSolverMemory(search);
     return written != EXIT_SOLVED ? written : ExitStatusOf(result);
 }
