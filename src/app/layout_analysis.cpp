@@ -3,9 +3,14 @@
 // AnalysisThread runs AnalyseSet (itself spread over the processors) and reports back with a
 // synchronous WM_ANALYSIS_DONE. The analysis reads nothing of the window's or the core's state:
 // what it analyses is copied here before the thread starts, and its result is handed back through
-// threadResult, released by analysisFinished.
+// threadResult, released by analysisFinished. After a solver run's overflow the solver thread,
+// the worker of the slot the analysis runs in too, goes on with the analysis once its done message
+// has been handled (a new thread cannot be started in that slot from inside that message: it would
+// wait for the one that sent it). The solver run then ends with the solution read off the counts
+// (EndRunFromAnalysis, app/solver_run.cpp).
 #include "app/layout_analysis.h"
 
+#include <atomic>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -17,10 +22,14 @@
 #include "analysis/piece_set.h"
 #include "analysis/set_analysis.h"
 #include "app/main_dialog.h"
+#include "app/solver_run.h"
 #include "play/hint.h"
 #include "report/report.h"
 #include "resources/dialog_template.h"
+#include "solver/solver.h"
 #include "view/render.h"
+#include "window/counters.h"
+#include "window/report_box.h"
 #include "window/texts.h"
 
 namespace {
@@ -48,6 +57,9 @@ analysis::PieceSet threadSet{};
 RuleFlags threadRules{};
 // Written by the thread before analysisFinished (release); read by the window after it (acquire).
 std::unique_ptr<analysis::SetAnalysis> threadResult;
+// 1: the solver thread runs the analysis after its done message (AnswerOverflow sets it during
+// that message; the solver thread clears it once the message has been handled).
+std::atomic<int> analysisAfterRun{0};
 
 KeptAnalysis *FindKept(const analysis::PieceSet &set, const RuleFlags &rules) {
     for (KeptAnalysis &kept : keptAnalyses)
@@ -132,13 +144,44 @@ void LoadRandom(DialogHandle dialog, const analysis::SetAnalysis &result, const 
     ShowLine(dialog, text);
 }
 
+// The end of an overflowed run from the analysis: the solution read off its counts, and the hint
+// line naming the analysis as the finder (after the run's end, whose mode change clears the line).
+void ShowSolution(DialogHandle dialog, const analysis::SetAnalysis &result) {
+    if (EndRunFromAnalysis(dialog, &result, Overflow) != Solved) return;   // back in Play, its own line
+    char text[LINE_TEXT];
+    std::snprintf(text, sizeof text, MessageText(MESSAGE_FOUND_BY_ANALYSIS), gameRecord.solutionLength);
+    ShowLine(dialog, text);
+}
+
 void Answer(DialogHandle dialog, KeptAnalysis &kept) {
     const RuleFlags rules = analysis::RulesOfIndex(kept.ruleIndex);
     switch (askedQuestion) {
+    case ASK_SOLUTION: ShowSolution(dialog, *kept.result); break;
     case ASK_HARDEST: LoadHardest(dialog, kept, rules); break;
     case ASK_RANDOM: LoadRandom(dialog, *kept.result, rules); break;
     default: ShowRank(dialog, *kept.result, rules); break;
     }
+}
+
+// The hand-off of an analysis of set under rules, for AnalysisThread.
+void PrepareAnalysis(const analysis::PieceSet &set, const RuleFlags &rules) {
+    threadSet = set;
+    threadRules = rules;
+    threadResult.reset();
+    analysisCancel.store(false);
+    analysisActive = 1;
+    analysisClosing = 0;
+    analysisFinished.store(0, std::memory_order_relaxed);
+}
+
+// Starts AnalysisThread on set under rules; 0 when no thread could be started.
+int StartAnalysis(const analysis::PieceSet &set, const RuleFlags &rules) {
+    // The previous run's thread may still be leaving after its done message; let it end first.
+    WaitForThreadServing();
+    PrepareAnalysis(set, rules);
+    if (StartThread(AnalysisThread)) return 1;
+    analysisActive = 0;
+    return 0;
 }
 
 }   // namespace
@@ -158,20 +201,31 @@ void AnalysisCommand(DialogHandle dialog, int question) {
         Answer(dialog, *kept);
         return;
     }
-    // The previous run's thread may still be leaving after its done message; let it end first.
-    WaitForThreadServing();
-    threadSet = *set;
-    threadRules = rules;
-    threadResult.reset();
-    analysisCancel.store(false);
-    analysisActive = 1;
-    analysisClosing = 0;
-    analysisFinished.store(0, std::memory_order_relaxed);
-    ShowLine(dialog, MessageText(MESSAGE_ANALYSING));
-    if (!StartThread(AnalysisThread)) {
-        analysisActive = 0;
+    if (!StartAnalysis(*set, rules)) {
         ShowLine(dialog, MessageText(MESSAGE_ANALYSIS_FAILED));
+        return;
     }
+    ShowLine(dialog, MessageText(MESSAGE_ANALYSING));
+}
+
+int AnswerOverflow(DialogHandle dialog) {
+    const std::optional<analysis::PieceSet> set = analysis::SetOfLayout(runLayout);
+    if (!set) return 0;
+    askedQuestion = ASK_SOLUTION;
+    askedLayout = runLayout;
+    if (KeptAnalysis *kept = FindKept(*set, runRules)) {
+        Answer(dialog, *kept);
+        return 1;
+    }
+    // The solver thread is waiting for this handler: it runs the analysis itself once it returns.
+    PrepareAnalysis(*set, runRules);
+    analysisAfterRun.store(1);
+    ShowLine(dialog, MessageText(MESSAGE_OVERFLOW_ANALYSING));
+    return 1;
+}
+
+void AnalysisAfterRun() {
+    if (analysisAfterRun.exchange(0)) AnalysisThread();
 }
 
 void AnalysisDone(DialogHandle dialog) {
@@ -179,6 +233,12 @@ void AnalysisDone(DialogHandle dialog) {
     analysisActive = 0;
     std::unique_ptr<analysis::SetAnalysis> result = std::move(threadResult);
     if (analysisClosing) return;
+    if (!result && askedQuestion == ASK_SOLUTION) {   // Cancel pressed, or the analysis failed
+        const int canceled = analysisCancel.load();
+        EndRunFromAnalysis(dialog, nullptr, canceled ? Canceled : Overflow);
+        if (!canceled) ShowLine(dialog, MessageText(MESSAGE_ANALYSIS_FAILED));   // after Play's own line
+        return;
+    }
     if (!result) {   // not cancelled, so it failed: no memory, or a set without layouts
         ShowLine(dialog,
                  MessageText(analysis::SetFitsBoard(threadSet) ? MESSAGE_ANALYSIS_FAILED : MESSAGE_NO_PIECE_SET));

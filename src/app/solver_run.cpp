@@ -5,13 +5,17 @@
 // window is in Solving, so the window's thread writes nothing the search reads and leaves the
 // record alone; the one value written across threads during a run is cancelRequested. What the run
 // solves (runLayout, runRules) is copied on the window's thread by the Solve command, so the solver
-// thread never reads a value the window can write.
+// thread never reads a value the window can write. A run that overflows waits in Solving for the
+// layout analysis (app/layout_analysis.cpp), and EndRunFromAnalysis then ends it on the window's
+// thread: the solution read off the counts into the runs' context, and from there into the record
+// as a search's own, while the solver thread waits in a done message and touches neither.
 #include "app/solver_run.h"
 
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
 
+#include "analysis/optimal_path.h"
 #include "app/layout_analysis.h"
 #include "window/ui_mode.h"
 #include "window/counters.h"
@@ -50,11 +54,38 @@ int FailureMessage(int result) {
     }
 }
 
+// The end of a run with that SolveResult: the mode, the playback's start and the message box.
+// StartPlay clears lastResult: result is a copy.
+void ShowRunResult(DialogHandle dialog, int result) {
+    switch (result) {
+    case Overflow:
+    case Unsolvable:
+    case Canceled:
+        SetCheck(dialog, ID_PLAY, 1);
+        SetUiMode(dialog, Play);
+        RenderBoard();
+        StartPlay();
+        ShowInformation(dialog, MessageText(FailureMessage(result)));
+        break;
+    case Solved: {
+        SetUiMode(dialog, Solution);
+        gameRecord.stepCount = 0;
+        gameRecord.currentNode = gameRecord.firstNode;
+        char text[NUMBER_TEXT + TEXT_FIELD];
+        std::snprintf(text, sizeof text, MessageText(MESSAGE_SOLVED), gameRecord.solutionLength);
+        ShowInformation(dialog, text);
+        break;
+    }
+    default: break;
+    }
+}
+
 }   // namespace
 
 void SolveCommand(DialogHandle dialog) {
     if (uiMode == Solving) {
         runSearch.cancelRequested = 1;   // the search sees it before its next position and returns Canceled
+        analysisCancel.store(true);      // as does an analysis that answers an overflow
         return;
     }
     if (uiMode != Edit && uiMode != Play && uiMode != Solution) return;
@@ -110,6 +141,7 @@ void SolverThread() {
     BuildReport(REPORT_SOLVER);
     runFinished.store(1, std::memory_order_release);
     SendToDialog(mainDialog, WM_SOLVER_DONE, 0, 0);
+    AnalysisAfterRun();   // an overflow answered by the layout analysis goes on on this thread
 }
 
 void ElapsedTick(DialogHandle dialog) {
@@ -123,28 +155,20 @@ void SolverDone(DialogHandle dialog) {
     runActive = 0;
     if (runClosing) return;   // the window is closing: no mode change, no message
 
-    int result = lastResult;   // StartPlay clears lastResult
-    switch (result) {
-    case Overflow:
-    case Unsolvable:
-    case Canceled:
-        SetCheck(dialog, ID_PLAY, 1);
-        SetUiMode(dialog, Play);
-        RenderBoard();
-        StartPlay();
-        ShowInformation(dialog, MessageText(FailureMessage(result)));
-        break;
-    case Solved: {
-        SetUiMode(dialog, Solution);
-        gameRecord.stepCount = 0;
-        gameRecord.currentNode = gameRecord.firstNode;
-        char text[NUMBER_TEXT + TEXT_FIELD];
-        std::snprintf(text, sizeof text, MessageText(MESSAGE_SOLVED), gameRecord.solutionLength);
-        ShowInformation(dialog, text);
-        break;
-    }
-    default: break;
-    }
+    int result = lastResult;
+    if (result == Overflow && AnswerOverflow(dialog)) return;   // the layout analysis answers instead
+    ShowRunResult(dialog, result);
+}
+
+int EndRunFromAnalysis(DialogHandle dialog, const analysis::SetAnalysis *analysed, int otherwise) {
+    lastResult = analysed ? analysis::SolutionFromAnalysis(runSearch, runLayout, runRules, *analysed) : otherwise;
+    if (lastResult == Solved && !TakeSolutionPath(gameRecord, runSearch)) lastResult = Overflow;
+    if (lastResult != Solved) gameRecord.solutionLength = NO_SOLUTION;
+    BuildReport(REPORT_SOLVER);
+    ShowStepOfCounter(dialog, 0, gameRecord.solutionLength);
+    const int result = lastResult;   // StartPlay clears lastResult
+    ShowRunResult(dialog, result);
+    return result;
 }
 
 void StopSolverRun() {

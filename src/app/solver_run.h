@@ -4,10 +4,20 @@
 
 #include "window/window_state.h"
 
+namespace analysis {
+class SetAnalysis;
+}
+
 void SolveCommand(DialogHandle dialog);   // ID_SOLVE
 void SolverThread();
 void ElapsedTick(DialogHandle dialog);   // TIMER_ELAPSED
 void SolverDone(DialogHandle dialog);    // WM_SOLVER_DONE
+// The end of a run that overflowed and waited for the layout analysis (window thread, while the
+// solver thread waits in a done message): the solution read off analysed's counts (Solved, or
+// Unsolvable where the analysis finds none either), or with analysed null the result `otherwise`
+// (Canceled, Overflow); its report, counter, mode and message as a search's end would have them.
+// Returns the run's SolveResult.
+int EndRunFromAnalysis(DialogHandle dialog, const analysis::SetAnalysis *analysed, int otherwise);
 // Close during a run: cancels it and waits for the thread, serving its calls meanwhile.
 void StopSolverRun();
 // The runs' search memory: obtained at start-up (1 on success), released at close after

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/set_analysis.h"
@@ -42,8 +43,11 @@ constexpr const char *HELP_TEXT =
     "  --push[=yes|no]     a moving piece may push the pieces in its way (default no)\n"
     "  --all-rules         all four rule combinations\n"
     "  --hardest           print every hardest layout as a picture quib and quib-solve read\n"
-    "  --histogram         the number of layouts for each count of steps\n"
-    "  --plot FILE.svg     write the histogram of each rule combination as an SVG picture\n"
+    "  --histogram         the number of layouts for each count of steps (in text, a line per\n"
+    "                      count)\n"
+    "  --plot FILE.svg     write the histogram of each rule combination shown as an SVG picture,\n"
+    "                      the goal layouts (0 steps) left out of the bars and counted above\n"
+    "                      them; a name that does not end in .svg is refused\n"
     "  --format=FORMAT     text (a table, the default), tsv (a header and one row per set and\n"
     "                      rule combination) or json\n"
     "  --jobs N            use N processors (default: all)\n"
@@ -151,6 +155,8 @@ ParseResult ParseValueOption(int argc, char **argv, int &i, Options &options, bo
         options.jobs = jobs;
     } else if (const char *value = OptionValue(argc, argv, i, "--plot", missing)) {
         if (*value == '\0') return Refused("--plot needs a file name");
+        if (!std::string_view(value).ends_with(".svg"))   // SVG under another name misleads what opens it
+            return Refused("--plot writes SVG: " + QuotedName(value) + " does not end in .svg");
         const bool same = options.plotPath != nullptr && std::strcmp(value, options.plotPath) == 0;
         if (Repeated(options.plotGiven, given(), same) == PARSE_FAILED) return PARSE_FAILED;
         options.plotPath = value;
@@ -266,20 +272,19 @@ int main(int argc, char **argv) {
     if (const int chosen = ChooseSets(options, sets, layout); chosen != 0) return chosen;
 
     const unsigned shown = options.allRules ? analysis::ALL_RULES : analysis::RuleBit(options.rules.rules);
-    const unsigned analysed = options.plotPath != nullptr ? analysis::ALL_RULES : shown;
     if (options.jobs > 0) analysis::SetAnalysisThreads(options.jobs);   // else every processor
 
     std::uint64_t work = 0;
     for (const analysis::PieceSet &set : sets)
-        work += std::uint64_t{analysis::LayoutSpace(set).LayoutCount()} *
-                static_cast<unsigned>(__builtin_popcount(analysed));
+        work +=
+            std::uint64_t{analysis::LayoutSpace(set).LayoutCount()} * static_cast<unsigned>(__builtin_popcount(shown));
     std::vector<std::unique_ptr<analysis::SetAnalysis>> results;
     {
         ProgressLine progress(work, static_cast<unsigned>(sets.size()));
         analysis::AnalysisOptions analysisOptions;
         analysisOptions.keepSteps = options.layoutPath != nullptr;
         analysisOptions.layoutsDone = &progress.workDone;
-        results = analysis::AnalyseSets(sets, analysed, &interrupted, analysisOptions, &progress.setsDone);
+        results = analysis::AnalyseSets(sets, shown, &interrupted, analysisOptions, &progress.setsDone);
     }
     if (interrupted.load() || results.empty()) return EXIT_INTERRUPTED;
 
@@ -288,7 +293,6 @@ int main(int argc, char **argv) {
     options.output.rules = shown;
     if (options.layoutPath != nullptr) options.output.layout = analysedSets.front()->IndexOf(layout);
     if (options.plotPath != nullptr)
-        if (const int plotted = WritePlot(options.plotPath, PlotSvg(analysedSets, analysis::ALL_RULES)); plotted != 0)
-            return plotted;
+        if (const int plotted = WritePlot(options.plotPath, PlotSvg(analysedSets, shown)); plotted != 0) return plotted;
     return WriteOut(PROGRAM, ComposeAnalysis(analysedSets, options.output));
 }

@@ -30,6 +30,18 @@ std::string HistogramList(const RuleSummary &s) {
     return list;
 }
 
+std::string Padded(const std::string &text, std::size_t width, bool right = true);
+
+// One line per count: the steps and the number of layouts that need them.
+std::string HistogramTable(const RuleSummary &s, const std::string &ruleName) {
+    std::string table = "\nLayouts by steps under " + ruleName + ":\n";
+    if (s.histogram.empty()) return table + "  none is solvable\n";
+    table += "Steps     Layouts\n";
+    for (std::size_t c = 0; c < s.histogram.size(); ++c)
+        table += Padded(Number(c), 5) + Padded(WithThousands(s.histogram[c]), 12) + "\n";
+    return table;
+}
+
 std::string Picture(const SetAnalysis &a, std::uint32_t index, const RuleFlags &rules) {
     std::string text;
     AppendLayoutPicture(text, a.LayoutAt(index), rules, "\n");
@@ -44,7 +56,7 @@ std::vector<RuleFlags> RulesOf(const OutputRequest &request) {
     return rules;
 }
 
-std::string Padded(const std::string &text, std::size_t width, bool right = true) {
+std::string Padded(const std::string &text, std::size_t width, bool right) {
     const std::string pad(text.size() < width ? width - text.size() : 0, ' ');
     return right ? pad + text : text + pad;
 }
@@ -98,8 +110,7 @@ std::string ComposeText(const std::vector<const SetAnalysis *> &sets, const Outp
         for (const RuleFlags &r : rules) {
             const RuleSummary &s = a->Summary(r);
             const std::string name = RuleName(r);
-            if (request.histogram)
-                text += "\nLayouts by steps, " + name + " (0 .. " + Max(s, "-") + "): " + HistogramList(s) + "\n";
+            if (request.histogram) text += HistogramTable(s, name);
             if (request.hardest && s.maxSteps >= 0) {
                 text += "\nHardest under " + name + ": " + Number(static_cast<std::uint64_t>(s.maxSteps)) + " steps, " +
                         WithThousands(s.hardest.size()) + (s.hardest.size() == 1 ? " layout\n" : " layouts\n");

@@ -11,7 +11,12 @@ namespace {
 constexpr int WIDTH = 1200, HEIGHT = 860;
 constexpr int TITLE_HEIGHT = 60;
 constexpr int PANEL_COLUMNS = 2;
-constexpr int MARGIN_LEFT = 80, MARGIN_RIGHT = 20, MARGIN_TOP = 40, MARGIN_BOTTOM = 50;   // inside a panel
+constexpr int MARGIN_LEFT = 80, MARGIN_RIGHT = 20, MARGIN_TOP = 64, MARGIN_BOTTOM = 50;   // inside a panel
+constexpr int TEXT_INSET = 12;                          // the least room between a title and its panel's edges
+constexpr int TITLE_SIZE = 20, PANEL_TITLE_SIZE = 15;   // font sizes, when the text fits at them
+// A generous average advance of a sans-serif glyph (digits 0.56, capitals up to 0.72, lower case
+// less), in font sizes: a title is set small enough that this many fit its room.
+constexpr double GLYPH_WIDTH = 0.62;
 constexpr const char *BAR_COLOUR = "#3b6ea8";
 constexpr int X_TICKS = 10;   // about this many labelled steps along the axis
 
@@ -26,30 +31,49 @@ std::string Text(double x, double y, const std::string &text, const char *anchor
            extra + ">" + text + "</text>\n";
 }
 
+// The font size at which text fits `room` pixels: `size`, or smaller for a long text.
+int FittedSize(const std::string &text, double room, int size) {
+    const double fits = room / (GLYPH_WIDTH * static_cast<double>(std::max<std::size_t>(text.size(), 1)));
+    return std::max(6, std::min(size, static_cast<int>(fits)));
+}
+
+// A title line centred in [left, left + width), inside its edges.
+std::string Title(double left, double width, double baseline, const std::string &text, int size) {
+    return Text(left + width / 2, baseline, text, "middle", FittedSize(text, width - 2 * TEXT_INSET, size),
+                " font-weight=\"bold\"");
+}
+
 struct Panel {
-    std::string title;
-    std::vector<std::uint64_t> bars;
+    std::string title;                 // the combination
+    std::string subtitle;              // its hardest, and the goal layouts left out
+    std::vector<std::uint64_t> bars;   // bars[s]: layouts of s steps; bar 0 (the goal layouts) is not drawn
 };
 
+// The goal layouts outnumber the layouts of any other count many times (every placement of the
+// other pieces around the big piece on the goal), so drawn at scale they would flatten every
+// other bar: the bars start at 1 step and the subtitle gives their number.
 std::string DrawPanel(const Panel &panel, double left, double top, double width, double height) {
     const double x0 = left + MARGIN_LEFT, y0 = top + height - MARGIN_BOTTOM;
     const double plotWidth = width - MARGIN_LEFT - MARGIN_RIGHT, plotHeight = height - MARGIN_TOP - MARGIN_BOTTOM;
-    std::string svg = Text(left + width / 2, top + 24, panel.title, "middle", 16, " font-weight=\"bold\"");
-    const std::uint64_t highest = panel.bars.empty() ? 0 : *std::max_element(panel.bars.begin(), panel.bars.end());
-    const double slot = panel.bars.empty() ? plotWidth : plotWidth / static_cast<double>(panel.bars.size());
+    std::string svg = Title(left, width, top + 24, panel.title, PANEL_TITLE_SIZE);
+    svg += Text(left + width / 2, top + 46, panel.subtitle, "middle",
+                FittedSize(panel.subtitle, width - 2 * TEXT_INSET, PANEL_TITLE_SIZE - 2));
+    const std::size_t first = 1, count = panel.bars.size() > first ? panel.bars.size() - first : 0;
+    const std::uint64_t highest = count == 0 ? 0 : *std::max_element(panel.bars.begin() + first, panel.bars.end());
+    const double slot = count == 0 ? plotWidth : plotWidth / static_cast<double>(count);
     svg += "<g fill=\"" + std::string(BAR_COLOUR) + "\">\n";
-    for (std::size_t s = 0; s < panel.bars.size() && highest > 0; ++s) {
-        const double h = plotHeight * static_cast<double>(panel.bars[s]) / static_cast<double>(highest);
+    for (std::size_t i = 0; i < count && highest > 0; ++i) {
+        const double h = plotHeight * static_cast<double>(panel.bars[first + i]) / static_cast<double>(highest);
         if (h > 0)
             svg += Format("<rect x=\"%.2f\" y=\"%.2f\" width=\"%.2f\" height=\"%.2f\"/>\n",
-                          x0 + slot * static_cast<double>(s), y0 - h, std::max(slot * 0.85, 0.5), h);
+                          x0 + slot * static_cast<double>(i), y0 - h, std::max(slot * 0.85, 0.5), h);
     }
     svg += "</g>\n";
     svg += Format("<path d=\"M%.1f %.1f V%.1f H%.1f\" stroke=\"black\" fill=\"none\"/>\n", x0, y0 - plotHeight, y0,
                   x0 + plotWidth);
-    const std::size_t every = std::max<std::size_t>(1, (panel.bars.size() + X_TICKS - 1) / X_TICKS);
-    for (std::size_t s = 0; s < panel.bars.size(); s += every)
-        svg += Text(x0 + slot * (static_cast<double>(s) + 0.42), y0 + 16, std::to_string(s), "middle", 11);
+    const std::size_t every = std::max<std::size_t>(1, (count + X_TICKS - 1) / X_TICKS);
+    for (std::size_t i = 0; i < count; i += every)
+        svg += Text(x0 + slot * (static_cast<double>(i) + 0.42), y0 + 16, std::to_string(first + i), "middle", 11);
     svg += Text(x0 - 6, y0 - plotHeight + 4, WithThousands(highest), "end", 11);
     svg += Text(x0 - 6, y0 + 4, "0", "end", 11);
     svg += Text(x0 + plotWidth / 2, y0 + 38, "steps", "middle", 13);
@@ -90,9 +114,10 @@ std::string PlotSvg(const std::vector<const analysis::SetAnalysis *> &sets, unsi
             if (s.maxSteps > maxSteps) hardest = 0;
             if (s.maxSteps >= maxSteps) hardest += s.hardest.size(), maxSteps = s.maxSteps;
         }
-        panel.title = RuleName(flags) + " (" + RuleWords(flags) + "): hardest " +
-                      std::to_string(std::max(maxSteps, 0)) + " steps, " + WithThousands(hardest) +
-                      (hardest == 1 ? " layout" : " layouts");
+        panel.title = RuleName(flags) + " (" + RuleWords(flags) + ")";
+        panel.subtitle = "hardest " + std::to_string(std::max(maxSteps, 0)) + " steps, " + WithThousands(hardest) +
+                         (hardest == 1 ? " layout" : " layouts") + "; the " +
+                         WithThousands(panel.bars.empty() ? 0 : panel.bars[0]) + " goal layouts (0 steps) not drawn";
         panels.push_back(std::move(panel));
     }
     std::string title;
@@ -104,10 +129,11 @@ std::string PlotSvg(const std::vector<const analysis::SetAnalysis *> &sets, unsi
         title = "All " + std::to_string(sets.size()) + " sets";
     }
     title += ": " + WithThousands(layouts) + " layouts, " + WithThousands(solvable) + " solvable, " +
-             WithThousands(groups) + " groups";
+             WithThousands(groups) + (groups == 1 ? " group" : " groups");
 
-    const int rows = std::max<int>(1, (static_cast<int>(panels.size()) + PANEL_COLUMNS - 1) / PANEL_COLUMNS);
-    const double panelWidth = static_cast<double>(WIDTH) / PANEL_COLUMNS,
+    const int columns = std::clamp(static_cast<int>(panels.size()), 1, PANEL_COLUMNS);
+    const int rows = std::max<int>(1, (static_cast<int>(panels.size()) + columns - 1) / columns);
+    const double panelWidth = static_cast<double>(WIDTH) / columns,
                  panelHeight = static_cast<double>(HEIGHT - TITLE_HEIGHT) / rows;
     std::string svg = Format(
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -117,9 +143,9 @@ std::string PlotSvg(const std::vector<const analysis::SetAnalysis *> &sets, unsi
         WIDTH, HEIGHT, WIDTH, HEIGHT);
     svg += Format("<rect width=\"%.0f\" height=\"%.0f\" fill=\"white\"/>\n", WIDTH, HEIGHT);
     svg += "<title>Steps to the goal: " + title + "</title>\n";
-    svg += Text(WIDTH / 2.0, 36, title, "middle", 20, " font-weight=\"bold\"");
+    svg += Title(0, WIDTH, 36, title, TITLE_SIZE);
     for (std::size_t p = 0; p < panels.size(); ++p)
-        svg += DrawPanel(panels[p], panelWidth * static_cast<double>(p % PANEL_COLUMNS),
-                         TITLE_HEIGHT + panelHeight * static_cast<double>(p / PANEL_COLUMNS), panelWidth, panelHeight);
+        svg += DrawPanel(panels[p], panelWidth * static_cast<double>(p % columns),
+                         TITLE_HEIGHT + panelHeight * static_cast<double>(p / columns), panelWidth, panelHeight);
     return svg + "</svg>\n";
 }

@@ -1,9 +1,15 @@
 // quib-solve: solves one layout from the command line and prints the report the window shows.
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <new>
+#include <optional>
 #include <string>
 
+#include "analysis/optimal_path.h"
+#include "analysis/set_analysis.h"
 #include "cli/cli_common.h"
 #include "cli/quoted_name.h"
 #include "report/layout_reader.h"
@@ -21,7 +27,8 @@ constexpr int EXIT_UNSOLVABLE = 1;
 constexpr int EXIT_OVERFLOW = 3;
 
 constexpr const char *USAGE =
-    "usage: quib-solve [--continuous[=yes|no]] [--push[=yes|no]] [--stats] [--] [LAYOUT]\n"
+    "usage: quib-solve [--continuous[=yes|no]] [--push[=yes|no]] [--analyse-on-overflow] [--stats]\n"
+    "                  [--] [LAYOUT]\n"
     "       quib-solve --help | --version\n";
 
 constexpr const char *HELP_TEXT =
@@ -33,6 +40,9 @@ constexpr const char *HELP_TEXT =
     "                      without it, the classic layout\n"
     "  --continuous[=yes|no]  a run of moves of one piece counts as one step (default yes)\n"
     "  --push[=yes|no]     a moving piece may push the pieces in its way (default no)\n"
+    "  --analyse-on-overflow  when the search runs out of room, analyse every layout of the\n"
+    "                      same pieces (as quib-analyse does) and report an optimal solution\n"
+    "                      read off that analysis, or that the layout is unsolvable\n"
     "  --stats             print 'nodes: N time: T ms' on standard error\n"
     "  --help              print this text and exit\n"
     "  --version           print the version and exit\n"
@@ -65,22 +75,30 @@ constexpr const char *HELP_TEXT =
     "  0    solved\n"
     "  1    unsolvable\n"
     "  2    bad usage or bad layout (one line on standard error names line and column)\n"
-    "  3    more positions than the solver holds, or out of memory\n"
+    "  3    more positions than the solver holds (without --analyse-on-overflow), or out of\n"
+    "       memory\n"
     "  4    the report could not be written to standard output\n"
     "  130  interrupted (Ctrl-C); a search that was running reports \"Canceled.\"\n";
 
 struct Options {
     RuleOptions rules;                  // the settings' defaults, unless an option sets them
     int stats = 0;                      // print "nodes: N time: T ms" on stderr
+    int analyseOnOverflow = 0;          // answer an overflow from the analysis of the layout's set
     const char *layoutPath = nullptr;   // null: the classic layout; "-": standard input
 };
 
 // The program's one search. The SIGINT handler cancels it (and a read of the layout) through its
 // cancelRequested.
 SearchContext search;
+// Set with search.cancelRequested: an analysis after an overflow polls a flag of its own type.
+std::atomic<bool> analysisInterrupted{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "stored by the SIGINT handler");
 
-// Only stores to the lock-free atomic: async-signal-safe.
-extern "C" void OnInterrupt(int) { search.cancelRequested.store(1); }
+// Only stores to the lock-free atomics: async-signal-safe.
+extern "C" void OnInterrupt(int) {
+    search.cancelRequested.store(1);
+    analysisInterrupted.store(true);
+}
 
 ParseResult ParseArguments(int argc, char **argv, Options &options) {
     int optionsEnded = 0;
@@ -93,6 +111,7 @@ ParseResult ParseArguments(int argc, char **argv, Options &options) {
             if (matched) continue;
             if (std::strcmp(arg, "--") == 0) optionsEnded = 1;
             else if (std::strcmp(arg, "--stats") == 0) options.stats = 1;
+            else if (std::strcmp(arg, "--analyse-on-overflow") == 0) options.analyseOnOverflow = 1;
             else return OtherOption(PROGRAM, arg);
         } else if (TakeLayout(PROGRAM, arg, options.layoutPath) == PARSE_FAILED) {
             return PARSE_FAILED;
@@ -124,6 +143,22 @@ int ExitStatusOf(SolveResult result) {
     }
 }
 
+// After an overflow: the analysis of the layout's set under rules, and the solution read off it
+// into the search, linked as a search links its own. Overflow again when the analysis cannot be
+// had (no memory).
+SolveResult AnalyseOverflow(const LayoutGrid &layout, const RuleFlags &rules) {
+    const std::optional<analysis::PieceSet> set = analysis::SetOfLayout(layout);
+    if (!set) return Overflow;
+    analysis::AnalysisOptions only;
+    only.groups = false;   // the counts are all the path needs
+    std::unique_ptr<analysis::SetAnalysis> result;
+    try {
+        result = analysis::AnalyseSet(*set, analysis::RuleBit(rules), &analysisInterrupted, only);
+    } catch (const std::bad_alloc &) { return Overflow; }
+    if (!result) return analysisInterrupted.load() ? Canceled : Overflow;
+    return analysis::SolutionFromAnalysis(search, layout, rules, *result);
+}
+
 }   // namespace
 
 int main(int argc, char **argv) {
@@ -142,7 +177,9 @@ int main(int argc, char **argv) {
     }
     OfferLargePagesToSearch(search);
     const auto started = std::chrono::steady_clock::now();
-    const SolveResult result = RunSearch(search, layout, options.rules.rules);
+    SolveResult result = RunSearch(search, layout, options.rules.rules);
+    const int searched = search.nodeCount;   // the search's own positions, before a path replaces them
+    if (result == Overflow && options.analyseOnOverflow) result = AnalyseOverflow(layout, options.rules.rules);
     const auto elapsed = std::chrono::steady_clock::now() - started;
 
     std::string report = ComposeReport(REPORT_SOLVER, layout, options.rules.rules, result, search.solutionLength,
@@ -150,7 +187,7 @@ int main(int argc, char **argv) {
     std::erase(report, '\r');
     const int written = WriteOut(PROGRAM, report);
     if (options.stats)
-        std::fprintf(stderr, "nodes: %d time: %lld ms\n", search.nodeCount,
+        std::fprintf(stderr, "nodes: %d time: %lld ms\n", searched,
                      static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
     FreeSolverMemory(search);
     return written != EXIT_SOLVED ? written : ExitStatusOf(result);

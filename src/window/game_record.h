@@ -50,5 +50,6 @@ NodePath RecordPath(const GameRecord &record);
 // the path on show: nodes 0 .. n - 1, with the search's piece ranges, solutionLength and rules
 // (playback moves the pieces under them). 1 when
 // it fits the record, else 0 (the record is left without a path). The generation is left alone:
-// the solver thread calls it, and the Solve command counted the change.
+// a solver run calls it (its thread, or the window ending a run from the layout analysis), and
+// the Solve command counted the change.
 int TakeSolutionPath(GameRecord &record, const SearchContext &s);

@@ -168,6 +168,10 @@ const char *const MESSAGE_PAIRS[][2] = {
      "解答表示、Home / End / Left / Right: 先頭 / 最後 / 戻る / 進む\n"
      "解答表示、Space: 連続 / 停止\n"
      "F1: 遊び方とこのキーの一覧"},
+    // MESSAGE_OVERFLOW_ANALYSING
+    {"Overflow. Analysing all layouts...", "探索域不足。全配置を解析中..."},
+    // MESSAGE_FOUND_BY_ANALYSIS
+    {"Found by the layout analysis: %d steps.", "配置の解析で見つけた解: %d手"},
 };
 static_assert(sizeof MESSAGE_PAIRS / sizeof MESSAGE_PAIRS[0] == MESSAGE_COUNT, "one pair per MessageId");
 

@@ -80,6 +80,9 @@ enum MessageId : int {
     MESSAGE_ANALYSIS_FAILED,
     // F1: the keys.
     MESSAGE_KEYS,
+    // A search that ran out of room, answered by the layout analysis, in the hint line.
+    MESSAGE_OVERFLOW_ANALYSING,
+    MESSAGE_FOUND_BY_ANALYSIS,   // %d steps
     MESSAGE_COUNT
 };
 

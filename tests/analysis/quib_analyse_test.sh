@@ -73,21 +73,58 @@ expect_status 0 "$analyse" --continuous=yes "$work/classic.txt"
 expect_line "$work/out" " 4  1  4  2  Yes   Yes       65,880      53,954      11,926       6,795   65        6      898"
 grep -q "^The layout under Rule: Yes,Yes: 58 steps" "$work/out" || fail "--continuous does not override the Rule line"
 
-# The plot: four panels of bars, as rsvg-convert renders it.
+# The histogram in text: a line per count from 0 to the hardest, adding up to the solvable layouts.
+expect_status 0 "$analyse" --histogram
+expect_line "$work/out" "Layouts by steps under Rule: Yes,No:"
+expect_line "$work/out" "Steps     Layouts"
+rows=$(awk '/^Steps +Layouts$/ { on = 1; next } on && /^ *[0-9]+ +[0-9,]+$/ { n++; gsub(",", "", $2); sum += $2; last = $1 } on && !/^ *[0-9]+ / { on = 0 } END { print n, sum, last }' "$work/out")
+[ "$rows" = "94 53954 93" ] || fail "histogram lines (count, sum, last step): $rows"
+
+# The plot: a panel of bars per combination asked for, as rsvg-convert renders it. Every title
+# stays inside its panel: no ink in the title band near a panel's left or right edge, also with
+# the largest set's long figures.
+panel_ink() {   # panel_ink PNG GEOMETRY: the pixels in GEOMETRY that are not white
+  convert "$1" -crop "$2" +repage -threshold 90% -format '%[fx:int((1-mean)*w*h)]' info:
+}
+for set in 4,1,4 1,1,6; do
+  expect_status 0 "$analyse" --set "$set" --all-rules --plot "$work/plot.svg"
+  if rsvg-convert -o "$work/plot.png" "$work/plot.svg"; then
+    size=$(convert "$work/plot.png" -format '%wx%h' info:)
+    [ "$size" = 1200x860 ] || fail "plot size $size"
+    for left in 0 600; do
+      for top in 60 460; do
+        bars=$(convert "$work/plot.png" -crop "600x400+$left+$top" +repage -fill white +opaque '#3b6ea8' -fill black \
+               -opaque '#3b6ea8' -format '%[fx:int((1-mean)*w*h)]' info:)
+        [ "$bars" -gt 2000 ] || fail "set $set: panel at $left,$top shows $bars bar pixels"
+        for edge in $left $((left + 592)); do
+          ink=$(panel_ink "$work/plot.png" "8x56+$edge+$top")
+          [ "$ink" -eq 0 ] || fail "set $set: a panel title at $left,$top reaches its edge ($ink pixels at x $edge)"
+        done
+      done
+    done
+    ink=$(panel_ink "$work/plot.png" "8x60+0+0")$(panel_ink "$work/plot.png" "8x60+1192+0")
+    [ "$ink" = 00 ] || fail "set $set: the plot's title reaches its edges"
+  else
+    fail "rsvg-convert cannot render the plot"
+  fi
+done
+# The goal layouts (0 steps) are left out of the bars and said so: the classic set under Rule:
+# Yes,No has one bar for each count from 1 to 93, and only that combination's panel, the whole width.
 expect_status 0 "$analyse" --plot "$work/plot.svg"
-if rsvg-convert -o "$work/plot.png" "$work/plot.svg"; then
-  size=$(convert "$work/plot.png" -format '%wx%h' info:)
-  [ "$size" = 1200x860 ] || fail "plot size $size"
-  for panel in 600x400+0+60 600x400+600+60 600x400+0+460 600x400+600+460; do
-    bars=$(convert "$work/plot.png" -crop "$panel" +repage -fill white +opaque '#3b6ea8' -fill black -opaque '#3b6ea8' \
-           -format '%[fx:int((1-mean)*w*h)]' info:)
-    [ "$bars" -gt 2000 ] || fail "panel $panel shows $bars bar pixels"
-  done
-else
-  fail "rsvg-convert cannot render the plot"
-fi
 grep -qF 'Set 4 vertical, 1 horizontal, 4 small, 2 empty: 65,880 layouts, 53,954 solvable, 898 groups' "$work/plot.svg" ||
   fail "plot title"
+[ "$(grep -c '>Rule: ' "$work/plot.svg")" -eq 1 ] || fail "not one panel for one combination"
+grep -qF '>Rule: Yes,No (continuous, no push)<' "$work/plot.svg" || fail "the panel is not the combination asked for"
+grep -qF 'the 6,795 goal layouts (0 steps) not drawn' "$work/plot.svg" || fail "the plot does not say the goal layouts are left out"
+[ "$(grep -c '<rect x=' "$work/plot.svg")" -eq 93 ] || fail "bars: $(grep -c '<rect x=' "$work/plot.svg"), not 93"
+rsvg-convert -o "$work/plot.png" "$work/plot.svg" || fail "rsvg-convert cannot render the one-panel plot"
+right=$(convert "$work/plot.png" -crop "600x800+600+60" +repage -fill white +opaque '#3b6ea8' -fill black \
+        -opaque '#3b6ea8' -format '%[fx:int((1-mean)*w*h)]' info:)
+[ "$right" -gt 2000 ] || fail "the one panel does not take the plot's width ($right bar pixels in its right half)"
+# A plot name that does not end in .svg is refused, in one line, and nothing is written.
+expect_status 2 "$analyse" --plot "$work/plot.png.tmp"
+[ "$(wc -l <"$work/err")" -eq 1 ] && grep -q "does not end in .svg" "$work/err" || fail "--plot x.png: $(cat "$work/err")"
+[ -e "$work/plot.png.tmp" ] && fail "--plot x.png wrote a file"
 
 # Errors: bad usage and bad layouts 2, with the line and column of the fault; write errors 4.
 for args in "--bogus" "--set 9,9,9" "--set 4,1" "--set 4,x,4" "--jobs 0" "--format=xml" "--continuous=maybe" \

@@ -253,6 +253,18 @@ TEST(QuibSolve, OverflowingLayoutExitsWithThree) {
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(run.out, "*@@*\n*@@*\n|..|\n|..|\n*--*\nRule: Yes,Yes\nCells overflow.\n");
     EXPECT_TRUE(IsStatsLine(run.err, MAX_STORED)) << run.err;
+
+    // With the option the analysis of the same pieces answers: a solution of 11 numbered steps
+    // (their replay under the rules: the analysis tests). The statistics stay the search's.
+    const Outcome answered = RunTool({"--continuous=yes", "--push=yes", "--stats", "--analyse-on-overflow", wide});
+    EXPECT_EQ(answered.status, 0) << answered.err;
+    const std::string head = "*@@*\n*@@*\n|..|\n|..|\n*--*\nRule: Yes,Yes\nOptimal: 11 Steps.\nSolution:\n";
+    EXPECT_TRUE(answered.out.starts_with(head)) << answered.out;
+    EXPECT_EQ(std::count(answered.out.begin(), answered.out.end(), '\n'),
+              std::count(head.begin(), head.end(), '\n') + 11)
+        << answered.out;
+    EXPECT_NE(answered.out.find("\n 11: "), std::string::npos) << answered.out;
+    EXPECT_TRUE(IsStatsLine(answered.err, MAX_STORED)) << answered.err;
 }
 
 TEST(QuibSolve, InterruptCancelsTheSearch) {

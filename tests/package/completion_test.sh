@@ -56,6 +56,7 @@ for program in quib-solve quib-analyse; do
     expect "$program" "fourteen steps.quib" --stats -- f
 done
 expect quib-solve "--stats" --st
+expect quib-solve "--analyse-on-overflow" --an
 expect quib-solve "--help" --h
 expect quib-analyse "--hardest --help --histogram" --h
 expect quib-analyse "--all-rules --all-sets" --all

@@ -1,6 +1,6 @@
-// Every answer of the menu's questions fits the hint line, read from the rendered window: the
-// ink of the hint's blue text in the window is all the ink of the same text laid out without a
-// height limit. Built twice: at 1x, and at 2x (QT_SCALE_FACTOR=2).
+// Every answer of the menu's questions, and of the analysis to an overflowed run, fits the hint
+// line, read from the rendered window: the ink of the hint's blue text in the window is all the ink
+// of the same text laid out without a height limit. Built twice: at 1x, and at 2x (QT_SCALE_FACTOR=2).
 #include <QImage>
 #include <QLabel>
 #include <QWidget>
@@ -40,7 +40,10 @@ std::vector<std::string> WidestAnswers() {
     add();
     std::snprintf(text, sizeof text, MessageText(MESSAGE_RANDOM), MOST_STEPS);
     add();
-    for (int message : {MESSAGE_ANALYSING, MESSAGE_NONE_SOLVABLE, MESSAGE_NO_PIECE_SET, MESSAGE_ANALYSIS_FAILED}) {
+    std::snprintf(text, sizeof text, MessageText(MESSAGE_FOUND_BY_ANALYSIS), MOST_STEPS);
+    add();
+    for (int message : {MESSAGE_ANALYSING, MESSAGE_NONE_SOLVABLE, MESSAGE_NO_PIECE_SET, MESSAGE_ANALYSIS_FAILED,
+                        MESSAGE_OVERFLOW_ANALYSING}) {
         std::snprintf(text, sizeof text, "%s", MessageText(message));
         add();
     }

@@ -185,9 +185,52 @@ TEST_P(SolverFailureTest, ReturnsToPlayWithMessageAndReport) {
 
 INSTANTIATE_TEST_SUITE_P(
     Results, SolverFailureTest,
-    ::testing::Values(FailureCase{"Unsolvable", UNSOLVABLE_LAYOUT, "Unsolvable.", "\r\nUnsolvable.\r\n"},
-                      FailureCase{"Overflow", OVERFLOW_LAYOUT, "Overflow.", "\r\nCells overflow.\r\n"}),
+    ::testing::Values(FailureCase{"Unsolvable", UNSOLVABLE_LAYOUT, "Unsolvable.", "\r\nUnsolvable.\r\n"}),
     [](const ::testing::TestParamInfo<FailureCase> &info) { return std::string(info.param.name); });
+
+// A search that runs out of room is answered by the analysis of the same pieces: the run ends in
+// Solution with the optimal solution read off the counts, its report and its playback those of
+// any solver result, and the hint line says where it came from.
+TEST_F(SolverRunTest, OverflowIsAnsweredByTheLayoutAnalysis) {
+    struct Case {
+        std::vector<std::string> layout;
+        RuleFlags rules;
+        int steps;   // the analysis's count
+    };
+    const Case cases[] = {
+        {{"*@@*", "*@@*", "|..|", "|..|", "*--*"}, {1, 1}, 11},
+        {OVERFLOW_LAYOUT, {1, 0}, 0},   // the count: whatever the analysis says, as long as it is solved
+    };
+    for (int round = 0; round < 4; ++round) {   // each case twice: the second from the kept analysis
+        const Case &c = cases[round / 2];
+        SCOPED_TRACE(testing::Message() << c.layout[0] << " round " << round);
+        boxes.clear();
+        Click(c.rules.continuousMovement ? ID_RULE1_YES : ID_RULE1_NO);
+        Click(c.rules.pushOthers ? ID_RULE2_YES : ID_RULE2_NO);
+        startLayout = LayoutFromPicture(c.layout);
+        SolveAndWait();
+        ASSERT_EQ(uiMode, Solution);
+        if (c.steps > 0) { EXPECT_EQ(gameRecord.solutionLength, c.steps); }
+        const std::string steps = std::to_string(gameRecord.solutionLength);
+        EXPECT_EQ(Text(ID_STEP_OF), "0 / " + steps);
+        EXPECT_EQ(Text(ID_HINT), "Found by the layout analysis: " + steps + " steps.");
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "Solved. Optimal " + steps + " Steps.");
+        const std::string rule = c.rules.pushOthers ? "Rule: Yes,Yes" : "Rule: Yes,No";
+        EXPECT_NE(reportText.find(rule + "\r\nOptimal: " + steps + " Steps.\r\nSolution:\r\n"), std::string::npos)
+            << reportText;
+        EXPECT_EQ(WithoutCarriageReturns(Text(ID_REPORT)), WithoutCarriageReturns(reportText));
+
+        for (int step = 1; step <= gameRecord.solutionLength; ++step) {
+            Click(ID_STEP_FORWARD);
+            for (int ticks = 0; stepAnimating && ticks < 1000; ++ticks) Tick(TIMER_STEP);
+        }
+        EXPECT_EQ(Text(ID_STEP_OF), steps + " / " + steps);
+        EXPECT_EQ(gameRecord.currentNode, gameRecord.goalNode);
+        EXPECT_EQ(currentLayout[GOAL_CELL], BigTopLeft);
+        Click(ID_PLAY);
+    }
+}
 
 TEST_F(SolverRunTest, CancelEndsTheRunInPlay) {
     startLayout = LayoutFromPicture(LONG_LAYOUT);
