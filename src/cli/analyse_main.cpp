@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,12 +16,16 @@
 #include "cli/analyse_plot.h"
 #include "cli/analyse_progress.h"
 #include "cli/cli_common.h"
+#include "cli/memory_limits.h"
 #include "cli/quoted_name.h"
 #include "model/core_state.h"
 
 namespace {
 
 constexpr const char *PROGRAM = "quib-analyse";
+// Address space of the analysis beside its threads' (measured: every set on one thread, 42 MB
+// in all).
+constexpr std::size_t ONE_THREAD_DATA = std::size_t{32} << 20;
 
 constexpr const char *USAGE =
     "usage: quib-analyse [--continuous[=yes|no]] [--push[=yes|no]] [--all-rules] [--jobs N]\n"
@@ -60,6 +65,7 @@ constexpr const char *HELP_TEXT =
     "  0    the analysis was printed\n"
     "  2    bad usage or bad layout (one line on standard error names line and column)\n"
     "  4    the output or the plot could not be written\n"
+    "  5    out of memory, or no thread could be started (one line on standard error)\n"
     "  130  interrupted (Ctrl-C)\n";
 
 struct Options {
@@ -216,33 +222,39 @@ int ChooseSets(Options &options, std::vector<analysis::PieceSet> &sets, LayoutGr
     return 0;
 }
 
-}   // namespace
+// The analysis on as many threads as fit the memory limit; once more on one thread when those
+// run out of memory together. Throws std::bad_alloc when one thread runs out too.
+std::vector<std::unique_ptr<analysis::SetAnalysis>> AnalyseWithinLimits(const std::vector<analysis::PieceSet> &sets,
+                                                                        unsigned analysed, const Options &options) {
+    const int wanted = options.jobs > 0 ? options.jobs : ProcessorCount();
+    int threads = ThreadsWithinLimit(wanted, ONE_THREAD_DATA);
+    std::uint64_t work = 0;
+    for (const analysis::PieceSet &set : sets)
+        work += std::uint64_t{analysis::LayoutSpace(set).LayoutCount()} *
+                static_cast<unsigned>(__builtin_popcount(analysed));
+    for (;;) {
+        if (options.jobs > 0 || threads < wanted) analysis::SetAnalysisThreads(threads);   // else every processor
+        try {
+            ProgressLine progress(work, static_cast<unsigned>(sets.size()));
+            analysis::AnalysisOptions analysisOptions;
+            analysisOptions.keepSteps = options.layoutPath != nullptr;
+            analysisOptions.layoutsDone = &progress.workDone;
+            return analysis::AnalyseSets(sets, analysed, &interrupted, analysisOptions, &progress.setsDone);
+        } catch (const std::bad_alloc &) {
+            if (threads == 1) throw;
+            threads = 1;
+        }
+    }
+}
 
-int main(int argc, char **argv) {
-    InstallInterruptHandler(OnInterrupt);
-    Options options;
-    const int finished = FinishParse(PROGRAM, ParseArguments(argc, argv, options), USAGE, HELP_TEXT, QUIB_VERSION);
-    if (finished >= 0) return finished;
+int Analyse(Options &options) {
     std::vector<analysis::PieceSet> sets;
     LayoutGrid layout{};
     if (const int chosen = ChooseSets(options, sets, layout); chosen != 0) return chosen;
 
     const unsigned shown = options.allRules ? analysis::ALL_RULES : analysis::RuleBit(options.rules);
     const unsigned analysed = options.plotPath != nullptr ? analysis::ALL_RULES : shown;
-    if (options.jobs > 0) analysis::SetAnalysisThreads(options.jobs);   // else every processor
-
-    std::uint64_t work = 0;
-    for (const analysis::PieceSet &set : sets)
-        work += std::uint64_t{analysis::LayoutSpace(set).LayoutCount()} *
-                static_cast<unsigned>(__builtin_popcount(analysed));
-    std::vector<std::unique_ptr<analysis::SetAnalysis>> results;
-    {
-        ProgressLine progress(work, static_cast<unsigned>(sets.size()));
-        analysis::AnalysisOptions analysisOptions;
-        analysisOptions.keepSteps = options.layoutPath != nullptr;
-        analysisOptions.layoutsDone = &progress.workDone;
-        results = analysis::AnalyseSets(sets, analysed, &interrupted, analysisOptions, &progress.setsDone);
-    }
+    const std::vector<std::unique_ptr<analysis::SetAnalysis>> results = AnalyseWithinLimits(sets, analysed, options);
     if (interrupted.load() || results.empty()) return EXIT_INTERRUPTED;
 
     std::vector<const analysis::SetAnalysis *> analysedSets;
@@ -253,4 +265,17 @@ int main(int argc, char **argv) {
         if (const int plotted = WritePlot(options.plotPath, PlotSvg(analysedSets, analysis::ALL_RULES)); plotted != 0)
             return plotted;
     return WriteOut(PROGRAM, ComposeAnalysis(analysedSets, options.output));
+}
+
+}   // namespace
+
+int main(int argc, char **argv) {
+    PrepareForMemoryLimits(PROGRAM);
+    InstallInterruptHandler(OnInterrupt);
+    Options options;
+    const int finished = FinishParse(PROGRAM, ParseArguments(argc, argv, options), USAGE, HELP_TEXT, QUIB_VERSION);
+    if (finished >= 0) return finished;
+    try {
+        return EndRun(Analyse(options));
+    } catch (const std::bad_alloc &) { return EndRun(ReportOutOfMemory(PROGRAM)); }
 }
