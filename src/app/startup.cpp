@@ -161,7 +161,7 @@ void CloseMainDialog(DialogHandle dialog) {
         ConfinePointer(nullptr);   // a drag in progress must not keep the pointer
         StopSolverRun();           // the search must be off the memory before it is freed
         FreeSolverMemory();
-        SaveSettings();
+        SaveSettings(dialog);
         ReleaseDrawingObjects();
     }
     EndDialog(dialog, 0);

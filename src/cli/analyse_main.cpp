@@ -15,6 +15,7 @@
 #include "cli/analyse_output.h"
 #include "cli/analyse_plot.h"
 #include "cli/analyse_progress.h"
+#include "cli/atomic_write.h"
 #include "cli/cli_common.h"
 #include "cli/memory_limits.h"
 #include "cli/quoted_name.h"
@@ -187,15 +188,9 @@ ParseResult ParseArguments(int argc, char **argv, Options &options) {
 
 // Writes the plot; 0, or EXIT_WRITE_ERROR after a message.
 int WritePlot(const char *path, const std::string &svg) {
-    errno = 0;   // a failure that sets none is reported as EIO, not as an older reason
-    std::FILE *out = std::fopen(path, "wb");
-    if (out != nullptr) {
-        const size_t written = std::fwrite(svg.data(), 1, svg.size(), out);
-        const bool failed = written != svg.size() || std::ferror(out);
-        if (std::fclose(out) == 0 && !failed) return 0;
-    }
-    std::fprintf(stderr, "%s: cannot write %s: %s\n", PROGRAM, QuotedName(path).c_str(),
-                 std::strerror(errno != 0 ? errno : EIO));
+    const int error = WriteFileWhole(path, svg);
+    if (error == 0) return 0;
+    std::fprintf(stderr, "%s: cannot write %s: %s\n", PROGRAM, QuotedName(path).c_str(), std::strerror(error));
     return EXIT_WRITE_ERROR;
 }
 

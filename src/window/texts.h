@@ -80,6 +80,9 @@ enum MessageId : int {
     MESSAGE_ANALYSIS_FAILED,
     // F1: the keys.
     MESSAGE_KEYS,
+    // At close: the settings file could not be written.
+    MESSAGE_SETTINGS_LOCKED,      // %s file name
+    MESSAGE_SETTINGS_NOT_SAVED,   // %s file name, %s reason
     MESSAGE_COUNT
 };
 
