@@ -201,8 +201,10 @@ inline int ToPhysical(int logical, double ratio) { return static_cast<int>(std::
 SurfaceHandle CreateSurface(int width, int height, double ratio = 1.0);
 void DeleteSurface(SurfaceHandle surface);
 
-// A bitmap from a BMP file; null if it cannot be loaded.
-BitmapHandle LoadBitmapFile(const char *path);
+// A bitmap from a BMP file; null if it cannot be loaded, or if its header claims more than
+// maxPixels pixels (0: no limit but the 8192 pixels of a side), which is judged before any of it
+// is decoded.
+BitmapHandle LoadBitmapFile(const char *path, std::uint64_t maxPixels = 0);
 // A bitmap built into the program (103 the skin, 102 the icon); null if unknown.
 BitmapHandle LoadBitmapResource(int resourceId);
 // An empty (black) bitmap of width x height pixels; null if it cannot be had.

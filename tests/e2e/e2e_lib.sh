@@ -119,8 +119,11 @@ dismiss_box() {
     [ -n "$box" ] || fail "no message box within $1 s"
     shot_box "$box"
     xdotool windowactivate --sync "$box" key Return 2>/dev/null || xdotool key --window "$box" Return
-    sleep 0.3
-    [ -z "$(message_box)" ] || fail "the message box did not close"
+    for i in $(seq 30); do   # up to 3 s: a loaded machine or a run under heaptrack is slow
+        sleep 0.1
+        [ -z "$(message_box)" ] && return 0
+    done
+    fail "the message box did not close"
 }
 
 shot_box() {
