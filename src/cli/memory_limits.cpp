@@ -3,6 +3,7 @@
 #include "cli/memory_limits.h"
 
 #include <malloc.h>
+#include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -24,6 +25,7 @@ constexpr std::size_t MB = std::size_t{1} << 20;
 // Address space of one thread: oneTBB's 4 MB stack, and what a thread's share of the work holds
 // (measured: 15 threads over every set reach 220 MB, one thread 42 MB).
 constexpr std::size_t THREAD_SPACE = 16 * MB;
+constexpr std::size_t WORKER_STACK = 4 * MB;   // oneTBB's stack for its worker threads
 // One malloc arena per this much of a limit (glibc would make up to 8 per processor).
 constexpr std::size_t LIMIT_PER_ARENA = 512 * MB;
 constexpr int MAX_ARENAS = 8;
@@ -45,6 +47,43 @@ std::size_t AddressSpaceInUse() {
     const bool read = std::fscanf(statm, "%lu", &pages) == 1;
     std::fclose(statm);
     return read ? pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) : 0;
+}
+
+// A trial thread: waits until the trial ends, so that all of them live at once.
+struct Trial {
+    pthread_mutex_t mutex = PTHREAD_MUTEX_INITIALIZER;
+    pthread_cond_t ended = PTHREAD_COND_INITIALIZER;
+    bool over = false;
+};
+
+extern "C" void *WaitForTrialEnd(void *argument) {
+    Trial &trial = *static_cast<Trial *>(argument);
+    pthread_mutex_lock(&trial.mutex);
+    while (!trial.over) pthread_cond_wait(&trial.ended, &trial.mutex);
+    pthread_mutex_unlock(&trial.mutex);
+    return nullptr;
+}
+
+// How many threads of oneTBB's stack size, up to `wanted`, can be started beside the calling one
+// and live at once (a limit on threads or on memory may stop them early).
+int ThreadsThatStart(int wanted) {
+    constexpr int MOST = 1024;
+    pthread_t threads[MOST];
+    Trial trial;
+    pthread_attr_t attributes;
+    if (pthread_attr_init(&attributes) != 0) return 0;
+    pthread_attr_setstacksize(&attributes, WORKER_STACK);
+    int started = 0;
+    while (started < std::min(wanted, MOST) &&
+           pthread_create(&threads[started], &attributes, WaitForTrialEnd, &trial) == 0)
+        ++started;
+    pthread_attr_destroy(&attributes);
+    pthread_mutex_lock(&trial.mutex);
+    trial.over = true;
+    pthread_cond_broadcast(&trial.ended);
+    pthread_mutex_unlock(&trial.mutex);
+    for (int i = 0; i < started; ++i) pthread_join(threads[i], nullptr);
+    return started;
 }
 
 // "PROGRAM: out of memory" or "PROGRAM: cannot start a thread", with the limit, written at once.
@@ -96,11 +135,13 @@ int ProcessorCount() {
 }
 
 int ThreadsWithinLimit(int wanted, std::size_t reserve) {
-    const std::size_t limit = AddressSpaceLimit();
-    if (limit == 0) return wanted;
-    const std::size_t taken = AddressSpaceInUse() + reserve;
-    const std::size_t fit = limit > taken ? (limit - taken) / THREAD_SPACE : 0;
-    return static_cast<int>(std::clamp<std::size_t>(fit, 1, static_cast<std::size_t>(std::max(wanted, 1))));
+    int threads = std::max(wanted, 1);
+    if (const std::size_t limit = AddressSpaceLimit(); limit != 0) {
+        const std::size_t taken = AddressSpaceInUse() + reserve;
+        const std::size_t fit = limit > taken ? (limit - taken) / THREAD_SPACE : 0;
+        threads = static_cast<int>(std::clamp<std::size_t>(fit, 1, static_cast<std::size_t>(threads)));
+    }
+    return threads > 1 ? 1 + ThreadsThatStart(threads - 1) : 1;
 }
 
 int ReportOutOfMemory(const char *program) {

@@ -14,7 +14,8 @@ void PrepareForMemoryLimits(const char *program);
 int ProcessorCount();
 
 // The threads, at most `wanted` and at least 1, whose stacks and working memory fit the
-// address-space limit beside `reserve` bytes of the run's own data; `wanted` when no limit is set.
+// address-space limit beside `reserve` bytes of the run's own data, and which can be started (a
+// trial starts them all and ends them).
 int ThreadsWithinLimit(int wanted, std::size_t reserve);
 
 // Prints "PROGRAM: out of memory" with the limit, if one is set, on stderr; EXIT_OUT_OF_MEMORY.
