@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <new>
 #include <stdexcept>
@@ -109,10 +110,10 @@ void WriteLimitLine(const char *program, const char *what) {
             std::rethrow_exception(escaped);
         } catch (const std::bad_alloc &) {
             what = "out of memory";
-        } catch (const std::system_error &) {   // std::thread's failed start
-            what = "cannot start a thread";
-        } catch (const std::runtime_error &) {   // oneTBB's failed start of a worker
-            what = "cannot start a thread";
+        } catch (const std::system_error &error) {   // std::thread's failed start
+            if (error.code() == std::errc::resource_unavailable_try_again) what = "cannot start a thread";
+        } catch (const std::runtime_error &error) {   // oneTBB's failed start of a worker
+            if (std::strstr(error.what(), "pthread_create") != nullptr) what = "cannot start a thread";
         } catch (...) {}
     }
     if (what == nullptr) std::abort();
