@@ -2,11 +2,14 @@
 # quib-analyse and quib-solve under address-space limits (ulimit -v): every run either completes
 # with the output of an unlimited run and status 0, or prints one line naming what ran out with
 # status 5 and nothing on standard output; never an abort. 800 MB is enough for every set under
-# every rule combination on all processors; 30 MB is not enough for any analysis.
-#   quib_analyse_limits_test.sh QUIB_ANALYSE QUIB_SOLVE
+# every rule combination on all processors; 30 MB is not enough for any analysis. With fewer
+# threads to be had than asked for (a limit on threads, THREAD_LIMIT_SHIM), the analysis runs on
+# those it gets.
+#   quib_analyse_limits_test.sh QUIB_ANALYSE QUIB_SOLVE THREAD_LIMIT_SHIM
 set -u
 analyse=$1
 solve=$2
+shim=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -39,6 +42,13 @@ for jobs in "" "--jobs 1"; do
     set -- $case
     # shellcheck disable=SC2086
     limited "$1" "$2" "$analyse" --all-sets --all-rules $jobs
+  done
+done
+# No thread beside the main one, or three, whatever --jobs asks for.
+for most in 0 3; do
+  for jobs in "" "--jobs 15"; do
+    # shellcheck disable=SC2086
+    limited unlimited 0 env QUIB_TEST_MAX_THREADS=$most LD_PRELOAD="$shim" "$analyse" --all-sets --all-rules $jobs
   done
 done
 # With the hardest layouts' pictures, 6 MB of output.
