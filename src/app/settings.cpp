@@ -3,10 +3,13 @@
 #include "app/settings.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include "app/open_layout.h"
 #include "window/rule_controls.h"
+#include "window/texts.h"
 #include "window/window_state.h"
 
 namespace {
@@ -14,8 +17,9 @@ namespace {
 constexpr const char *SETTINGS_FOLDER = "/vorelin";
 constexpr const char *SETTINGS_FILE = "/vorelin_quib.ini";
 constexpr const char *SECTION = "QUIB";
-constexpr int VALUE_BUFFER = 3;    // so at most two characters of a value count
-constexpr int WRITE_BUFFER = 16;   // "%d" of any int
+constexpr int VALUE_BUFFER = 3;        // so at most two characters of a value count
+constexpr int WRITE_BUFFER = 16;       // "%d" of any int
+constexpr int MESSAGE_BUFFER = 4096;   // a message with a whole path, as open_layout shows them
 
 // The keys, their values and defaults, in the order they are read and written.
 struct Setting {
@@ -86,11 +90,23 @@ void LoadSettings() {
     }
 }
 
-void SaveSettings() {
+void SaveSettings(DialogHandle dialog) {
     if (settingsPath[0] == '\0') return;
-    for (const Setting &setting : SETTINGS) {
-        char text[WRITE_BUFFER];
-        std::snprintf(text, sizeof text, "%d", *setting.value);
-        WriteIniString(settingsPath, SECTION, setting.key, text);
+    constexpr int count = sizeof SETTINGS / sizeof SETTINGS[0];
+    char texts[count][WRITE_BUFFER];
+    IniEntry entries[count];
+    for (int i = 0; i < count; ++i) {
+        std::snprintf(texts[i], sizeof texts[i], "%d", *SETTINGS[i].value);
+        entries[i] = {SETTINGS[i].key, texts[i]};
     }
+    const int error = WriteIniStrings(settingsPath, SECTION, entries, count);
+    if (error == 0) return;
+    char message[MESSAGE_BUFFER];
+    const std::string file = ShownFileName(settingsPath);
+    if (error == EWOULDBLOCK)
+        std::snprintf(message, sizeof message, MessageText(MESSAGE_SETTINGS_LOCKED), file.c_str());
+    else
+        std::snprintf(message, sizeof message, MessageText(MESSAGE_SETTINGS_NOT_SAVED), file.c_str(),
+                      std::strerror(error));
+    ShowWarning(dialog, message);
 }

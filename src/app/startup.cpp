@@ -28,6 +28,10 @@ namespace {
 
 constexpr const char *SKIN_FILE = "skin.bmp";
 constexpr const char *SKIN_2X_FILE = "skin@2x.bmp";   // the same skin at twice the pixels, if any
+// A skin file claiming more pixels than four times the 2x skin's is passed over before it is
+// decoded: the board has no use for them, and decoding a small RLE file could cost hundreds of MB.
+constexpr std::uint64_t MAX_SKIN_PIXELS =
+    4ull * (SKIN_WIDTH * SKIN_2X_SCALE) * static_cast<std::uint64_t>(SKIN_HEIGHT * SKIN_2X_SCALE);
 constexpr const char *REPORT_FACE = "FixedSys";
 constexpr Color HINT_COLOR = MakeColor(0, 0, 255);   // the hint line: pure blue
 
@@ -61,7 +65,7 @@ void LocateSkin() {
 // A skin file drawn at the scale when it loads and is large enough for it, else null.
 BitmapHandle LoadSkinFile(const char *path, int scale) {
     if (path[0] != '\0' && FileExists(path)) {
-        BitmapHandle skin = LoadBitmapFile(path);
+        BitmapHandle skin = LoadBitmapFile(path, MAX_SKIN_PIXELS);
         if (skin && BitmapWidth(skin) >= SKIN_WIDTH * scale && BitmapHeight(skin) >= SKIN_HEIGHT * scale) return skin;
         if (skin) DeleteBitmap(skin);
     }
@@ -163,7 +167,7 @@ void CloseMainDialog(DialogHandle dialog) {
         StopHintSearch();          // each search must be off its memory before it is freed
         StopSolverRun();
         ReleaseSolverRunMemory();
-        SaveSettings();
+        SaveSettings(dialog);
         ReleaseDrawingObjects();
     }
     EndDialog(dialog, 0);

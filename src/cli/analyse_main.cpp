@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,12 +16,17 @@
 #include "cli/analyse_output.h"
 #include "cli/analyse_plot.h"
 #include "cli/analyse_progress.h"
+#include "cli/atomic_write.h"
 #include "cli/cli_common.h"
+#include "cli/memory_limits.h"
 #include "cli/quoted_name.h"
 
 namespace {
 
 constexpr const char *PROGRAM = "quib-analyse";
+// Address space of the analysis beside its threads' (measured: every set on one thread, 42 MB
+// in all).
+constexpr std::size_t ONE_THREAD_DATA = std::size_t{32} << 20;
 
 constexpr const char *USAGE =
     "usage: quib-analyse [--continuous[=yes|no]] [--push[=yes|no]] [--all-rules] [--jobs N]\n"
@@ -69,6 +75,7 @@ constexpr const char *HELP_TEXT =
     "  0    the analysis was printed\n"
     "  2    bad usage or bad layout (one line on standard error names line and column)\n"
     "  4    the output or the plot could not be written\n"
+    "  5    out of memory, or no thread could be started (one line on standard error)\n"
     "  130  interrupted (Ctrl-C)\n";
 
 struct Options {
@@ -225,15 +232,9 @@ ParseResult ParseArguments(int argc, char **argv, Options &options) {
 
 // Writes the plot; 0, or EXIT_WRITE_ERROR after a message.
 int WritePlot(const char *path, const std::string &svg) {
-    errno = 0;   // a failure that sets none is reported as EIO, not as an older reason
-    std::FILE *out = std::fopen(path, "wb");
-    if (out != nullptr) {
-        const size_t written = std::fwrite(svg.data(), 1, svg.size(), out);
-        const bool failed = written != svg.size() || std::ferror(out);
-        if (std::fclose(out) == 0 && !failed) return 0;
-    }
-    std::fprintf(stderr, "%s: cannot write %s: %s\n", PROGRAM, QuotedName(path).c_str(),
-                 std::strerror(errno != 0 ? errno : EIO));
+    const int error = WriteFileWhole(path, svg);
+    if (error == 0) return 0;
+    std::fprintf(stderr, "%s: cannot write %s: %s\n", PROGRAM, QuotedName(path).c_str(), std::strerror(error));
     return EXIT_WRITE_ERROR;
 }
 
@@ -260,32 +261,38 @@ int ChooseSets(Options &options, std::vector<analysis::PieceSet> &sets, LayoutGr
     return 0;
 }
 
-}   // namespace
+// The analysis on as many threads as fit the memory limit; once more on one thread when those
+// run out of memory together. Throws std::bad_alloc when one thread runs out too.
+std::vector<std::unique_ptr<analysis::SetAnalysis>> AnalyseWithinLimits(const std::vector<analysis::PieceSet> &sets,
+                                                                        unsigned analysed, const Options &options) {
+    const int wanted = options.jobs > 0 ? options.jobs : ProcessorCount();
+    int threads = ThreadsWithinLimit(wanted, ONE_THREAD_DATA);
+    std::uint64_t work = 0;
+    for (const analysis::PieceSet &set : sets)
+        work += std::uint64_t{analysis::LayoutSpace(set).LayoutCount()} *
+                static_cast<unsigned>(__builtin_popcount(analysed));
+    for (;;) {
+        if (options.jobs > 0 || threads < wanted) analysis::SetAnalysisThreads(threads);   // else every processor
+        try {
+            ProgressLine progress(work, static_cast<unsigned>(sets.size()));
+            analysis::AnalysisOptions analysisOptions;
+            analysisOptions.keepSteps = options.layoutPath != nullptr;
+            analysisOptions.layoutsDone = &progress.workDone;
+            return analysis::AnalyseSets(sets, analysed, &interrupted, analysisOptions, &progress.setsDone);
+        } catch (const std::bad_alloc &) {
+            if (threads == 1) throw;
+            threads = 1;
+        }
+    }
+}
 
-int main(int argc, char **argv) {
-    InstallInterruptHandler(OnInterrupt);
-    Options options;
-    const int finished = FinishParse(PROGRAM, ParseArguments(argc, argv, options), USAGE, HELP_TEXT, QUIB_VERSION);
-    if (finished >= 0) return finished;
+int Analyse(Options &options) {
     std::vector<analysis::PieceSet> sets;
     LayoutGrid layout{};
     if (const int chosen = ChooseSets(options, sets, layout); chosen != 0) return chosen;
 
     const unsigned shown = options.allRules ? analysis::ALL_RULES : analysis::RuleBit(options.rules.rules);
-    if (options.jobs > 0) analysis::SetAnalysisThreads(options.jobs);   // else every processor
-
-    std::uint64_t work = 0;
-    for (const analysis::PieceSet &set : sets)
-        work +=
-            std::uint64_t{analysis::LayoutSpace(set).LayoutCount()} * static_cast<unsigned>(__builtin_popcount(shown));
-    std::vector<std::unique_ptr<analysis::SetAnalysis>> results;
-    {
-        ProgressLine progress(work, static_cast<unsigned>(sets.size()));
-        analysis::AnalysisOptions analysisOptions;
-        analysisOptions.keepSteps = options.layoutPath != nullptr;
-        analysisOptions.layoutsDone = &progress.workDone;
-        results = analysis::AnalyseSets(sets, shown, &interrupted, analysisOptions, &progress.setsDone);
-    }
+    const std::vector<std::unique_ptr<analysis::SetAnalysis>> results = AnalyseWithinLimits(sets, shown, options);
     if (interrupted.load() || results.empty()) return EXIT_INTERRUPTED;
 
     std::vector<const analysis::SetAnalysis *> analysedSets;
@@ -295,4 +302,17 @@ int main(int argc, char **argv) {
     if (options.plotPath != nullptr)
         if (const int plotted = WritePlot(options.plotPath, PlotSvg(analysedSets, shown)); plotted != 0) return plotted;
     return WriteOut(PROGRAM, ComposeAnalysis(analysedSets, options.output));
+}
+
+}   // namespace
+
+int main(int argc, char **argv) {
+    PrepareForMemoryLimits(PROGRAM);
+    InstallInterruptHandler(OnInterrupt);
+    Options options;
+    const int finished = FinishParse(PROGRAM, ParseArguments(argc, argv, options), USAGE, HELP_TEXT, QUIB_VERSION);
+    if (finished >= 0) return finished;
+    try {
+        return EndRun(Analyse(options));
+    } catch (const std::bad_alloc &) { return EndRun(ReportOutOfMemory(PROGRAM)); }
 }

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <system_error>
 
 namespace {
 
@@ -15,7 +16,11 @@ constexpr auto REFRESH = std::chrono::milliseconds(200);
 }   // namespace
 
 ProgressLine::ProgressLine(std::uint64_t work, unsigned sets) : work_(work), sets_(sets) {
-    if (isatty(STDERR_FILENO)) thread_ = std::thread([this] { Run(); });
+    if (!isatty(STDERR_FILENO)) return;
+    try {
+        thread_ = std::thread([this] { Run(); });
+    } catch (const std::system_error &) {   // no thread to spare: the run goes on without the line
+    }
 }
 
 ProgressLine::~ProgressLine() {

@@ -12,6 +12,7 @@
 
 constexpr int EXIT_BAD_INPUT = 2;       // bad usage or a bad layout
 constexpr int EXIT_WRITE_ERROR = 4;     // the output could not be written
+constexpr int EXIT_OUT_OF_MEMORY = 5;   // an allocation or a thread start failed
 constexpr int EXIT_INTERRUPTED = 130;   // Ctrl-C
 
 // How reading the command line ended.

@@ -11,6 +11,7 @@
 #include "analysis/optimal_path.h"
 #include "analysis/set_analysis.h"
 #include "cli/cli_common.h"
+#include "cli/memory_limits.h"
 #include "cli/quoted_name.h"
 #include "report/layout_reader.h"
 #include "report/report.h"
@@ -75,9 +76,9 @@ constexpr const char *HELP_TEXT =
     "  0    solved\n"
     "  1    unsolvable\n"
     "  2    bad usage or bad layout (one line on standard error names line and column)\n"
-    "  3    more positions than the solver holds (without --analyse-on-overflow), or out of\n"
-    "       memory\n"
+    "  3    more positions than the solver holds (without --analyse-on-overflow)\n"
     "  4    the report could not be written to standard output\n"
+    "  5    out of memory (one line on standard error)\n"
     "  130  interrupted (Ctrl-C); a search that was running reports \"Canceled.\"\n";
 
 struct Options {
@@ -159,21 +160,11 @@ SolveResult AnalyseOverflow(const LayoutGrid &layout, const RuleFlags &rules) {
     return analysis::SolutionFromAnalysis(search, layout, rules, *result);
 }
 
-}   // namespace
-
-int main(int argc, char **argv) {
-    InstallInterruptHandler(OnInterrupt);
-    Options options;
-    const int finished = FinishParse(PROGRAM, ParseArguments(argc, argv, options), USAGE, HELP_TEXT, QUIB_VERSION);
-    if (finished >= 0) return finished;
-
-    LayoutGrid layout;
-    const int loaded = LoadOptionLayout(options, layout);
-    if (loaded != EXIT_SOLVED) return loaded;
-
+// Solves the layout of the options and prints its report; the exit status.
+int Solve(const Options &options, const LayoutGrid &layout) {
     if (!AllocateSolverMemory(search, nullptr, nullptr)) {
         std::fprintf(stderr, "%s: Out of memory.\n", PROGRAM);
-        return EXIT_OVERFLOW;
+        return EXIT_OUT_OF_MEMORY;
     }
     OfferLargePagesToSearch(search);
     const auto started = std::chrono::steady_clock::now();
@@ -191,4 +182,20 @@ int main(int argc, char **argv) {
                      static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
     FreeSolverMemory(search);
     return written != EXIT_SOLVED ? written : ExitStatusOf(result);
+}
+
+}   // namespace
+
+int main(int argc, char **argv) {
+    PrepareForMemoryLimits(PROGRAM);
+    InstallInterruptHandler(OnInterrupt);
+    Options options;
+    const int finished = FinishParse(PROGRAM, ParseArguments(argc, argv, options), USAGE, HELP_TEXT, QUIB_VERSION);
+    if (finished >= 0) return finished;
+    try {
+        LayoutGrid layout;
+        const int loaded = LoadOptionLayout(options, layout);
+        if (loaded != EXIT_SOLVED) return loaded;
+        return EndRun(Solve(options, layout));
+    } catch (const std::bad_alloc &) { return EndRun(ReportOutOfMemory(PROGRAM)); }
 }

@@ -202,8 +202,10 @@ inline int ToPhysical(int logical, double ratio) { return static_cast<int>(std::
 SurfaceHandle CreateSurface(int width, int height, double ratio = 1.0);
 void DeleteSurface(SurfaceHandle surface);
 
-// A bitmap from a BMP file; null if it cannot be loaded.
-BitmapHandle LoadBitmapFile(const char *path);
+// A bitmap from a BMP file; null if it cannot be loaded, or if its header claims more than
+// maxPixels pixels (0: no limit but the 8192 pixels of a side), which is judged before any of it
+// is decoded.
+BitmapHandle LoadBitmapFile(const char *path, std::uint64_t maxPixels = 0);
 // A bitmap built into the program (103 the skin, 102 the icon); null if unknown.
 BitmapHandle LoadBitmapResource(int resourceId);
 // An empty (black) bitmap of width x height pixels; null if it cannot be had.
@@ -301,6 +303,15 @@ int ReadIniString(const char *path, const char *section, const char *key, const 
 // the file it leads to is written; a read-only file or one that is not a regular file is left as
 // it is. 1 on success.
 int WriteIniString(const char *path, const char *section, const char *key, const char *value);
+// One key of an INI section and its value.
+struct IniEntry {
+    const char *key;
+    const char *value;
+};
+// Writes count keys of [section] as WriteIniString does, under one lock and in one replacement of
+// the file (so the wait for a lock held elsewhere, 2 s at most, is spent once). 0 on success, else
+// an errno value: EWOULDBLOCK when another process held the lock all the while.
+int WriteIniStrings(const char *path, const char *section, const IniEntry *entries, int count);
 // Writes size bytes as the whole file at path, atomically: a temporary file beside it, synced and
 // renamed over it, so the path holds the old file or the complete new one, never a part. Through a
 // symbolic link the file it leads to is written; a read-only file, a folder or anything that is

@@ -172,6 +172,11 @@ const char *const MESSAGE_PAIRS[][2] = {
     {"Overflow. Analysing all layouts...", "探索域不足。全配置を解析中..."},
     // MESSAGE_FOUND_BY_ANALYSIS
     {"Found by the layout analysis: %d steps.", "配置の解析で見つけた解: %d手"},
+    // MESSAGE_SETTINGS_LOCKED
+    {"The settings could not be saved to %s: another program holds its lock.",
+     "%sに設定を保存できません: 他のプログラムがロックしています。"},
+    // MESSAGE_SETTINGS_NOT_SAVED
+    {"The settings could not be saved to %s: %s.", "%sに設定を保存できません: %s。"},
 };
 static_assert(sizeof MESSAGE_PAIRS / sizeof MESSAGE_PAIRS[0] == MESSAGE_COUNT, "one pair per MessageId");
 

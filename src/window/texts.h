@@ -83,6 +83,9 @@ enum MessageId : int {
     // A search that ran out of room, answered by the layout analysis, in the hint line.
     MESSAGE_OVERFLOW_ANALYSING,
     MESSAGE_FOUND_BY_ANALYSIS,   // %d steps
+    // At close: the settings file could not be written.
+    MESSAGE_SETTINGS_LOCKED,      // %s file name
+    MESSAGE_SETTINGS_NOT_SAVED,   // %s file name, %s reason
     MESSAGE_COUNT
 };
 

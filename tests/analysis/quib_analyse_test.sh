@@ -165,6 +165,32 @@ expect_line "$work/err" "<stdin>:3:3: unknown symbol 'x', expected one of . * | 
 [ $? -eq 4 ] && grep -q "cannot write to standard output" "$work/err" || fail "write error: $(cat "$work/err")"
 expect_status 4 "$analyse" --set 0,0,1 --plot "$work/no/such/folder/plot.svg"
 grep -q "cannot write '$work/no/such/folder/plot.svg'" "$work/err" || fail "plot write error: $(cat "$work/err")"
+# A plot onto a full disk (a tmpfs of 16 kB, mounted where the test may mount: as root) fails
+# with 4 and leaves the old plot byte for byte, and no temporary file beside it.
+mkdir "$work/small"
+if [ "$(id -u)" -eq 0 ] && mount -t tmpfs -o size=16k tmpfs "$work/small" 2>/dev/null; then
+  expect_status 0 "$analyse" --set 0,0,1 --plot "$work/small/plot.svg"
+  cp "$work/small/plot.svg" "$work/old-plot.svg"
+  head -c 8k /dev/zero >"$work/small/filler"
+  expect_status 4 "$analyse" --plot "$work/small/plot.svg"
+  grep -q "cannot write '$work/small/plot.svg': No space left on device" "$work/err" || fail "full disk: $(cat "$work/err")"
+  cmp -s "$work/small/plot.svg" "$work/old-plot.svg" || fail "a failed plot changed the old one"
+  [ "$(ls "$work/small")" = "$(printf 'filler\nplot.svg')" ] || fail "files left on the full disk: $(ls "$work/small")"
+  umount "$work/small"
+else
+  echo "SKIP: a full disk needs a tmpfs mount (root)"
+fi
+# Temporary files of writes killed before their rename are removed by the next plot, when their
+# process no longer runs; a running writer's file stays.
+bash -c 'exit 0' &
+dead=$!
+wait "$dead"
+: >"$work/plot.svg.$dead.0.new"
+: >"$work/plot.svg.$$.3.new"
+: >"$work/plot.svg.x.0.new"
+expect_status 0 "$analyse" --set 0,0,1 --plot "$work/plot.svg"
+[ -e "$work/plot.svg.$dead.0.new" ] && fail "a dead writer's temporary file stayed"
+[ -e "$work/plot.svg.$$.3.new" ] && [ -e "$work/plot.svg.x.0.new" ] || fail "a running writer's or another file was removed"
 expect_status 0 "$analyse" --help
 grep -q "^usage: quib-analyse" "$work/out" || fail "--help"
 expect_status 0 "$analyse" --version

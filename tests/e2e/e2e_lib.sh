@@ -9,6 +9,11 @@ set -euo pipefail
 SCALE=${E2E_SCALE:-1}
 SCREEN=${E2E_SCREEN:-1280x1024x24}
 
+# No session bus for anything the tests start: where none is given, a Qt window autolaunches one
+# (through dbus-launch, where dbus-x11 is installed), and that daemon outlives the test. Qt takes
+# this address for a bus that cannot be had, and carries on without one.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+
 # Client-area geometry of the main window in pixels, from the dialog template (dialog units
 # converted with the fixed base units x * 7 / 4 and y * 13 / 8). All coordinates below are the
 # program's own (logical) pixels; the helpers that touch the screen multiply them by SCALE.
@@ -119,8 +124,11 @@ dismiss_box() {
     [ -n "$box" ] || fail "no message box within $1 s"
     shot_box "$box"
     xdotool windowactivate --sync "$box" key Return 2>/dev/null || xdotool key --window "$box" Return
-    sleep 0.3
-    [ -z "$(message_box)" ] || fail "the message box did not close"
+    for i in $(seq 30); do   # up to 3 s: a loaded machine or a run under heaptrack is slow
+        sleep 0.1
+        [ -z "$(message_box)" ] && return 0
+    done
+    fail "the message box did not close"
 }
 
 shot_box() {

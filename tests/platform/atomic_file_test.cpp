@@ -1,11 +1,14 @@
 // Whole-file writes: a new file, a replaced one keeping its permissions, a symbolic link written
-// through, and the paths that are refused or fail, which leave what was there as it was.
+// through, the paths that are refused or fail, which leave what was there as it was, and the
+// temporary files of killed writers removed.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <string>
 
 #include "platform/platform.h"
@@ -82,6 +85,26 @@ TEST(WriteFileAtomically, RefusedOrFailedWritesLeaveTheOldFile) {
     }
     EXPECT_EQ(WriteFileAtomically(nullptr, "x", 1), EINVAL);
     EXPECT_EQ(WriteFileAtomically("", "x", 1), EINVAL);
+}
+
+// What writers killed before their rename left beside the file goes with the next write: only
+// names of the form <name>.<pid>.<n>.new whose process no longer runs.
+TEST(WriteFileAtomically, RemovesTheTemporaryFilesOfDeadWriters) {
+    TempFolder folder;
+    const pid_t dead = fork();
+    if (dead == 0) _exit(0);
+    ASSERT_GT(dead, 0);
+    ASSERT_EQ(waitpid(dead, nullptr, 0), dead);
+    const std::string deadName = "s.ini." + std::to_string(dead) + ".0.new";
+    const std::string kept[] = {"s.ini." + std::to_string(getppid()) + ".0.new",   // a running writer
+                                "s.ini.x.0.new", "s.ini." + std::to_string(dead) + ".new",
+                                "t.ini." + std::to_string(dead) + ".0.new", "s.ini.lock"};
+    folder.Write(deadName, "half");
+    for (const std::string &name : kept) folder.Write(name, "");
+    ASSERT_EQ(Write(folder.File("s.ini"), "whole"), 0);
+    EXPECT_FALSE(std::filesystem::exists(folder.File(deadName)));
+    for (const std::string &name : kept) EXPECT_TRUE(std::filesystem::exists(folder.File(name))) << name;
+    EXPECT_EQ(folder.Read("s.ini"), "whole");
 }
 
 }   // namespace

@@ -9,6 +9,9 @@
 int main(int argc, char **argv) {
     ::testing::InitGoogleTest(&argc, argv);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // No session bus: where none is given, Qt autolaunches one (dbus-launch, where dbus-x11 is
+    // installed, and a display is known), and that daemon outlives the test.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     QApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

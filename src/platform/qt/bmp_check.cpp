@@ -64,7 +64,7 @@ bool RleStreamIsWhole(const unsigned char *data, const unsigned char *end, std::
 
 }   // namespace
 
-int CheckBmpFile(const unsigned char *bytes, std::size_t size, int maxSide, BmpShape &shape) {
+int CheckBmpFile(const unsigned char *bytes, std::size_t size, int maxSide, BmpShape &shape, std::uint64_t maxPixels) {
     if (!bytes || size < FILE_HEADER_BYTES + 4 || bytes[0] != 'B' || bytes[1] != 'M') return 0;
     const std::uint64_t pixelOffset = U32(bytes + 10);
     const std::uint32_t headerBytes = U32(bytes + 14);
@@ -91,6 +91,7 @@ int CheckBmpFile(const unsigned char *bytes, std::size_t size, int maxSide, BmpS
     const bool topDown = height < 0;
     const std::int64_t rows = topDown ? -height : height;
     if (width < 1 || rows < 1 || width > maxSide || rows > maxSide || planes != 1) return 0;
+    if (static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(rows) > maxPixels) return 0;
 
     std::uint64_t tableEnd = FILE_HEADER_BYTES + headerBytes;   // header, masks and palette
     switch (compression) {

@@ -120,29 +120,34 @@ class IniLock {
     explicit IniLock(const std::string &target) {
         const std::string path = target + LOCK_SUFFIX;
         fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, LOCK_FILE_MODE);
+        error_ = fd_ < 0 ? errno : 0;
         struct stat info;
-        if (fd_ >= 0 && (fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode))) Release();
+        if (fd_ >= 0 && (fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode))) Release(EINVAL);
         const auto deadline = std::chrono::steady_clock::now() + LOCK_WAIT;
         while (fd_ >= 0 && !held_) {
             held_ = flock(fd_, LOCK_EX | LOCK_NB) == 0;
             if (held_) break;
-            if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= deadline) Release();
+            if (errno != EWOULDBLOCK && errno != EINTR) Release(errno);
+            else if (std::chrono::steady_clock::now() >= deadline) Release(EWOULDBLOCK);
             else std::this_thread::sleep_for(LOCK_RETRY);
         }
     }
-    ~IniLock() { Release(); }
+    ~IniLock() { Release(0); }
     IniLock(const IniLock &) = delete;
     IniLock &operator=(const IniLock &) = delete;
     bool Held() const { return held_; }
+    int Error() const { return error_; }   // why the lock is not held: EWOULDBLOCK when another holds it
 
   private:
-    void Release() {
+    void Release(int error) {
         if (fd_ >= 0) close(fd_);   // closing ends the lock
         fd_ = -1;
         held_ = false;
+        if (error != 0) error_ = error;
     }
     int fd_ = -1;
     bool held_ = false;
+    int error_ = 0;
 };
 
 }   // namespace
@@ -168,22 +173,11 @@ int ReadIniString(const char *path, const char *section, const char *key, const 
     return static_cast<int>(count);
 }
 
-int WriteIniString(const char *path, const char *section, const char *key, const char *value) {
-    if (!path || !*path || !ValidName(section) || !ValidName(key)) return 0;
-    std::string_view newValue = value ? value : "";
-    if (newValue.find_first_of("\r\n") != std::string_view::npos) return 0;
-    // A symbolic link stays: the file it leads to is the one replaced.
-    std::string target;
-    if (!ResolveSymbolicLinks(path, target)) return 0;
-    // What is sure to be refused is refused before a lock file is made beside it.
-    struct stat info;
-    if (lstat(target.c_str(), &info) == 0 && (!S_ISREG(info.st_mode) || (info.st_mode & 0222) == 0)) return 0;
-    const IniLock lock(target);
-    if (!lock.Held()) return 0;
-    std::string contents;
-    const FileRead read = ReadRegularFile(target.c_str(), MAX_INI_BYTES, contents);
-    if (read == FileRead::Failed) return 0;   // never replace a file that could not be read whole
+namespace {
 
+// contents with key of [section] set to value: the key's line replaced, or a line added after
+// the section's last key, or the section added at the end.
+std::string WithKey(const std::string &contents, const char *section, const char *key, std::string_view newValue) {
     std::vector<Line> lines = SplitLines(contents);
     std::string_view newline = "\n";
     for (const Line &line : lines)
@@ -223,6 +217,40 @@ int WriteIniString(const char *path, const char *section, const char *key, const
         append(keyLine);
         append(newline);
     }
+    return output;
+}
+
+}   // namespace
+
+int WriteIniStrings(const char *path, const char *section, const IniEntry *entries, int count) {
+    if (!path || !*path || !ValidName(section) || (!entries && count > 0)) return EINVAL;
+    for (int i = 0; i < count; ++i) {
+        if (!ValidName(entries[i].key)) return EINVAL;
+        if (entries[i].value && std::strpbrk(entries[i].value, "\r\n")) return EINVAL;
+    }
+    // A symbolic link stays: the file it leads to is the one replaced.
+    std::string target;
+    if (!ResolveSymbolicLinks(path, target)) return errno;
+    // What is sure to be refused is refused before a lock file is made beside it.
+    struct stat info;
+    if (lstat(target.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode)) return EISDIR;
+        if (!S_ISREG(info.st_mode)) return EINVAL;
+        if ((info.st_mode & 0222) == 0) return EACCES;
+    }
+    const IniLock lock(target);
+    if (!lock.Held()) return lock.Error();
+    std::string contents;
+    errno = 0;
+    const FileRead read = ReadRegularFile(target.c_str(), MAX_INI_BYTES, contents);
+    if (read == FileRead::Failed) return errno != 0 ? errno : EIO;   // never replace a file not read whole
+    for (int i = 0; i < count; ++i)
+        contents = WithKey(contents, section, entries[i].key, entries[i].value ? entries[i].value : "");
     // The whole-file write refuses a read-only file and keeps an old file's mode.
-    return WriteFileAtomically(target.c_str(), output.data(), output.size()) == 0 ? 1 : 0;
+    return WriteFileAtomically(target.c_str(), contents.data(), contents.size());
+}
+
+int WriteIniString(const char *path, const char *section, const char *key, const char *value) {
+    const IniEntry entry = {key, value};
+    return WriteIniStrings(path, section, &entry, 1) == 0 ? 1 : 0;
 }

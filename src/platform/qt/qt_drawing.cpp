@@ -30,10 +30,10 @@ QRgb ToRgb(Color color) { return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color 
 // The bitmap of a BMP file's bytes, or null. The file is checked whole before the decoder sees
 // it, and the decoder's image must have the size the header gives: a damaged file is refused
 // rather than shown partly decoded.
-BitmapHandle BitmapFromBmpBytes(const QByteArray &bytes) {
+BitmapHandle BitmapFromBmpBytes(const QByteArray &bytes, std::uint64_t maxPixels = UINT64_MAX) {
     BmpShape shape;
     if (!CheckBmpFile(reinterpret_cast<const unsigned char *>(bytes.constData()),
-                      static_cast<std::size_t>(bytes.size()), MAX_BITMAP_SIDE, shape))
+                      static_cast<std::size_t>(bytes.size()), MAX_BITMAP_SIDE, shape, maxPixels))
         return nullptr;
     QBuffer buffer;
     buffer.setData(bytes);
@@ -73,10 +73,11 @@ SurfaceHandle CreateSurface(int width, int height, double ratio) {
 
 void DeleteSurface(SurfaceHandle surface) { delete surface; }
 
-BitmapHandle LoadBitmapFile(const char *path) {
+BitmapHandle LoadBitmapFile(const char *path, std::uint64_t maxPixels) {
     std::string contents;
     if (ReadRegularFile(path, MAX_BITMAP_FILE_BYTES, contents) != FileRead::Ok) return nullptr;
-    return BitmapFromBmpBytes(QByteArray(contents.data(), static_cast<qsizetype>(contents.size())));
+    return BitmapFromBmpBytes(QByteArray(contents.data(), static_cast<qsizetype>(contents.size())),
+                              maxPixels != 0 ? maxPixels : UINT64_MAX);
 }
 
 BitmapHandle LoadBitmapResource(int resourceId) {

@@ -1,5 +1,11 @@
 // The settings file: defaults without it, the values it brings in, damaged files, the file
-// written at close, and the out-of-memory start that writes nothing.
+// written at close, the out-of-memory start that writes nothing, and the warning when the file
+// cannot be saved.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
@@ -159,16 +165,51 @@ TEST_F(SettingsTest, OutOfMemoryEndsTheStartWithoutSavingAnything) {
 
 namespace {
 
-// A folder where the settings file should be: it can be neither read nor replaced, also by root.
-TEST_F(SettingsTest, ASettingsFileThatCannotBeWrittenIsSurvived) {
-    std::filesystem::create_directories(SettingsFilePath());
-    OpenDialog();
-    ExpectDefaults();
-    Click(ID_JAPANESE);
-    EXPECT_EQ(language, 1);
-    CloseDialog();
-    EXPECT_TRUE(std::filesystem::is_directory(SettingsFilePath()));
-    EXPECT_TRUE(boxes.empty()) << "a failed write is not reported";
+// Settings that cannot be saved at close: one warning box, in the window's language, naming the
+// file and the reason; the file as it was. A folder where the file should be (refused also to
+// root), a lock that another process holds, a full disk.
+TEST_F(SettingsTest, SettingsThatCannotBeSavedAreReportedOnceAtClose) {
+    struct Case {
+        const char *what;
+        bool japanese;
+        const char *reason;   // what the box says after the file's name
+    };
+    const Case cases[] = {
+        {"folder", false, ": Is a directory."},
+        {"locked", false, ": another program holds its lock."},
+        {"locked", true, ": 他のプログラムがロックしています。"},
+        {"disk full", true, ": No space left on device。"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string what = c.what;
+        const std::string before = "[QUIB]\nLang=0\n";
+        if (what == "folder") std::filesystem::create_directories(SettingsFilePath());
+        else WriteSettingsFile(before);
+        int holder = -1;   // another open file of the lock: flock takes it as another process's
+        if (what == "locked") {
+            holder = open((SettingsFilePath() + ".lock").c_str(), O_RDWR | O_CREAT, 0644);
+            ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
+        }
+        OpenDialog();
+        if (c.japanese) Click(ID_JAPANESE);
+        FailFileWritesForTest(what == "disk full" ? ENOSPC : 0);
+        CloseDialog();
+        FailFileWritesForTest(0);
+        if (holder >= 0) close(holder);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].icon, BOX_WARNING);
+        EXPECT_EQ(boxes[0].title, c.japanese ? "Trandelソルバー" : "Trandel Solver");
+        EXPECT_EQ(boxes[0].text, std::string(c.japanese ? "" : "The settings could not be saved to ") +
+                                     SettingsFilePath() + (c.japanese ? "に設定を保存できません" : "") + c.reason);
+        if (what == "folder") {
+            EXPECT_TRUE(std::filesystem::is_directory(SettingsFilePath()));
+        } else {
+            EXPECT_EQ(ReadSettingsFile(), before);
+        }
+        TearDown();
+        SetUp();
+    }
 }
 
 }   // namespace

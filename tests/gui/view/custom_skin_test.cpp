@@ -131,6 +131,17 @@ TEST_F(CustomSkinTest, TopDownAndRunLengthSkinsAreUsed) {
     }
 }
 
+// A whole RLE8 file of 1,084 bytes (a 256-colour palette, one run, the end marks) whose header
+// claims 8192 x 8192 pixels: decoded, 256 MB.
+std::string HugeRle8Claim() {
+    std::string file = BmpRle8File(1, 1, std::vector<std::uint32_t>(256, 0x404040), [](int, int) { return 0; });
+    for (const int field : {18, 22}) {   // the width and height fields, little-endian
+        file[field] = 0;
+        file[field + 1] = 0x20;
+    }
+    return file;
+}
+
 TEST_F(CustomSkinTest, UnusableSkinFallsBackToTheBuiltInSkin) {
     BitmapHandle builtIn = LoadBitmapResource(SKIN_RESOURCE_ID);
     ASSERT_NE(builtIn, nullptr);
@@ -155,6 +166,7 @@ TEST_F(CustomSkinTest, UnusableSkinFallsBackToTheBuiltInSkin) {
         {"8000 x 8000 declared, 236 KB there", 0, Bmp24Header(8000, 8000) + std::string(236 * 1024, '\x40')},
         {"RLE8 cut in the middle", 0, rle.substr(0, rle.size() / 2)},
         {"RLE8 run past the line's end", 0, rle.substr(0, runs) + std::string("\xc8\x01", 2) + rle.substr(runs)},
+        {"RLE8 of 1 kB claiming 8192 x 8192", 0, HugeRle8Claim()},
     };
     for (const Case &c : cases) {
         if (c.smallSkin) ASSERT_TRUE(SolidSkin(300, 100).save(QString::fromStdString(skinFile), "BMP"));
