@@ -193,6 +193,14 @@ inline int PushChain(const Expansion &e, CellMask moving, CellMask front, CellMa
     return (front & ~PLAYING_CELLS) == 0;
 }
 
+// A move's index slot is prefetched as soon as its key is known, to arrive while the node's other
+// moves are generated.
+template <bool C>
+inline void PrefetchSlot(const Expansion &e, std::uint64_t position) {
+    using Entry = std::conditional_t<C, PositionEntry, std::uint64_t>;
+    __builtin_prefetch(static_cast<const Entry *>(e.index) + SlotOf(position, e.indexMultiplier, e.indexMask));
+}
+
 // The move of the group G piece on anchor a in direction d, appended to moves[count]; `plain`:
 // its front is empty. The new count. The rules are template arguments here and below
 // (C: continuous movement, P: pushing), so no inner loop tests them.
@@ -240,19 +248,57 @@ inline int AddMove(const Expansion &e, int a, int plain, Move *moves, int count)
     // for every state of its position).
     constexpr int back = WayBackCode(Opposite(static_cast<StepDirection>(D)));
     m.wayBack = static_cast<std::int8_t>(plain && (!C || m.increment == 0 || e.lastMoved == 0) ? back : 0);
-    // Its index slot is prefetched at once, to arrive while the node's other moves are generated.
-    using Entry = std::conditional_t<C, PositionEntry, std::uint64_t>;
-    const std::uint64_t slot = SlotOf(m.position, e.indexMultiplier, e.indexMask);
-    __builtin_prefetch(static_cast<const Entry *>(e.index) + slot);
+    PrefetchSlot<C>(e, m.position);
     return count + 1;
 }
 
+// The code of the way back of a plain move in each direction (node_masks.h).
+constexpr auto BACK_CODE = [] {
+    std::array<std::int8_t, STEP_DIRECTION_COUNT> codes{};
+    for (int d = 0; d < STEP_DIRECTION_COUNT; ++d)
+        codes[d] = static_cast<std::int8_t>(WayBackCode(Opposite(static_cast<StepDirection>(d))));
+    return codes;
+}();
+
+// The plain move of the group G piece on anchor a in direction d, built from the tables by its
+// direction, into m. `increment` and `backMask` are the piece's: its moves' cost, and all bits
+// set when their way back returns to a stored state (AddMove), else 0.
+template <int G, bool C>
+inline void AddPlainMove(const Expansion &e, int a, int d, int increment, int backMask, Move &m) {
+    m.position = e.position + KEY_STEP[G][d][a];
+    m.flip = PACKED_STEP[G][d][a];
+    m.moved = static_cast<std::int8_t>(a + DIRECTION_STEPS[d]);
+    m.increment = static_cast<std::int8_t>(increment);
+    m.wayBack = static_cast<std::int8_t>(BACK_CODE[d] & backMask);
+    PrefetchSlot<C>(e, m.position);
+}
+
 // The moves of the group G pieces in tried[d], piece by piece in canonical order, each up, down,
-// left, right. Without pushing every tried move is plain; with it, those whose front is empty.
+// left, right. Without pushing every tried move is plain: a piece's directions are taken from a
+// set of four bits, lowest first, so that a piece costs one unpredictable branch per move rather
+// than one per direction. With pushing, those whose front is empty are plain.
 template <int G, bool C, bool P>
 inline int GroupMoves(const Expansion &e, const CellMask *tried, Move *moves, int count) {
+    const CellMask all = tried[StepUp] | tried[StepDown] | tried[StepLeft] | tried[StepRight];
+    if constexpr (!P) {
+        static_assert(StepUp == 0 && StepDown == 1 && StepLeft == 2 && StepRight == 3, "the set's bits in move order");
+        for (CellMask p = all; p != 0; p &= p - 1) {
+            const int a = __builtin_ctzll(p);
+            unsigned directions = static_cast<unsigned>(tried[StepUp] >> a & 1) |
+                                  static_cast<unsigned>(tried[StepDown] >> a & 1) << 1 |
+                                  static_cast<unsigned>(tried[StepLeft] >> a & 1) << 2 |
+                                  static_cast<unsigned>(tried[StepRight] >> a & 1) << 3;
+            const int increment = C && a == e.lastMoved ? 0 : 1;
+            const int backMask = !C || increment == 0 || e.lastMoved == 0 ? -1 : 0;
+            do {   // a is in some direction's set
+                AddPlainMove<G, C>(e, a, __builtin_ctz(directions), increment, backMask, moves[count++]);
+                directions &= directions - 1;
+            } while (directions != 0);
+        }
+        return count;
+    }
     const CellMask empty = PLAYING_CELLS & ~e.occupied;
-    for (CellMask p = tried[StepUp] | tried[StepDown] | tried[StepLeft] | tried[StepRight]; p != 0; p &= p - 1) {
+    for (CellMask p = all; p != 0; p &= p - 1) {
         const int a = __builtin_ctzll(p);
         const CellMask bit = CellMask{1} << a;
         if (tried[StepUp] & bit)
