@@ -157,22 +157,27 @@ inline StateLookup EnterPlainState(Table<std::uint64_t> &t, std::uint64_t positi
     return StateNew;
 }
 
-// The same with continuous movement; `slot` is left on the position's entry unless the result is
+// The look-up of a state with continuous movement, in the position's entry.
+inline StateLookup EnterKnownPosition(PositionEntry *entry, int lastMoved, int cost, int stored) {
+    const int shift = CODE_SHIFT[lastMoved];
+    const int code = CodeOf(cost, EntryBase(entry->head));
+    const int known = static_cast<int>(entry->costs >> shift & CODE_MAX);
+    if (known != 0 && known <= code) return StateKnown;   // at most as dear: visited
+    // New, or cheaper now: it is stored (again). A cost out of the codes' reach cannot occur in
+    // a search (above); it is refused like a full store rather than kept wrong.
+    if (stored >= MAX_STORED || !Codable(code)) return StateFull;
+    entry->costs += static_cast<std::uint64_t>(code - known) << shift;
+    const int expanded = ExpandedCode(entry->head);
+    return expanded != 0 && expanded < code ? StateNewExpanded : StateNew;
+}
+
+// The same from the position key; `slot` is left on the position's entry unless the result is
 // StateFull.
 inline StateLookup EnterPositionState(Table<PositionEntry> &t, std::uint64_t positionKey, int lastMoved, int cost,
                                       int stored, std::uint64_t &slot) {
     const int shift = CODE_SHIFT[lastMoved];
-    if (PositionEntry *entry = FindPosition(t, positionKey, slot)) {
-        const int code = CodeOf(cost, EntryBase(entry->head));
-        const int known = static_cast<int>(entry->costs >> shift & CODE_MAX);
-        if (known != 0 && known <= code) return StateKnown;   // at most as dear: visited
-        // New, or cheaper now: it is stored (again). A cost out of the codes' reach cannot occur in
-        // a search (above); it is refused like a full store rather than kept wrong.
-        if (stored >= MAX_STORED || !Codable(code)) return StateFull;
-        entry->costs += static_cast<std::uint64_t>(code - known) << shift;
-        const int expanded = ExpandedCode(entry->head);
-        return expanded != 0 && expanded < code ? StateNewExpanded : StateNew;
-    }
+    if (PositionEntry *entry = FindPosition(t, positionKey, slot))
+        return EnterKnownPosition(entry, lastMoved, cost, stored);
     if (stored >= MAX_STORED) return StateFull;
     if (t.room <= 0) [[unlikely]] {
         // The table grows: the slots of the nodes stored so far no longer hold.
@@ -243,6 +248,14 @@ struct StoreCursor {
         if (node >= table.recordedSlotsFrom) [[likely]]
             return ExpandEntry(&table.entries[UnpackSlot(records[node].masks)], StateCost(state));
         return ExpandPositionIn(table, StateKey(state), StateCost(state));
+    }
+
+    // The same for a position whose entry is at slot (continuous movement).
+    StateLookup EnterAt(std::uint64_t at, int lastMoved, int cost) {
+        if constexpr (C) {
+            slot = at;
+            return EnterKnownPosition(&table.entries[at], lastMoved, cost, count);
+        } else return StateFull;   // not reached: only positions have entries with slots
     }
 
     StateLookup Enter(std::uint64_t positionKey, int lastMoved, int cost) {

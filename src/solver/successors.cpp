@@ -136,6 +136,34 @@ struct Expansion {
     std::uint64_t indexMask;         // and mask (store_tables.h, SlotOf)
 };
 
+// With continuous movement, the position of a node's parent, which moving the last-moved piece
+// back to where it stood reaches when that is no way back (the node's move began a new step): its
+// key, and the slot recorded with the parent, valid while `from` >= the table's recordedSlotsFrom
+// (the table can grow between the node's moves).
+struct ParentPosition {
+    std::uint64_t key;
+    std::uint64_t slot;
+    NodeRef from;
+};
+
+// None: no position key has every bit set.
+constexpr ParentPosition NO_PARENT_POSITION = {~std::uint64_t{0}, 0, 0};
+
+// The parent position of node ref, or with a way back (which no move takes) the node's own, which
+// no move reaches either. None while the parent's slot cannot be valid: the table grew since, or
+// is too large for slots to be recorded (the large searches, whose records lie beyond the caches,
+// then read nothing for it).
+template <bool C>
+inline ParentPosition ParentPositionOf(const StoreCursor<C> &k, NodeRef ref) {
+    if (k.table.recordedSlotsFrom == NO_RECORDED_SLOTS) return NO_PARENT_POSITION;
+    const PackedMasks &masks = k.records[ref].masks;
+    const NodeRef parent = UnpackParent(masks);
+    const NodeRef from = parent != NO_NODE && UnpackWayBack(masks) == NO_WAY_BACK ? parent : ref;
+    if (from < k.table.recordedSlotsFrom) return NO_PARENT_POSITION;
+    const NodeRecord &origin = k.records[from];
+    return {StateKey(origin.state), UnpackSlot(origin.masks), from};
+}
+
 // One generated successor.
 struct Move {
     std::uint64_t position;   // key
@@ -395,14 +423,18 @@ int MovesOfPieceAt(const Expansion &e, int a, int back, Move *moves) {
 // Stores the generated moves in order (each prefetched its index slot when it was generated).
 // A node whose position was expanded at a lower cost is only counted: it is never expanded and
 // never a goal (goals are never expanded), so it is on no path, and nothing reads its record. The
-// one-piece expansions that tests compare against record every node (EVERY_RECORD). 1 to go on,
-// 0 on overflow.
-template <bool C, bool EVERY_RECORD = false>
-inline int StoreMoves(StoreCursor<C> &k, const Expansion &e, const Move *moves, int n) {
+// one-piece expansions that tests compare against record every node (EVERY_RECORD). BACK: the
+// move to the parent's position `back` is looked up at its slot. 1 to go on, 0 on overflow.
+template <bool C, bool BACK, bool EVERY_RECORD = false>
+inline int StoreMoves(StoreCursor<C> &k, const Expansion &e, const ParentPosition &back, const Move *moves, int n) {
     for (int i = 0; i < n; ++i) {
         const Move &m = moves[i];
         const int cost = e.cost + m.increment;
-        const StateLookup lookup = k.Enter(m.position, m.moved, cost);
+        // The move back to the parent's position finds its entry at the parent's slot while the
+        // table has not grown since the parent was stored; the table can grow within the loop.
+        const StateLookup lookup = BACK && m.position == back.key && back.from >= k.table.recordedSlotsFrom
+                                       ? k.EnterAt(back.slot, m.moved, cost)
+                                       : k.Enter(m.position, m.moved, cost);
         if (lookup == StateFull) [[unlikely]]
             return 0;
         if (lookup == StateKnown) continue;
@@ -430,10 +462,14 @@ template <bool C, bool P>
     }
     Expansion e;
     Unpack(k, node, e);
+    // With pushing, the move back to the parent's position is looked up like any other: reading
+    // the parent's record cost the push searches more than the look-ups saved.
+    constexpr bool BACK = C && !P;
+    const ParentPosition back = BACK ? ParentPositionOf(k, node) : NO_PARENT_POSITION;
     Move moves[MAX_MOVES];
     const int n =
         expansion == FirstExpanded ? AllMoves<C, P>(e, moves) : MovesOfPieceAt<C, P>(e, e.lastMoved, e.wayBack, moves);
-    return StoreMoves(k, e, moves, n);
+    return StoreMoves<C, BACK>(k, e, back, moves, n);
 }
 
 template <bool C, bool P>
@@ -445,7 +481,8 @@ int ExpandPieceUnder(SearchContext &s, int group, int anchor, NodeRef node) {
     Move moves[STEP_DIRECTION_COUNT];
     const int count = (e.anchors[group] >> anchor & 1) != 0 ? MovesOfPieceAt<C, P>(e, anchor, NO_WAY_BACK, moves) : 0;
     const NodeRef first = static_cast<NodeRef>(s.nodeCount);
-    const int stored = StoreMoves<C, true>(cursor, e, moves, count);
+    const int stored =
+        StoreMoves<C, C, true>(cursor, e, C ? ParentPositionOf(cursor, node) : NO_PARENT_POSITION, moves, count);
     cursor.Save(s);
     // The tests that expand one piece at a time read the nodes stored here from the pool.
     for (NodeRef n = first; n < static_cast<NodeRef>(s.nodeCount); ++n) WriteNodeToPool(s, n);
