@@ -157,27 +157,23 @@ inline StateLookup EnterPlainState(Table<std::uint64_t> &t, std::uint64_t positi
     return StateNew;
 }
 
-// The look-up of a state with continuous movement, in the position's entry.
-inline StateLookup EnterKnownPosition(PositionEntry *entry, int lastMoved, int cost, int stored) {
-    const int shift = CODE_SHIFT[lastMoved];
-    const int code = CodeOf(cost, EntryBase(entry->head));
-    const int known = static_cast<int>(entry->costs >> shift & CODE_MAX);
-    if (known != 0 && known <= code) return StateKnown;   // at most as dear: visited
-    // New, or cheaper now: it is stored (again). A cost out of the codes' reach cannot occur in
-    // a search (above); it is refused like a full store rather than kept wrong.
-    if (stored >= MAX_STORED || !Codable(code)) return StateFull;
-    entry->costs += static_cast<std::uint64_t>(code - known) << shift;
-    const int expanded = ExpandedCode(entry->head);
-    return expanded != 0 && expanded < code ? StateNewExpanded : StateNew;
-}
-
-// The same from the position key; `slot` is left on the position's entry unless the result is
+// The same with continuous movement, given the position's entry (null: none; then `slot` is the
+// free slot the probe ended on); `slot` is left on the position's entry unless the result is
 // StateFull.
-inline StateLookup EnterPositionState(Table<PositionEntry> &t, std::uint64_t positionKey, int lastMoved, int cost,
-                                      int stored, std::uint64_t &slot) {
+inline StateLookup EnterPositionStateIn(Table<PositionEntry> &t, PositionEntry *entry, std::uint64_t positionKey,
+                                        int lastMoved, int cost, int stored, std::uint64_t &slot) {
     const int shift = CODE_SHIFT[lastMoved];
-    if (PositionEntry *entry = FindPosition(t, positionKey, slot))
-        return EnterKnownPosition(entry, lastMoved, cost, stored);
+    if (entry != nullptr) {
+        const int code = CodeOf(cost, EntryBase(entry->head));
+        const int known = static_cast<int>(entry->costs >> shift & CODE_MAX);
+        if (known != 0 && known <= code) return StateKnown;   // at most as dear: visited
+        // New, or cheaper now: it is stored (again). A cost out of the codes' reach cannot occur in
+        // a search (above); it is refused like a full store rather than kept wrong.
+        if (stored >= MAX_STORED || !Codable(code)) return StateFull;
+        entry->costs += static_cast<std::uint64_t>(code - known) << shift;
+        const int expanded = ExpandedCode(entry->head);
+        return expanded != 0 && expanded < code ? StateNewExpanded : StateNew;
+    }
     if (stored >= MAX_STORED) return StateFull;
     if (t.room <= 0) [[unlikely]] {
         // The table grows: the slots of the nodes stored so far no longer hold.
@@ -189,6 +185,13 @@ inline StateLookup EnterPositionState(Table<PositionEntry> &t, std::uint64_t pos
                        lastMoved == 0 ? EVERY_STATE_AT_BASE : static_cast<std::uint64_t>(CODE_ZERO) << shift};
     --t.room;
     return StateNew;
+}
+
+// The same from the position key alone.
+inline StateLookup EnterPositionState(Table<PositionEntry> &t, std::uint64_t positionKey, int lastMoved, int cost,
+                                      int stored, std::uint64_t &slot) {
+    PositionEntry *entry = FindPosition(t, positionKey, slot);
+    return EnterPositionStateIn(t, entry, positionKey, lastMoved, cost, stored, slot);
 }
 
 // What expanding a node of the position of entry at cost can reach anew (PositionExpansion,
@@ -250,12 +253,12 @@ struct StoreCursor {
         return ExpandPositionIn(table, StateKey(state), StateCost(state));
     }
 
-    // The same for a position whose entry is at slot (continuous movement).
-    StateLookup EnterAt(std::uint64_t at, int lastMoved, int cost) {
+    // The same for a position whose entry is at slot `at` (continuous movement).
+    StateLookup EnterAt(std::uint64_t at, std::uint64_t positionKey, int lastMoved, int cost) {
         if constexpr (C) {
             slot = at;
-            return EnterKnownPosition(&table.entries[at], lastMoved, cost, count);
-        } else return StateFull;   // not reached: only positions have entries with slots
+            return EnterPositionStateIn(table, &table.entries[at], positionKey, lastMoved, cost, count, slot);
+        } else return Enter(positionKey, lastMoved, cost);
     }
 
     StateLookup Enter(std::uint64_t positionKey, int lastMoved, int cost) {

@@ -307,10 +307,9 @@ inline void AddPlainMove(const Expansion &e, int a, int d, int increment, int ba
 // than one per direction. With pushing, those whose front is empty are plain.
 template <int G, bool C, bool P>
 inline int GroupMoves(const Expansion &e, const CellMask *tried, Move *moves, int count) {
-    const CellMask all = tried[StepUp] | tried[StepDown] | tried[StepLeft] | tried[StepRight];
     if constexpr (!P) {
         static_assert(StepUp == 0 && StepDown == 1 && StepLeft == 2 && StepRight == 3, "the set's bits in move order");
-        for (CellMask p = all; p != 0; p &= p - 1) {
+        for (CellMask p = tried[StepUp] | tried[StepDown] | tried[StepLeft] | tried[StepRight]; p != 0; p &= p - 1) {
             const int a = __builtin_ctzll(p);
             unsigned directions = static_cast<unsigned>(tried[StepUp] >> a & 1) |
                                   static_cast<unsigned>(tried[StepDown] >> a & 1) << 1 |
@@ -326,7 +325,7 @@ inline int GroupMoves(const Expansion &e, const CellMask *tried, Move *moves, in
         return count;
     }
     const CellMask empty = PLAYING_CELLS & ~e.occupied;
-    for (CellMask p = all; p != 0; p &= p - 1) {
+    for (CellMask p = tried[StepUp] | tried[StepDown] | tried[StepLeft] | tried[StepRight]; p != 0; p &= p - 1) {
         const int a = __builtin_ctzll(p);
         const CellMask bit = CellMask{1} << a;
         if (tried[StepUp] & bit)
@@ -433,7 +432,7 @@ inline int StoreMoves(StoreCursor<C> &k, const Expansion &e, const ParentPositio
         // The move back to the parent's position finds its entry at the parent's slot while the
         // table has not grown since the parent was stored; the table can grow within the loop.
         const StateLookup lookup = BACK && m.position == back.key && back.from >= k.table.recordedSlotsFrom
-                                       ? k.EnterAt(back.slot, m.moved, cost)
+                                       ? k.EnterAt(back.slot, m.position, m.moved, cost)
                                        : k.Enter(m.position, m.moved, cost);
         if (lookup == StateFull) [[unlikely]]
             return 0;
@@ -464,12 +463,16 @@ template <bool C, bool P>
     Unpack(k, node, e);
     // With pushing, the move back to the parent's position is looked up like any other: reading
     // the parent's record cost the push searches more than the look-ups saved.
-    constexpr bool BACK = C && !P;
-    const ParentPosition back = BACK ? ParentPositionOf(k, node) : NO_PARENT_POSITION;
     Move moves[MAX_MOVES];
+    if constexpr (C && !P) {
+        const ParentPosition back = ParentPositionOf(k, node);
+        const int n = expansion == FirstExpanded ? AllMoves<C, P>(e, moves)
+                                                 : MovesOfPieceAt<C, P>(e, e.lastMoved, e.wayBack, moves);
+        return StoreMoves<C, true>(k, e, back, moves, n);
+    }
     const int n =
         expansion == FirstExpanded ? AllMoves<C, P>(e, moves) : MovesOfPieceAt<C, P>(e, e.lastMoved, e.wayBack, moves);
-    return StoreMoves<C, BACK>(k, e, back, moves, n);
+    return StoreMoves<C, false>(k, e, NO_PARENT_POSITION, moves, n);
 }
 
 template <bool C, bool P>
