@@ -288,54 +288,84 @@ constexpr auto BACK_CODE = [] {
     return codes;
 }();
 
-// The plain move of the group G piece on anchor a in direction d, built from the tables by its
-// direction, into m. `increment` and `backMask` are the piece's: its moves' cost, and all bits
-// set when their way back returns to a stored state (AddMove), else 0.
-template <int G, bool C>
-inline void AddPlainMove(const Expansion &e, int a, int d, int increment, int backMask, Move &m) {
-    m.position = e.position + KEY_STEP[G][d][a];
-    m.flip = PACKED_STEP[G][d][a];
-    m.moved = static_cast<std::int8_t>(a + DIRECTION_STEPS[d]);
-    m.increment = static_cast<std::int8_t>(increment);
-    m.wayBack = static_cast<std::int8_t>(BACK_CODE[d] & backMask);
-    PrefetchSlot<C>(e, m.position);
-}
-
 // The moves of the group G pieces in tried[d], piece by piece in canonical order, each up, down,
-// left, right. Without pushing every tried move is plain: a piece's directions are taken from a
-// set of four bits, lowest first, so that a piece costs one unpredictable branch per move rather
-// than one per direction. With pushing, those whose front is empty are plain.
-template <int G, bool C, bool P>
+// left, right, with pushing (PairMoves without it): those whose front is empty are plain.
+template <int G, bool C>
 inline int GroupMoves(const Expansion &e, const CellMask *tried, Move *moves, int count) {
-    if constexpr (!P) {
-        static_assert(StepUp == 0 && StepDown == 1 && StepLeft == 2 && StepRight == 3, "the set's bits in move order");
-        for (CellMask p = tried[StepUp] | tried[StepDown] | tried[StepLeft] | tried[StepRight]; p != 0; p &= p - 1) {
-            const int a = __builtin_ctzll(p);
-            unsigned directions = static_cast<unsigned>(tried[StepUp] >> a & 1) |
-                                  static_cast<unsigned>(tried[StepDown] >> a & 1) << 1 |
-                                  static_cast<unsigned>(tried[StepLeft] >> a & 1) << 2 |
-                                  static_cast<unsigned>(tried[StepRight] >> a & 1) << 3;
-            const int increment = C && a == e.lastMoved ? 0 : 1;
-            const int backMask = !C || increment == 0 || e.lastMoved == 0 ? -1 : 0;
-            do {   // a is in some direction's set
-                AddPlainMove<G, C>(e, a, __builtin_ctz(directions), increment, backMask, moves[count++]);
-                directions &= directions - 1;
-            } while (directions != 0);
-        }
-        return count;
-    }
     const CellMask empty = PLAYING_CELLS & ~e.occupied;
     for (CellMask p = tried[StepUp] | tried[StepDown] | tried[StepLeft] | tried[StepRight]; p != 0; p &= p - 1) {
         const int a = __builtin_ctzll(p);
         const CellMask bit = CellMask{1} << a;
         if (tried[StepUp] & bit)
-            count = AddMove<G, StepUp, C>(e, a, !P || FreeToMove<G, StepUp>(bit, empty) != 0, moves, count);
+            count = AddMove<G, StepUp, C>(e, a, FreeToMove<G, StepUp>(bit, empty) != 0, moves, count);
         if (tried[StepDown] & bit)
-            count = AddMove<G, StepDown, C>(e, a, !P || FreeToMove<G, StepDown>(bit, empty) != 0, moves, count);
+            count = AddMove<G, StepDown, C>(e, a, FreeToMove<G, StepDown>(bit, empty) != 0, moves, count);
         if (tried[StepLeft] & bit)
-            count = AddMove<G, StepLeft, C>(e, a, !P || FreeToMove<G, StepLeft>(bit, empty) != 0, moves, count);
+            count = AddMove<G, StepLeft, C>(e, a, FreeToMove<G, StepLeft>(bit, empty) != 0, moves, count);
         if (tried[StepRight] & bit)
-            count = AddMove<G, StepRight, C>(e, a, !P || FreeToMove<G, StepRight>(bit, empty) != 0, moves, count);
+            count = AddMove<G, StepRight, C>(e, a, FreeToMove<G, StepRight>(bit, empty) != 0, moves, count);
+    }
+    return count;
+}
+
+// Without pushing, the pieces of two kind groups are taken in one loop, so that a node's moves
+// take two loop exits rather than four: a pair's anchors side by side in one word, the first
+// group's playing cells from bit 0, the second's from bit PAIR_SHIFT. The pairs are the groups in
+// canonical order (small and vertical, horizontal and big), so that the moves keep their order.
+constexpr int PAIR_SHIFT = LAYOUT_CELLS + BOARD_ROWS;   // the playing rows with their wall cells
+static_assert(MAILBOX_COLUMNS * BOARD_ROWS == PAIR_SHIFT && 2 * PAIR_SHIFT <= 64, "two groups' anchors fit a word");
+
+// The anchors of a group on a MailboxBoard as the pair's bits, from bit `at`.
+constexpr CellMask PairBits(CellMask anchors, int at) { return (anchors >> MAILBOX_COLUMNS) << at; }
+
+// PAIR_STEP[pair][d][b]: the table entries of the move in direction d of the piece on bit b of the
+// pair: its anchor, its key step, its packed flip and its anchor after the move.
+struct PairStep {
+    PackedMasks flip;
+    std::uint64_t key;
+    std::int8_t anchor;
+    std::int8_t moved;
+};
+constexpr auto PAIR_STEP = [] {
+    std::array<std::array<std::array<PairStep, 2 * PAIR_SHIFT>, STEP_DIRECTION_COUNT>, KIND_GROUPS / 2> steps{};
+    for (int pair = 0; pair < KIND_GROUPS / 2; ++pair)
+        for (int d = 0; d < STEP_DIRECTION_COUNT; ++d)
+            for (int b = 0; b < 2 * PAIR_SHIFT; ++b) {
+                const int g = 2 * pair + b / PAIR_SHIFT, a = b % PAIR_SHIFT + MAILBOX_COLUMNS;
+                steps[pair][d][b] = {PACKED_STEP[g][d][a], KEY_STEP[g][d][a], static_cast<std::int8_t>(a),
+                                     static_cast<std::int8_t>(a + DIRECTION_STEPS[d])};
+            }
+    return steps;
+}();
+
+// The plain moves of the pieces of pair PAIR (groups 2 PAIR and 2 PAIR + 1), tried[g][d] as in
+// GroupMoves.
+template <int PAIR, bool C>
+inline int PairMoves(const Expansion &e, const CellMask (*tried)[STEP_DIRECTION_COUNT], Move *moves, int count) {
+    constexpr int G0 = 2 * PAIR, G1 = 2 * PAIR + 1;
+    const CellMask up = PairBits(tried[G0][StepUp], 0) | PairBits(tried[G1][StepUp], PAIR_SHIFT);
+    const CellMask down = PairBits(tried[G0][StepDown], 0) | PairBits(tried[G1][StepDown], PAIR_SHIFT);
+    const CellMask left = PairBits(tried[G0][StepLeft], 0) | PairBits(tried[G1][StepLeft], PAIR_SHIFT);
+    const CellMask right = PairBits(tried[G0][StepRight], 0) | PairBits(tried[G1][StepRight], PAIR_SHIFT);
+    for (CellMask p = up | down | left | right; p != 0; p &= p - 1) {
+        const int b = __builtin_ctzll(p);
+        unsigned directions = static_cast<unsigned>(up >> b & 1) | static_cast<unsigned>(down >> b & 1) << 1 |
+                              static_cast<unsigned>(left >> b & 1) << 2 | static_cast<unsigned>(right >> b & 1) << 3;
+        const int a = PAIR_STEP[PAIR][0][b].anchor;
+        const int increment = C && a == e.lastMoved ? 0 : 1;
+        const int backMask = !C || increment == 0 || e.lastMoved == 0 ? -1 : 0;
+        do {   // b is in some direction's set
+            const int d = __builtin_ctz(directions);
+            const PairStep &step = PAIR_STEP[PAIR][d][b];
+            Move &m = moves[count++];
+            m.position = e.position + step.key;
+            m.flip = step.flip;
+            m.moved = step.moved;
+            m.increment = static_cast<std::int8_t>(increment);
+            m.wayBack = static_cast<std::int8_t>(BACK_CODE[d] & backMask);
+            PrefetchSlot<C>(e, m.position);
+            directions &= directions - 1;
+        } while (directions != 0);
     }
     return count;
 }
@@ -380,10 +410,15 @@ int AllMoves(const Expansion &e, Move *moves) {
     DirectionMasks<StepDown, P>(e, e.wayBack == StepDown ? notBack : only, tried);
     DirectionMasks<StepLeft, P>(e, e.wayBack == StepLeft ? notBack : only, tried);
     DirectionMasks<StepRight, P>(e, e.wayBack == StepRight ? notBack : only, tried);
-    int count = GroupMoves<SmallGroup, C, P>(e, tried[SmallGroup], moves, 0);
-    count = GroupMoves<VerticalGroup, C, P>(e, tried[VerticalGroup], moves, count);
-    count = GroupMoves<HorizontalGroup, C, P>(e, tried[HorizontalGroup], moves, count);
-    return GroupMoves<BigGroup, C, P>(e, tried[BigGroup], moves, count);
+    if constexpr (!P) {
+        static_assert(SmallGroup == 0 && VerticalGroup == 1 && HorizontalGroup == 2 && BigGroup == 3,
+                      "pairs of groups in canonical order");
+        return PairMoves<1, C>(e, tried, moves, PairMoves<0, C>(e, tried, moves, 0));
+    }
+    int count = GroupMoves<SmallGroup, C>(e, tried[SmallGroup], moves, 0);
+    count = GroupMoves<VerticalGroup, C>(e, tried[VerticalGroup], moves, count);
+    count = GroupMoves<HorizontalGroup, C>(e, tried[HorizontalGroup], moves, count);
+    return GroupMoves<BigGroup, C>(e, tried[BigGroup], moves, count);
 }
 
 // The moves of the one piece on anchor a (group G), each direction tried in full except `back`
