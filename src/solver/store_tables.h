@@ -157,13 +157,13 @@ inline StateLookup EnterPlainState(Table<std::uint64_t> &t, std::uint64_t positi
     return StateNew;
 }
 
-// The same with continuous movement, given the position's entry (null: none; then `slot` is the
-// free slot the probe ended on); `slot` is left on the position's entry unless the result is
-// StateFull.
-inline StateLookup EnterPositionStateIn(Table<PositionEntry> &t, PositionEntry *entry, std::uint64_t positionKey,
-                                        int lastMoved, int cost, int stored, std::uint64_t &slot) {
+// The same with continuous movement; `slot` is left on the position's entry unless the result is
+// StateFull. AT_SLOT: the position's entry is known to be at `slot` already.
+template <bool AT_SLOT = false>
+inline StateLookup EnterPositionState(Table<PositionEntry> &t, std::uint64_t positionKey, int lastMoved, int cost,
+                                      int stored, std::uint64_t &slot) {
     const int shift = CODE_SHIFT[lastMoved];
-    if (entry != nullptr) {
+    if (PositionEntry *entry = AT_SLOT ? &t.entries[slot] : FindPosition(t, positionKey, slot)) {
         const int code = CodeOf(cost, EntryBase(entry->head));
         const int known = static_cast<int>(entry->costs >> shift & CODE_MAX);
         if (known != 0 && known <= code) return StateKnown;   // at most as dear: visited
@@ -185,13 +185,6 @@ inline StateLookup EnterPositionStateIn(Table<PositionEntry> &t, PositionEntry *
                        lastMoved == 0 ? EVERY_STATE_AT_BASE : static_cast<std::uint64_t>(CODE_ZERO) << shift};
     --t.room;
     return StateNew;
-}
-
-// The same from the position key alone.
-inline StateLookup EnterPositionState(Table<PositionEntry> &t, std::uint64_t positionKey, int lastMoved, int cost,
-                                      int stored, std::uint64_t &slot) {
-    PositionEntry *entry = FindPosition(t, positionKey, slot);
-    return EnterPositionStateIn(t, entry, positionKey, lastMoved, cost, stored, slot);
 }
 
 // What expanding a node of the position of entry at cost can reach anew (PositionExpansion,
@@ -257,7 +250,7 @@ struct StoreCursor {
     StateLookup EnterAt(std::uint64_t at, std::uint64_t positionKey, int lastMoved, int cost) {
         if constexpr (C) {
             slot = at;
-            return EnterPositionStateIn(table, &table.entries[at], positionKey, lastMoved, cost, count, slot);
+            return EnterPositionState<true>(table, positionKey, lastMoved, cost, count, slot);
         } else return Enter(positionKey, lastMoved, cost);
     }
 
