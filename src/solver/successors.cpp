@@ -4,7 +4,8 @@
 // The pieces of a group that can move in a direction are found for all of them at once from the
 // empty cells; with the push rule, also those each of whose front cells has an empty cell ahead of
 // it, and the chain of pushed pieces, followed cell mask by cell mask, tells whether a wall stops
-// it. A plain move's way back is not tried: it returns to the parent's state. With continuous
+// it. Without pushing, the pieces of two groups are taken in one loop, each piece's directions as a
+// set of bits, each move one table entry (PairMoves). A plain move's way back is not tried: it returns to the parent's state. With continuous
 // movement, a position expanded before at the same cost moves only its last-moved piece, and one
 // expanded at a lower cost nothing (store.h, PositionExpansion). The successors' keys
 // follow from the node's key by one table addition per moved piece, and a new one's record holds
@@ -318,31 +319,38 @@ static_assert(MAILBOX_COLUMNS * BOARD_ROWS == PAIR_SHIFT && 2 * PAIR_SHIFT <= 64
 // The anchors of a group on a MailboxBoard as the pair's bits, from bit `at`.
 constexpr CellMask PairBits(CellMask anchors, int at) { return (anchors >> MAILBOX_COLUMNS) << at; }
 
-// PAIR_STEP[pair][d][b]: the table entries of the move in direction d of the piece on bit b of the
-// pair: its anchor, its key step, its packed flip and its anchor after the move.
+// What the move in direction d of the piece on bit b of a pair takes from the tables: its anchor,
+// its key step, its packed flip and its anchor after the move.
 struct PairStep {
     PackedMasks flip;
     std::uint64_t key;
     std::int8_t anchor;
     std::int8_t moved;
 };
-constexpr auto PAIR_STEP = [] {
-    std::array<std::array<std::array<PairStep, 2 * PAIR_SHIFT>, STEP_DIRECTION_COUNT>, KIND_GROUPS / 2> steps{};
-    for (int pair = 0; pair < KIND_GROUPS / 2; ++pair)
-        for (int d = 0; d < STEP_DIRECTION_COUNT; ++d)
-            for (int b = 0; b < 2 * PAIR_SHIFT; ++b) {
-                const int g = 2 * pair + b / PAIR_SHIFT, a = b % PAIR_SHIFT + MAILBOX_COLUMNS;
-                steps[pair][d][b] = {PACKED_STEP[g][d][a], KEY_STEP[g][d][a], static_cast<std::int8_t>(a),
-                                     static_cast<std::int8_t>(a + DIRECTION_STEPS[d])};
-            }
-    return steps;
-}();
 
-// The plain moves of the pieces of pair PAIR (groups 2 PAIR and 2 PAIR + 1), tried[g][d] as in
-// GroupMoves.
+// The PairStep of every direction and bit of pair PAIR (groups 2 PAIR and 2 PAIR + 1). Each table
+// is a constant of the one function that reads it: a table at namespace scope, read by no push
+// pass, still changed the code the compiler made for the push passes.
+template <int PAIR>
+constexpr auto PairStepTable() {
+    std::array<std::array<PairStep, 2 * PAIR_SHIFT>, STEP_DIRECTION_COUNT> steps{};
+    for (int d = 0; d < STEP_DIRECTION_COUNT; ++d)
+        for (int b = 0; b < 2 * PAIR_SHIFT; ++b) {
+            const int g = 2 * PAIR + b / PAIR_SHIFT, a = b % PAIR_SHIFT + MAILBOX_COLUMNS;
+            steps[d][b] = {PACKED_STEP[g][d][a], KEY_STEP[g][d][a], static_cast<std::int8_t>(a),
+                           static_cast<std::int8_t>(a + DIRECTION_STEPS[d])};
+        }
+    return steps;
+}
+
+// The plain moves of the pieces of pair PAIR in tried[g][d], in canonical order (the group of the
+// lower bits first, each group's anchors ascending), each up, down, left, right. A piece's
+// directions are taken from a set of four bits, lowest first, so that a piece costs one
+// unpredictable branch per move rather than one per direction, and each move is one table entry.
 template <int PAIR, bool C>
 inline int PairMoves(const Expansion &e, const CellMask (*tried)[STEP_DIRECTION_COUNT], Move *moves, int count) {
     constexpr int G0 = 2 * PAIR, G1 = 2 * PAIR + 1;
+    static constexpr auto PAIR_STEP = PairStepTable<PAIR>();
     const CellMask up = PairBits(tried[G0][StepUp], 0) | PairBits(tried[G1][StepUp], PAIR_SHIFT);
     const CellMask down = PairBits(tried[G0][StepDown], 0) | PairBits(tried[G1][StepDown], PAIR_SHIFT);
     const CellMask left = PairBits(tried[G0][StepLeft], 0) | PairBits(tried[G1][StepLeft], PAIR_SHIFT);
@@ -351,12 +359,12 @@ inline int PairMoves(const Expansion &e, const CellMask (*tried)[STEP_DIRECTION_
         const int b = __builtin_ctzll(p);
         unsigned directions = static_cast<unsigned>(up >> b & 1) | static_cast<unsigned>(down >> b & 1) << 1 |
                               static_cast<unsigned>(left >> b & 1) << 2 | static_cast<unsigned>(right >> b & 1) << 3;
-        const int a = PAIR_STEP[PAIR][0][b].anchor;
+        const int a = PAIR_STEP[0][b].anchor;
         const int increment = C && a == e.lastMoved ? 0 : 1;
         const int backMask = !C || increment == 0 || e.lastMoved == 0 ? -1 : 0;
         do {   // b is in some direction's set
             const int d = __builtin_ctz(directions);
-            const PairStep &step = PAIR_STEP[PAIR][d][b];
+            const PairStep &step = PAIR_STEP[d][b];
             Move &m = moves[count++];
             m.position = e.position + step.key;
             m.flip = step.flip;
