@@ -5,9 +5,11 @@
 // empty cells; with the push rule, also those each of whose front cells has an empty cell ahead of
 // it, and the chain of pushed pieces, followed cell mask by cell mask, tells whether a wall stops
 // it. Without pushing, the pieces of two groups are taken in one loop, each piece's directions as a
-// set of bits, each move one table entry (PairMoves). A plain move's way back is not tried: it returns to the parent's state. With continuous
-// movement, a position expanded before at the same cost moves only its last-moved piece, and one
-// expanded at a lower cost nothing (store.h, PositionExpansion). The successors' keys
+// set of bits, each move one table entry (PairMoves). A plain move's way back is not tried: it
+// returns to the parent's state. With continuous movement, a position expanded before at the same
+// cost moves only its last-moved piece, and one expanded at a lower cost nothing (store.h,
+// PositionExpansion); without pushing, the move back to the parent's position (when it is no way
+// back) finds its entry at the parent's recorded slot (ParentPosition). The successors' keys
 // follow from the node's key by one table addition per moved piece, and a new one's record holds
 // its masks, so no anchor is written out. All successors of a node are generated before
 // the first is stored, so their index slots can be prefetched; they are stored in generation
