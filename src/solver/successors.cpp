@@ -551,9 +551,12 @@ template <bool C, bool P>
     return result;
 }
 
-// One pass over the current level list (LevelEnd, successors.h).
+// One pass over the current level list (LevelEnd, successors.h). The passes are nearly all of a
+// search's time; marked hot, they are laid out together, apart from the rest of the program.
+// Without, the push passes, compiled to the same instructions, ran 2 % slower once code elsewhere
+// in the program had grown.
 template <bool C, bool P>
-[[gnu::flatten]] LevelEnd ExpandLevelUnder(SearchContext &s) {
+[[gnu::flatten, gnu::hot]] LevelEnd ExpandLevelUnder(SearchContext &s) {
     StoreCursor<C> cursor;
     cursor.Load(s);
     int read = s.levelRead[s.currentLevel];
