@@ -174,6 +174,8 @@ struct Move {
     std::int8_t moved;        // anchor of the generator's own piece after the move
     std::int8_t increment;    // cost of the move: 0 continues the last-moved piece
     std::int8_t wayBack;      // the code of the new node's way back (node_masks.h)
+    std::uint32_t slot;       // with continuous movement and without pushing, its index slot as
+                              // hashed in the table the node's expansion began with
 };
 
 // Node ref of the store k, unpacked; its moves will prefetch their slots of k's index.
@@ -227,15 +229,17 @@ inline int PushChain(const Expansion &e, CellMask moving, CellMask front, CellMa
 // A move's index slot is prefetched as soon as its key is known, to arrive while the node's other
 // moves are generated.
 template <bool C>
-inline void PrefetchSlot(const Expansion &e, std::uint64_t position) {
+inline std::uint64_t PrefetchSlot(const Expansion &e, std::uint64_t position) {
     using Entry = std::conditional_t<C, PositionEntry, std::uint64_t>;
-    __builtin_prefetch(static_cast<const Entry *>(e.index) + SlotOf(position, e.indexMultiplier, e.indexMask));
+    const std::uint64_t slot = SlotOf(position, e.indexMultiplier, e.indexMask);
+    __builtin_prefetch(static_cast<const Entry *>(e.index) + slot);
+    return slot;
 }
 
 // The move of the group G piece on anchor a in direction d, appended to moves[count]; `plain`:
 // its front is empty. The new count. The rules are template arguments here and below
-// (C: continuous movement, P: pushing), so no inner loop tests them.
-template <int G, int D, bool C>
+// (C: continuous movement, P: pushing), so no inner loop tests them. SLOT: the move keeps its slot.
+template <int G, int D, bool C, bool SLOT = false>
 inline int AddMove(const Expansion &e, int a, int plain, Move *moves, int count) {
     constexpr int step = DIRECTION_STEPS[D];
     Move &m = moves[count];
@@ -279,7 +283,8 @@ inline int AddMove(const Expansion &e, int a, int plain, Move *moves, int count)
     // for every state of its position).
     constexpr int back = WayBackCode(Opposite(static_cast<StepDirection>(D)));
     m.wayBack = static_cast<std::int8_t>(plain && (!C || m.increment == 0 || e.lastMoved == 0) ? back : 0);
-    PrefetchSlot<C>(e, m.position);
+    const std::uint64_t slot = PrefetchSlot<C>(e, m.position);
+    if constexpr (SLOT) m.slot = static_cast<std::uint32_t>(slot);
     return count + 1;
 }
 
@@ -373,7 +378,8 @@ inline int PairMoves(const Expansion &e, const CellMask (*tried)[STEP_DIRECTION_
             m.moved = step.moved;
             m.increment = static_cast<std::int8_t>(increment);
             m.wayBack = static_cast<std::int8_t>(BACK_CODE[d] & backMask);
-            PrefetchSlot<C>(e, m.position);
+            const std::uint64_t slot = PrefetchSlot<C>(e, m.position);
+            if constexpr (C) m.slot = static_cast<std::uint32_t>(slot);
             directions &= directions - 1;
         } while (directions != 0);
     }
@@ -441,15 +447,17 @@ int PieceMoves(const Expansion &e, int a, int back, Move *moves) {
         FreeToMove<G, StepUp>(bit, empty) != 0, FreeToMove<G, StepDown>(bit, empty) != 0,
         FreeToMove<G, StepLeft>(bit, empty) != 0, FreeToMove<G, StepRight>(bit, empty) != 0};
     int count = 0;
+    constexpr bool SLOT = C && !P;   // as StoreMoves reads them (ExpandWith)
     // An empty front is an open ray, so with pushing the rays alone decide.
     const bool tried[STEP_DIRECTION_COUNT] = {P ? RaysOpen<G, StepUp>(a, empty) : plain[StepUp] != 0,
                                               P ? RaysOpen<G, StepDown>(a, empty) : plain[StepDown] != 0,
                                               P ? RaysOpen<G, StepLeft>(a, empty) : plain[StepLeft] != 0,
                                               P ? RaysOpen<G, StepRight>(a, empty) : plain[StepRight] != 0};
-    if (tried[StepUp] && back != StepUp) count = AddMove<G, StepUp, C>(e, a, plain[StepUp], moves, count);
-    if (tried[StepDown] && back != StepDown) count = AddMove<G, StepDown, C>(e, a, plain[StepDown], moves, count);
-    if (tried[StepLeft] && back != StepLeft) count = AddMove<G, StepLeft, C>(e, a, plain[StepLeft], moves, count);
-    if (tried[StepRight] && back != StepRight) count = AddMove<G, StepRight, C>(e, a, plain[StepRight], moves, count);
+    if (tried[StepUp] && back != StepUp) count = AddMove<G, StepUp, C, SLOT>(e, a, plain[StepUp], moves, count);
+    if (tried[StepDown] && back != StepDown) count = AddMove<G, StepDown, C, SLOT>(e, a, plain[StepDown], moves, count);
+    if (tried[StepLeft] && back != StepLeft) count = AddMove<G, StepLeft, C, SLOT>(e, a, plain[StepLeft], moves, count);
+    if (tried[StepRight] && back != StepRight)
+        count = AddMove<G, StepRight, C, SLOT>(e, a, plain[StepRight], moves, count);
     return count;
 }
 
@@ -468,17 +476,27 @@ int MovesOfPieceAt(const Expansion &e, int a, int back, Move *moves) {
 // A node whose position was expanded at a lower cost is only counted: it is never expanded and
 // never a goal (goals are never expanded), so it is on no path, and nothing reads its record. The
 // one-piece expansions that tests compare against record every node (EVERY_RECORD). BACK: the
-// move to the parent's position `back` is looked up at its slot. 1 to go on, 0 on overflow.
-template <bool C, bool BACK, bool EVERY_RECORD = false>
+// move to the parent's position `back` is looked up at its slot. SLOTTED: each move kept the slot
+// it hashed to, which its look-up starts from while the table has not grown. 1 to go on, 0 on
+// overflow.
+template <bool C, bool BACK, bool EVERY_RECORD = false, bool SLOTTED = false>
 inline int StoreMoves(StoreCursor<C> &k, const Expansion &e, const ParentPosition &back, const Move *moves, int n) {
     for (int i = 0; i < n; ++i) {
         const Move &m = moves[i];
         const int cost = e.cost + m.increment;
         // The move back to the parent's position finds its entry at the parent's slot while the
         // table has not grown since the parent was stored; the table can grow within the loop.
-        const StateLookup lookup = BACK && m.position == back.key && back.from >= k.table.recordedSlotsFrom
-                                       ? k.EnterAt(back.slot, m.position, m.moved, cost)
-                                       : k.Enter(m.position, m.moved, cost);
+        StateLookup lookup;
+        if constexpr (SLOTTED) {
+            // The slot the move hashed to holds while the table keeps the size it had then.
+            if (BACK && m.position == back.key && back.from >= k.table.recordedSlotsFrom)
+                lookup = k.EnterAt(back.slot, m.position, m.moved, cost);
+            else if (k.table.mask == e.indexMask) [[likely]] lookup = k.EnterHashed(m.slot, m.position, m.moved, cost);
+            else lookup = k.Enter(m.position, m.moved, cost);
+        } else
+            lookup = BACK && m.position == back.key && back.from >= k.table.recordedSlotsFrom
+                         ? k.EnterAt(back.slot, m.position, m.moved, cost)
+                         : k.Enter(m.position, m.moved, cost);
         if (lookup == StateFull) [[unlikely]]
             return 0;
         if (lookup == StateKnown) continue;
@@ -513,7 +531,7 @@ template <bool C, bool P>
         const ParentPosition back = ParentPositionOf(k, node);
         const int n = expansion == FirstExpanded ? AllMoves<C, P>(e, moves)
                                                  : MovesOfPieceAt<C, P>(e, e.lastMoved, e.wayBack, moves);
-        return StoreMoves<C, true>(k, e, back, moves, n);
+        return StoreMoves<C, true, false, true>(k, e, back, moves, n);
     }
     const int n =
         expansion == FirstExpanded ? AllMoves<C, P>(e, moves) : MovesOfPieceAt<C, P>(e, e.lastMoved, e.wayBack, moves);
