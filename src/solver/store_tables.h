@@ -136,9 +136,10 @@ inline std::uint64_t FreeSlotFor(Table<Entry> &t, std::uint64_t positionKey, std
 }
 
 // The entry of the position, or null; the probe's last slot (then free) is left in slot. Only an
-// occupied head is compared, so its key bits alone tell.
+// occupied head is compared, so its key bits alone tell. HASHED: `slot` holds SlotOf already.
+template <bool HASHED = false>
 inline PositionEntry *FindPosition(const Table<PositionEntry> &t, std::uint64_t positionKey, std::uint64_t &slot) {
-    for (slot = SlotOf(t, positionKey); t.entries[slot].head != 0; slot = (slot + 1) & t.mask)
+    for (slot = HASHED ? slot : SlotOf(t, positionKey); t.entries[slot].head != 0; slot = (slot + 1) & t.mask)
         if ((t.entries[slot].head & STATE_KEY_BITS) == positionKey) return &t.entries[slot];
     return nullptr;
 }
@@ -158,11 +159,13 @@ inline StateLookup EnterPlainState(Table<std::uint64_t> &t, std::uint64_t positi
 }
 
 // The same with continuous movement; `slot` is left on the position's entry unless the result is
-// StateFull.
+// StateFull. AT_SLOT: the position's entry is known to be at `slot` already; HASHED: `slot` holds
+// SlotOf already.
+template <bool AT_SLOT = false, bool HASHED = false>
 inline StateLookup EnterPositionState(Table<PositionEntry> &t, std::uint64_t positionKey, int lastMoved, int cost,
                                       int stored, std::uint64_t &slot) {
     const int shift = CODE_SHIFT[lastMoved];
-    if (PositionEntry *entry = FindPosition(t, positionKey, slot)) {
+    if (PositionEntry *entry = AT_SLOT ? &t.entries[slot] : FindPosition<HASHED>(t, positionKey, slot)) {
         const int code = CodeOf(cost, EntryBase(entry->head));
         const int known = static_cast<int>(entry->costs >> shift & CODE_MAX);
         if (known != 0 && known <= code) return StateKnown;   // at most as dear: visited
@@ -243,6 +246,23 @@ struct StoreCursor {
         if (node >= table.recordedSlotsFrom) [[likely]]
             return ExpandEntry(&table.entries[UnpackSlot(records[node].masks)], StateCost(state));
         return ExpandPositionIn(table, StateKey(state), StateCost(state));
+    }
+
+    // The same for a position whose entry is at slot `at` (continuous movement).
+    StateLookup EnterAt(std::uint64_t at, std::uint64_t positionKey, int lastMoved, int cost) {
+        if constexpr (C) {
+            slot = at;
+            return EnterPositionState<true>(table, positionKey, lastMoved, cost, count, slot);
+        } else return Enter(positionKey, lastMoved, cost);
+    }
+
+    // The same from `hashed`, the slot SlotOf gives the position key in this table (continuous
+    // movement).
+    StateLookup EnterHashed(std::uint64_t hashed, std::uint64_t positionKey, int lastMoved, int cost) {
+        if constexpr (C) {
+            slot = hashed;
+            return EnterPositionState<false, true>(table, positionKey, lastMoved, cost, count, slot);
+        } else return Enter(positionKey, lastMoved, cost);
     }
 
     StateLookup Enter(std::uint64_t positionKey, int lastMoved, int cost) {

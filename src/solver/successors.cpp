@@ -4,9 +4,12 @@
 // The pieces of a group that can move in a direction are found for all of them at once from the
 // empty cells; with the push rule, also those each of whose front cells has an empty cell ahead of
 // it, and the chain of pushed pieces, followed cell mask by cell mask, tells whether a wall stops
-// it. A plain move's way back is not tried: it returns to the parent's state. With continuous
-// movement, a position expanded before at the same cost moves only its last-moved piece, and one
-// expanded at a lower cost nothing (store.h, PositionExpansion). The successors' keys
+// it. Without pushing, the pieces of two groups are taken in one loop, each piece's directions as a
+// set of bits, each move one table entry (PairMoves). A plain move's way back is not tried: it
+// returns to the parent's state. With continuous movement, a position expanded before at the same
+// cost moves only its last-moved piece, and one expanded at a lower cost nothing (store.h,
+// PositionExpansion); without pushing, the move back to the parent's position (when it is no way
+// back) finds its entry at the parent's recorded slot (ParentPosition). The successors' keys
 // follow from the node's key by one table addition per moved piece, and a new one's record holds
 // its masks, so no anchor is written out. All successors of a node are generated before
 // the first is stored, so their index slots can be prefetched; they are stored in generation
@@ -136,6 +139,34 @@ struct Expansion {
     std::uint64_t indexMask;         // and mask (store_tables.h, SlotOf)
 };
 
+// With continuous movement, the position of a node's parent, which moving the last-moved piece
+// back to where it stood reaches when that is no way back (the node's move began a new step): its
+// key, and the slot recorded with the parent, valid while `from` >= the table's recordedSlotsFrom
+// (the table can grow between the node's moves).
+struct ParentPosition {
+    std::uint64_t key;
+    std::uint64_t slot;
+    NodeRef from;
+};
+
+// None: no position key has every bit set.
+constexpr ParentPosition NO_PARENT_POSITION = {~std::uint64_t{0}, 0, 0};
+
+// The parent position of node ref, or with a way back (which no move takes) the node's own, which
+// no move reaches either. None while the parent's slot cannot be valid: the table grew since, or
+// is too large for slots to be recorded (the large searches, whose records lie beyond the caches,
+// then read nothing for it).
+template <bool C>
+inline ParentPosition ParentPositionOf(const StoreCursor<C> &k, NodeRef ref) {
+    if (k.table.recordedSlotsFrom == NO_RECORDED_SLOTS) return NO_PARENT_POSITION;
+    const PackedMasks &masks = k.records[ref].masks;
+    const NodeRef parent = UnpackParent(masks);
+    const NodeRef from = parent != NO_NODE && UnpackWayBack(masks) == NO_WAY_BACK ? parent : ref;
+    if (from < k.table.recordedSlotsFrom) return NO_PARENT_POSITION;
+    const NodeRecord &origin = k.records[from];
+    return {StateKey(origin.state), UnpackSlot(origin.masks), from};
+}
+
 // One generated successor.
 struct Move {
     std::uint64_t position;   // key
@@ -143,6 +174,8 @@ struct Move {
     std::int8_t moved;        // anchor of the generator's own piece after the move
     std::int8_t increment;    // cost of the move: 0 continues the last-moved piece
     std::int8_t wayBack;      // the code of the new node's way back (node_masks.h)
+    std::uint32_t slot;       // with continuous movement and without pushing, its index slot as
+                              // hashed in the table the node's expansion began with
 };
 
 // Node ref of the store k, unpacked; its moves will prefetch their slots of k's index.
@@ -193,10 +226,20 @@ inline int PushChain(const Expansion &e, CellMask moving, CellMask front, CellMa
     return (front & ~PLAYING_CELLS) == 0;
 }
 
+// A move's index slot is prefetched as soon as its key is known, to arrive while the node's other
+// moves are generated.
+template <bool C>
+inline std::uint64_t PrefetchSlot(const Expansion &e, std::uint64_t position) {
+    using Entry = std::conditional_t<C, PositionEntry, std::uint64_t>;
+    const std::uint64_t slot = SlotOf(position, e.indexMultiplier, e.indexMask);
+    __builtin_prefetch(static_cast<const Entry *>(e.index) + slot);
+    return slot;
+}
+
 // The move of the group G piece on anchor a in direction d, appended to moves[count]; `plain`:
 // its front is empty. The new count. The rules are template arguments here and below
-// (C: continuous movement, P: pushing), so no inner loop tests them.
-template <int G, int D, bool C>
+// (C: continuous movement, P: pushing), so no inner loop tests them. SLOT: the move keeps its slot.
+template <int G, int D, bool C, bool SLOT = false>
 inline int AddMove(const Expansion &e, int a, int plain, Move *moves, int count) {
     constexpr int step = DIRECTION_STEPS[D];
     Move &m = moves[count];
@@ -240,29 +283,105 @@ inline int AddMove(const Expansion &e, int a, int plain, Move *moves, int count)
     // for every state of its position).
     constexpr int back = WayBackCode(Opposite(static_cast<StepDirection>(D)));
     m.wayBack = static_cast<std::int8_t>(plain && (!C || m.increment == 0 || e.lastMoved == 0) ? back : 0);
-    // Its index slot is prefetched at once, to arrive while the node's other moves are generated.
-    using Entry = std::conditional_t<C, PositionEntry, std::uint64_t>;
-    const std::uint64_t slot = SlotOf(m.position, e.indexMultiplier, e.indexMask);
-    __builtin_prefetch(static_cast<const Entry *>(e.index) + slot);
+    const std::uint64_t slot = PrefetchSlot<C>(e, m.position);
+    if constexpr (SLOT) m.slot = static_cast<std::uint32_t>(slot);
     return count + 1;
 }
 
+// The code of the way back of a plain move in each direction (node_masks.h).
+constexpr auto BACK_CODE = [] {
+    std::array<std::int8_t, STEP_DIRECTION_COUNT> codes{};
+    for (int d = 0; d < STEP_DIRECTION_COUNT; ++d)
+        codes[d] = static_cast<std::int8_t>(WayBackCode(Opposite(static_cast<StepDirection>(d))));
+    return codes;
+}();
+
 // The moves of the group G pieces in tried[d], piece by piece in canonical order, each up, down,
-// left, right. Without pushing every tried move is plain; with it, those whose front is empty.
-template <int G, bool C, bool P>
+// left, right, with pushing (PairMoves without it): those whose front is empty are plain.
+template <int G, bool C>
 inline int GroupMoves(const Expansion &e, const CellMask *tried, Move *moves, int count) {
     const CellMask empty = PLAYING_CELLS & ~e.occupied;
     for (CellMask p = tried[StepUp] | tried[StepDown] | tried[StepLeft] | tried[StepRight]; p != 0; p &= p - 1) {
         const int a = __builtin_ctzll(p);
         const CellMask bit = CellMask{1} << a;
         if (tried[StepUp] & bit)
-            count = AddMove<G, StepUp, C>(e, a, !P || FreeToMove<G, StepUp>(bit, empty) != 0, moves, count);
+            count = AddMove<G, StepUp, C>(e, a, FreeToMove<G, StepUp>(bit, empty) != 0, moves, count);
         if (tried[StepDown] & bit)
-            count = AddMove<G, StepDown, C>(e, a, !P || FreeToMove<G, StepDown>(bit, empty) != 0, moves, count);
+            count = AddMove<G, StepDown, C>(e, a, FreeToMove<G, StepDown>(bit, empty) != 0, moves, count);
         if (tried[StepLeft] & bit)
-            count = AddMove<G, StepLeft, C>(e, a, !P || FreeToMove<G, StepLeft>(bit, empty) != 0, moves, count);
+            count = AddMove<G, StepLeft, C>(e, a, FreeToMove<G, StepLeft>(bit, empty) != 0, moves, count);
         if (tried[StepRight] & bit)
-            count = AddMove<G, StepRight, C>(e, a, !P || FreeToMove<G, StepRight>(bit, empty) != 0, moves, count);
+            count = AddMove<G, StepRight, C>(e, a, FreeToMove<G, StepRight>(bit, empty) != 0, moves, count);
+    }
+    return count;
+}
+
+// Without pushing, the pieces of two kind groups are taken in one loop, so that a node's moves
+// take two loop exits rather than four: a pair's anchors side by side in one word, the first
+// group's playing cells from bit 0, the second's from bit PAIR_SHIFT. The pairs are the groups in
+// canonical order (small and vertical, horizontal and big), so that the moves keep their order.
+constexpr int PAIR_SHIFT = LAYOUT_CELLS + BOARD_ROWS;   // the playing rows with their wall cells
+static_assert(MAILBOX_COLUMNS * BOARD_ROWS == PAIR_SHIFT && 2 * PAIR_SHIFT <= 64, "two groups' anchors fit a word");
+
+// The anchors of a group on a MailboxBoard as the pair's bits, from bit `at`.
+constexpr CellMask PairBits(CellMask anchors, int at) { return (anchors >> MAILBOX_COLUMNS) << at; }
+
+// What the move in direction d of the piece on bit b of a pair takes from the tables: its anchor,
+// its key step, its packed flip and its anchor after the move.
+struct PairStep {
+    PackedMasks flip;
+    std::uint64_t key;
+    std::int8_t anchor;
+    std::int8_t moved;
+};
+
+// The PairStep of every direction and bit of pair PAIR (groups 2 PAIR and 2 PAIR + 1). Each table
+// is a constant of the one function that reads it: a table at namespace scope, read by no push
+// pass, still changed the code the compiler made for the push passes.
+template <int PAIR>
+constexpr auto PairStepTable() {
+    std::array<std::array<PairStep, 2 * PAIR_SHIFT>, STEP_DIRECTION_COUNT> steps{};
+    for (int d = 0; d < STEP_DIRECTION_COUNT; ++d)
+        for (int b = 0; b < 2 * PAIR_SHIFT; ++b) {
+            const int g = 2 * PAIR + b / PAIR_SHIFT, a = b % PAIR_SHIFT + MAILBOX_COLUMNS;
+            steps[d][b] = {PACKED_STEP[g][d][a], KEY_STEP[g][d][a], static_cast<std::int8_t>(a),
+                           static_cast<std::int8_t>(a + DIRECTION_STEPS[d])};
+        }
+    return steps;
+}
+
+// The plain moves of the pieces of pair PAIR in tried[g][d], in canonical order (the group of the
+// lower bits first, each group's anchors ascending), each up, down, left, right. A piece's
+// directions are taken from a set of four bits, lowest first, so that a piece costs one
+// unpredictable branch per move rather than one per direction, and each move is one table entry.
+template <int PAIR, bool C>
+inline int PairMoves(const Expansion &e, const CellMask (*tried)[STEP_DIRECTION_COUNT], Move *moves, int count) {
+    constexpr int G0 = 2 * PAIR, G1 = 2 * PAIR + 1;
+    static constexpr auto PAIR_STEP = PairStepTable<PAIR>();
+    const CellMask up = PairBits(tried[G0][StepUp], 0) | PairBits(tried[G1][StepUp], PAIR_SHIFT);
+    const CellMask down = PairBits(tried[G0][StepDown], 0) | PairBits(tried[G1][StepDown], PAIR_SHIFT);
+    const CellMask left = PairBits(tried[G0][StepLeft], 0) | PairBits(tried[G1][StepLeft], PAIR_SHIFT);
+    const CellMask right = PairBits(tried[G0][StepRight], 0) | PairBits(tried[G1][StepRight], PAIR_SHIFT);
+    for (CellMask p = up | down | left | right; p != 0; p &= p - 1) {
+        const int b = __builtin_ctzll(p);
+        unsigned directions = static_cast<unsigned>(up >> b & 1) | static_cast<unsigned>(down >> b & 1) << 1 |
+                              static_cast<unsigned>(left >> b & 1) << 2 | static_cast<unsigned>(right >> b & 1) << 3;
+        const int a = PAIR_STEP[0][b].anchor;
+        const int increment = C && a == e.lastMoved ? 0 : 1;
+        const int backMask = !C || increment == 0 || e.lastMoved == 0 ? -1 : 0;
+        do {   // b is in some direction's set
+            const int d = __builtin_ctz(directions);
+            const PairStep &step = PAIR_STEP[d][b];
+            Move &m = moves[count++];
+            m.position = e.position + step.key;
+            m.flip = step.flip;
+            m.moved = step.moved;
+            m.increment = static_cast<std::int8_t>(increment);
+            m.wayBack = static_cast<std::int8_t>(BACK_CODE[d] & backMask);
+            const std::uint64_t slot = PrefetchSlot<C>(e, m.position);
+            if constexpr (C) m.slot = static_cast<std::uint32_t>(slot);
+            directions &= directions - 1;
+        } while (directions != 0);
     }
     return count;
 }
@@ -307,10 +426,15 @@ int AllMoves(const Expansion &e, Move *moves) {
     DirectionMasks<StepDown, P>(e, e.wayBack == StepDown ? notBack : only, tried);
     DirectionMasks<StepLeft, P>(e, e.wayBack == StepLeft ? notBack : only, tried);
     DirectionMasks<StepRight, P>(e, e.wayBack == StepRight ? notBack : only, tried);
-    int count = GroupMoves<SmallGroup, C, P>(e, tried[SmallGroup], moves, 0);
-    count = GroupMoves<VerticalGroup, C, P>(e, tried[VerticalGroup], moves, count);
-    count = GroupMoves<HorizontalGroup, C, P>(e, tried[HorizontalGroup], moves, count);
-    return GroupMoves<BigGroup, C, P>(e, tried[BigGroup], moves, count);
+    if constexpr (!P) {
+        static_assert(SmallGroup == 0 && VerticalGroup == 1 && HorizontalGroup == 2 && BigGroup == 3,
+                      "pairs of groups in canonical order");
+        return PairMoves<1, C>(e, tried, moves, PairMoves<0, C>(e, tried, moves, 0));
+    }
+    int count = GroupMoves<SmallGroup, C>(e, tried[SmallGroup], moves, 0);
+    count = GroupMoves<VerticalGroup, C>(e, tried[VerticalGroup], moves, count);
+    count = GroupMoves<HorizontalGroup, C>(e, tried[HorizontalGroup], moves, count);
+    return GroupMoves<BigGroup, C>(e, tried[BigGroup], moves, count);
 }
 
 // The moves of the one piece on anchor a (group G), each direction tried in full except `back`
@@ -323,15 +447,17 @@ int PieceMoves(const Expansion &e, int a, int back, Move *moves) {
         FreeToMove<G, StepUp>(bit, empty) != 0, FreeToMove<G, StepDown>(bit, empty) != 0,
         FreeToMove<G, StepLeft>(bit, empty) != 0, FreeToMove<G, StepRight>(bit, empty) != 0};
     int count = 0;
+    constexpr bool SLOT = C && !P;   // as StoreMoves reads them (ExpandWith)
     // An empty front is an open ray, so with pushing the rays alone decide.
     const bool tried[STEP_DIRECTION_COUNT] = {P ? RaysOpen<G, StepUp>(a, empty) : plain[StepUp] != 0,
                                               P ? RaysOpen<G, StepDown>(a, empty) : plain[StepDown] != 0,
                                               P ? RaysOpen<G, StepLeft>(a, empty) : plain[StepLeft] != 0,
                                               P ? RaysOpen<G, StepRight>(a, empty) : plain[StepRight] != 0};
-    if (tried[StepUp] && back != StepUp) count = AddMove<G, StepUp, C>(e, a, plain[StepUp], moves, count);
-    if (tried[StepDown] && back != StepDown) count = AddMove<G, StepDown, C>(e, a, plain[StepDown], moves, count);
-    if (tried[StepLeft] && back != StepLeft) count = AddMove<G, StepLeft, C>(e, a, plain[StepLeft], moves, count);
-    if (tried[StepRight] && back != StepRight) count = AddMove<G, StepRight, C>(e, a, plain[StepRight], moves, count);
+    if (tried[StepUp] && back != StepUp) count = AddMove<G, StepUp, C, SLOT>(e, a, plain[StepUp], moves, count);
+    if (tried[StepDown] && back != StepDown) count = AddMove<G, StepDown, C, SLOT>(e, a, plain[StepDown], moves, count);
+    if (tried[StepLeft] && back != StepLeft) count = AddMove<G, StepLeft, C, SLOT>(e, a, plain[StepLeft], moves, count);
+    if (tried[StepRight] && back != StepRight)
+        count = AddMove<G, StepRight, C, SLOT>(e, a, plain[StepRight], moves, count);
     return count;
 }
 
@@ -349,14 +475,28 @@ int MovesOfPieceAt(const Expansion &e, int a, int back, Move *moves) {
 // Stores the generated moves in order (each prefetched its index slot when it was generated).
 // A node whose position was expanded at a lower cost is only counted: it is never expanded and
 // never a goal (goals are never expanded), so it is on no path, and nothing reads its record. The
-// one-piece expansions that tests compare against record every node (EVERY_RECORD). 1 to go on,
-// 0 on overflow.
-template <bool C, bool EVERY_RECORD = false>
-inline int StoreMoves(StoreCursor<C> &k, const Expansion &e, const Move *moves, int n) {
+// one-piece expansions that tests compare against record every node (EVERY_RECORD). BACK: the
+// move to the parent's position `back` is looked up at its slot. SLOTTED: each move kept the slot
+// it hashed to, which its look-up starts from while the table has not grown. 1 to go on, 0 on
+// overflow.
+template <bool C, bool BACK, bool EVERY_RECORD = false, bool SLOTTED = false>
+inline int StoreMoves(StoreCursor<C> &k, const Expansion &e, const ParentPosition &back, const Move *moves, int n) {
     for (int i = 0; i < n; ++i) {
         const Move &m = moves[i];
         const int cost = e.cost + m.increment;
-        const StateLookup lookup = k.Enter(m.position, m.moved, cost);
+        // The move back to the parent's position finds its entry at the parent's slot while the
+        // table has not grown since the parent was stored; the table can grow within the loop.
+        StateLookup lookup;
+        if constexpr (SLOTTED) {
+            // The slot the move hashed to holds while the table keeps the size it had then.
+            if (BACK && m.position == back.key && back.from >= k.table.recordedSlotsFrom)
+                lookup = k.EnterAt(back.slot, m.position, m.moved, cost);
+            else if (k.table.mask == e.indexMask) [[likely]] lookup = k.EnterHashed(m.slot, m.position, m.moved, cost);
+            else lookup = k.Enter(m.position, m.moved, cost);
+        } else
+            lookup = BACK && m.position == back.key && back.from >= k.table.recordedSlotsFrom
+                         ? k.EnterAt(back.slot, m.position, m.moved, cost)
+                         : k.Enter(m.position, m.moved, cost);
         if (lookup == StateFull) [[unlikely]]
             return 0;
         if (lookup == StateKnown) continue;
@@ -384,10 +524,18 @@ template <bool C, bool P>
     }
     Expansion e;
     Unpack(k, node, e);
+    // With pushing, the move back to the parent's position is looked up like any other: reading
+    // the parent's record cost the push searches more than the look-ups saved.
     Move moves[MAX_MOVES];
+    if constexpr (C && !P) {
+        const ParentPosition back = ParentPositionOf(k, node);
+        const int n = expansion == FirstExpanded ? AllMoves<C, P>(e, moves)
+                                                 : MovesOfPieceAt<C, P>(e, e.lastMoved, e.wayBack, moves);
+        return StoreMoves<C, true, false, true>(k, e, back, moves, n);
+    }
     const int n =
         expansion == FirstExpanded ? AllMoves<C, P>(e, moves) : MovesOfPieceAt<C, P>(e, e.lastMoved, e.wayBack, moves);
-    return StoreMoves(k, e, moves, n);
+    return StoreMoves<C, false>(k, e, NO_PARENT_POSITION, moves, n);
 }
 
 template <bool C, bool P>
@@ -399,7 +547,8 @@ int ExpandPieceUnder(SearchContext &s, int group, int anchor, NodeRef node) {
     Move moves[STEP_DIRECTION_COUNT];
     const int count = (e.anchors[group] >> anchor & 1) != 0 ? MovesOfPieceAt<C, P>(e, anchor, NO_WAY_BACK, moves) : 0;
     const NodeRef first = static_cast<NodeRef>(s.nodeCount);
-    const int stored = StoreMoves<C, true>(cursor, e, moves, count);
+    const int stored =
+        StoreMoves<C, C, true>(cursor, e, C ? ParentPositionOf(cursor, node) : NO_PARENT_POSITION, moves, count);
     cursor.Save(s);
     // The tests that expand one piece at a time read the nodes stored here from the pool.
     for (NodeRef n = first; n < static_cast<NodeRef>(s.nodeCount); ++n) WriteNodeToPool(s, n);
@@ -420,9 +569,12 @@ template <bool C, bool P>
     return result;
 }
 
-// One pass over the current level list (LevelEnd, successors.h).
+// One pass over the current level list (LevelEnd, successors.h). The passes are nearly all of a
+// search's time; marked hot, they are laid out together, apart from the rest of the program.
+// Without, the push passes, compiled to the same instructions, ran 2 % slower once code elsewhere
+// in the program had grown.
 template <bool C, bool P>
-[[gnu::flatten]] LevelEnd ExpandLevelUnder(SearchContext &s) {
+[[gnu::flatten, gnu::hot]] LevelEnd ExpandLevelUnder(SearchContext &s) {
     StoreCursor<C> cursor;
     cursor.Load(s);
     int read = s.levelRead[s.currentLevel];
