@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <random>
@@ -38,6 +39,14 @@ struct KeptAnalysis {
 
 std::vector<KeptAnalysis> keptAnalyses;                  // window only
 std::mt19937_64 randomLayouts{std::random_device{}()};   // draws the random layouts; window only
+
+// The run: the same hand-off as a solver run's, on the same thread.
+int analysisActive = 0;    // from the menu command until the done message is handled; window
+int analysisClosing = 0;   // cancelled by a mode change, the menu or close: no reaction; window
+// Set by the window to end a running analysis; the analysis polls it and returns within milliseconds.
+std::atomic<bool> analysisCancel{false};
+// Released by the thread once its result is handed over; the done handler acquires it first.
+std::atomic<int> analysisFinished{0};
 
 // The question being answered: window only.
 int askedQuestion = ASK_HOW_HARD;
@@ -144,7 +153,7 @@ void Answer(DialogHandle dialog, KeptAnalysis &kept) {
 }   // namespace
 
 void AnalysisCommand(DialogHandle dialog, int question) {
-    if ((uiMode != Edit && uiMode != Play) || HintSearchRunning() || pickedCode != 0) return;
+    if ((uiMode != Edit && uiMode != Play) || HintSearchRunning() || drag.pickedCode != 0) return;
     CancelAnalysis();
     const std::optional<analysis::PieceSet> set = analysis::SetOfLayout(currentLayout);
     if (!set) {
@@ -189,6 +198,8 @@ void AnalysisDone(DialogHandle dialog) {
 }
 
 int AnalysisRunning() { return analysisActive; }
+
+int AnalysisCancelRequested() { return analysisCancel.load() ? 1 : 0; }
 
 void CancelAnalysis() {
     if (!analysisActive) return;

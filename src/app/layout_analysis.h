@@ -18,6 +18,8 @@ void AnalysisCommand(DialogHandle dialog, int question);
 void AnalysisDone(DialogHandle dialog);   // WM_ANALYSIS_DONE
 // 1 from the command until its thread has reported back.
 int AnalysisRunning();
+// 1 once the last analysis started was told to end.
+int AnalysisCancelRequested();
 // Ends a running analysis (sets its flag, waits serving its calls); nothing is shown of it. Every
 // command that changes the mode or the game, the menu and close call it first.
 void CancelAnalysis();

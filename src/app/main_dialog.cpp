@@ -4,6 +4,7 @@
 #include "app/main_dialog.h"
 
 #include "window/counters.h"
+#include "window/window_view.h"
 #include "app/open_layout.h"
 #include "app/board_keys.h"
 #include "app/board_menu.h"
@@ -32,27 +33,24 @@ namespace {
 // that a position left of or above the client area (held by a drag) stays negative instead of
 // turning into a large number.
 void StorePointer(std::intptr_t lParam) {
-    pointerX = static_cast<std::int16_t>(PointX(lParam)) - viewRect.left;
-    pointerY = static_cast<std::int16_t>(PointY(lParam)) - viewRect.top;
+    viewPointer.x = static_cast<std::int16_t>(PointX(lParam)) - setup.viewRect.left;
+    viewPointer.y = static_cast<std::int16_t>(PointY(lParam)) - setup.viewRect.top;
 }
 
-int InEditArea() { return pointerX >= 0 && pointerX < VIEW_WIDTH && pointerY >= BOARD_TOP && pointerY < VIEW_HEIGHT; }
+int InEditArea() {
+    return viewPointer.x >= 0 && viewPointer.x < VIEW_WIDTH && viewPointer.y >= BOARD_TOP &&
+           viewPointer.y < VIEW_HEIGHT;
+}
 int InBoardArea() {
-    return pointerX >= BOARD_LEFT && pointerX < VIEW_WIDTH && pointerY >= BOARD_TOP && pointerY < VIEW_HEIGHT;
+    return viewPointer.x >= BOARD_LEFT && viewPointer.x < VIEW_WIDTH && viewPointer.y >= BOARD_TOP &&
+           viewPointer.y < VIEW_HEIGHT;
 }
 
 // A mode change can arrive from the keyboard while a piece is held: the held piece goes back
 // and the pointer is freed, so that no drag outlives its mode.
 void LetGoOfHeldPiece(DialogHandle dialog) {
-    if (pickedCode == 0) return;
-    if (uiMode == Edit) {
-        EditCancelDrag(dialog);
-    } else {
-        ConfinePointer(nullptr);
-        dragDirection = DIR_NONE;   // both layouts are reloaded from startLayout right after
-        movingPieceCount = 0;
-    }
-    pickedCode = 0;
+    if (uiMode == Edit) EditCancelDrag(dialog);
+    else if (drag.pickedCode != 0) CancelDrag();
 }
 
 // The counters a new game or edit starts from.
@@ -66,7 +64,8 @@ void ResetCounters(DialogHandle dialog) {
 int CommandsLocked() { return uiMode == Solving || uiMode == AutoPlay; }
 
 void Paint(std::uintptr_t wParam) {
-    if (backBuffer) PaintSurface(reinterpret_cast<PaintHandle>(wParam), backBuffer, viewRect.left, viewRect.top);
+    if (setup.backBuffer)
+        PaintSurface(reinterpret_cast<PaintHandle>(wParam), setup.backBuffer, setup.viewRect.left, setup.viewRect.top);
 }
 
 // A press is taken in the view below the label strip (Edit: palette and board) or on the
@@ -95,7 +94,10 @@ void SetRule(int &rule, int value) {
 
 }   // namespace
 
-std::intptr_t MainDialogProc(DialogHandle dialog, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+namespace {
+
+// The routing table: one case per message, each one or two lines calling a named handler.
+std::intptr_t Route(DialogHandle dialog, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
     switch (message) {
     case MSG_INITDIALOG:
         mainDialog = dialog;
@@ -157,7 +159,7 @@ std::intptr_t MainDialogProc(DialogHandle dialog, unsigned message, std::uintptr
         switch (uiMode) {
         case Edit:
             StorePointer(lParam);
-            redrawPending = 1;
+            EditPointerMoved();
             return TRUE;
         case Play:
             StorePointer(lParam);
@@ -207,6 +209,16 @@ std::intptr_t MainDialogProc(DialogHandle dialog, unsigned message, std::uintptr
     }
 }
 
+}   // namespace
+
+// After every message it handles, what the controls show is drawn from the state once more (a
+// paint or a colour query changes nothing).
+std::intptr_t MainDialogProc(DialogHandle dialog, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+    const std::intptr_t result = Route(dialog, message, wParam, lParam);
+    if (result && message != MSG_PAINT && message != MSG_CTLCOLORSTATIC) ShowControlsFromState(dialog);
+    return result;
+}
+
 void EditCommand(DialogHandle dialog) {
     if (CommandsLocked()) return;
     CancelAnalysis();   // a new start layout (a paste, a drop, a load) makes its question moot
@@ -218,7 +230,6 @@ void EditCommand(DialogHandle dialog) {
     ShowPlayStepsCounter(dialog, 0);
     stepCount = 0;
     ShowPlayCaption(dialog);
-    pickedCode = 0;
     SetUiMode(dialog, Edit);
     RenderBoard();
 }

@@ -29,12 +29,12 @@ const Setting SETTINGS[] = {
 
 // Appends text to the settings path; 0 (and an emptied path) when it does not fit.
 int AppendToPath(const char *text) {
-    std::size_t used = std::strlen(settingsPath), more = std::strlen(text);
-    if (used + more >= sizeof settingsPath) {
-        settingsPath[0] = '\0';
+    std::size_t used = std::strlen(setup.settingsPath), more = std::strlen(text);
+    if (used + more >= sizeof setup.settingsPath) {
+        setup.settingsPath[0] = '\0';
         return 0;
     }
-    std::memcpy(settingsPath + used, text, more + 1);
+    std::memcpy(setup.settingsPath + used, text, more + 1);
     return 1;
 }
 
@@ -53,31 +53,31 @@ int DecimalValue(const char *text) {
 }
 
 void LocateSettingsFile() {
-    settingsPath[0] = '\0';
-    if (!GetAppDataFolder(settingsPath, sizeof settingsPath)) {
-        settingsPath[0] = '\0';
+    setup.settingsPath[0] = '\0';
+    if (!GetAppDataFolder(setup.settingsPath, sizeof setup.settingsPath)) {
+        setup.settingsPath[0] = '\0';
         return;
     }
     if (!AppendToPath(SETTINGS_FOLDER)) return;
-    CreateFolder(settingsPath);   // an existing folder or a failure is not reported
+    CreateFolder(setup.settingsPath);   // an existing folder or a failure is not reported
     AppendToPath(SETTINGS_FILE);
 }
 
 void LoadSettings() {
     for (const Setting &setting : SETTINGS) {
         char text[VALUE_BUFFER];
-        if (settingsPath[0] == '\0') std::snprintf(text, sizeof text, "%s", setting.defaultText);
-        else ReadIniString(settingsPath, SECTION, setting.key, setting.defaultText, text, sizeof text);
+        if (setup.settingsPath[0] == '\0') std::snprintf(text, sizeof text, "%s", setting.defaultText);
+        else ReadIniString(setup.settingsPath, SECTION, setting.key, setting.defaultText, text, sizeof text);
         text[VALUE_BUFFER - 1] = '\0';
         *setting.value = DecimalValue(text);
     }
 }
 
 void SaveSettings() {
-    if (settingsPath[0] == '\0') return;
+    if (setup.settingsPath[0] == '\0') return;
     for (const Setting &setting : SETTINGS) {
         char text[WRITE_BUFFER];
         std::snprintf(text, sizeof text, "%d", *setting.value);
-        WriteIniString(settingsPath, SECTION, setting.key, text);
+        WriteIniString(setup.settingsPath, SECTION, setting.key, text);
     }
 }

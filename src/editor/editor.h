@@ -5,6 +5,8 @@
 
 void EditPress(DialogHandle dialog);   // pointer already stored in view coordinates
 void EditDrop(DialogHandle dialog);
+// The pointer moved during an Edit-mode drag: the next tick draws it.
+void EditPointerMoved();
 void EditDragTick(DialogHandle dialog);   // TIMER_EDITDRAG
 void ClearBoard(DialogHandle dialog);     // ID_CLEAR_UNDO in Edit
 // Puts a held piece back where it was lifted from (a palette piece vanishes) and frees the

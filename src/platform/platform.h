@@ -154,6 +154,8 @@ void SetWindowIcon(DialogHandle dialog, BitmapHandle icon);
 // when done. Text is ANSI bytes: ASCII and Shift-JIS.
 void SetControlText(DialogHandle dialog, int id, const char *ansiText);
 void EnableControl(DialogHandle dialog, int id, int enable);
+// 1 while the control holds the keyboard focus.
+int ControlHasFocus(DialogHandle dialog, int id);
 int IsControlEnabled(DialogHandle dialog, int id);
 void SetCheck(DialogHandle dialog, int id, int checked);
 int GetCheck(DialogHandle dialog, int id);
@@ -184,8 +186,13 @@ void StopTimer(DialogHandle dialog, int id);
 // Where the window system cannot confine, positions delivered are clamped and the pointer is put
 // back inside.
 void ConfinePointer(const Rect *screenRect);
-// Places the pointer at a screen position; a pointer-move message follows.
+// Places the pointer at a screen position; a pointer-move message follows. Nothing where the
+// window system cannot (see PointerCanBePlaced).
 void PlacePointer(int screenX, int screenY);
+// 1 where the window system lets a program place the pointer (X11, and the offscreen platform's
+// pointer of the tests); 0 on Wayland, and wherever QUIB_POINTER_PLACEMENT=off is set in the
+// environment (the test seam that runs every drag as a platform without placement would).
+int PointerCanBePlaced();
 
 // ---- Drawing ----------------------------------------------------------------------------------
 

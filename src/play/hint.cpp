@@ -80,7 +80,7 @@ void FormatHint(char *text, int size) {
 void HintCommand(DialogHandle) {
     // Only between moves of a game: no drag, undo or earlier hint may hold the pool.
     if (uiMode != Play || lastResult == Solved || hintActive || nodeCount == 0 || nodePool == nullptr) return;
-    if (pickedCode != 0 || undoAnimating) return;
+    if (drag.pickedCode != 0 || anim.undoAnimating) return;
     WaitForThreadServing();   // a previous thread may still be leaving after its done message
     if (!SaveGame()) return;
     hintLayout = currentLayout;

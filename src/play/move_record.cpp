@@ -5,16 +5,11 @@
 #include <cstring>
 
 #include "window/window_state.h"
-#include "window/counters.h"
-#include "window/ui_mode.h"
 #include "play/hint.h"
-#include "window/texts.h"
 #include "model/search_node.h"
 #include "model/steps.h"
-#include "resources/dialog_template.h"
 #include "solver/moves.h"
 #include "solver/solver.h"
-#include "view/render.h"
 
 void RecordMove(int fromCell, int toCell) {
     if (lastResult == Solved) return;   // the game is over: nothing more is recorded
@@ -46,15 +41,7 @@ void RecordMove(int fromCell, int toCell) {
         previous.moveTo = to;
         previous.next = static_cast<NodeRef>(n);
         // The same piece moving on from where it stopped continues the step.
-        if (!ContinuesStep(activeRules, n >= 2 ? nodePool[n - 2].moveTo : 0, from)) {
-            ++stepCount;
-            ShowPlayStepsCounter(mainDialog, stepCount);
-        }
-        if (stepCount == 1) {
-            SetUiMode(mainDialog, Play);   // with a step made, this locks the rule switches
-            RenderBoard();
-            ShowPlayCaption(mainDialog);
-        }
+        if (!ContinuesStep(activeRules, n >= 2 ? nodePool[n - 2].moveTo : 0, from)) ++stepCount;
     } else {
         node.parent = NO_NODE;
         firstNode = 0;

@@ -12,10 +12,10 @@ namespace {
 
 // A ring of `thickness` pixels along the inside of the rectangle.
 void DrawRing(int x, int y, int width, int height, int thickness, Color color) {
-    FillRectangle(backBuffer, x, y, width, thickness, color);
-    FillRectangle(backBuffer, x, y + height - thickness, width, thickness, color);
-    FillRectangle(backBuffer, x, y, thickness, height, color);
-    FillRectangle(backBuffer, x + width - thickness, y, thickness, height, color);
+    FillRectangle(setup.backBuffer, x, y, width, thickness, color);
+    FillRectangle(setup.backBuffer, x, y + height - thickness, width, thickness, color);
+    FillRectangle(setup.backBuffer, x, y, thickness, height, color);
+    FillRectangle(setup.backBuffer, x + width - thickness, y, thickness, height, color);
 }
 
 // A ring with a core between two edge lines, all inside the rectangle.
@@ -46,7 +46,7 @@ Point PlaceCentre(int code, int cell) {
 
 // A square of side `side` centred on (x, y).
 void FillSquareAt(int x, int y, int side, Color color) {
-    FillRectangle(backBuffer, x - side / 2, y - side / 2, side, side, color);
+    FillRectangle(setup.backBuffer, x - side / 2, y - side / 2, side, side, color);
 }
 
 // The path's line, `side` pixels thick, and the arrowhead's arms, `armSide` thick: drawn once wide
@@ -56,7 +56,7 @@ void DrawPathStroke(int code, int side, int armSide, Color color) {
     for (int i = 1; i < hintPathLength; ++i) {
         const Point to = PlaceCentre(code, hintPath[i]);
         const int left = std::min(from.x, to.x), top = std::min(from.y, to.y);
-        FillRectangle(backBuffer, left - side / 2, top - side / 2, std::abs(to.x - from.x) + side,
+        FillRectangle(setup.backBuffer, left - side / 2, top - side / 2, std::abs(to.x - from.x) + side,
                       std::abs(to.y - from.y) + side, color);
         from = to;
     }
@@ -89,9 +89,10 @@ void DrawHintMarks() {
 }   // namespace
 
 void DrawBoardMarks() {
-    if (uiMode == Play && dragDirection == DIR_NONE && !undoAnimating) {
+    if (uiMode == Play && drag.dragDirection == STEP_NONE && !anim.undoAnimating) {
         DrawHintMarks();
-        DrawPieceMarker(keyHeldCell);
+        DrawPieceMarker(keyFocus.keyHeldCell);
     }
-    if (boardFocused && (uiMode == Play || uiMode == Solution || uiMode == AutoPlay)) DrawFocusFrame(focusCell);
+    if (keyFocus.boardFocused && (uiMode == Play || uiMode == Solution || uiMode == AutoPlay))
+        DrawFocusFrame(keyFocus.focusCell);
 }

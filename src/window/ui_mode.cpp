@@ -10,13 +10,14 @@ namespace {
 
 // What a row of the table sets on its controls.
 enum RowKind : int {
-    ENABLE,    // values: OFF, ON or ON_AT_NO_STEP
+    ENABLE,    // values: OFF, ON, ON_AT_NO_STEP or ON_WITH_STEP
     CAPTION,   // values: a TextRow, or NO_TEXT for the empty string
 };
 
 constexpr int OFF = 0;
 constexpr int ON = 1;
 constexpr int ON_AT_NO_STEP = 2;   // enabled while stepCount is 0 (the rules lock during a game)
+constexpr int ON_WITH_STEP = 3;    // enabled while stepCount is not 0 (Play's Undo: a step to take back)
 constexpr int NO_TEXT = -1;
 
 struct ModeRow {
@@ -38,7 +39,7 @@ const ModeRow MODE_TABLE[] = {
     {ID_RULE1_LABEL, ID_RULE2_YES, ENABLE, {ON, ON_AT_NO_STEP, OFF, ON, OFF}},   // rule labels, radios
     {ID_JAPANESE, ID_JAPANESE, ENABLE, {ON, ON, OFF, ON, OFF}},                  // JPN
     {ID_HINT, ID_HINT, CAPTION, {ROW_HINT_EDIT, ROW_HINT_PLAY, NO_TEXT, NO_TEXT, NO_TEXT}},
-    {ID_CLEAR_UNDO, ID_CLEAR_UNDO, ENABLE, {ON, ON, OFF, OFF, OFF}},   // Clear / Undo
+    {ID_CLEAR_UNDO, ID_CLEAR_UNDO, ENABLE, {ON, ON_WITH_STEP, OFF, OFF, OFF}},   // Clear / Undo
     {ID_CLEAR_UNDO, ID_CLEAR_UNDO, CAPTION, {ROW_CLEAR, ROW_UNDO, ROW_UNDO, ROW_UNDO, ROW_UNDO}},
     {ID_PLAY_STEPS, ID_PLAY_STEPS_UNIT, ENABLE, {OFF, ON, OFF, OFF, OFF}},   // steps made
     {ID_COPY, ID_COPY, ENABLE, {ON, ON, OFF, ON, OFF}},                      // Copy
@@ -50,7 +51,7 @@ void ApplyModeRow(DialogHandle dialog, const ModeRow &row, int mode) {
         if (row.kind == CAPTION) {
             SetControlText(dialog, id, value == NO_TEXT ? "" : RowText(value));
         } else {
-            int enable = value == ON_AT_NO_STEP ? stepCount == 0 : value == ON;
+            int enable = value == ON_AT_NO_STEP ? stepCount == 0 : value == ON_WITH_STEP ? stepCount != 0 : value == ON;
             EnableControl(dialog, id, enable);
         }
     }

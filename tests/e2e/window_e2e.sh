@@ -17,9 +17,9 @@ shot start
 expect_classic_board
 
 # The keyboard: the board holds the focus from the start, its frame (a dark blue core inside a
-# white line) on A1, and takes the arrows at once. Tab walks the window's eight other stops (the
-# report, JPN, Undo, Copy, Edit / Play, Solve and the two rule groups) back to the board; Shift+Tab
-# goes the other way.
+# white line) on A1, and takes the arrows at once. Tab walks the window's seven other stops (the
+# report, JPN, Copy, Edit / Play, Solve and the two rule groups; Undo is off with no step made)
+# back to the board; Shift+Tab goes the other way.
 FRAME_CORE="20,20,140"
 frame_on() { [ "$(pixel $((BOARD_LEFT + CELL * $1 + 1)) $((BOARD_TOP + CELL * $2 + 40)))" = "$FRAME_CORE" ]; }
 frame_on 0 0 || fail "no focus frame on A1 at start"
@@ -31,10 +31,10 @@ xdotool key Tab
 sleep 0.3
 shot tab-away
 if frame_on 1 0; then fail "the frame stayed after Tab"; fi
-for _ in $(seq 8); do xdotool key Tab; sleep 0.1; done
+for _ in $(seq 7); do xdotool key Tab; sleep 0.1; done
 sleep 0.3
 shot tab-round
-frame_on 1 0 || fail "nine presses of Tab did not come back to the board"
+frame_on 1 0 || fail "eight presses of Tab did not come back to the board"
 xdotool key shift+Tab
 sleep 0.3
 shot backtab

@@ -31,7 +31,7 @@ const std::vector<std::string> EVERY_SURFACE = {"|@@*", "|@@|", "--.|", "*...", 
 // The classic layout: the goal under two small pieces, the hint's path over them.
 std::vector<std::string> ClassicPicture() { return {"|@@|", "|@@|", "|--|", "|**|", "*..*"}; }
 
-QImage BackBufferCopy() { return SurfaceImageForTest(backBuffer)->copy(); }
+QImage BackBufferCopy() { return SurfaceImageForTest(setup.backBuffer)->copy(); }
 
 QRgb Opaque(QRgb pixel) { return pixel | 0xFF000000u; }
 
@@ -88,11 +88,11 @@ using BoardMarksTest = AidsTest;
 
 // The view with the board's focus frame on `cell` against the same view without it.
 ::testing::AssertionResult FrameStandsOutOn(int cell) {
-    focusCell = cell;
-    boardFocused = 0;
+    keyFocus.focusCell = cell;
+    keyFocus.boardFocused = 0;
     RenderBoard();
     const QImage plain = BackBufferCopy();
-    boardFocused = 1;
+    keyFocus.boardFocused = 1;
     RenderBoard();
     return MarksStandOut(plain, BackBufferCopy());
 }
@@ -131,7 +131,7 @@ TEST_F(HintMarksTest, AContinuousStepIsMarkedAlongEveryPlaceItPassesAndAtItsEnd)
     continuousMovement = 1;
     pushOthers = 0;
     StartGame(BIG_ALONE);
-    focusCell = D1;   // the focus frame away from the marks
+    keyFocus.focusCell = D1;   // the focus frame away from the marks
     FocusBoard();
     HintAndWait();
     ASSERT_EQ(hintCell, A1);
@@ -200,7 +200,7 @@ TEST_F(HintMarksTest, TheMarksGoWithTheNextMoveAnUndoOrAModeChange) {
     const QRgb core = ToQRgb(HINT_CORE_COLOR);
     HintAndWait();
     ASSERT_GT(CountPixels(BackBufferCopy(), core), 0);
-    DragCell(B4, DIR_DOWN, DRAG_DISTANCE);   // a move
+    DragCell(B4, StepDown, DRAG_DISTANCE);   // a move
     ASSERT_EQ(nodeCount, 2);
     ExpectNoHintMarks("a move");
 

@@ -63,41 +63,49 @@ bool FrameShownOn(int cell) {
 
 TEST_F(FocusTest, TheBoardHoldsTheFocusFromTheStartAndShowsItsFrame) {
     EXPECT_EQ(FocusedStop(), BOARD);
-    EXPECT_TRUE(boardFocused);
-    EXPECT_TRUE(FrameShownOn(focusCell));
+    EXPECT_TRUE(keyFocus.boardFocused);
+    EXPECT_TRUE(FrameShownOn(keyFocus.focusCell));
     // The board's keys work at once: the arrows move the frame.
-    const int before = focusCell;
+    const int before = keyFocus.focusCell;
     Key(Qt::Key_Right);
-    EXPECT_EQ(focusCell, before + 1);
-    EXPECT_TRUE(FrameShownOn(focusCell));
+    EXPECT_EQ(keyFocus.focusCell, before + 1);
+    EXPECT_TRUE(FrameShownOn(keyFocus.focusCell));
     EXPECT_FALSE(FrameShownOn(before));
 }
 
 TEST_F(FocusTest, TabWalksTheStopsInReadingOrderAndBack) {
-    // Play at start: the solution buttons are off, the Play radio and "Yes", "No" are checked.
-    const std::vector<int> play = {ID_REPORT, ID_JAPANESE,  ID_CLEAR_UNDO, ID_COPY, ID_PLAY,
-                                   ID_SOLVE,  ID_RULE1_YES, ID_RULE2_NO,   BOARD};
+    // Play at start: the solution buttons and Undo (no step to take back) are off, the Play radio
+    // and "Yes", "No" are checked.
+    const std::vector<int> play = {ID_REPORT, ID_JAPANESE,  ID_COPY,     ID_PLAY,
+                                   ID_SOLVE,  ID_RULE1_YES, ID_RULE2_NO, BOARD};
     ASSERT_EQ(FocusedStop(), BOARD);
     EXPECT_EQ(Walk(static_cast<int>(play.size())), play);
-    EXPECT_TRUE(FrameShownOn(focusCell));
+    EXPECT_TRUE(FrameShownOn(keyFocus.focusCell));
     Tab();
-    EXPECT_FALSE(FrameShownOn(focusCell)) << "the frame stays while the focus is away";
+    EXPECT_FALSE(FrameShownOn(keyFocus.focusCell)) << "the frame stays while the focus is away";
     Tab(true);
     std::vector<int> back(play.rbegin() + 1, play.rend());
     back.push_back(BOARD);
     EXPECT_EQ(Walk(static_cast<int>(back.size()), true), back);
-    EXPECT_TRUE(FrameShownOn(focusCell));
+    EXPECT_TRUE(FrameShownOn(keyFocus.focusCell));
 
-    // With a solution on show the step buttons join the ring in their place; the radios of
-    // Edit / Play are unchecked then and the stop is the first of them.
+    // With a solution on show the step buttons that can act join the ring in their place (at the
+    // start Redo and Auto; one step on, Top and Undo too); the radios of Edit / Play are unchecked
+    // then and the stop is the first of them.
     Click(ID_SOLVE);
     WaitWhileSolving();
     ASSERT_EQ(uiMode, Solution);
     FocusBoard();
     ASSERT_EQ(FocusedStop(), BOARD);
-    const std::vector<int> solution = {ID_REPORT, ID_JAPANESE,  ID_COPY,      Checked(ID_PLAY) ? ID_PLAY : ID_EDIT,
-                                       ID_SOLVE,  ID_TOP,       ID_STEP_BACK, ID_STEP_FORWARD,
-                                       ID_AUTO,   ID_RULE1_YES, ID_RULE2_NO,  BOARD};
+    const int mode = Checked(ID_PLAY) ? ID_PLAY : ID_EDIT;
+    const std::vector<int> atStart = {ID_REPORT,       ID_JAPANESE, ID_COPY,      mode,        ID_SOLVE,
+                                      ID_STEP_FORWARD, ID_AUTO,     ID_RULE1_YES, ID_RULE2_NO, BOARD};
+    EXPECT_EQ(Walk(static_cast<int>(atStart.size())), atStart);
+    Click(ID_STEP_FORWARD);
+    FinishStep();
+    FocusBoard();
+    const std::vector<int> solution = {ID_REPORT,    ID_JAPANESE,     ID_COPY, mode,         ID_SOLVE,    ID_TOP,
+                                       ID_STEP_BACK, ID_STEP_FORWARD, ID_AUTO, ID_RULE1_YES, ID_RULE2_NO, BOARD};
     EXPECT_EQ(Walk(static_cast<int>(solution.size())), solution);
 }
 

@@ -85,7 +85,7 @@ class HintRaceTest : public AidsTest {
     // The classic game after its first move (B4 down), then a held hint.
     void OneMoveThenHoldHint() {
         StartClassic();
-        DragCell(B4, DIR_DOWN, DRAG_DISTANCE);
+        DragCell(B4, StepDown, DRAG_DISTANCE);
         ASSERT_EQ(nodeCount, 2);
         HoldHint();
     }
@@ -98,14 +98,14 @@ class HintRaceTest : public AidsTest {
         ProcessEvents(20);
         EXPECT_EQ(Text(ID_HINT), PLAY_HINT_LINE);
         EXPECT_EQ(hintCell, -1);
-        EXPECT_EQ(keyHeldCell, -1);
+        EXPECT_EQ(keyFocus.keyHeldCell, -1);
         ASSERT_EQ(uiMode, Play);
         EXPECT_EQ(currentLayout, layout);
         EXPECT_TRUE(BoardsAgree());
         EXPECT_EQ(nodeCount, nodes);
         EXPECT_EQ(stepCount, steps);
         EXPECT_EQ(Text(ID_PLAY_STEPS), std::to_string(steps));
-        EXPECT_TRUE(Enabled(ID_CLEAR_UNDO));
+        EXPECT_EQ(Enabled(ID_CLEAR_UNDO), steps != 0);   // Undo acts only with a step to take back
 
         DragCell(cell, direction, DRAG_DISTANCE);
         ASSERT_EQ(nodeCount, nodes + 1) << "the move was refused";
@@ -131,16 +131,16 @@ TEST_F(HintRaceTest, ANewGameFromPasteOrDropEndsTheHintAndPutsDownAHeldPiece) {
         SCOPED_TRACE(name);
         PutOnClipboard(PictureText(NEW_LAYOUT));
         StartClassic();
-        DragCell(B4, DIR_DOWN, DRAG_DISTANCE);
+        DragCell(B4, StepDown, DRAG_DISTANCE);
         FocusBoard();
         FrameTo(0);
         Key(Qt::Key_Space);   // a piece held from the keyboard into the hint
-        ASSERT_EQ(keyHeldCell, 0);
+        ASSERT_EQ(keyFocus.keyHeldCell, 0);
         HoldHint();
         command();
         EXPECT_TRUE(boxes.empty());
         EXPECT_EQ(startLayout, LayoutFromPicture(NEW_LAYOUT));
-        ExpectGameOn(LayoutFromPicture(NEW_LAYOUT), 1, 0, A2, DIR_DOWN);
+        ExpectGameOn(LayoutFromPicture(NEW_LAYOUT), 1, 0, A2, StepDown);
     }
     std::filesystem::remove(file);
 }
@@ -167,13 +167,13 @@ TEST_F(HintRaceTest, EditPlaySolverAndCloseEndTheHint) {
     EXPECT_EQ(Text(ID_HINT), "Drag the mouse to place the pieces.");
     EXPECT_EQ(currentLayout, CLASSIC_LAYOUT);
     Click(ID_PLAY);
-    ExpectGameOn(CLASSIC_LAYOUT, 1, 0, B4, DIR_DOWN);
+    ExpectGameOn(CLASSIC_LAYOUT, 1, 0, B4, StepDown);
 
     // Play restarts the game.
-    DragCell(B4, DIR_DOWN, DRAG_DISTANCE);
+    DragCell(B4, StepDown, DRAG_DISTANCE);
     HoldHint();
     Click(ID_PLAY);
-    ExpectGameOn(CLASSIC_LAYOUT, 1, 0, B4, DIR_DOWN);
+    ExpectGameOn(CLASSIC_LAYOUT, 1, 0, B4, StepDown);
 
     // The solver solves the start layout; the search it starts is held too until let go.
     StartGame(NINE_STEPS);
@@ -204,7 +204,7 @@ TEST_F(HintRaceTest, UndoRedoAndMovesEndTheHintAndAreMade) {
         else Click(ID_CLEAR_UNDO);
         EXPECT_FALSE(HintSearchRunning());
         ASSERT_GT(FinishUndo(), 0);
-        ExpectGameOn(CLASSIC_LAYOUT, 1, 0, B4, DIR_DOWN);
+        ExpectGameOn(CLASSIC_LAYOUT, 1, 0, B4, StepDown);
     }
 
     // Ctrl+Y and Ctrl+Shift+Z: the move Undo took back is replayed on the game, not under the search.
@@ -212,7 +212,7 @@ TEST_F(HintRaceTest, UndoRedoAndMovesEndTheHintAndAreMade) {
     for (bool shifted : {false, true}) {
         SCOPED_TRACE(shifted ? "Ctrl+Shift+Z" : "Ctrl+Y");
         StartClassic();
-        DragCell(B4, DIR_DOWN, DRAG_DISTANCE);
+        DragCell(B4, StepDown, DRAG_DISTANCE);
         Key(Qt::Key_Z, Qt::ControlModifier);
         ASSERT_GT(FinishUndo(), 0);
         ASSERT_EQ(nodeCount, 1);
@@ -221,13 +221,13 @@ TEST_F(HintRaceTest, UndoRedoAndMovesEndTheHintAndAreMade) {
         else Key(Qt::Key_Y, Qt::ControlModifier);
         EXPECT_FALSE(HintSearchRunning());
         ASSERT_GT(FinishUndo(), 0);
-        ExpectGameOn(oneMove, 2, 1, C4, DIR_DOWN);
+        ExpectGameOn(oneMove, 2, 1, C4, StepDown);
     }
 
     // A drag: the press ends the hint, the move is recorded.
     OneMoveThenHoldHint();
-    DragCell(C4, DIR_DOWN, DRAG_DISTANCE);
-    ExpectGameOn(LayoutFromPicture(TWO_MOVES), 3, 2, B3, DIR_DOWN);
+    DragCell(C4, StepDown, DRAG_DISTANCE);
+    ExpectGameOn(LayoutFromPicture(TWO_MOVES), 3, 2, B3, StepDown);
 
     // The keyboard: the frame moves beside the search; picking up and moving end it.
     OneMoveThenHoldHint();
@@ -236,12 +236,12 @@ TEST_F(HintRaceTest, UndoRedoAndMovesEndTheHintAndAreMade) {
     EXPECT_TRUE(HintSearchRunning()) << "a frame move ended the hint";
     Key(Qt::Key_Space);
     EXPECT_FALSE(HintSearchRunning());
-    EXPECT_EQ(keyHeldCell, C4);
+    EXPECT_EQ(keyFocus.keyHeldCell, C4);
     HoldHint();
     Key(Qt::Key_Down);
     EXPECT_FALSE(HintSearchRunning());
     Key(Qt::Key_Space);
-    ExpectGameOn(LayoutFromPicture(TWO_MOVES), 3, 2, B3, DIR_DOWN);
+    ExpectGameOn(LayoutFromPicture(TWO_MOVES), 3, 2, B3, StepDown);
 }
 
 TEST_F(HintRaceTest, ARuleSwitchForgetsTheHintOfTheOldRules) {
@@ -265,7 +265,7 @@ TEST_F(HintRaceTest, ARuleSwitchForgetsTheHintOfTheOldRules) {
         // A running one ends without a word.
         HoldHint();
         Click(other);
-        ExpectGameOn(LayoutFromPicture(NINE_STEPS), 1, 0, 16, DIR_RIGHT);
+        ExpectGameOn(LayoutFromPicture(NINE_STEPS), 1, 0, 16, StepRight);
     }
     // Clicking the rule already in force changes nothing: the hint goes on.
     StartGame(NINE_STEPS);

@@ -76,7 +76,7 @@ TEST_F(HintTest, AfterAKnownFirstMoveTheHintGivesTheOptimumFromThere) {
             pushOthers = push;
             startLayout = CLASSIC_LAYOUT;
             Click(ID_PLAY);
-            DragCell(B4, DIR_DOWN, DRAG_DISTANCE);
+            DragCell(B4, StepDown, DRAG_DISTANCE);
             ASSERT_EQ(currentLayout, LayoutFromPicture(AFTER_B4_B5));
             const int nodes = nodeCount;
             std::vector<SearchNode> record(nodePool, nodePool + nodes);
@@ -100,7 +100,7 @@ TEST_F(HintTest, AfterAKnownFirstMoveTheHintGivesTheOptimumFromThere) {
             EXPECT_EQ(hintCell, from);
             const int kind = AnchorKind(currentLayout[from]);
             ASSERT_NE(kind, 0) << hint.from << " holds no piece's anchor";
-            EXPECT_EQ(SurfaceImageForTest(backBuffer)
+            EXPECT_EQ(SurfaceImageForTest(setup.backBuffer)
                               ->pixel(CellLeft(from) + MARKER_OFFSETS[kind].x + 15,
                                       CellTop(from) + MARKER_OFFSETS[kind].y + 15) |
                           0xFF000000u,
@@ -141,7 +141,7 @@ TEST_F(HintTest, ThePieceThatMovedLastMovesOnWithoutAStep) {
     continuousMovement = 1;
     pushOthers = 0;
     StartGame(start);
-    DragCell(16, DIR_RIGHT, DRAG_DISTANCE);
+    DragCell(16, StepRight, DRAG_DISTANCE);
     ASSERT_EQ(currentLayout[17], Small);
     HintAndWait();
     const ShownHint hint = ParseHint(Text(ID_HINT));
@@ -165,7 +165,7 @@ TEST_F(HintTest, AnUnsolvablePositionSaysSoInBothLanguages) {
     EXPECT_EQ(Text(ID_HINT), ShiftJisToUtf8(MessageText(MESSAGE_HINT_UNSOLVABLE)));
     EXPECT_EQ(Text(ID_HINT), "ここからは解けません。");
     // A move ends the hint.
-    DragCell(16, DIR_RIGHT, DRAG_DISTANCE);
+    DragCell(16, StepRight, DRAG_DISTANCE);
     EXPECT_EQ(nodeCount, 2);
     EXPECT_EQ(Text(ID_HINT), ShiftJisToUtf8(RowText(ROW_HINT_PLAY)));
 }

@@ -61,7 +61,7 @@ QMenu *MenuTest::RightClick(int viewX, int viewY) {
     if (QMenu *menu = PopupMenuForTest()) menu->close();
     ProcessEvents();
     QWidget *widget = DialogWidgetForTest(mainDialog);
-    const QPoint local(viewRect.left + viewX, viewRect.top + viewY);
+    const QPoint local(setup.viewRect.left + viewX, setup.viewRect.top + viewY);
     QContextMenuEvent event(QContextMenuEvent::Mouse, local, widget->mapToGlobal(local));
     QApplication::sendEvent(widget, &event);
     ProcessEvents();

@@ -98,7 +98,9 @@ TEST_F(SolverRunTest, ClassicLayoutEndsInSolutionWithTheOptimum) {
     EXPECT_EQ(stepCount, 0);
     EXPECT_EQ(currentNode, firstNode);
     EXPECT_EQ(Text(ID_SOLVE), "Solver");
-    for (int id : {ID_TOP, ID_STEP_BACK, ID_STEP_FORWARD, ID_AUTO}) EXPECT_TRUE(Enabled(id)) << id;
+    // At the start of the path only the way forward can act.
+    for (int id : {ID_TOP, ID_STEP_BACK}) EXPECT_FALSE(Enabled(id)) << id;
+    for (int id : {ID_STEP_FORWARD, ID_AUTO}) EXPECT_TRUE(Enabled(id)) << id;
     EXPECT_EQ(Checked(ID_EDIT), 0);
     EXPECT_EQ(Checked(ID_PLAY), 0);
 

@@ -1,0 +1,19 @@
+// The one place where a move of the game is made: the boards, then the record.
+#include "play/play_move.h"
+
+#include "window/window_state.h"
+#include "model/piece_shapes.h"
+#include "play/drag.h"
+#include "play/move_record.h"
+#include "solver/moves.h"
+
+void ApplyMove(const PlayMove &move) {
+    const int code = currentLayout[move.fromCell];
+    const int target = TargetCell(move);
+    BuildMovingPieces(cellToMailbox[move.fromCell], cellToMailbox[target], code);   // workBoard holds the move
+    for (int i = 0; i < anim.movingPieceCount; ++i)
+        ErasePiece(currentLayout, anim.movingPieces[i].code, anim.movingPieces[i].fromCell);
+    PlaceMovingPieces(AT_TO_CELL, LAYOUT_AND_WORK_BOARD);
+    movedCount = 0;
+    RecordMove(move.fromCell, target);
+}
