@@ -58,6 +58,28 @@ TEST_F(PlayDragTest, PressOnAnyCellOfAPieceHoldsIt) {
     EXPECT_EQ(nodeCount, 1);
 }
 
+// The held piece follows the pointer's motion, never its position: a press off the piece's centre
+// counts as no motion at all, whether or not the platform can place the pointer on the centre.
+TEST_F(PlayDragTest, APressOffTheCentreMovesThePieceOnlyByThePointersMotion) {
+    struct Case {
+        int motionY, moved;
+    };
+    // The big piece on B1-C2, free only downwards; the press 6 px above its bottom edge.
+    const Case cases[] = {{-1, 0}, {0, 0}, {33, 0}, {34, 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.motionY);
+        StartGame({"|@@|", "|@@|", "|..|", "|--|", "****"});
+        PressAt(BOARD_LEFT + 2 * CELL_SIZE, BOARD_TOP + 2 * CELL_SIZE - 6);
+        ProcessEvents();
+        ASSERT_EQ(drag.pickedCode, BigTopLeft);
+        if (c.motionY != 0) MoveBy(0, c.motionY);
+        ReleaseHere();
+        EXPECT_EQ(currentLayout[5], c.moved ? BigTopLeft : BigBottomLeft);
+        EXPECT_EQ(nodeCount, 1 + c.moved);
+        EXPECT_TRUE(BoardsAgree());
+    }
+}
+
 TEST_F(PlayDragTest, OnlyTheBoardsPixelsAcceptAPress) {
     struct Case {
         int x, y, cell;
