@@ -90,9 +90,9 @@ void FocusOnViewPress(DialogHandle dialog, std::intptr_t lParam) {
 void PlayUndo() {
     BeforeGameChange(GAME_MOVE);
     PutDownKeyboardPiece();
-    const int before = nodeCount;
+    const int before = gameSearch.nodeCount;
     UndoStep();
-    if (nodeCount != before) ForgetHint();
+    if (gameSearch.nodeCount != before) ForgetHint();
 }
 
 void PlayRedo() {

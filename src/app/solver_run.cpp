@@ -41,7 +41,7 @@ int FailureMessage(int result) {
 
 void SolveCommand(DialogHandle dialog) {
     if (uiMode == Solving) {
-        cancelRequested = 1;   // the search sees it before its next position and returns Canceled
+        gameSearch.cancelRequested = 1;   // the search sees it before its next position and returns Canceled
         return;
     }
     if (uiMode != Edit && uiMode != Play && uiMode != Solution) return;
@@ -53,7 +53,7 @@ void SolveCommand(DialogHandle dialog) {
 
     currentLayout = startLayout;   // always the layout defined in Edit, never the position reached
     stepCount = 0;
-    cancelRequested = 0;
+    gameSearch.cancelRequested = 0;
     runLayout = startLayout;
     runRules = RulesInForce();
     elapsedSeconds = 0;
@@ -73,8 +73,8 @@ void SolveCommand(DialogHandle dialog) {
     if (!StartThread(SolverThread)) {
         // No thread: the run ends at once as a cancelled one, back in Play.
         lastResult = Canceled;
-        solutionLength = NO_SOLUTION;
-        ShowStepOfCounter(dialog, 0, solutionLength);
+        gameSearch.solutionLength = NO_SOLUTION;
+        ShowStepOfCounter(dialog, 0, gameSearch.solutionLength);
         BuildReport(REPORT_SOLVER);
         runFinished.store(1, std::memory_order_release);
         SolverDone(dialog);
@@ -85,13 +85,13 @@ void SolverThread() {
     StartTimer(mainDialog, TIMER_ELAPSED, ELAPSED_PERIOD_MS);
     SetControlText(mainDialog, ID_REPORT, "");
     std::uint64_t started = ClockMilliseconds();
-    lastResult = RunSearch(runLayout, runRules);
+    lastResult = RunSearch(gameSearch, runLayout, runRules);
     std::uint64_t milliseconds = ClockMilliseconds() - started;
     // Stopped before the final time is shown, so that no later tick overwrites it.
     StopTimer(mainDialog, TIMER_ELAPSED);
 
     ShowTimeCounter(mainDialog, milliseconds);
-    ShowStepOfCounter(mainDialog, 0, solutionLength);
+    ShowStepOfCounter(mainDialog, 0, gameSearch.solutionLength);
     BuildReport(REPORT_SOLVER);
     runFinished.store(1, std::memory_order_release);
     SendToDialog(mainDialog, WM_SOLVER_DONE, 0, 0);
@@ -122,9 +122,9 @@ void SolverDone(DialogHandle dialog) {
     case Solved: {
         SetUiMode(dialog, Solution);
         stepCount = 0;
-        currentNode = firstNode;
+        currentNode = gameSearch.firstNode;
         char text[NUMBER_TEXT + TEXT_FIELD];
-        std::snprintf(text, sizeof text, MessageText(MESSAGE_SOLVED), solutionLength);
+        std::snprintf(text, sizeof text, MessageText(MESSAGE_SOLVED), gameSearch.solutionLength);
         ShowInformation(dialog, text);
         break;
     }
@@ -135,7 +135,7 @@ void SolverDone(DialogHandle dialog) {
 void StopSolverRun() {
     if (runActive) {
         runClosing = 1;
-        cancelRequested = 1;
+        gameSearch.cancelRequested = 1;
     }
     // Serves the thread's window calls (and its done message) until it has ended.
     WaitForThreadServing();

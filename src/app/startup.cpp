@@ -151,7 +151,7 @@ void InitMainDialog(DialogHandle dialog) {
     LocateSettingsFile();
     LoadSettings();
 
-    if (!AllocateSolverMemory(AllocateMemory, FreeMemory)) {
+    if (!AllocateSolverMemory(gameSearch, AllocateMemory, FreeMemory)) {
         // English in both languages; the title follows the language just read. No icon.
         ShowMessageBox(dialog, MessageText(MESSAGE_OUT_OF_MEMORY), RowText(ROW_TITLE), BOX_NO_ICON);
         ReleaseDrawingObjects();
@@ -168,7 +168,7 @@ void CloseMainDialog(DialogHandle dialog) {
         StopAnimation();
         ConfinePointer(nullptr);   // a drag in progress must not keep the pointer
         StopSolverRun();           // the search must be off the memory before it is freed
-        FreeSolverMemory();
+        FreeSolverMemory(gameSearch);
         SaveSettings();
         ReleaseDrawingObjects();
     }

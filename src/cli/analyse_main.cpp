@@ -16,7 +16,6 @@
 #include "cli/analyse_progress.h"
 #include "cli/cli_common.h"
 #include "cli/quoted_name.h"
-#include "model/core_state.h"
 
 namespace {
 
@@ -76,14 +75,15 @@ struct Options {
     const char *layoutPath = nullptr;   // null: no layout; "-": standard input
 };
 
-// Set by SIGINT: the analysis polls it, the layout reader polls cancelRequested.
+// Set by SIGINT: the analysis polls interrupted, the layout reader readInterrupted.
 std::atomic<bool> interrupted{false};
+std::atomic<int> readInterrupted{0};
 static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free,
               "stored by a signal handler");
 
 extern "C" void OnInterrupt(int) {
     interrupted.store(true);
-    cancelRequested.store(1);
+    readInterrupted.store(1);
 }
 
 ParseResult Refused(const std::string &message) { return BadUsage(PROGRAM, message, USAGE); }
@@ -201,7 +201,7 @@ int ChooseSets(Options &options, std::vector<analysis::PieceSet> &sets, LayoutGr
     }
     if (options.layoutPath != nullptr) {
         PictureRules pictureRules;
-        const int loaded = LoadLayout(PROGRAM, options.layoutPath, layout, pictureRules, &cancelRequested);
+        const int loaded = LoadLayout(PROGRAM, options.layoutPath, layout, pictureRules, &readInterrupted);
         if (loaded != 0) return loaded;
         ApplyPictureRules(pictureRules, options.continuousSet, options.pushSet, options.rules);
         const std::optional<analysis::PieceSet> set = analysis::SetOfLayout(layout);

@@ -8,6 +8,7 @@
 #include "cli/quoted_name.h"
 #include "report/layout_reader.h"
 #include "report/report.h"
+#include "solver/search_context.h"
 #include "solver/solver.h"
 
 namespace {
@@ -71,8 +72,12 @@ struct Options {
     const char *layoutPath = nullptr;   // null: the classic layout; "-": standard input
 };
 
+// The program's one search. The SIGINT handler cancels it (and a read of the layout) through its
+// cancelRequested.
+SearchContext search;
+
 // Only stores to the lock-free atomic: async-signal-safe.
-extern "C" void OnInterrupt(int) { cancelRequested.store(1); }
+extern "C" void OnInterrupt(int) { search.cancelRequested.store(1); }
 
 ParseResult Refused(const std::string &message) { return BadUsage(PROGRAM, message, USAGE); }
 
@@ -104,7 +109,7 @@ int LoadOptionLayout(Options &options, LayoutGrid &layout) {
         return EXIT_SOLVED;
     }
     PictureRules pictureRules;
-    const int loaded = LoadLayout(PROGRAM, options.layoutPath, layout, pictureRules, &cancelRequested);
+    const int loaded = LoadLayout(PROGRAM, options.layoutPath, layout, pictureRules, &search.cancelRequested);
     if (loaded != 0) return loaded;
     ApplyPictureRules(pictureRules, options.continuousSet, options.pushSet, options.rules);
     return EXIT_SOLVED;
@@ -131,22 +136,22 @@ int main(int argc, char **argv) {
     const int loaded = LoadOptionLayout(options, layout);
     if (loaded != EXIT_SOLVED) return loaded;
 
-    if (!AllocateSolverMemory(nullptr, nullptr)) {
+    if (!AllocateSolverMemory(search, nullptr, nullptr)) {
         std::fprintf(stderr, "%s: Out of memory.\n", PROGRAM);
         return EXIT_OVERFLOW;
     }
-    OfferLargePagesToSearch();
+    OfferLargePagesToSearch(search);
     const auto started = std::chrono::steady_clock::now();
-    const SolveResult result = RunSearch(layout, options.rules);
+    const SolveResult result = RunSearch(search, layout, options.rules);
     const auto elapsed = std::chrono::steady_clock::now() - started;
 
-    std::string report =
-        ComposeReport(REPORT_SOLVER, layout, options.rules, result, solutionLength, firstNode, goalNode);
+    std::string report = ComposeReport(REPORT_SOLVER, layout, options.rules, result, search.solutionLength,
+                                       NodePath{search.nodePool, POOL_SLOTS, search.firstNode, search.goalNode});
     std::erase(report, '\r');
     const int written = WriteOut(PROGRAM, report);
     if (options.stats)
-        std::fprintf(stderr, "nodes: %d time: %lld ms\n", nodeCount,
+        std::fprintf(stderr, "nodes: %d time: %lld ms\n", search.nodeCount,
                      static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
-    FreeSolverMemory();
+    FreeSolverMemory(search);
     return written != EXIT_SOLVED ? written : ExitStatusOf(result);
 }

@@ -41,6 +41,15 @@ struct PieceRanges {
     int pieceCount;
 };
 
+// A path in path form (next, moveFrom, moveTo) in an array of nodes: a search's pool, or a game's
+// record. Only the first `slotCount` nodes may be read.
+struct NodePath {
+    const SearchNode *nodes;   // null: no path
+    int slotCount;             // nodes the array holds
+    NodeRef first;             // start of the path
+    NodeRef goal;              // its last node
+};
+
 // Counts of each kind in a layout, counted by anchor codes only.
 struct PieceCounts {
     int small;

@@ -54,17 +54,18 @@ void StartOffsets(int step, int sign) {
 
 // Sets up the animated move of `node` (which leaves its position by moveFrom -> moveTo).
 void BuildMoveOf(const SearchNode &node) {
-    DecodeNode(workBoard, node, pieceRanges);
-    BuildMovingPieces(node.moveFrom, node.moveTo, workBoard[node.moveFrom]);
+    DecodeNode(gameSearch.board.workBoard, node, gameSearch.pieceRanges);
+    BuildMovingPieces(node.moveFrom, node.moveTo, gameSearch.board.workBoard[node.moveFrom]);
 }
 
 // 1 when the move that leaves currentNode may be made on the board as the rules now stand (a move
-// made under pushing may not be made without it). workBoard is left in currentNode's position.
+// made under pushing may not be made without it). gameSearch.board.workBoard is left in currentNode's position.
 int NextMoveAllowed() {
-    const SearchNode &node = nodePool[currentNode];
+    const SearchNode &node = gameSearch.nodePool[currentNode];
     if (node.moveFrom == node.moveTo) return 0;
-    DecodeNode(workBoard, node, pieceRanges);
-    return MovePiece(workBoard[node.moveFrom], node.moveFrom, node.moveTo - node.moveFrom, 0);
+    DecodeNode(gameSearch.board.workBoard, node, gameSearch.pieceRanges);
+    return MovePiece(gameSearch.board, gameSearch.board.workBoard[node.moveFrom], node.moveFrom,
+                     node.moveTo - node.moveFrom, 0);
 }
 
 // Starts the undo's (forward 0) or the redo's (forward 1) slide of the step to stepTarget.
@@ -86,8 +87,8 @@ void EndPlayAnimation() {
 // A redone move has slid onto its cell: it is recorded as the hand's move would be (the counter,
 // the record, the captions), then the step goes on or ends.
 void RedoMoveDone() {
-    PlaceMovingPieces(AT_TO_CELL, LAYOUT_ONLY);   // workBoard already holds the move
-    const SearchNode &node = nodePool[currentNode];
+    PlaceMovingPieces(AT_TO_CELL, LAYOUT_ONLY);   // gameSearch.board.workBoard already holds the move
+    const SearchNode &node = gameSearch.nodePool[currentNode];
     RecordMove(mailboxToCell[node.moveFrom], mailboxToCell[node.moveTo]);
     if (lastResult != Solved && currentNode != stepTarget) {
         if (NextMoveAllowed()) {
@@ -103,15 +104,17 @@ void RedoMoveDone() {
 }   // namespace
 
 void RedoStep() {
-    if (uiMode != Play || lastResult == Solved || currentNode == NO_NODE || nodeCount >= redoNodeCount) return;
+    if (uiMode != Play || lastResult == Solved || currentNode == NO_NODE || gameSearch.nodeCount >= redoNodeCount)
+        return;
     if (anim.undoAnimating || drag.pickedCode != 0) return;
     PutDownKeyboardPiece();
-    activeRules = RulesInForce();   // as every pick takes them
+    gameSearch.board.activeRules = RulesInForce();   // as every pick takes them
     if (!NextMoveAllowed()) {
         redoNodeCount = 0;   // made under rules switched since: it cannot be replayed
         return;
     }
-    stepTarget = StepEnd(currentNode, static_cast<NodeRef>(redoNodeCount - 1), activeRules);
+    stepTarget = StepEnd(gameSearch.nodePool, currentNode, static_cast<NodeRef>(redoNodeCount - 1),
+                         gameSearch.board.activeRules);
     StartPlayAnimation(1);
 }
 
@@ -119,11 +122,13 @@ void UndoStep() {
     if (drag.pickedCode != 0) return;   // a piece in the hand leaves nothing consistent to take back yet
     // A slide still running ends at once, so that a second Undo takes back a second step.
     while (anim.undoAnimating) UndoTimerTick();
-    if (uiMode != Play || currentNode == firstNode || currentNode == NO_NODE || nodeCount <= 1) return;
-    stepTarget = StepStart(currentNode, firstNode, activeRules);
-    if (redoNodeCount < nodeCount) redoNodeCount = nodeCount;   // the moves taken back stay for Redo
+    if (uiMode != Play || currentNode == gameSearch.firstNode || currentNode == NO_NODE || gameSearch.nodeCount <= 1)
+        return;
+    stepTarget = StepStart(gameSearch.nodePool, currentNode, gameSearch.firstNode, gameSearch.board.activeRules);
+    if (redoNodeCount < gameSearch.nodeCount)
+        redoNodeCount = gameSearch.nodeCount;   // the moves taken back stay for Redo
     // The record holds node k in slot k with parent k - 1: one slot is given up per move undone.
-    nodeCount -= static_cast<int>(currentNode - stepTarget);
+    gameSearch.nodeCount -= static_cast<int>(currentNode - stepTarget);
     --stepCount;
     StartPlayAnimation(0);
 }
@@ -136,9 +141,9 @@ void UndoTimerTick() {
         return;
     }
     PlaceMovingPieces(AT_FROM_CELL, LAYOUT_ONLY);
-    currentNode = nodePool[currentNode].parent;
+    currentNode = gameSearch.nodePool[currentNode].parent;
     if (currentNode == stepTarget) {
-        DecodeNode(workBoard, nodePool[nodeCount - 1], pieceRanges);
+        DecodeNode(gameSearch.board.workBoard, gameSearch.nodePool[gameSearch.nodeCount - 1], gameSearch.pieceRanges);
         EndPlayAnimation();
     } else {
         SetUpMoveBack();
@@ -146,7 +151,7 @@ void UndoTimerTick() {
 }
 
 void SetUpMoveForward() {
-    const SearchNode &node = nodePool[currentNode];
+    const SearchNode &node = gameSearch.nodePool[currentNode];
     BuildMoveOf(node);
     anim.markedCell = mailboxToCell[node.moveFrom];
     for (int i = 0; i < anim.movingPieceCount; ++i)
@@ -156,7 +161,7 @@ void SetUpMoveForward() {
 }
 
 void SetUpMoveBack() {
-    const SearchNode &parent = nodePool[nodePool[currentNode].parent];
+    const SearchNode &parent = gameSearch.nodePool[gameSearch.nodePool[currentNode].parent];
     BuildMoveOf(parent);
     anim.markedCell = mailboxToCell[parent.moveTo];
     for (int i = 0; i < anim.movingPieceCount; ++i)

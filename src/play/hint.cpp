@@ -1,7 +1,7 @@
 // The hint's window side: the key, the hand-off of SearchHint to the solver thread (its variables
 // beside the solver run's in window/window_state.h), the hint line and the marker's cell. It saves
 // the move record, runs the search and restores the record when the thread reports back. The
-// solver works in the pool and on workBoard, where the record and the game's position live; while
+// solver works in the pool and on gameSearch.board.workBoard, where the record and the game's position live; while
 // it runs the window's thread leaves both alone: every command that would touch them ends the
 // search first (play/game_change.h).
 #include "play/hint.h"
@@ -24,37 +24,40 @@ constexpr int HINT_TEXT = 96;   // bytes of the hint line: the longest message w
 constexpr unsigned KEY_HINT = 'H';
 
 int SaveGame() {
-    hintSavedGame.slotCount = nodeCount > redoNodeCount ? nodeCount : redoNodeCount;   // the moves Undo took back too
+    hintSavedGame.slotCount =
+        gameSearch.nodeCount > redoNodeCount ? gameSearch.nodeCount : redoNodeCount;   // the moves Undo took back too
     hintSavedGame.nodes = static_cast<SearchNode *>(
         AllocateMemory(sizeof(SearchNode) * static_cast<std::size_t>(hintSavedGame.slotCount)));
     if (!hintSavedGame.nodes) return 0;
-    std::memcpy(hintSavedGame.nodes, nodePool, sizeof(SearchNode) * static_cast<std::size_t>(hintSavedGame.slotCount));
-    hintSavedGame.nodeCount = nodeCount;
-    hintSavedGame.firstNode = firstNode;
-    hintSavedGame.goalNode = goalNode;
-    hintSavedGame.ranges = pieceRanges;
-    hintSavedGame.board = workBoard;
-    hintSavedGame.rules = activeRules;
-    hintSavedGame.solutionLength = solutionLength;
+    std::memcpy(hintSavedGame.nodes, gameSearch.nodePool,
+                sizeof(SearchNode) * static_cast<std::size_t>(hintSavedGame.slotCount));
+    hintSavedGame.nodeCount = gameSearch.nodeCount;
+    hintSavedGame.firstNode = gameSearch.firstNode;
+    hintSavedGame.goalNode = gameSearch.goalNode;
+    hintSavedGame.ranges = gameSearch.pieceRanges;
+    hintSavedGame.board = gameSearch.board.workBoard;
+    hintSavedGame.rules = gameSearch.board.activeRules;
+    hintSavedGame.solutionLength = gameSearch.solutionLength;
     return 1;
 }
 
 void RestoreGame() {
-    std::memcpy(nodePool, hintSavedGame.nodes, sizeof(SearchNode) * static_cast<std::size_t>(hintSavedGame.slotCount));
+    std::memcpy(gameSearch.nodePool, hintSavedGame.nodes,
+                sizeof(SearchNode) * static_cast<std::size_t>(hintSavedGame.slotCount));
     FreeMemory(hintSavedGame.nodes);
     hintSavedGame.nodes = nullptr;
-    nodeCount = hintSavedGame.nodeCount;
-    firstNode = hintSavedGame.firstNode;
-    goalNode = hintSavedGame.goalNode;
-    pieceRanges = hintSavedGame.ranges;
-    workBoard = hintSavedGame.board;
-    activeRules = hintSavedGame.rules;
-    solutionLength = hintSavedGame.solutionLength;
-    movedCount = 0;
+    gameSearch.nodeCount = hintSavedGame.nodeCount;
+    gameSearch.firstNode = hintSavedGame.firstNode;
+    gameSearch.goalNode = hintSavedGame.goalNode;
+    gameSearch.pieceRanges = hintSavedGame.ranges;
+    gameSearch.board.workBoard = hintSavedGame.board;
+    gameSearch.board.activeRules = hintSavedGame.rules;
+    gameSearch.solutionLength = hintSavedGame.solutionLength;
+    gameSearch.board.movedCount = 0;
 }
 
 void HintThread() {
-    hintOutcome = SearchHint(hintLayout, hintRules, hintLastMoved);
+    hintOutcome = SearchHint(gameSearch, hintLayout, hintRules, hintLastMoved);
     hintFinished.store(1, std::memory_order_release);
     SendToDialog(mainDialog, WM_HINT_DONE, 0, 0);
 }
@@ -79,15 +82,17 @@ void FormatHint(char *text, int size) {
 
 void HintCommand(DialogHandle) {
     // Only between moves of a game: no drag, undo or earlier hint may hold the pool.
-    if (uiMode != Play || lastResult == Solved || hintActive || nodeCount == 0 || nodePool == nullptr) return;
+    if (uiMode != Play || lastResult == Solved || hintActive || gameSearch.nodeCount == 0 ||
+        gameSearch.nodePool == nullptr)
+        return;
     if (drag.pickedCode != 0 || anim.undoAnimating) return;
     WaitForThreadServing();   // a previous thread may still be leaving after its done message
     if (!SaveGame()) return;
     hintLayout = currentLayout;
     hintRules = RulesInForce();
     // The node before the last holds the last move; moving its piece on continues that step.
-    hintLastMoved = nodeCount >= 2 ? nodePool[nodeCount - 2].moveTo : 0;
-    cancelRequested = 0;
+    hintLastMoved = gameSearch.nodeCount >= 2 ? gameSearch.nodePool[gameSearch.nodeCount - 2].moveTo : 0;
+    gameSearch.cancelRequested = 0;
     hintActive = 1;
     hintClosing = 0;
     hintFinished.store(0, std::memory_order_relaxed);
@@ -121,7 +126,7 @@ int HintSearchRunning() { return hintActive; }
 void EndHintSearch() {
     if (!hintActive) return;
     hintClosing = 1;
-    cancelRequested = 1;
+    gameSearch.cancelRequested = 1;
     WaitForThreadServing();   // the done message is handled meanwhile and restores the record
 }
 

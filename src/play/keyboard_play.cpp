@@ -15,7 +15,8 @@ namespace {
 
 // Moves may be made: a game is on, no drag or undo uses the moving-piece list.
 int CanPlay() {
-    return uiMode == Play && lastResult != Solved && nodeCount > 0 && drag.pickedCode == 0 && !anim.undoAnimating;
+    return uiMode == Play && lastResult != Solved && gameSearch.nodeCount > 0 && drag.pickedCode == 0 &&
+           !anim.undoAnimating;
 }
 
 // During an animation its next frame shows the change.
@@ -40,8 +41,8 @@ void MoveHeldPiece(StepDirection direction) {
         PutDownKeyboardPiece();
         return;
     }
-    activeRules = RulesInForce();   // as every pick takes them
-    if (!MovePiece(code, cellToMailbox[keyFocus.keyHeldCell], DIRECTION_STEPS[direction], 0)) return;
+    gameSearch.board.activeRules = RulesInForce();   // as every pick takes them
+    if (!MovePiece(gameSearch.board, code, cellToMailbox[keyFocus.keyHeldCell], DIRECTION_STEPS[direction], 0)) return;
     const PlayMove move{keyFocus.keyHeldCell, direction};
     const int target = TargetCell(move);
     ApplyMove(move);

@@ -14,20 +14,20 @@
 void RecordMove(int fromCell, int toCell) {
     if (lastResult == Solved) return;   // the game is over: nothing more is recorded
     ForgetHint();                       // a hint is about the position before the move
-    int n = nodeCount;
+    int n = gameSearch.nodeCount;
     // A full pool, or a position wider than a node, is refused rather than written past.
-    if (!nodePool || n >= POOL_SLOTS || pieceRanges.pieceCount > MAX_PIECES) return;
+    if (!gameSearch.nodePool || n >= POOL_SLOTS || gameSearch.pieceRanges.pieceCount > MAX_PIECES) return;
 
     const int from = cellToMailbox[fromCell], to = cellToMailbox[toCell];
     // The move Undo took back from here, made again, keeps the moves after it for Redo (their
     // nodes stay as they are); any other move drops them.
-    const int keepsRedo =
-        n > 0 && n < redoNodeCount && nodePool[n - 1].moveFrom == from && nodePool[n - 1].moveTo == to;
+    const int keepsRedo = n > 0 && n < redoNodeCount && gameSearch.nodePool[n - 1].moveFrom == from &&
+                          gameSearch.nodePool[n - 1].moveTo == to;
     if (!keepsRedo) redoNodeCount = 0;
 
-    SearchNode &node = nodePool[n];
+    SearchNode &node = gameSearch.nodePool[n];
     std::memset(node.piecePos, 0, sizeof node.piecePos);
-    EncodePosition(workBoard, pieceRanges, node.piecePos);
+    EncodePosition(gameSearch.board.workBoard, gameSearch.pieceRanges, node.piecePos);
     if (!keepsRedo) {
         node.moveFrom = 0;
         node.moveTo = 0;
@@ -35,19 +35,20 @@ void RecordMove(int fromCell, int toCell) {
     }
 
     if (n > 0) {
-        SearchNode &previous = nodePool[n - 1];
+        SearchNode &previous = gameSearch.nodePool[n - 1];
         node.parent = static_cast<NodeRef>(n - 1);
         previous.moveFrom = static_cast<std::int8_t>(from);
         previous.moveTo = to;
         previous.next = static_cast<NodeRef>(n);
         // The same piece moving on from where it stopped continues the step.
-        if (!ContinuesStep(activeRules, n >= 2 ? nodePool[n - 2].moveTo : 0, from)) ++stepCount;
+        if (!ContinuesStep(gameSearch.board.activeRules, n >= 2 ? gameSearch.nodePool[n - 2].moveTo : 0, from))
+            ++stepCount;
     } else {
         node.parent = NO_NODE;
-        firstNode = 0;
+        gameSearch.firstNode = 0;
     }
 
     currentNode = static_cast<NodeRef>(n);
-    nodeCount = n + 1;
+    gameSearch.nodeCount = n + 1;
     if (LayoutIsSolved(currentLayout)) lastResult = Solved;
 }

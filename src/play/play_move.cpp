@@ -10,10 +10,11 @@
 void ApplyMove(const PlayMove &move) {
     const int code = currentLayout[move.fromCell];
     const int target = TargetCell(move);
-    BuildMovingPieces(cellToMailbox[move.fromCell], cellToMailbox[target], code);   // workBoard holds the move
+    BuildMovingPieces(cellToMailbox[move.fromCell], cellToMailbox[target],
+                      code);   // gameSearch.board.workBoard holds the move
     for (int i = 0; i < anim.movingPieceCount; ++i)
         ErasePiece(currentLayout, anim.movingPieces[i].code, anim.movingPieces[i].fromCell);
     PlaceMovingPieces(AT_TO_CELL, LAYOUT_AND_WORK_BOARD);
-    movedCount = 0;
+    gameSearch.board.movedCount = 0;
     RecordMove(move.fromCell, target);
 }

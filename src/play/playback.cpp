@@ -22,7 +22,7 @@ namespace {
 // The counter and the report line of the step change together, so that they are painted together
 // with the step's first frame (automatic playback paints nothing while it waits between steps).
 void ShowStepOf() {
-    ShowStepOfCounter(mainDialog, stepCount, solutionLength);
+    ShowStepOfCounter(mainDialog, stepCount, gameSearch.solutionLength);
     FollowReport(stepCount);
 }
 
@@ -44,7 +44,7 @@ void FinishStepForward() {
         SetUiMode(mainDialog, Solution);
         return;
     }
-    if (uiMode == AutoPlay && currentNode != goalNode) {
+    if (uiMode == AutoPlay && currentNode != gameSearch.goalNode) {
         SleepMilliseconds(AUTO_PLAY_PAUSE_MS);
         StartStepForward();
         return;
@@ -55,9 +55,9 @@ void FinishStepForward() {
 
 void FinishStepBack() {
     EndStep();
-    // The last slide left workBoard in the position it came from; show the one reached.
-    DecodeNode(workBoard, nodePool[currentNode], pieceRanges);
-    if (currentNode == firstNode) RenderBoard();   // the marker goes at the start
+    // The last slide left gameSearch.board.workBoard in the position it came from; show the one reached.
+    DecodeNode(gameSearch.board.workBoard, gameSearch.nodePool[currentNode], gameSearch.pieceRanges);
+    if (currentNode == gameSearch.firstNode) RenderBoard();   // the marker goes at the start
 }
 
 // 1 when a path is on show and no step is being animated.
@@ -65,8 +65,8 @@ int PlaybackIdle() { return currentNode != NO_NODE && !anim.stepAnimating; }
 
 // Shows the path's node `node`, `steps` steps from its start, at once.
 void ShowPathAt(NodeRef node, int steps) {
-    DecodeNode(workBoard, nodePool[node], pieceRanges);
-    MailboxToLayout(workBoard, currentLayout);
+    DecodeNode(gameSearch.board.workBoard, gameSearch.nodePool[node], gameSearch.pieceRanges);
+    MailboxToLayout(gameSearch.board.workBoard, currentLayout);
     stepCount = steps;
     currentNode = node;
     ShowStepOf();
@@ -76,16 +76,17 @@ void ShowPathAt(NodeRef node, int steps) {
 }   // namespace
 
 void TopCommand() {
-    if (PlaybackIdle()) ShowPathAt(firstNode, 0);
+    if (PlaybackIdle()) ShowPathAt(gameSearch.firstNode, 0);
 }
 
 void LastStepCommand() {
-    if (PlaybackIdle() && currentNode != goalNode) ShowPathAt(goalNode, solutionLength);
+    if (PlaybackIdle() && currentNode != gameSearch.goalNode)
+        ShowPathAt(gameSearch.goalNode, gameSearch.solutionLength);
 }
 
 void StepBackCommand() {
-    if (!PlaybackIdle() || currentNode == firstNode) return;
-    stepTarget = StepStart(currentNode, firstNode, activeRules);
+    if (!PlaybackIdle() || currentNode == gameSearch.firstNode) return;
+    stepTarget = StepStart(gameSearch.nodePool, currentNode, gameSearch.firstNode, gameSearch.board.activeRules);
     --stepCount;
     ShowStepOf();
     anim.slideForward = 0;
@@ -94,12 +95,12 @@ void StepBackCommand() {
 }
 
 void StepForwardCommand() {
-    if (!PlaybackIdle() || currentNode == goalNode) return;
+    if (!PlaybackIdle() || currentNode == gameSearch.goalNode) return;
     StartStepForward();
 }
 
 void AutoCommand() {
-    if (currentNode == NO_NODE || currentNode == goalNode) return;
+    if (currentNode == NO_NODE || currentNode == gameSearch.goalNode) return;
     if (uiMode == AutoPlay) {
         anim.pauseRequested = 1;
         SetUiMode(mainDialog, Solution);   // the button reads "Auto" again at once; the step ends first
@@ -112,7 +113,7 @@ void AutoCommand() {
 }
 
 void StartStepForward() {
-    stepTarget = StepEnd(currentNode, goalNode, activeRules);
+    stepTarget = StepEnd(gameSearch.nodePool, currentNode, gameSearch.goalNode, gameSearch.board.activeRules);
     ++stepCount;
     ShowStepOf();
     anim.slideForward = 1;
@@ -125,14 +126,14 @@ void StepTimerTick() {
     if (!AnimationFrame()) return;
     PlaceMovingPieces(anim.slideForward ? AT_TO_CELL : AT_FROM_CELL, LAYOUT_ONLY);
     if (anim.slideForward) {
-        currentNode = nodePool[currentNode].next;
+        currentNode = gameSearch.nodePool[currentNode].next;
         if (currentNode != stepTarget) {
             SetUpMoveForward();
             return;
         }
         FinishStepForward();
     } else {
-        currentNode = nodePool[currentNode].parent;
+        currentNode = gameSearch.nodePool[currentNode].parent;
         if (currentNode != stepTarget) {
             SetUpMoveBack();
             return;

@@ -4,7 +4,7 @@
 
 #include "window/window_state.h"
 #include "window/counters.h"
-#include "model/core_state.h"
+#include "solver/search_context.h"
 #include "model/search_node.h"
 #include "play/move_record.h"
 #include "resources/dialog_template.h"
@@ -15,14 +15,14 @@ void StartPlay() {
     verticalCount = counts.vertical;
     horizontalCount = counts.horizontal;
     bigCount = counts.big;
-    LayoutToMailbox(startLayout, workBoard);   // every code is copied as it is
-    pieceRanges = RangesFromCounts(counts);
+    LayoutToMailbox(startLayout, gameSearch.board.workBoard);   // every code is copied as it is
+    gameSearch.pieceRanges = RangesFromCounts(counts);
 
-    nodeCount = 0;
+    gameSearch.nodeCount = 0;
     redoNodeCount = 0;
     stepCount = 0;
     lastResult = 0;
-    goalNode = NO_NODE;
+    gameSearch.goalNode = NO_NODE;
     ShowPlayStepsCounter(mainDialog, 0);
     // A layout of more pieces than a node holds gets no record (the editor never makes one).
     if (!LayoutFitsNode(startLayout)) return;

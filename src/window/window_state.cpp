@@ -44,6 +44,7 @@ int hintClosing = 0;
 int hintShown = 0;
 std::atomic<int> hintFinished{0};
 
+SearchContext gameSearch;
 std::string reportText;
 
 // The frame is measured again at every use: a window manager may add or change the frame after

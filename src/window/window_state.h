@@ -4,15 +4,16 @@
 // of a solver run (app/solver_run.cpp), which runs only while uiMode is Solving, or of a hint
 // search (play/hint.cpp), which runs in Play until a command that changes the game ends it
 // (play/game_change.h).
-// The core's state (workBoard, activeRules, the moved-cell log, the pool and its counters,
-// solutionLength, cancelRequested) has its own home, model/core_state.h, included here.
+// A search's state (workBoard, activeRules, the moved-cell log, the pool and its counters,
+// solutionLength, cancelRequested) is a SearchContext (solver/search_context.h); the window's is
+// gameSearch below.
 #pragma once
 
 #include <atomic>
 #include <string>
 
 #include "model/board.h"
-#include "model/core_state.h"
+#include "solver/search_context.h"
 #include "model/rules.h"
 #include "model/search_node.h"
 #include "window/animation_state.h"
@@ -115,6 +116,10 @@ extern int hintClosing;           // cancelled by a mode change or close: no tex
 extern int hintShown;             // the hint line shows a hint; window
 // Released by the thread once hintOutcome is written; the done handler acquires it first.
 extern std::atomic<int> hintFinished;
+
+// --- The search the window's play, solver runs and hints share (solver/search_context.h): the
+// game's record in its pool and its workBoard, a run's search and path. Obtained at start-up.
+extern SearchContext gameSearch;
 
 // --- The report (window/report_box.cpp).
 extern std::string reportText;   // the last report, the only source of the box and the

@@ -30,7 +30,7 @@ void ShowPlay(DialogHandle dialog) {
 // short of its end (the counter's "step / length") (a press while a step slides is ignored by the command, and the button keeps the focus).
 void ShowSolution(DialogHandle dialog) {
     const int shown = currentNode != NO_NODE;
-    const int back = shown && stepCount != 0, forward = shown && stepCount < solutionLength;
+    const int back = shown && stepCount != 0, forward = shown && stepCount < gameSearch.solutionLength;
     Enable(dialog, ID_TOP, back);
     Enable(dialog, ID_STEP_BACK, back);
     Enable(dialog, ID_STEP_FORWARD, forward);

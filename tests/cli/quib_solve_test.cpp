@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "report/report.h"
+#include "solver/search_context.h"
 #include "solver/solver.h"
 
 namespace {
@@ -188,12 +189,14 @@ TEST(QuibSolve, NoArgumentSolvesTheClassicLayoutUnderTheDefaultRules) {
     EXPECT_EQ(run.err, "");
 
     // The same text the window gets from the same search.
-    ASSERT_EQ(AllocateSolverMemory(nullptr, nullptr), 1);
+    SearchContext search;
+    ASSERT_EQ(AllocateSolverMemory(search, nullptr, nullptr), 1);
     const RuleFlags rules = {1, 0};
-    const SolveResult result = RunSearch(CLASSIC_LAYOUT, rules);
-    EXPECT_EQ(run.out, WithoutCarriageReturns(ComposeReport(REPORT_SOLVER, CLASSIC_LAYOUT, rules, result,
-                                                            solutionLength, firstNode, goalNode)));
-    FreeSolverMemory();
+    const SolveResult result = RunSearch(search, CLASSIC_LAYOUT, rules);
+    EXPECT_EQ(run.out, WithoutCarriageReturns(
+                           ComposeReport(REPORT_SOLVER, CLASSIC_LAYOUT, rules, result, search.solutionLength,
+                                         NodePath{search.nodePool, POOL_SLOTS, search.firstNode, search.goalNode})));
+    FreeSolverMemory(search);
 }
 
 TEST(QuibSolve, RuleOptionsAndStatistics) {

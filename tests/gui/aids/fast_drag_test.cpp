@@ -35,8 +35,8 @@ TEST_F(FastDragTest, TwoCellsInOneDragAtEverySpeed) {
             EXPECT_EQ(currentLayout[B4], Empty);
             EXPECT_EQ(currentLayout[B5], Empty);
             std::vector<std::pair<int, int>> moves;
-            for (int node = 0; node + 1 < nodeCount; ++node)
-                moves.emplace_back(nodePool[node].moveFrom, nodePool[node].moveTo);
+            for (int node = 0; node + 1 < gameSearch.nodeCount; ++node)
+                moves.emplace_back(gameSearch.nodePool[node].moveFrom, gameSearch.nodePool[node].moveTo);
             const std::vector<std::pair<int, int>> expected = {{cellToMailbox[B4], cellToMailbox[B5]},
                                                                {cellToMailbox[B5], cellToMailbox[C5]}};
             EXPECT_EQ(moves, expected);

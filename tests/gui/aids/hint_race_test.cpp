@@ -15,7 +15,7 @@
 
 #include "aids_fixture.h"
 #include "layout_picture.h"
-#include "model/core_state.h"
+#include "solver/search_context.h"
 #include "play/hint.h"
 #include "resources/dialog_template.h"
 #include "solver/solver.h"
@@ -47,7 +47,8 @@ std::string PictureText(const std::vector<std::string> &rows) {
 // Holds every search at each node while set, until the search is cancelled.
 std::atomic<bool> holdSearch{false};
 void HoldWhileAsked() {
-    while (holdSearch.load() && !cancelRequested.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (holdSearch.load() && !gameSearch.cancelRequested.load())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 class HintRaceTest : public AidsTest {
@@ -86,7 +87,7 @@ class HintRaceTest : public AidsTest {
     void OneMoveThenHoldHint() {
         StartClassic();
         DragCell(B4, StepDown, DRAG_DISTANCE);
-        ASSERT_EQ(nodeCount, 2);
+        ASSERT_EQ(gameSearch.nodeCount, 2);
         HoldHint();
     }
 
@@ -102,18 +103,18 @@ class HintRaceTest : public AidsTest {
         ASSERT_EQ(uiMode, Play);
         EXPECT_EQ(currentLayout, layout);
         EXPECT_TRUE(BoardsAgree());
-        EXPECT_EQ(nodeCount, nodes);
+        EXPECT_EQ(gameSearch.nodeCount, nodes);
         EXPECT_EQ(stepCount, steps);
         EXPECT_EQ(Text(ID_PLAY_STEPS), std::to_string(steps));
         EXPECT_EQ(Enabled(ID_CLEAR_UNDO), steps != 0);   // Undo acts only with a step to take back
 
         DragCell(cell, direction, DRAG_DISTANCE);
-        ASSERT_EQ(nodeCount, nodes + 1) << "the move was refused";
+        ASSERT_EQ(gameSearch.nodeCount, nodes + 1) << "the move was refused";
         EXPECT_EQ(stepCount, steps + 1);
         EXPECT_EQ(Text(ID_PLAY_STEPS), std::to_string(steps + 1));
         Click(ID_CLEAR_UNDO);
         ASSERT_GT(FinishUndo(), 0);
-        EXPECT_EQ(nodeCount, nodes);
+        EXPECT_EQ(gameSearch.nodeCount, nodes);
         EXPECT_EQ(stepCount, steps);
         EXPECT_EQ(currentLayout, layout);
         EXPECT_TRUE(BoardsAgree());
@@ -155,7 +156,7 @@ TEST_F(HintRaceTest, AFaultyPasteChangesNothingAndTheHintGoesOn) {
     LetHintFinish();
     EXPECT_GE(hintCell, 0);
     EXPECT_NE(Text(ID_HINT), PLAY_HINT_LINE);
-    EXPECT_EQ(nodeCount, 1);
+    EXPECT_EQ(gameSearch.nodeCount, 1);
     EXPECT_EQ(currentLayout, LayoutFromPicture(NINE_STEPS));
 }
 
@@ -184,7 +185,7 @@ TEST_F(HintRaceTest, EditPlaySolverAndCloseEndTheHint) {
     holdSearch = false;
     WaitWhileSolving();
     ASSERT_EQ(uiMode, Solution);
-    EXPECT_EQ(solutionLength, 9);
+    EXPECT_EQ(gameSearch.solutionLength, 9);
     EXPECT_EQ(Text(ID_STEP_OF), "0 / 9");
     EXPECT_EQ(Text(ID_HINT), "");
 
@@ -215,7 +216,7 @@ TEST_F(HintRaceTest, UndoRedoAndMovesEndTheHintAndAreMade) {
         DragCell(B4, StepDown, DRAG_DISTANCE);
         Key(Qt::Key_Z, Qt::ControlModifier);
         ASSERT_GT(FinishUndo(), 0);
-        ASSERT_EQ(nodeCount, 1);
+        ASSERT_EQ(gameSearch.nodeCount, 1);
         HoldHint();
         if (shifted) Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         else Key(Qt::Key_Y, Qt::ControlModifier);

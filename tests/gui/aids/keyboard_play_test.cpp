@@ -64,7 +64,7 @@ class KeyboardPlayTest : public AidsTest {
             }
             ASSERT_EQ(keyFocus.keyHeldCell, cell) << "move " << k;
             Key(ArrowKey(DirectionOfStep(moves[k].second - moves[k].first)));
-            ASSERT_EQ(nodeCount, static_cast<int>(k) + 2) << "move " << k;
+            ASSERT_EQ(gameSearch.nodeCount, static_cast<int>(k) + 2) << "move " << k;
             if (k + 1 < moves.size() && moves[k + 1].first != moves[k].second) Key(Qt::Key_Space);
         }
     }
@@ -101,7 +101,7 @@ TEST_F(KeyboardPlayTest, TheViewTakesTheFocusByClickAndByTabAndShowsTheFrame) {
     EXPECT_TRUE(FrameShownOn(D5 - 5));
     EXPECT_FALSE(FrameShownOn(D5));
     EXPECT_EQ(currentLayout, CLASSIC_LAYOUT);
-    EXPECT_EQ(nodeCount, 1);
+    EXPECT_EQ(gameSearch.nodeCount, 1);
 }
 
 TEST_F(KeyboardPlayTest, SpacePicksUpArrowsMoveAndCtrlZUndoes) {
@@ -117,13 +117,13 @@ TEST_F(KeyboardPlayTest, SpacePicksUpArrowsMoveAndCtrlZUndoes) {
     EXPECT_EQ(ViewPixel(CellLeft(B4) + 37, CellTop(B4) + 37), MARKER_PIXEL);
     Key(Qt::Key_Up);      // the horizontal piece blocks the way: no move
     Key(Qt::Key_Right);   // and so does the small piece on C4
-    EXPECT_EQ(nodeCount, 1);
+    EXPECT_EQ(gameSearch.nodeCount, 1);
     EXPECT_EQ(keyFocus.keyHeldCell, B4);
     Key(Qt::Key_Down);
     Key(Qt::Key_Right);   // the same piece on: one step with continuous movement
     EXPECT_EQ(currentLayout[C5], Small);
     EXPECT_EQ(currentLayout[B4], Empty);
-    EXPECT_EQ(nodeCount, 3);
+    EXPECT_EQ(gameSearch.nodeCount, 3);
     EXPECT_EQ(stepCount, 1);
     EXPECT_EQ(Text(ID_PLAY_STEPS), "1");
     EXPECT_EQ(keyFocus.keyHeldCell, C5);
@@ -139,7 +139,7 @@ TEST_F(KeyboardPlayTest, SpacePicksUpArrowsMoveAndCtrlZUndoes) {
     Key(Qt::Key_Return);
     Key(Qt::Key_Escape);
     EXPECT_EQ(uiMode, Play);
-    EXPECT_EQ(nodeCount, 3);
+    EXPECT_EQ(gameSearch.nodeCount, 3);
 
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(anim.undoAnimating);
@@ -147,7 +147,7 @@ TEST_F(KeyboardPlayTest, SpacePicksUpArrowsMoveAndCtrlZUndoes) {
     Key(Qt::Key_Z, Qt::ControlModifier);   // the one step is taken back: nothing more
     ASSERT_GT(FinishUndo(), 0);
     EXPECT_EQ(currentLayout, CLASSIC_LAYOUT);
-    EXPECT_EQ(nodeCount, 1);
+    EXPECT_EQ(gameSearch.nodeCount, 1);
     EXPECT_EQ(stepCount, 0);
     EXPECT_TRUE(BoardsAgree());
 }
@@ -163,8 +163,8 @@ TEST_F(KeyboardPlayTest, PushingMovesThePushedPieceToo) {
     EXPECT_EQ(currentLayout[4], Small);
     EXPECT_EQ(currentLayout[8], VerticalTop);
     EXPECT_EQ(currentLayout[12], VerticalBottom);
-    EXPECT_EQ(nodeCount, 2);
-    EXPECT_EQ(nodePool[0].moveFrom, cellToMailbox[A1]);   // recorded as the small piece's move
+    EXPECT_EQ(gameSearch.nodeCount, 2);
+    EXPECT_EQ(gameSearch.nodePool[0].moveFrom, cellToMailbox[A1]);   // recorded as the small piece's move
     EXPECT_TRUE(BoardsAgree());
 }
 
@@ -183,11 +183,12 @@ TEST_F(KeyboardPlayTest, TheOptimalSolutionFromTheKeyboardGivesTheDragReplaysSte
     for (int continuous : {0, 1}) {
         for (int push : {0, 1}) {
             SCOPED_TRACE("continuous " + std::to_string(continuous) + " push " + std::to_string(push));
-            ASSERT_EQ(RunSearch(CLASSIC_LAYOUT, RuleFlags{continuous, push}), Solved);
-            const int optimum = solutionLength;
+            ASSERT_EQ(RunSearch(gameSearch, CLASSIC_LAYOUT, RuleFlags{continuous, push}), Solved);
+            const int optimum = gameSearch.solutionLength;
             Moves moves;
-            for (NodeRef node = firstNode; node != goalNode; node = nodePool[node].next)
-                moves.emplace_back(nodePool[node].moveFrom, nodePool[node].moveTo);
+            for (NodeRef node = gameSearch.firstNode; node != gameSearch.goalNode;
+                 node = gameSearch.nodePool[node].next)
+                moves.emplace_back(gameSearch.nodePool[node].moveFrom, gameSearch.nodePool[node].moveTo);
 
             StartClassic(continuous, push);
             for (const auto &move : moves)

@@ -37,11 +37,11 @@ class PlayRedoTest : public AidsTest {
     void MakeMoves(int from, int to) {
         for (int k = from; k < to; ++k) DragCell(GAME[k].cell, GAME[k].direction, DRAG_DISTANCE);
     }
-    Shown Now() const { return {nodeCount, stepCount, Text(ID_PLAY_STEPS), Text(ID_PLAY)}; }
+    Shown Now() const { return {gameSearch.nodeCount, stepCount, Text(ID_PLAY_STEPS), Text(ID_PLAY)}; }
     static Record RecordNow() {
         Record record;
-        for (int node = 0; node < nodeCount; ++node) {
-            const SearchNode &n = nodePool[node];
+        for (int node = 0; node < gameSearch.nodeCount; ++node) {
+            const SearchNode &n = gameSearch.nodePool[node];
             record.emplace_back(std::vector<int>(n.piecePos, n.piecePos + MAX_PIECES), n.moveFrom, n.moveTo);
         }
         return record;
@@ -91,7 +91,7 @@ TEST_F(PlayRedoTest, RedoReplaysTheUndoneStepsAsIfPlayedByHand) {
             withY = !withY;
             bool matches = false;
             for (const Shown &shown : byHand) matches = matches || shown == Now();
-            EXPECT_TRUE(matches) << "after a redo to node " << nodeCount;
+            EXPECT_TRUE(matches) << "after a redo to node " << gameSearch.nodeCount;
             EXPECT_TRUE(BoardsAgree());
         }
         EXPECT_EQ(Now(), byHand[LAST]);
@@ -113,17 +113,17 @@ TEST_F(PlayRedoTest, AnotherMoveDropsTheUndoneStepsAndTheSameMoveKeepsThem) {
     const Record played = RecordNow();
     Undo();   // the small piece back to A4
     Undo();   // the big piece back to B1, both moves
-    ASSERT_EQ(nodeCount, 2);
+    ASSERT_EQ(gameSearch.nodeCount, 2);
     // The first move of the undone step by hand: the rest of that step, then the next, can be redone.
     MakeMoves(1, 2);
     EXPECT_EQ(stepCount, 2);
     ASSERT_TRUE(Redo(false));
-    EXPECT_EQ(nodeCount, 4);
+    EXPECT_EQ(gameSearch.nodeCount, 4);
     EXPECT_EQ(stepCount, 2);   // the big piece's second move continues its step
     ASSERT_TRUE(Redo(true));
     EXPECT_EQ(RecordNow(), played);
     EXPECT_FALSE(Redo(false));   // nothing more to redo
-    EXPECT_EQ(nodeCount, 5);
+    EXPECT_EQ(gameSearch.nodeCount, 5);
 
     // Another move (the small piece down instead of up) drops what Undo took back.
     Undo();

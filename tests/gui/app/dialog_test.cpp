@@ -85,7 +85,7 @@ TEST_F(DialogTest, StartsInPlayOnTheClassicLayout) {
     EXPECT_EQ(Text(ID_PLAY_STEPS), "0");
     EXPECT_EQ(Text(ID_REPORT), "");
     EXPECT_EQ(Caption(), "Trandel Solver");
-    EXPECT_EQ(nodeCount, 1);
+    EXPECT_EQ(gameSearch.nodeCount, 1);
     EXPECT_EQ(stepCount, 0);
     EXPECT_TRUE(boxes.empty());
 }
@@ -112,7 +112,7 @@ TEST_F(DialogTest, RulesLockAfterTheFirstStepAndPlayRestarts) {
     EXPECT_TRUE(Checked(ID_PLAY));
     EXPECT_EQ(currentLayout, CLASSIC_LAYOUT);
     EXPECT_EQ(stepCount, 0);
-    EXPECT_EQ(nodeCount, 1);
+    EXPECT_EQ(gameSearch.nodeCount, 1);
     EXPECT_EQ(Text(ID_PLAY), "Play");
     EXPECT_EQ(Text(ID_PLAY_STEPS), "0");
     ExpectColumn(COLUMNS[Play]);
@@ -168,7 +168,7 @@ TEST_F(DialogTest, RuleRadiosSetTheRulesAndNothingElse) {
         EXPECT_EQ(Checked(ID_RULE2_NO), !c.rule2);
         EXPECT_EQ(Checked(ID_RULE2_YES), c.rule2);
         EXPECT_EQ(uiMode, Play);
-        EXPECT_EQ(nodeCount, 1);
+        EXPECT_EQ(gameSearch.nodeCount, 1);
     }
     Click(ID_RULE1_NO);
     Click(ID_RULE2_YES);
@@ -282,7 +282,7 @@ TEST_P(CloseInModeTest, TheCloseButtonClosesAndSaves) {
     SetUiMode(mainDialog, GetParam());
     CloseDialog();
     EXPECT_EQ(IniValue(ReadSettingsFile(), "QUIB", "Rule1"), "1");
-    EXPECT_EQ(nodePool, nullptr);   // the solver's memory was given back
+    EXPECT_EQ(gameSearch.nodePool, nullptr);   // the solver's memory was given back
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, CloseInModeTest, testing::Values(Edit, Play, Solving, Solution, AutoPlay));

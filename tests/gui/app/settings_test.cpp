@@ -146,7 +146,7 @@ TEST_F(SettingsTest, OutOfMemoryEndsTheStartWithoutSavingAnything) {
         EXPECT_EQ(boxes[0].text, "Out of memory.");
         EXPECT_EQ(boxes[0].title, c.title);
         EXPECT_EQ(boxes[0].icon, BOX_NO_ICON);
-        EXPECT_EQ(nodePool, nullptr);
+        EXPECT_EQ(gameSearch.nodePool, nullptr);
         EXPECT_EQ(ReadSettingsFile(), before);
         if (!c.settings[0]) { EXPECT_FALSE(std::filesystem::exists(SettingsFilePath())); }
         TearDown();

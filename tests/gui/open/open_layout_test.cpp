@@ -106,7 +106,7 @@ class OpenLayoutTest : public GuiTest {
         EXPECT_EQ(LayoutText(startLayout), LayoutText(layout));
         EXPECT_EQ(LayoutText(currentLayout), LayoutText(layout));
         EXPECT_EQ(stepCount, 0);
-        EXPECT_EQ(nodeCount, 1);
+        EXPECT_EQ(gameSearch.nodeCount, 1);
         EXPECT_EQ(Text(ID_PLAY_STEPS), "0");
         // The focus frame, where the board holds the focus, lies over the piece or cell there.
         const int framed = keyFocus.boardFocused ? AnchorOfCell(layout, keyFocus.focusCell) : -1;
@@ -146,7 +146,7 @@ TEST_F(StartWithFileTest, ASavedReportIsTheStartLayoutAndTheSolverSolvesIt) {
     Click(ID_SOLVE);
     ASSERT_TRUE(WaitWhileSolving());
     EXPECT_EQ(lastResult, Solved);
-    EXPECT_EQ(solutionLength, 14);
+    EXPECT_EQ(gameSearch.solutionLength, 14);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Solved. Optimal 14 Steps.");
 

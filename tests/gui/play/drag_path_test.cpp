@@ -117,8 +117,9 @@ class DragPathTest : public PlayTest {
 
     std::vector<std::pair<int, int>> RecordedMoves() const {
         std::vector<std::pair<int, int>> moves;
-        for (int node = 0; node + 1 < nodeCount; ++node)
-            moves.emplace_back(mailboxToCell[nodePool[node].moveFrom], mailboxToCell[nodePool[node].moveTo]);
+        for (int node = 0; node + 1 < gameSearch.nodeCount; ++node)
+            moves.emplace_back(mailboxToCell[gameSearch.nodePool[node].moveFrom],
+                               mailboxToCell[gameSearch.nodePool[node].moveTo]);
         return moves;
     }
 };
@@ -161,11 +162,11 @@ TEST_F(DragPathTest, ThePieceEndsWhereTheHandTookItAtEverySpeed) {
 TEST_F(DragPathTest, TheOptimalSolutionDraggedStepByStepReachesTheGoal) {
     for (int push : {0, 1}) {
         const RuleFlags rules{1, push};
-        ASSERT_EQ(RunSearch(CLASSIC_LAYOUT, rules), Solved);
-        const int optimum = solutionLength;
+        ASSERT_EQ(RunSearch(gameSearch, CLASSIC_LAYOUT, rules), Solved);
+        const int optimum = gameSearch.solutionLength;
         std::vector<std::vector<std::pair<int, int>>> steps;   // each step's moves, mailbox indices
-        for (NodeRef node = firstNode; node != goalNode; node = nodePool[node].next) {
-            const SearchNode &n = nodePool[node];
+        for (NodeRef node = gameSearch.firstNode; node != gameSearch.goalNode; node = gameSearch.nodePool[node].next) {
+            const SearchNode &n = gameSearch.nodePool[node];
             if (steps.empty() || steps.back().back().second != n.moveFrom) steps.emplace_back();
             steps.back().emplace_back(n.moveFrom, n.moveTo);
         }
@@ -185,11 +186,11 @@ TEST_F(DragPathTest, TheOptimalSolutionDraggedStepByStepReachesTheGoal) {
                 Walk(legs, speed, false);
                 ReleaseHere();
                 moves += static_cast<int>(steps[k].size());
-                ASSERT_EQ(nodeCount, moves + 1) << "step " << k + 1;
+                ASSERT_EQ(gameSearch.nodeCount, moves + 1) << "step " << k + 1;
                 ASSERT_EQ(stepCount, static_cast<int>(k) + 1);
             }
             EXPECT_EQ(uiMode, Solution);
-            EXPECT_EQ(solutionLength, optimum);
+            EXPECT_EQ(gameSearch.solutionLength, optimum);
             ASSERT_EQ(boxes.size(), 1u);
             EXPECT_EQ(boxes[0].text, "Congratulations.");
         }

@@ -32,12 +32,12 @@ class PlaybackTest : public PlayTest {
     void ShowSolverSolution(const LayoutGrid &layout, RuleFlags rules) {
         startLayout = layout;
         Click(ID_PLAY);
-        ASSERT_EQ(RunSearch(startLayout, rules), Solved);
+        ASSERT_EQ(RunSearch(gameSearch, startLayout, rules), Solved);
         lastResult = Solved;
         stepCount = 0;
-        currentNode = firstNode;
+        currentNode = gameSearch.firstNode;
         SetUiMode(mainDialog, Solution);
-        SetControlText(mainDialog, ID_STEP_OF, StepOf(0, solutionLength).c_str());
+        SetControlText(mainDialog, ID_STEP_OF, StepOf(0, gameSearch.solutionLength).c_str());
     }
 
     // Top and Undo can act while the path is past its start, Redo and Auto while it is short of its
@@ -52,7 +52,7 @@ class PlaybackTest : public PlayTest {
     // Moves between two nodes of the path.
     static int MovesBetween(NodeRef from, NodeRef to) {
         int moves = 0;
-        for (NodeRef node = from; node != to; node = nodePool[node].next) ++moves;
+        for (NodeRef node = from; node != to; node = gameSearch.nodePool[node].next) ++moves;
         return moves;
     }
 
@@ -82,7 +82,7 @@ class PlaybackTest : public PlayTest {
 TEST_F(PlaybackTest, RedoPlaysEachStepToTheGoalAndThenDoesNothing) {
     // Both rules on: steps of several moves, and moves that push.
     ShowSolverSolution(CLASSIC_LAYOUT, RuleFlags{1, 1});
-    const int length = solutionLength;
+    const int length = gameSearch.solutionLength;
     ASSERT_GT(length, 0);
     EXPECT_EQ(Text(ID_STEP_OF), StepOf(0, length));
     int multiMoveSteps = 0, pushingSteps = 0;
@@ -101,7 +101,7 @@ TEST_F(PlaybackTest, RedoPlaysEachStepToTheGoalAndThenDoesNothing) {
             int marked = 0;
             for (int i = 0; i < anim.movingPieceCount; ++i) marked += anim.movingPieces[i].fromCell == anim.markedCell;
             EXPECT_EQ(marked, 1);
-            EXPECT_EQ(anim.markedCell, mailboxToCell[nodePool[currentNode].moveFrom]);
+            EXPECT_EQ(anim.markedCell, mailboxToCell[gameSearch.nodePool[currentNode].moveFrom]);
             pushed |= anim.movingPieceCount > 1;
             Tick(TIMER_STEP);
             ++ticks;
@@ -114,7 +114,7 @@ TEST_F(PlaybackTest, RedoPlaysEachStepToTheGoalAndThenDoesNothing) {
     }
     EXPECT_GT(multiMoveSteps, 0);
     EXPECT_GT(pushingSteps, 0);
-    EXPECT_EQ(currentNode, goalNode);
+    EXPECT_EQ(currentNode, gameSearch.goalNode);
     EXPECT_EQ(currentLayout[GOAL_CELL], BigTopLeft);
     const LayoutGrid atGoal = currentLayout;
 
@@ -142,7 +142,7 @@ TEST_F(PlaybackTest, OnlyTheStepTimerMovesASlide) {
 
 TEST_F(PlaybackTest, TopAndUndoMoveBackThroughThePath) {
     ShowSolverSolution(LayoutFromPicture(THREE_STEPS), RuleFlags{1, 0});
-    ASSERT_EQ(solutionLength, 3);
+    ASSERT_EQ(gameSearch.solutionLength, 3);
     Click(ID_STEP_BACK);   // at the start: nothing
     EXPECT_EQ(anim.stepAnimating, 0);
     EXPECT_EQ(Text(ID_STEP_OF), "0 / 3");
@@ -167,7 +167,7 @@ TEST_F(PlaybackTest, TopAndUndoMoveBackThroughThePath) {
     Click(ID_TOP);   // at once, without animation
     EXPECT_EQ(anim.stepAnimating, 0);
     EXPECT_EQ(Text(ID_STEP_OF), "0 / 3");
-    EXPECT_EQ(currentNode, firstNode);
+    EXPECT_EQ(currentNode, gameSearch.firstNode);
     EXPECT_EQ(currentLayout, shown[0]);
     EXPECT_TRUE(BoardsAgree());
     ExpectStepControls(0, 1);
@@ -184,7 +184,7 @@ TEST_F(PlaybackTest, AutoPlaysToTheGoalAndHandsTheControlsBack) {
     EXPECT_EQ(Text(ID_STEP_OF), "3 / 3");
     EXPECT_EQ(Text(ID_AUTO), RowText(ROW_AUTO));
     ExpectStepControls(1, 0);   // at the goal only the way back is left
-    EXPECT_EQ(currentNode, goalNode);
+    EXPECT_EQ(currentNode, gameSearch.goalNode);
     EXPECT_EQ(currentLayout[GOAL_CELL], BigTopLeft);
     EXPECT_EQ(anim.stepAnimating, 0);
 }

@@ -46,7 +46,7 @@ TEST_F(RecordUndoTest, ContinuousMovementGroupsARunOfOnePiecesMoves) {
         StartGame(TWO_SMALLS);
         DragADownThreeCells();
         DragCell(B_CELL, StepRight, 40);
-        EXPECT_EQ(nodeCount, 5);
+        EXPECT_EQ(gameSearch.nodeCount, 5);
         EXPECT_EQ(stepCount, c.steps);
         EXPECT_EQ(Text(ID_PLAY_STEPS), std::to_string(c.steps));
     }
@@ -58,7 +58,7 @@ TEST_F(RecordUndoTest, APieceMovingAgainAfterAnotherStartsANewStep) {
     DragCell(A_CELL, StepDown, 40);
     DragCell(B_CELL, StepRight, 40);
     DragCell(4, StepDown, 40);
-    EXPECT_EQ(nodeCount, 4);
+    EXPECT_EQ(gameSearch.nodeCount, 4);
     EXPECT_EQ(stepCount, 3);
 }
 
@@ -71,11 +71,11 @@ TEST_F(RecordUndoTest, UndoTakesBackAWholeStepMoveByMove) {
     ExpectRulesEnabled(0);
     const LayoutGrid afterFirstStep = currentLayout;
     DragADownThreeCells();
-    ASSERT_EQ(nodeCount, 5);
+    ASSERT_EQ(gameSearch.nodeCount, 5);
     ASSERT_EQ(stepCount, 2);
 
     Click(ID_CLEAR_UNDO);
-    EXPECT_EQ(nodeCount, 2);
+    EXPECT_EQ(gameSearch.nodeCount, 2);
     EXPECT_EQ(stepCount, 1);
     EXPECT_EQ(Text(ID_PLAY_STEPS), "1");
     EXPECT_EQ(anim.undoAnimating, 1);
@@ -99,11 +99,11 @@ TEST_F(RecordUndoTest, UndoTakesBackAWholeStepMoveByMove) {
     EXPECT_EQ(Enabled(ID_CLEAR_UNDO), 0);   // no step left to take back
     EXPECT_EQ(FinishUndo(), 3);
     EXPECT_EQ(currentLayout, startLayout);
-    EXPECT_EQ(nodeCount, 1);
+    EXPECT_EQ(gameSearch.nodeCount, 1);
 
     Click(ID_CLEAR_UNDO);   // at the start: nothing
     EXPECT_EQ(anim.undoAnimating, 0);
-    EXPECT_EQ(nodeCount, 1);
+    EXPECT_EQ(gameSearch.nodeCount, 1);
     EXPECT_EQ(stepCount, 0);
     EXPECT_EQ(currentLayout, startLayout);
 }
@@ -118,9 +118,9 @@ TEST_F(RecordUndoTest, AMoveAfterAnUndoContinuesTheStepOfTheSamePiece) {
     ASSERT_EQ(stepCount, 1);
     DragCell(4, StepDown, 40);   // A again: the same step
     EXPECT_EQ(stepCount, 1);
-    EXPECT_EQ(nodeCount, 3);
-    EXPECT_EQ(nodePool[1].moveFrom, cellToMailbox[4]);
-    EXPECT_EQ(nodePool[1].next, NodeRef{2});
+    EXPECT_EQ(gameSearch.nodeCount, 3);
+    EXPECT_EQ(gameSearch.nodePool[1].moveFrom, cellToMailbox[4]);
+    EXPECT_EQ(gameSearch.nodePool[1].next, NodeRef{2});
     DragCell(B_CELL, StepRight, 40);
     EXPECT_EQ(stepCount, 2);
 }
@@ -157,7 +157,7 @@ TEST_F(RecordUndoTest, APressDuringTheUndoIsIgnored) {
     EXPECT_GT(FinishUndo(), 0);
     EXPECT_EQ(currentLayout, startLayout);
     EXPECT_TRUE(BoardsAgree());
-    EXPECT_EQ(nodeCount, 1);
+    EXPECT_EQ(gameSearch.nodeCount, 1);
 }
 
 TEST_F(RecordUndoTest, EditOrPlayDuringTheUndoStopsItAtOnce) {

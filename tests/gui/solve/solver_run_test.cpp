@@ -52,7 +52,7 @@ class SolverRunTest : public SolveTest {
     // it is canceled.
     static void HoldSearchUntilCanceled() {
         searchNodeHookForTest = [] {
-            while (!cancelRequested.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            while (!gameSearch.cancelRequested.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         };
     }
     // The time texts shown while the run went on are whole-second ticks that never run ahead of
@@ -96,7 +96,7 @@ TEST_F(SolverRunTest, ClassicLayoutEndsInSolutionWithTheOptimum) {
     EXPECT_EQ(uiMode, Solution);
     EXPECT_EQ(Text(ID_STEP_OF), "0 / 81");
     EXPECT_EQ(stepCount, 0);
-    EXPECT_EQ(currentNode, firstNode);
+    EXPECT_EQ(currentNode, gameSearch.firstNode);
     EXPECT_EQ(Text(ID_SOLVE), "Solver");
     // At the start of the path only the way forward can act.
     for (int id : {ID_TOP, ID_STEP_BACK}) EXPECT_FALSE(Enabled(id)) << id;
@@ -149,8 +149,9 @@ TEST_F(SolverRunTest, SolveInPlayAfterAMoveSolvesTheStartLayout) {
     MailboxBoard board = EmptyMailboxBoard();
     LayoutToMailbox(startLayout, board);
     std::int8_t expected[MAX_PIECES] = {};
-    EncodePosition(board, pieceRanges, expected);
-    EXPECT_TRUE(SamePosition(nodePool[firstNode].piecePos, expected, pieceRanges.pieceCount));
+    EncodePosition(board, gameSearch.pieceRanges, expected);
+    EXPECT_TRUE(
+        SamePosition(gameSearch.nodePool[gameSearch.firstNode].piecePos, expected, gameSearch.pieceRanges.pieceCount));
 }
 
 TEST_F(SolverRunTest, SolveInSolutionStartsANewRun) {
