@@ -24,6 +24,7 @@
 #include "play/playback.h"
 #include "window/report_box.h"
 #include "resources/dialog_template.h"
+#include "view/board_marks.h"
 #include "view/render.h"
 #include "view/view_geometry.h"
 
@@ -145,6 +146,7 @@ std::intptr_t Route(DialogHandle dialog, unsigned message, std::uintptr_t wParam
         case ID_MENU_HOW_HARD: AnalysisCommand(dialog, ASK_HOW_HARD); return TRUE;
         case ID_MENU_HARDEST: AnalysisCommand(dialog, ASK_HARDEST); return TRUE;
         case ID_MENU_RANDOM: AnalysisCommand(dialog, ASK_RANDOM); return TRUE;
+        case ID_MENU_HELP: ShowKeys(dialog); return TRUE;
         default: return FALSE;
         }
     case MSG_TIMER:
@@ -211,11 +213,13 @@ std::intptr_t Route(DialogHandle dialog, unsigned message, std::uintptr_t wParam
 
 }   // namespace
 
-// After every message it handles, what the controls show is drawn from the state once more (a
-// paint or a colour query changes nothing).
+// After every message it handles, what the controls and the board's marks show is drawn from the
+// state once more (a paint or a colour query changes nothing).
 std::intptr_t MainDialogProc(DialogHandle dialog, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
     const std::intptr_t result = Route(dialog, message, wParam, lParam);
-    if (result && message != MSG_PAINT && message != MSG_CTLCOLORSTATIC) ShowControlsFromState(dialog);
+    if (!result || message == MSG_PAINT || message == MSG_CTLCOLORSTATIC) return result;
+    ShowControlsFromState(dialog);
+    if (setup.backBuffer && BoardMarksOutOfDate()) RenderBoard();
     return result;
 }
 
@@ -227,6 +231,7 @@ void EditCommand(DialogHandle dialog) {
     LetGoOfHeldPiece(dialog);
     currentLayout = startLayout;
     ResetCounters(dialog);
+    ClearReport(dialog);
     ShowPlayStepsCounter(dialog, 0);
     stepCount = 0;
     ShowPlayCaption(dialog);
@@ -243,6 +248,7 @@ void PlayCommand(DialogHandle dialog) {
     currentLayout = startLayout;
     StartPlay();
     ResetCounters(dialog);
+    ClearReport(dialog);
     stepCount = 0;
     ShowPlayCaption(dialog);
     SetUiMode(dialog, Play);

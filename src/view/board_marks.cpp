@@ -86,13 +86,33 @@ void DrawHintMarks() {
                   HINT_EDGE_WIDTH, HINT_RING_CORE, HINT_EDGE_COLOR, HINT_CORE_COLOR);
 }
 
+// The marks the state asks for; -1 (and 0) for a mark not shown.
+struct Marks {
+    int hintCell, hintPathLength, heldCell, frameCell;
+    bool operator==(const Marks &) const = default;
+};
+
+Marks MarksOfState() {
+    Marks marks{-1, 0, -1, -1};
+    if (uiMode == Play && drag.dragDirection == STEP_NONE && !anim.undoAnimating) {
+        marks.hintCell = hintCell;
+        marks.hintPathLength = hintPathLength;
+        marks.heldCell = keyFocus.keyHeldCell;
+    }
+    if (keyFocus.boardFocused && (uiMode == Play || uiMode == Solution || uiMode == AutoPlay))
+        marks.frameCell = keyFocus.focusCell;
+    return marks;
+}
+
+Marks drawnMarks{-1, 0, -1, -1};   // what the last drawing showed; the view's own, window only
+
 }   // namespace
 
 void DrawBoardMarks() {
-    if (uiMode == Play && drag.dragDirection == STEP_NONE && !anim.undoAnimating) {
-        DrawHintMarks();
-        DrawPieceMarker(keyFocus.keyHeldCell);
-    }
-    if (keyFocus.boardFocused && (uiMode == Play || uiMode == Solution || uiMode == AutoPlay))
-        DrawFocusFrame(keyFocus.focusCell);
+    drawnMarks = MarksOfState();
+    if (drawnMarks.hintCell >= 0) DrawHintMarks();
+    DrawPieceMarker(drawnMarks.heldCell);
+    if (drawnMarks.frameCell >= 0) DrawFocusFrame(drawnMarks.frameCell);
 }
+
+int BoardMarksOutOfDate() { return !(MarksOfState() == drawnMarks); }

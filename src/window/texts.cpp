@@ -56,9 +56,10 @@ constexpr char TextTable[TEXT_ROWS][2][TEXT_FIELD] = {
      "\x82\xB1\x82\xCC\x8B\xEE\x82\xCC\x8D\xC5\x93\xEF\x82\xCC\x94z\x92u"},   // ROW_MENU_HARDEST: この駒の最難の配置
     {"A random layout of these pieces",
      "\x82\xB1\x82\xCC\x8B\xEE\x82\xCC\x83\x89\x83\x93\x83_\x83\x80\x82\xC8\x94z\x92u"},   // ROW_MENU_RANDOM: この駒のランダムな配置
-    {"Open layout", "\x94z\x92u\x82\xF0\x8AJ\x82\xAD"},      // ROW_OPEN_TITLE: 配置を開く
-    {"Save layout", "\x94z\x92u\x82\xF0\x95\xDB\x91\xB6"},   // ROW_SAVE_TITLE: 配置を保存
-    {"Layouts (*.quib)", "\x94z\x92u (*.quib)"},             // ROW_LAYOUT_FILTER: 配置 (*.quib)
+    {"Open layout", "\x94z\x92u\x82\xF0\x8AJ\x82\xAD"},                            // ROW_OPEN_TITLE: 配置を開く
+    {"Save layout", "\x94z\x92u\x82\xF0\x95\xDB\x91\xB6"},                         // ROW_SAVE_TITLE: 配置を保存
+    {"Layouts (*.quib)", "\x94z\x92u (*.quib)"},                                   // ROW_LAYOUT_FILTER: 配置 (*.quib)
+    {"Keys and how to play\tF1", "\x83L\x81[\x82\xC6\x97V\x82\xD1\x95\xFB\tF1"},   // ROW_MENU_HELP: キーと遊び方
 };
 static_assert(TextTable[TEXT_ROWS - 1][0][0] != '\0', "one row per TextRow");
 
@@ -211,6 +212,9 @@ const char *const MESSAGE_PAIRS[][2] = {
      "ASpace: \x98"
      "A\x91\xB1 / \x92\xE2\x8E~\n"
      "F1: \x82\xB1\x82\xCC\x83L\x81[\x82\xCC\x88\xEA\x97\x97"},
+    {"There is no report to copy.",   // MESSAGE_NOTHING_TO_COPY: コピーするレポートがありません。
+     "\x83R\x83s\x81[\x82\xB7\x82\xE9\x83\x8C\x83|\x81[\x83g\x82\xAA\x82\xA0\x82\xE8\x82\xDC\x82\xB9\x82\xF1\x81"
+     "B"},
 };
 static_assert(sizeof MESSAGE_PAIRS / sizeof MESSAGE_PAIRS[0] == MESSAGE_COUNT, "one pair per MessageId");
 

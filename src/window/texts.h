@@ -42,6 +42,7 @@ enum TextRow : int {
     ROW_OPEN_TITLE,
     ROW_SAVE_TITLE,
     ROW_LAYOUT_FILTER,
+    ROW_MENU_HELP,
     TEXT_ROW_COUNT
 };
 constexpr int TEXT_ROWS = TEXT_ROW_COUNT;
@@ -80,6 +81,8 @@ enum MessageId : int {
     MESSAGE_ANALYSIS_FAILED,
     // F1: the keys.
     MESSAGE_KEYS,
+    // Copy with no report in the box.
+    MESSAGE_NOTHING_TO_COPY,
     MESSAGE_COUNT
 };
 

@@ -50,6 +50,7 @@ const ExpectedRow ROWS[TEXT_ROWS] = {
     {ROW_OPEN_TITLE, "Open layout", "配置を開く"},
     {ROW_SAVE_TITLE, "Save layout", "配置を保存"},
     {ROW_LAYOUT_FILTER, "Layouts (*.quib)", "配置 (*.quib)"},
+    {ROW_MENU_HELP, "Keys and how to play\tF1", "キーと遊び方\tF1"},
 };
 
 struct ExpectedMessage {
@@ -108,6 +109,7 @@ const ExpectedMessage MESSAGES[] = {
      "解答表示、Home / End / Left / Right: 先頭 / 最後 / 戻る / 進む\n"
      "解答表示、Space: 連続 / 停止\n"
      "F1: このキーの一覧"},
+    {MESSAGE_NOTHING_TO_COPY, "There is no report to copy.", "コピーするレポートがありません。"},
 };
 
 // Each table-driven control and the row it shows in Play with no step made.

@@ -14,8 +14,8 @@
 
 namespace {
 
-const int MENU_TEXT_ROWS[] = {ROW_MENU_OPEN,     ROW_MENU_SAVE,    ROW_MENU_COPY,  ROW_MENU_PASTE,
-                              ROW_MENU_HOW_HARD, ROW_MENU_HARDEST, ROW_MENU_RANDOM};
+const int MENU_TEXT_ROWS[] = {ROW_MENU_OPEN,     ROW_MENU_SAVE,    ROW_MENU_COPY,   ROW_MENU_PASTE,
+                              ROW_MENU_HOW_HARD, ROW_MENU_HARDEST, ROW_MENU_RANDOM, ROW_MENU_HELP};
 
 std::vector<std::string> ExpectedTexts() {
     std::vector<std::string> texts;
@@ -162,6 +162,18 @@ TEST_F(MenuTest, F1ShowsTheKeysInTheWindowsLanguage) {
     }
     EXPECT_NE(boxes[0].text.find("Ctrl+S: Save layout"), std::string::npos);
     EXPECT_NE(boxes[1].text.find("F1: このキーの一覧"), std::string::npos);
+}
+
+// The menu names the help, so that it can be found without knowing F1.
+TEST_F(MenuTest, KeysAndHowToPlayShowsWhatF1Shows) {
+    for (int mode : {ID_EDIT, ID_PLAY}) {
+        SCOPED_TRACE(mode);
+        Click(mode);
+        boxes.clear();
+        ASSERT_TRUE(Choose(ROW_MENU_HELP));
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, ShiftJisToUtf8(MessageText(MESSAGE_KEYS)));
+    }
 }
 
 }   // namespace
