@@ -34,7 +34,6 @@ StepDirection ArrowDirection(unsigned key) {
     }
 }
 
-int ShowsBoardKeys() { return uiMode == Play || uiMode == Solution || uiMode == AutoPlay; }
 
 }   // namespace
 
@@ -72,18 +71,14 @@ std::intptr_t PlaybackKey(DialogHandle dialog, unsigned key) {
     }
 }
 
-void BoardFocusChanged(int focused) {
-    keyFocus.boardFocused = focused ? 1 : 0;
-    // During an animation its next frame shows the focus frame.
-    if (ShowsBoardKeys() && !anim.undoAnimating && !anim.stepAnimating && setup.backBuffer) RenderBoard();
-}
+void BoardFocusChanged(int focused) { SetBoardFocus(focused); }   // the routing draws the frame
 
 void FocusOnViewPress(DialogHandle dialog, std::intptr_t lParam) {
     const int x = static_cast<std::int16_t>(PointX(lParam)) - setup.viewRect.left;
     const int y = static_cast<std::int16_t>(PointY(lParam)) - setup.viewRect.top;
     if (x < 0 || y < 0 || x >= VIEW_WIDTH || y >= VIEW_HEIGHT) return;
     if (uiMode == Play && x >= BOARD_LEFT && y >= BOARD_TOP)
-        keyFocus.focusCell = (x - BOARD_LEFT) / CELL_SIZE + (y - BOARD_TOP) / CELL_SIZE * BOARD_COLUMNS;
+        SetFocusCell((x - BOARD_LEFT) / CELL_SIZE + (y - BOARD_TOP) / CELL_SIZE * BOARD_COLUMNS);
     FocusDialogArea(dialog);
 }
 

@@ -204,6 +204,7 @@ std::intptr_t Route(DialogHandle dialog, unsigned message, std::uintptr_t wParam
     case MSG_DROPFILES: OpenDroppedLayout(dialog, reinterpret_cast<const char *>(wParam)); return TRUE;
     case MSG_SETFOCUS: BoardFocusChanged(1); return TRUE;
     case MSG_KILLFOCUS: BoardFocusChanged(0); return TRUE;
+    case MSG_KEYBOARD_CUES: SetKeyboardCues(static_cast<int>(wParam)); return TRUE;   // the board's frame follows
     case WM_SOLVER_DONE: SolverDone(dialog); return TRUE;
     case WM_HINT_DONE: HintDone(dialog); return TRUE;
     case WM_ANALYSIS_DONE: AnalysisDone(dialog); return TRUE;

@@ -85,3 +85,11 @@ void PutDownKeyboardPiece() {
     keyFocus.keyHeldCell = -1;
     if (uiMode == Play) Redraw();
 }
+
+void SetBoardFocus(int focused) { keyFocus.boardFocused = focused ? 1 : 0; }
+
+void SetKeyboardCues(int shown) { keyFocus.keyboardCues = shown ? 1 : 0; }
+
+void SetFocusCell(int cell) {
+    if (cell >= 0 && cell < LAYOUT_CELLS) keyFocus.focusCell = cell;
+}

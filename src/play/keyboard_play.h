@@ -12,3 +12,9 @@ void KeyboardArrow(StepDirection direction);
 // Picks up the piece under the frame, or puts the held one down.
 void KeyboardSpace();
 void PutDownKeyboardPiece();
+// The board view took (1) or lost (0) the keyboard focus.
+void SetBoardFocus(int focused);
+// Focus frames shown (1, after the keyboard's navigation keys) or hidden (0, after mouse input).
+void SetKeyboardCues(int shown);
+// A press on the board's cell: the frame goes there.
+void SetFocusCell(int cell);

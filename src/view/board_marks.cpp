@@ -99,7 +99,7 @@ Marks MarksOfState() {
         marks.hintPathLength = hintPathLength;
         marks.heldCell = keyFocus.keyHeldCell;
     }
-    if (keyFocus.boardFocused && (uiMode == Play || uiMode == Solution || uiMode == AutoPlay))
+    if (keyFocus.boardFocused && keyFocus.keyboardCues && (uiMode == Play || uiMode == Solution || uiMode == AutoPlay))
         marks.frameCell = keyFocus.focusCell;
     return marks;
 }

@@ -89,6 +89,7 @@ using BoardMarksTest = AidsTest;
 // The view with the board's focus frame on `cell` against the same view without it.
 ::testing::AssertionResult FrameStandsOutOn(int cell) {
     keyFocus.focusCell = cell;
+    keyFocus.keyboardCues = 1;   // the keyboard has been used
     keyFocus.boardFocused = 0;
     RenderBoard();
     const QImage plain = BackBufferCopy();

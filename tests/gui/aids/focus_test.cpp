@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,16 +62,56 @@ bool FrameShownOn(int cell) {
     return ViewPixel(CellLeft(cell) + FOCUS_LINE_WIDTH, CellTop(cell) + 40) == ToQRgb(FOCUS_CORE_COLOR);
 }
 
-TEST_F(FocusTest, TheBoardHoldsTheFocusFromTheStartAndShowsItsFrame) {
+TEST_F(FocusTest, TheBoardHoldsTheFocusFromTheStartAndShowsItsFrameAtTheFirstKey) {
     EXPECT_EQ(FocusedStop(), BOARD);
     EXPECT_TRUE(keyFocus.boardFocused);
-    EXPECT_TRUE(FrameShownOn(keyFocus.focusCell));
-    // The board's keys work at once: the arrows move the frame.
+    EXPECT_FALSE(FrameShownOn(keyFocus.focusCell)) << "a frame at first sight";
+    // The board's keys work at once: the arrows move the frame, which shows from then on.
     const int before = keyFocus.focusCell;
     Key(Qt::Key_Right);
     EXPECT_EQ(keyFocus.focusCell, before + 1);
     EXPECT_TRUE(FrameShownOn(keyFocus.focusCell));
     EXPECT_FALSE(FrameShownOn(before));
+}
+
+// The focus frames, the board's and the controls', show once the keyboard's navigation keys are
+// used and go again with the next mouse input; the focus itself stays where it is.
+TEST_F(FocusTest, FramesShowAfterTheKeyboardAndGoWithTheMouse) {
+    const QColor frame(20, 20, 140);
+    // The dark blue frame 2 pixels above the focused control, if any.
+    auto controlFrameShown = [&] {
+        QWidget *focused = QApplication::focusWidget();
+        if (!focused || focused == DialogWidgetForTest(mainDialog)) return false;
+        const QRect box = focused->geometry();
+        return WindowImage().pixel(box.center().x(), box.top() - 2) == frame.rgb();
+    };
+    struct Step {
+        const char *input;
+        std::function<void()> give;
+        int boardFrame, controlFrame;
+    };
+    const std::vector<Step> steps = {
+        {"start", [] {}, 0, 0},
+        {"Right on the board", [&] { Key(Qt::Key_Right); }, 1, 0},
+        {"a click on the board", [&] { FocusBoard(); }, 0, 0},
+        {"Space on the board", [&] { Key(Qt::Key_Space); }, 1, 0},
+        {"Space again", [&] { Key(Qt::Key_Space); }, 1, 0},
+        {"Tab to the report", [&] { Tab(); }, 0, 1},
+        {"a click on Copy", [&] { Click(ID_COPY); }, 0, 0},
+        {"Shift+Tab", [&] { Tab(true); }, 0, 1},
+        {"Tab back to the board",
+         [&] {
+             for (int i = 0; i < TAB_LIMIT && FocusedStop() != BOARD; ++i) Tab();
+         },
+         1, 0},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.input);
+        step.give();
+        boxes.clear();
+        EXPECT_EQ(FrameShownOn(keyFocus.focusCell), step.boardFrame != 0);
+        EXPECT_EQ(controlFrameShown(), step.controlFrame != 0);
+    }
 }
 
 TEST_F(FocusTest, TabWalksTheStopsInReadingOrderAndBack) {

@@ -70,12 +70,16 @@ class KeyboardPlayTest : public AidsTest {
     }
 };
 
-TEST_F(KeyboardPlayTest, TheViewTakesTheFocusByClickAndByTabAndShowsTheFrame) {
+// The frame shows only after the keyboard's navigation keys, and goes with mouse input.
+TEST_F(KeyboardPlayTest, TheViewTakesTheFocusByClickAndByTabAndShowsTheFrameToTheKeyboard) {
     StartClassic(1, 0);
     EXPECT_FALSE(keyFocus.boardFocused);
     EXPECT_FALSE(FrameShownOn(keyFocus.focusCell));
     FocusBoard();
     EXPECT_TRUE(keyFocus.boardFocused);
+    EXPECT_FALSE(FrameShownOn(keyFocus.focusCell)) << "shown after a click";
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Left);
     EXPECT_TRUE(FrameShownOn(keyFocus.focusCell));
 
     Click(ID_COPY);   // a button takes the focus away
@@ -86,13 +90,14 @@ TEST_F(KeyboardPlayTest, TheViewTakesTheFocusByClickAndByTabAndShowsTheFrame) {
     EXPECT_TRUE(keyFocus.boardFocused);
     EXPECT_TRUE(FrameShownOn(keyFocus.focusCell));
 
-    // A press on the board frames the pressed cell.
+    // A press on the board puts the frame on the pressed cell, hidden until the next key.
     PressCell(D5);
     ReleaseFromCentre(0, 0);
     EXPECT_EQ(keyFocus.focusCell, D5);
-    EXPECT_TRUE(FrameShownOn(D5));
+    EXPECT_FALSE(FrameShownOn(D5));
     // The arrows move the frame and stop at the board's edges.
     Key(Qt::Key_Right);
+    EXPECT_TRUE(FrameShownOn(D5));
     Key(Qt::Key_Down);
     EXPECT_EQ(keyFocus.focusCell, D5);
     Key(Qt::Key_Up);
@@ -222,13 +227,13 @@ TEST_F(KeyboardPlayTest, SolutionKeysAreTheStepButtons) {
     ASSERT_EQ(stepCount, 3);
     const LayoutGrid atGoal = currentLayout;
     FocusBoard();
-    EXPECT_TRUE(FrameShownOn(keyFocus.focusCell));
     Key(Qt::Key_Home);
+    EXPECT_TRUE(FrameShownOn(keyFocus.focusCell));
     EXPECT_EQ(stepCount, 0);
     EXPECT_EQ(Text(ID_STEP_OF), "0 / 3");
     Key(Qt::Key_Right);
     EXPECT_TRUE(anim.stepAnimating);
-    Key(Qt::Key_Right);   // Redo is off while the step runs
+    Key(Qt::Key_Right);   // Redo does nothing while the step runs
     ASSERT_GT(FinishStep(), 0);
     EXPECT_EQ(stepCount, 1);
     Key(Qt::Key_Left);
