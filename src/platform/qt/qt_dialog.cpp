@@ -205,12 +205,43 @@ bool DialogWidget::event(QEvent *event) {
     return QWidget::event(event);
 }
 
+namespace {
+
+// A group of push-like radios (the mode buttons): the arrows move the focus along the group and
+// press nothing, Space and Enter press. A click there may throw a game away, so it never comes
+// from an arrow key. True when the key was taken.
+bool HandleModeButtonKey(QObject *watched, const QKeyEvent &key) {
+    auto *button = qobject_cast<QPushButton *>(watched);
+    QButtonGroup *group = button && button->isCheckable() ? button->group() : nullptr;
+    if (!group || key.modifiers() != Qt::NoModifier) return false;
+    int step = 0;
+    switch (key.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: step = -1; break;
+    case Qt::Key_Right:
+    case Qt::Key_Down: step = 1; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: button->click(); return true;
+    default: return false;
+    }
+    const QList<QAbstractButton *> buttons = group->buttons();
+    const int count = static_cast<int>(buttons.size());
+    for (int at = static_cast<int>(buttons.indexOf(button)) + step; at >= 0 && at < count; at += step) {
+        if (!buttons[at]->isEnabled()) continue;
+        buttons[at]->setFocus(Qt::OtherFocusReason);
+        break;
+    }
+    return true;
+}
+
+}   // namespace
+
 bool DialogWidget::eventFilter(QObject *watched, QEvent *event) {
     FollowInputForCues(event);
     if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && focusLayer_) focusLayer_->update();
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (HandleDialogKey(key) || DeliverLetterKey(key)) return true;
+        if (HandleModeButtonKey(watched, *key) || HandleDialogKey(key) || DeliverLetterKey(key)) return true;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -55,6 +55,16 @@ class FocusTest : public AidsTest {
     }
 
     QImage WindowImage() const { return DialogWidgetForTest(mainDialog)->grab().toImage(); }
+
+    // A key sent where a real key goes: to the widget holding the focus.
+    void KeyOnFocus(Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        ProcessEvents();
+    }
+    void TabTo(int stop) {
+        for (int i = 0; i < TAB_LIMIT && FocusedStop() != stop; ++i) Tab();
+        ASSERT_EQ(FocusedStop(), stop);
+    }
 };
 
 // The frame's dark core, where no piece image has that colour.
@@ -199,6 +209,64 @@ TEST_F(FocusTest, EveryFocusedControlIsFramedVisiblyAgainstTheWindow) {
                     << "at " << place[0].x() << "," << place[0].y();
         }
     }
+}
+
+// On the mode buttons the arrows only move the focus: no key but Space or Enter throws a game away.
+TEST_F(FocusTest, ArrowsOnTheModeButtonsMoveTheFocusAndKeepTheGame) {
+    StartGame({"*...", "....", ".@@.", ".@@.", "...."});
+    DragCell(0, StepRight, 45);
+    ASSERT_EQ(stepCount, 1);
+    TabTo(ID_PLAY);
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Up}) {
+        KeyOnFocus(key);
+        EXPECT_EQ(FocusedStop(), ID_EDIT);
+        KeyOnFocus(key == Qt::Key_Left ? Qt::Key_Right : Qt::Key_Down);
+        EXPECT_EQ(FocusedStop(), ID_PLAY);
+        EXPECT_EQ(uiMode, Play);
+        EXPECT_EQ(stepCount, 1) << "the game was thrown away";
+    }
+    KeyOnFocus(Qt::Key_Return);   // Enter presses: a new game
+    EXPECT_EQ(uiMode, Play);
+    EXPECT_EQ(stepCount, 0);
+    KeyOnFocus(Qt::Key_Left);
+    KeyOnFocus(Qt::Key_Space);   // Space presses
+    EXPECT_EQ(uiMode, Edit);
+}
+
+// Undo and the step buttons keep the focus while they can act; the one that can act no more
+// hands it to the board, never to a control that would act on the next key.
+TEST_F(FocusTest, UndoAndTheStepButtonsKeepTheFocusUntilTheyCanActNoMore) {
+    Click(ID_RULE1_NO);   // each move a step of its own
+    StartGame({"*...", "....", ".@@.", ".@@.", "...."});
+    DragCell(0, StepRight, 45);   // A1 to B1, B2, A2
+    DragCell(1, StepDown, 45);
+    DragCell(5, StepLeft, 45);
+    ASSERT_EQ(stepCount, 3);
+    TabTo(ID_CLEAR_UNDO);
+    for (int left : {2, 1}) {
+        KeyOnFocus(Qt::Key_Space);   // a second Space while the first undo slides takes back a second step
+        EXPECT_EQ(stepCount, left);
+        EXPECT_EQ(FocusedStop(), ID_CLEAR_UNDO);
+    }
+    ASSERT_GT(FinishUndo(), 0);
+    KeyOnFocus(Qt::Key_Space);
+    ASSERT_GT(FinishUndo(), 0);
+    EXPECT_EQ(stepCount, 0);
+    EXPECT_EQ(FocusedStop(), BOARD);
+    EXPECT_EQ(gameSearch.nodeCount, 1);
+
+    // A finished game on show: Redo to its last step, then the focus is on the board.
+    DragCell(9, StepDown, 45);
+    ASSERT_EQ(uiMode, Solution);
+    Click(ID_TOP);
+    TabTo(ID_STEP_FORWARD);
+    KeyOnFocus(Qt::Key_Space);
+    ASSERT_GT(FinishStep(), 0);
+    EXPECT_EQ(stepCount, 1);
+    EXPECT_EQ(FocusedStop(), BOARD);
+    KeyOnFocus(Qt::Key_Right);   // on the board, Redo at the last step: nothing
+    EXPECT_EQ(continuousMovement, 0) << "a rule switched";
+    EXPECT_EQ(stepCount, 1);
 }
 
 }   // namespace
