@@ -85,9 +85,9 @@ void FocusOnViewPress(DialogHandle dialog, std::intptr_t lParam) {
 void PlayUndo() {
     BeforeGameChange(GAME_MOVE);
     PutDownKeyboardPiece();
-    const int before = gameSearch.nodeCount;
+    const int before = gameRecord.nodeCount;
     UndoStep();
-    if (gameSearch.nodeCount != before) ForgetHint();
+    if (gameRecord.nodeCount != before) ForgetHint();
 }
 
 void PlayRedo() {

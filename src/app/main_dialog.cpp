@@ -234,7 +234,7 @@ void EditCommand(DialogHandle dialog) {
     ResetCounters(dialog);
     ClearReport(dialog);
     ShowPlayStepsCounter(dialog, 0);
-    stepCount = 0;
+    gameRecord.stepCount = 0;
     ShowPlayCaption(dialog);
     SetUiMode(dialog, Edit);
     RenderBoard();
@@ -250,7 +250,7 @@ void PlayCommand(DialogHandle dialog) {
     StartPlay();
     ResetCounters(dialog);
     ClearReport(dialog);
-    stepCount = 0;
+    gameRecord.stepCount = 0;
     ShowPlayCaption(dialog);
     SetUiMode(dialog, Play);
     RenderBoard();

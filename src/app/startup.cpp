@@ -14,6 +14,7 @@
 #include "window/texts.h"
 #include "window/ui_mode.h"
 #include "play/animation.h"
+#include "play/hint.h"
 #include "play/start_play.h"
 #include "resources/dialog_template.h"
 #include "resources/skin_layout.h"
@@ -41,7 +42,7 @@ void ResetWindowState() {
     startLayout = CLASSIC_LAYOUT;
     currentLayout = CLASSIC_LAYOUT;
     uiMode = Play;
-    stepCount = 0;
+    ResetGameRecord(gameRecord);
     lastResult = 0;
     viewPointer = ViewPointer{};
     editDrag = EditDragState{};
@@ -151,7 +152,7 @@ void InitMainDialog(DialogHandle dialog) {
     LocateSettingsFile();
     LoadSettings();
 
-    if (!AllocateSolverMemory(gameSearch, AllocateMemory, FreeMemory)) {
+    if (!ObtainSolverRunMemory()) {
         // English in both languages; the title follows the language just read. No icon.
         ShowMessageBox(dialog, MessageText(MESSAGE_OUT_OF_MEMORY), RowText(ROW_TITLE), BOX_NO_ICON);
         ReleaseDrawingObjects();
@@ -167,8 +168,9 @@ void CloseMainDialog(DialogHandle dialog) {
         startedUp = 0;
         StopAnimation();
         ConfinePointer(nullptr);   // a drag in progress must not keep the pointer
-        StopSolverRun();           // the search must be off the memory before it is freed
-        FreeSolverMemory(gameSearch);
+        StopHintSearch();          // each search must be off its memory before it is freed
+        StopSolverRun();
+        ReleaseSolverRunMemory();
         SaveSettings();
         ReleaseDrawingObjects();
     }

@@ -8,7 +8,7 @@
 #include "model/board.h"
 
 constexpr int MAX_PIECES = 15;        // anchors a node can hold
-constexpr int POOL_SLOTS = 2000003;   // nodes in the pool: a search's, or a played game's record
+constexpr int POOL_SLOTS = 2000003;   // nodes in a search's pool
 
 // Nodes refer to each other by pool slot index: half the size of a pointer.
 using NodeRef = std::uint32_t;

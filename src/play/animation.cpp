@@ -54,21 +54,21 @@ void StartOffsets(int step, int sign) {
 
 // Sets up the animated move of `node` (which leaves its position by moveFrom -> moveTo).
 void BuildMoveOf(const SearchNode &node) {
-    DecodeNode(gameSearch.board.workBoard, node, gameSearch.pieceRanges);
-    BuildMovingPieces(node.moveFrom, node.moveTo, gameSearch.board.workBoard[node.moveFrom]);
+    DecodeNode(gameRecord.board.workBoard, node, gameRecord.pieceRanges);
+    BuildMovingPieces(node.moveFrom, node.moveTo, gameRecord.board.workBoard[node.moveFrom]);
 }
 
-// 1 when the move that leaves currentNode may be made on the board as the rules now stand (a move
-// made under pushing may not be made without it). gameSearch.board.workBoard is left in currentNode's position.
+// 1 when the move that leaves gameRecord.currentNode may be made on the board as the rules now stand (a move
+// made under pushing may not be made without it). gameRecord.board.workBoard is left in gameRecord.currentNode's position.
 int NextMoveAllowed() {
-    const SearchNode &node = gameSearch.nodePool[currentNode];
+    const SearchNode &node = gameRecord.nodes[gameRecord.currentNode];
     if (node.moveFrom == node.moveTo) return 0;
-    DecodeNode(gameSearch.board.workBoard, node, gameSearch.pieceRanges);
-    return MovePiece(gameSearch.board, gameSearch.board.workBoard[node.moveFrom], node.moveFrom,
+    DecodeNode(gameRecord.board.workBoard, node, gameRecord.pieceRanges);
+    return MovePiece(gameRecord.board, gameRecord.board.workBoard[node.moveFrom], node.moveFrom,
                      node.moveTo - node.moveFrom, 0);
 }
 
-// Starts the undo's (forward 0) or the redo's (forward 1) slide of the step to stepTarget.
+// Starts the undo's (forward 0) or the redo's (forward 1) slide of the step to gameRecord.stepTarget.
 void StartPlayAnimation(int forward) {
     anim.undoAnimating = 1;
     anim.slideForward = forward;
@@ -87,15 +87,15 @@ void EndPlayAnimation() {
 // A redone move has slid onto its cell: it is recorded as the hand's move would be (the counter,
 // the record, the captions), then the step goes on or ends.
 void RedoMoveDone() {
-    PlaceMovingPieces(AT_TO_CELL, LAYOUT_ONLY);   // gameSearch.board.workBoard already holds the move
-    const SearchNode &node = gameSearch.nodePool[currentNode];
+    PlaceMovingPieces(AT_TO_CELL, LAYOUT_ONLY);   // gameRecord.board.workBoard already holds the move
+    const SearchNode &node = gameRecord.nodes[gameRecord.currentNode];
     RecordMove(mailboxToCell[node.moveFrom], mailboxToCell[node.moveTo]);
-    if (lastResult != Solved && currentNode != stepTarget) {
+    if (lastResult != Solved && gameRecord.currentNode != gameRecord.stepTarget) {
         if (NextMoveAllowed()) {
             SetUpMoveForward();
             return;
         }
-        redoNodeCount = 0;   // the rules changed under the record: what is left cannot be replayed
+        gameRecord.redoNodeCount = 0;   // the rules changed under the record: what is left cannot be replayed
     }
     EndPlayAnimation();
     if (lastResult == Solved) DropPiece();   // the release's goal test announces the goal
@@ -104,17 +104,18 @@ void RedoMoveDone() {
 }   // namespace
 
 void RedoStep() {
-    if (uiMode != Play || lastResult == Solved || currentNode == NO_NODE || gameSearch.nodeCount >= redoNodeCount)
+    if (uiMode != Play || lastResult == Solved || gameRecord.currentNode == NO_NODE ||
+        gameRecord.nodeCount >= gameRecord.redoNodeCount)
         return;
     if (anim.undoAnimating || drag.pickedCode != 0) return;
     PutDownKeyboardPiece();
-    gameSearch.board.activeRules = RulesInForce();   // as every pick takes them
+    gameRecord.board.activeRules = RulesInForce();   // as every pick takes them
     if (!NextMoveAllowed()) {
-        redoNodeCount = 0;   // made under rules switched since: it cannot be replayed
+        gameRecord.redoNodeCount = 0;   // made under rules switched since: it cannot be replayed
         return;
     }
-    stepTarget = StepEnd(gameSearch.nodePool, currentNode, static_cast<NodeRef>(redoNodeCount - 1),
-                         gameSearch.board.activeRules);
+    gameRecord.stepTarget = StepEnd(gameRecord.nodes, gameRecord.currentNode,
+                                    static_cast<NodeRef>(gameRecord.redoNodeCount - 1), gameRecord.board.activeRules);
     StartPlayAnimation(1);
 }
 
@@ -122,14 +123,16 @@ void UndoStep() {
     if (drag.pickedCode != 0) return;   // a piece in the hand leaves nothing consistent to take back yet
     // A slide still running ends at once, so that a second Undo takes back a second step.
     while (anim.undoAnimating) UndoTimerTick();
-    if (uiMode != Play || currentNode == gameSearch.firstNode || currentNode == NO_NODE || gameSearch.nodeCount <= 1)
+    if (uiMode != Play || gameRecord.currentNode == gameRecord.firstNode || gameRecord.currentNode == NO_NODE ||
+        gameRecord.nodeCount <= 1)
         return;
-    stepTarget = StepStart(gameSearch.nodePool, currentNode, gameSearch.firstNode, gameSearch.board.activeRules);
-    if (redoNodeCount < gameSearch.nodeCount)
-        redoNodeCount = gameSearch.nodeCount;   // the moves taken back stay for Redo
+    gameRecord.stepTarget =
+        StepStart(gameRecord.nodes, gameRecord.currentNode, gameRecord.firstNode, gameRecord.board.activeRules);
+    if (gameRecord.redoNodeCount < gameRecord.nodeCount)
+        gameRecord.redoNodeCount = gameRecord.nodeCount;   // the moves taken back stay for Redo
     // The record holds node k in slot k with parent k - 1: one slot is given up per move undone.
-    gameSearch.nodeCount -= static_cast<int>(currentNode - stepTarget);
-    --stepCount;
+    gameRecord.nodeCount -= static_cast<int>(gameRecord.currentNode - gameRecord.stepTarget);
+    --gameRecord.stepCount;
     StartPlayAnimation(0);
 }
 
@@ -141,9 +144,9 @@ void UndoTimerTick() {
         return;
     }
     PlaceMovingPieces(AT_FROM_CELL, LAYOUT_ONLY);
-    currentNode = gameSearch.nodePool[currentNode].parent;
-    if (currentNode == stepTarget) {
-        DecodeNode(gameSearch.board.workBoard, gameSearch.nodePool[gameSearch.nodeCount - 1], gameSearch.pieceRanges);
+    gameRecord.currentNode = gameRecord.nodes[gameRecord.currentNode].parent;
+    if (gameRecord.currentNode == gameRecord.stepTarget) {
+        DecodeNode(gameRecord.board.workBoard, gameRecord.nodes[gameRecord.nodeCount - 1], gameRecord.pieceRanges);
         EndPlayAnimation();
     } else {
         SetUpMoveBack();
@@ -151,7 +154,7 @@ void UndoTimerTick() {
 }
 
 void SetUpMoveForward() {
-    const SearchNode &node = gameSearch.nodePool[currentNode];
+    const SearchNode &node = gameRecord.nodes[gameRecord.currentNode];
     BuildMoveOf(node);
     anim.markedCell = mailboxToCell[node.moveFrom];
     for (int i = 0; i < anim.movingPieceCount; ++i)
@@ -161,7 +164,7 @@ void SetUpMoveForward() {
 }
 
 void SetUpMoveBack() {
-    const SearchNode &parent = gameSearch.nodePool[gameSearch.nodePool[currentNode].parent];
+    const SearchNode &parent = gameRecord.nodes[gameRecord.nodes[gameRecord.currentNode].parent];
     BuildMoveOf(parent);
     anim.markedCell = mailboxToCell[parent.moveTo];
     for (int i = 0; i < anim.movingPieceCount; ++i)

@@ -40,13 +40,13 @@ int IsVertical(int direction) { return direction == StepUp || direction == StepD
 int PointerOnBoardX() { return viewPointer.x - BOARD_LEFT; }
 int PointerOnBoardY() { return viewPointer.y - BOARD_TOP; }
 
-// Writes the codes of the piece with anchor code `anchorCode` at mailbox index m onto gameSearch.board.workBoard,
+// Writes the codes of the piece with anchor code `anchorCode` at mailbox index m onto gameRecord.board.workBoard,
 // or with `erase` empties its cells.
 void WriteMailboxPiece(int anchorCode, int m, int erase) {
     const PieceShape &shape = ShapeOfAnchor(anchorCode);
     for (int p = 0; p < shape.partCount; ++p) {
         const PiecePart &part = shape.parts[p];
-        gameSearch.board.workBoard[m + part.row * MAILBOX_COLUMNS + part.column] = erase ? Empty : part.code;
+        gameRecord.board.workBoard[m + part.row * MAILBOX_COLUMNS + part.column] = erase ? Empty : part.code;
     }
 }
 
@@ -76,7 +76,7 @@ void ShowPieceAt(int bx, int by) {
     drag.pieceOffsetY = by - pointerY;
 }
 
-// Pieces of the list come off currentLayout (and gameSearch.board.workBoard) at their fromCell.
+// Pieces of the list come off currentLayout (and gameRecord.board.workBoard) at their fromCell.
 void LiftMovingPieces() {
     for (int i = 0; i < anim.movingPieceCount; ++i) {
         const MovingPiece &piece = anim.movingPieces[i];
@@ -87,11 +87,11 @@ void LiftMovingPieces() {
 
 // The player's game has reached the goal: it becomes the solution on show.
 void AnnounceGoal() {
-    gameSearch.solutionLength = stepCount;
-    gameSearch.goalNode = currentNode;
+    gameRecord.solutionLength = gameRecord.stepCount;
+    gameRecord.goalNode = gameRecord.currentNode;
     lastResult = Solved;
     BuildReport(REPORT_PLAYER);
-    ShowStepOfCounter(mainDialog, stepCount, gameSearch.solutionLength);
+    ShowStepOfCounter(mainDialog, gameRecord.stepCount, gameRecord.solutionLength);
     SetUiMode(mainDialog, Solution);
     ShowControlsFromState(mainDialog);   // the counters stand before the box does
     ShowInformation(mainDialog, MessageText(MESSAGE_CONGRATULATIONS));
@@ -143,12 +143,12 @@ StepDirection DominantDirection(int hx, int hy, int &d) {
 }
 
 // 1 when the held piece, once the move being dragged is made, may move on in `direction`. The
-// dragged pieces are off gameSearch.board.workBoard: they are put on their toCell for the test and taken off again.
+// dragged pieces are off gameRecord.board.workBoard: they are put on their toCell for the test and taken off again.
 int AllowedAfterMove(int direction) {
     for (int i = 0; i < anim.movingPieceCount; ++i)
         WriteMailboxPiece(anim.movingPieces[i].code, cellToMailbox[anim.movingPieces[i].toCell], 0);
     int target = drag.pickedCell + CELL_STEPS[drag.dragDirection];
-    int allowed = MovePiece(gameSearch.board, drag.pickedCode, cellToMailbox[target], DIRECTION_STEPS[direction], 0);
+    int allowed = MovePiece(gameRecord.board, drag.pickedCode, cellToMailbox[target], DIRECTION_STEPS[direction], 0);
     for (int i = 0; i < anim.movingPieceCount; ++i)
         WriteMailboxPiece(anim.movingPieces[i].code, cellToMailbox[anim.movingPieces[i].toCell], 1);
     return allowed;
@@ -159,7 +159,7 @@ void StartDirection(StepDirection direction) {
     drag.dragDirection = direction;
     BuildMovingPieces(cellToMailbox[drag.pickedCell], cellToMailbox[drag.pickedCell + CELL_STEPS[direction]],
                       drag.pickedCode);
-    UndoCellMoves(gameSearch.board, 0);
+    UndoCellMoves(gameRecord.board, 0);
     LiftMovingPieces();
 }
 
@@ -198,7 +198,7 @@ int CommitMove() {
 void PickPiece() {
     // The undo animation uses the moving-piece list; a press meanwhile is ignored.
     // Without a record (a layout wider than a node) nothing can be played.
-    if (lastResult == Solved || anim.undoAnimating || gameSearch.nodeCount == 0) return;
+    if (lastResult == Solved || anim.undoAnimating || gameRecord.nodeCount == 0) return;
     if (drag.dragDirection != STEP_NONE) PutBack();   // a second press without a release
     int bx = PointerOnBoardX(), by = PointerOnBoardY();
     if (bx < 0 || by < 0 || bx >= BOARD_WIDTH || by >= BOARD_HEIGHT) return;
@@ -213,11 +213,11 @@ void PickPiece() {
 }
 
 void ComputeAllowedMoves() {
-    gameSearch.board.activeRules = RulesInForce();
+    gameRecord.board.activeRules = RulesInForce();
     int anchor = cellToMailbox[drag.pickedCell];
     for (int direction = StepUp; direction < STEP_DIRECTION_COUNT; ++direction)
         drag.allowedMoves[direction] =
-            MovePiece(gameSearch.board, drag.pickedCode, anchor, DIRECTION_STEPS[direction], 0);
+            MovePiece(gameRecord.board, drag.pickedCode, anchor, DIRECTION_STEPS[direction], 0);
 }
 
 void DragPiece() {
@@ -326,14 +326,14 @@ void CancelDrag() {
 }
 
 void BuildMovingPieces(int from, int to, int code) {
-    gameSearch.board.movedCount = 0;
-    MovePiece(gameSearch.board, code, from, to - from, 1);
+    gameRecord.board.movedCount = 0;
+    MovePiece(gameRecord.board, code, from, to - from, 1);
     anim.movingPieceCount = 0;
-    for (int k = 0; k < gameSearch.board.movedCount && anim.movingPieceCount < MAX_PIECES; ++k) {
-        int moved = gameSearch.board.workBoard[gameSearch.board.movedTo[k]];
+    for (int k = 0; k < gameRecord.board.movedCount && anim.movingPieceCount < MAX_PIECES; ++k) {
+        int moved = gameRecord.board.workBoard[gameRecord.board.movedTo[k]];
         if (!IsAnchorCode(moved)) continue;
-        anim.movingPieces[anim.movingPieceCount++] = {mailboxToCell[gameSearch.board.movedFrom[k]],
-                                                      mailboxToCell[gameSearch.board.movedTo[k]], moved};
+        anim.movingPieces[anim.movingPieceCount++] = {mailboxToCell[gameRecord.board.movedFrom[k]],
+                                                      mailboxToCell[gameRecord.board.movedTo[k]], moved};
     }
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 // Moves may be made: a game is on, no drag or undo uses the moving-piece list.
 int CanPlay() {
-    return uiMode == Play && lastResult != Solved && gameSearch.nodeCount > 0 && drag.pickedCode == 0 &&
+    return uiMode == Play && lastResult != Solved && gameRecord.nodeCount > 0 && drag.pickedCode == 0 &&
            !anim.undoAnimating;
 }
 
@@ -41,8 +41,8 @@ void MoveHeldPiece(StepDirection direction) {
         PutDownKeyboardPiece();
         return;
     }
-    gameSearch.board.activeRules = RulesInForce();   // as every pick takes them
-    if (!MovePiece(gameSearch.board, code, cellToMailbox[keyFocus.keyHeldCell], DIRECTION_STEPS[direction], 0)) return;
+    gameRecord.board.activeRules = RulesInForce();   // as every pick takes them
+    if (!MovePiece(gameRecord.board, code, cellToMailbox[keyFocus.keyHeldCell], DIRECTION_STEPS[direction], 0)) return;
     const PlayMove move{keyFocus.keyHeldCell, direction};
     const int target = TargetCell(move);
     ApplyMove(move);

@@ -11,10 +11,10 @@ void ApplyMove(const PlayMove &move) {
     const int code = currentLayout[move.fromCell];
     const int target = TargetCell(move);
     BuildMovingPieces(cellToMailbox[move.fromCell], cellToMailbox[target],
-                      code);   // gameSearch.board.workBoard holds the move
+                      code);   // gameRecord.board.workBoard holds the move
     for (int i = 0; i < anim.movingPieceCount; ++i)
         ErasePiece(currentLayout, anim.movingPieces[i].code, anim.movingPieces[i].fromCell);
     PlaceMovingPieces(AT_TO_CELL, LAYOUT_AND_WORK_BOARD);
-    gameSearch.board.movedCount = 0;
+    gameRecord.board.movedCount = 0;
     RecordMove(move.fromCell, target);
 }

@@ -22,8 +22,8 @@ namespace {
 // The counter and the report line of the step change together, so that they are painted together
 // with the step's first frame (automatic playback paints nothing while it waits between steps).
 void ShowStepOf() {
-    ShowStepOfCounter(mainDialog, stepCount, gameSearch.solutionLength);
-    FollowReport(stepCount);
+    ShowStepOfCounter(mainDialog, gameRecord.stepCount, gameRecord.solutionLength);
+    FollowReport(gameRecord.stepCount);
 }
 
 void StartStepTimer() {
@@ -31,7 +31,7 @@ void StartStepTimer() {
     StartTimer(mainDialog, TIMER_STEP, FRAME_PERIOD_MS);
 }
 
-// The step has reached stepTarget: the slide is over.
+// The step has reached gameRecord.stepTarget: the slide is over.
 void EndStep() {
     anim.slideOffsetX = anim.slideOffsetY = 0;
     StopTimer(mainDialog, TIMER_STEP);
@@ -44,7 +44,7 @@ void FinishStepForward() {
         SetUiMode(mainDialog, Solution);
         return;
     }
-    if (uiMode == AutoPlay && currentNode != gameSearch.goalNode) {
+    if (uiMode == AutoPlay && gameRecord.currentNode != gameRecord.goalNode) {
         SleepMilliseconds(AUTO_PLAY_PAUSE_MS);
         StartStepForward();
         return;
@@ -55,20 +55,20 @@ void FinishStepForward() {
 
 void FinishStepBack() {
     EndStep();
-    // The last slide left gameSearch.board.workBoard in the position it came from; show the one reached.
-    DecodeNode(gameSearch.board.workBoard, gameSearch.nodePool[currentNode], gameSearch.pieceRanges);
-    if (currentNode == gameSearch.firstNode) RenderBoard();   // the marker goes at the start
+    // The last slide left gameRecord.board.workBoard in the position it came from; show the one reached.
+    DecodeNode(gameRecord.board.workBoard, gameRecord.nodes[gameRecord.currentNode], gameRecord.pieceRanges);
+    if (gameRecord.currentNode == gameRecord.firstNode) RenderBoard();   // the marker goes at the start
 }
 
 // 1 when a path is on show and no step is being animated.
-int PlaybackIdle() { return currentNode != NO_NODE && !anim.stepAnimating; }
+int PlaybackIdle() { return gameRecord.currentNode != NO_NODE && !anim.stepAnimating; }
 
 // Shows the path's node `node`, `steps` steps from its start, at once.
 void ShowPathAt(NodeRef node, int steps) {
-    DecodeNode(gameSearch.board.workBoard, gameSearch.nodePool[node], gameSearch.pieceRanges);
-    MailboxToLayout(gameSearch.board.workBoard, currentLayout);
-    stepCount = steps;
-    currentNode = node;
+    DecodeNode(gameRecord.board.workBoard, gameRecord.nodes[node], gameRecord.pieceRanges);
+    MailboxToLayout(gameRecord.board.workBoard, currentLayout);
+    gameRecord.stepCount = steps;
+    gameRecord.currentNode = node;
     ShowStepOf();
     RenderBoard();
 }
@@ -76,18 +76,19 @@ void ShowPathAt(NodeRef node, int steps) {
 }   // namespace
 
 void TopCommand() {
-    if (PlaybackIdle()) ShowPathAt(gameSearch.firstNode, 0);
+    if (PlaybackIdle()) ShowPathAt(gameRecord.firstNode, 0);
 }
 
 void LastStepCommand() {
-    if (PlaybackIdle() && currentNode != gameSearch.goalNode)
-        ShowPathAt(gameSearch.goalNode, gameSearch.solutionLength);
+    if (PlaybackIdle() && gameRecord.currentNode != gameRecord.goalNode)
+        ShowPathAt(gameRecord.goalNode, gameRecord.solutionLength);
 }
 
 void StepBackCommand() {
-    if (!PlaybackIdle() || currentNode == gameSearch.firstNode) return;
-    stepTarget = StepStart(gameSearch.nodePool, currentNode, gameSearch.firstNode, gameSearch.board.activeRules);
-    --stepCount;
+    if (!PlaybackIdle() || gameRecord.currentNode == gameRecord.firstNode) return;
+    gameRecord.stepTarget =
+        StepStart(gameRecord.nodes, gameRecord.currentNode, gameRecord.firstNode, gameRecord.board.activeRules);
+    --gameRecord.stepCount;
     ShowStepOf();
     anim.slideForward = 0;
     SetUpMoveBack();
@@ -95,12 +96,12 @@ void StepBackCommand() {
 }
 
 void StepForwardCommand() {
-    if (!PlaybackIdle() || currentNode == gameSearch.goalNode) return;
+    if (!PlaybackIdle() || gameRecord.currentNode == gameRecord.goalNode) return;
     StartStepForward();
 }
 
 void AutoCommand() {
-    if (currentNode == NO_NODE || currentNode == gameSearch.goalNode) return;
+    if (gameRecord.currentNode == NO_NODE || gameRecord.currentNode == gameRecord.goalNode) return;
     if (uiMode == AutoPlay) {
         anim.pauseRequested = 1;
         SetUiMode(mainDialog, Solution);   // the button reads "Auto" again at once; the step ends first
@@ -113,8 +114,9 @@ void AutoCommand() {
 }
 
 void StartStepForward() {
-    stepTarget = StepEnd(gameSearch.nodePool, currentNode, gameSearch.goalNode, gameSearch.board.activeRules);
-    ++stepCount;
+    gameRecord.stepTarget =
+        StepEnd(gameRecord.nodes, gameRecord.currentNode, gameRecord.goalNode, gameRecord.board.activeRules);
+    ++gameRecord.stepCount;
     ShowStepOf();
     anim.slideForward = 1;
     SetUpMoveForward();
@@ -126,15 +128,15 @@ void StepTimerTick() {
     if (!AnimationFrame()) return;
     PlaceMovingPieces(anim.slideForward ? AT_TO_CELL : AT_FROM_CELL, LAYOUT_ONLY);
     if (anim.slideForward) {
-        currentNode = gameSearch.nodePool[currentNode].next;
-        if (currentNode != stepTarget) {
+        gameRecord.currentNode = gameRecord.nodes[gameRecord.currentNode].next;
+        if (gameRecord.currentNode != gameRecord.stepTarget) {
             SetUpMoveForward();
             return;
         }
         FinishStepForward();
     } else {
-        currentNode = gameSearch.nodePool[currentNode].parent;
-        if (currentNode != stepTarget) {
+        gameRecord.currentNode = gameRecord.nodes[gameRecord.currentNode].parent;
+        if (gameRecord.currentNode != gameRecord.stepTarget) {
             SetUpMoveBack();
             return;
         }

@@ -15,14 +15,15 @@ void StartPlay() {
     verticalCount = counts.vertical;
     horizontalCount = counts.horizontal;
     bigCount = counts.big;
-    LayoutToMailbox(startLayout, gameSearch.board.workBoard);   // every code is copied as it is
-    gameSearch.pieceRanges = RangesFromCounts(counts);
+    LayoutToMailbox(startLayout, gameRecord.board.workBoard);   // every code is copied as it is
+    gameRecord.pieceRanges = RangesFromCounts(counts);
 
-    gameSearch.nodeCount = 0;
-    redoNodeCount = 0;
-    stepCount = 0;
+    gameRecord.nodeCount = 0;
+    gameRecord.redoNodeCount = 0;
+    gameRecord.stepCount = 0;
+    ++gameRecord.generation;   // a new game
     lastResult = 0;
-    gameSearch.goalNode = NO_NODE;
+    gameRecord.goalNode = NO_NODE;
     ShowPlayStepsCounter(mainDialog, 0);
     // A layout of more pieces than a node holds gets no record (the editor never makes one).
     if (!LayoutFitsNode(startLayout)) return;

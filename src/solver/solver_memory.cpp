@@ -1,5 +1,5 @@
-// The solver's memory: the node pool, the two level lists and the store's index, obtained once
-// and released once.
+// A search context's memory: the node pool, the two level lists and the store's index, obtained
+// once and released once.
 #include <cstdint>
 #include <cstdlib>
 #if defined(__linux__)
@@ -44,7 +44,7 @@ int AllocateSolverMemory(SearchContext &s, void *(*allocate)(std::size_t), void 
         FreeSolverMemory(s);
         return 0;
     }
-    // The pool's contents mean nothing until a search empties it or a game fills it.
+    // The pool's contents mean nothing until a search fills it.
     s.nodeCount = 0;
     s.firstNode = NO_NODE;
     s.goalNode = NO_NODE;

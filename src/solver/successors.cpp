@@ -429,7 +429,7 @@ template <bool C, bool P>
     LevelEnd end = LevelDone;
     while (read < cursor.currentFill) {   // the pass itself can append to this list
         if (searchNodeHookForTest != nullptr) [[unlikely]]
-            searchNodeHookForTest();
+            searchNodeHookForTest(s);
         if (s.cancelRequested.load(std::memory_order_relaxed)) [[unlikely]] {
             end = LevelCanceled;
             break;

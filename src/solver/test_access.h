@@ -38,6 +38,7 @@ std::uint64_t KeyOfBoard(const MailboxBoard &board);
 // every state probes from the same slot, and puts STORE_HASH_MULTIPLIER back.
 constexpr std::uint64_t STORE_HASH_MULTIPLIER = 0x9E3779B97F4A7C15ull;
 extern std::uint64_t storeHashMultiplier;
-// When set, called once per node just before cancelRequested is polled, so that a test can hold
-// a search until it cancels it however fast the search is. Null in the programs.
-extern void (*searchNodeHookForTest)();
+// When set, called once per node with the search's context just before its cancelRequested is
+// polled, so that a test can hold a search until it cancels it however fast the search is. Null in
+// the programs.
+extern void (*searchNodeHookForTest)(const SearchContext &s);

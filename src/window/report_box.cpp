@@ -14,9 +14,9 @@ void BuildReport(int kind) {
     int solverKind = kind == REPORT_SOLVER;
     const LayoutGrid &layout = solverKind ? runLayout : startLayout;
     RuleFlags rules = solverKind ? runRules : RulesInForce();
-    int steps = solverKind ? gameSearch.solutionLength : stepCount;
+    int steps = solverKind ? gameRecord.solutionLength : gameRecord.stepCount;
     reportText = ComposeReport(solverKind ? REPORT_SOLVER : REPORT_PLAYER, layout, rules, lastResult, steps,
-                               NodePath{gameSearch.nodePool, POOL_SLOTS, gameSearch.firstNode, gameSearch.goalNode});
+                               RecordPath(gameRecord));
     SetControlText(mainDialog, ID_REPORT, reportText.c_str());
 }
 

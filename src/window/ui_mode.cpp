@@ -16,8 +16,8 @@ enum RowKind : int {
 
 constexpr int OFF = 0;
 constexpr int ON = 1;
-constexpr int ON_AT_NO_STEP = 2;   // enabled while stepCount is 0 (the rules lock during a game)
-constexpr int ON_WITH_STEP = 3;    // enabled while stepCount is not 0 (Play's Undo: a step to take back)
+constexpr int ON_AT_NO_STEP = 2;   // enabled while gameRecord.stepCount is 0 (the rules lock during a game)
+constexpr int ON_WITH_STEP = 3;    // enabled while gameRecord.stepCount is not 0 (Play's Undo: a step to take back)
 constexpr int NO_TEXT = -1;
 
 struct ModeRow {
@@ -51,7 +51,9 @@ void ApplyModeRow(DialogHandle dialog, const ModeRow &row, int mode) {
         if (row.kind == CAPTION) {
             SetControlText(dialog, id, value == NO_TEXT ? "" : RowText(value));
         } else {
-            int enable = value == ON_AT_NO_STEP ? stepCount == 0 : value == ON_WITH_STEP ? stepCount != 0 : value == ON;
+            int enable = value == ON_AT_NO_STEP  ? gameRecord.stepCount == 0
+                         : value == ON_WITH_STEP ? gameRecord.stepCount != 0
+                                                 : value == ON;
             EnableControl(dialog, id, enable);
         }
     }

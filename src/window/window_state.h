@@ -2,18 +2,16 @@
 // line each (what it holds; who writes it; which thread may touch it), defined in window_state.cpp.
 // "window" below is the window's thread (the main dialog's message loop); "solver" is the thread
 // of a solver run (app/solver_run.cpp), which runs only while uiMode is Solving, or of a hint
-// search (play/hint.cpp), which runs in Play until a command that changes the game ends it
-// (play/game_change.h).
-// A search's state (workBoard, activeRules, the moved-cell log, the pool and its counters,
-// solutionLength, cancelRequested) is a SearchContext (solver/search_context.h); the window's is
-// gameSearch below.
+// search (play/hint.cpp), which runs in Play beside the game and may outlive it, cancelled.
+// Each search works in a SearchContext of its own (solver/search_context.h), owned by the file
+// that runs it; the played game is a record of its own (window/game_record.h).
 #pragma once
 
 #include <atomic>
 #include <string>
 
 #include "model/board.h"
-#include "solver/search_context.h"
+#include "window/game_record.h"
 #include "model/rules.h"
 #include "model/search_node.h"
 #include "window/animation_state.h"
@@ -39,7 +37,7 @@ enum UiMode : int {
 // the rest of the core's state a search writes), kept while it runs.
 struct SavedGame {
     SearchNode *nodes;   // a copy of the record's first `slotCount` nodes
-    int slotCount;       // nodeCount, or redoNodeCount when Undo left moves to redo
+    int slotCount;       // nodeCount, or gameRecord.redoNodeCount when Undo left moves to redo
     int nodeCount;
     NodeRef firstNode, goalNode;
     PieceRanges ranges;
@@ -76,8 +74,6 @@ extern LayoutGrid currentLayout;   // the layout on show; editor, play, playback
 extern int language;               // 0 English, otherwise Japanese; settings, JPN check box
 extern int continuousMovement;     // rule 1 ("Rule1"): 0 No, otherwise Yes; settings, radios
 extern int pushOthers;             // rule 2 ("Rule2"): 0 No, otherwise Yes; settings, radios
-extern int stepCount;              // Play: steps made (move record, undo); Solution/AutoPlay:
-                                   // step on show (playback)
 extern int lastResult;             // SolveResult of the last run, Solved also after a won game;
                                    // move record, StartPlay; the solver thread during a run
 
@@ -86,10 +82,7 @@ extern int hintCell;                  // anchor cell of the piece the shown hint
 extern int hintPath[HINT_PATH_MAX];   // anchor cells the hinted piece passes, hintCell first; hint
 extern int hintPathLength;            // entries of hintPath; 0 while no hint names a move; hint
 
-// --- The game record and the path on show. Window only.
-extern NodeRef currentNode;   // node of the position on the board; move record, playback
-extern NodeRef stepTarget;    // node at which the animated step ends; animation, playback
-extern int redoNodeCount;   // Play: slots nodeCount .. this - 1 hold the moves Undo took back; undo, redo, move record
+// --- The game record and the path on show: gameRecord (window/game_record.h). Window only.
 extern int smallCount, verticalCount, horizontalCount, bigCount;   // pieces of startLayout; StartPlay
 
 // --- A solver run (app/solver_run.cpp).
@@ -97,29 +90,11 @@ extern int elapsedSeconds;     // whole seconds since the run started; window on
 extern LayoutGrid runLayout;   // startLayout at the Solve command; written by the window
 extern RuleFlags runRules;     // the rule switches at the Solve command; before the thread
                                // starts, read by the solver thread only during the run
-extern int runActive;          // from the Solve command until the done message is handled; window
-extern int runClosing;         // the window closes, so the run ends without a reaction; window
-// Set by the solver thread (release) once its results and the report are written; the done handler
-// reads it (acquire) before it reads them. This orders the two threads on its own, whatever the
-// platform's cross-thread call uses underneath.
-extern std::atomic<int> runFinished;
+// The run's search, its thread's hand-off and its state are solver_run.cpp's own.
 
-// --- A hint search (play/hint.cpp): the same hand-off as a solver run's, on the same thread.
-extern LayoutGrid hintLayout;     // currentLayout at the hint command; written by the window
-                                  // before the thread starts, read by the thread
-extern RuleFlags hintRules;       // the rule switches at the hint command; as hintLayout
-extern int hintLastMoved;         // mailbox anchor of the game's last-moved piece; as hintLayout
-extern HintOutcome hintOutcome;   // written by the thread, read by the window after hintFinished
-extern SavedGame hintSavedGame;   // the game's state while the search runs; window only
-extern int hintActive;            // from the hint command until the done message is handled; window
-extern int hintClosing;           // cancelled by a mode change or close: no text is shown; window
-extern int hintShown;             // the hint line shows a hint; window
-// Released by the thread once hintOutcome is written; the done handler acquires it first.
-extern std::atomic<int> hintFinished;
-
-// --- The search the window's play, solver runs and hints share (solver/search_context.h): the
-// game's record in its pool and its workBoard, a run's search and path. Obtained at start-up.
-extern SearchContext gameSearch;
+// --- A hint search (play/hint.cpp). Its search, its thread's hand-off and the generation of the
+// game it answers are hint.cpp's own.
+extern int hintShown;   // the hint line shows a hint; window
 
 // --- The report (window/report_box.cpp).
 extern std::string reportText;   // the last report, the only source of the box and the

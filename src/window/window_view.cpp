@@ -18,19 +18,20 @@ void Enable(DialogHandle dialog, int id, int enable) {
 }
 
 void ShowPlay(DialogHandle dialog) {
-    ShowPlayStepsCounter(dialog, stepCount);
+    ShowPlayStepsCounter(dialog, gameRecord.stepCount);
     ShowPlayCaption(dialog);
     // Undo while a step can be taken back (a press while one slides back is ignored by the command).
-    Enable(dialog, ID_CLEAR_UNDO, stepCount != 0);
+    Enable(dialog, ID_CLEAR_UNDO, gameRecord.stepCount != 0);
     // The rules lock while a game has steps.
-    for (int id = ID_RULE1_LABEL; id <= ID_RULE2_YES; ++id) Enable(dialog, id, stepCount == 0);
+    for (int id = ID_RULE1_LABEL; id <= ID_RULE2_YES; ++id) Enable(dialog, id, gameRecord.stepCount == 0);
 }
 
 // Solution: Top and Undo while the step on show is past the path's start, Redo and Auto while it is
 // short of its end (the counter's "step / length") (a press while a step slides is ignored by the command, and the button keeps the focus).
 void ShowSolution(DialogHandle dialog) {
-    const int shown = currentNode != NO_NODE;
-    const int back = shown && stepCount != 0, forward = shown && stepCount < gameSearch.solutionLength;
+    const int shown = gameRecord.currentNode != NO_NODE;
+    const int back = shown && gameRecord.stepCount != 0,
+              forward = shown && gameRecord.stepCount < gameRecord.solutionLength;
     Enable(dialog, ID_TOP, back);
     Enable(dialog, ID_STEP_BACK, back);
     Enable(dialog, ID_STEP_FORWARD, forward);

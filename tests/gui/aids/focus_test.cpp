@@ -215,7 +215,7 @@ TEST_F(FocusTest, EveryFocusedControlIsFramedVisiblyAgainstTheWindow) {
 TEST_F(FocusTest, ArrowsOnTheModeButtonsMoveTheFocusAndKeepTheGame) {
     StartGame({"*...", "....", ".@@.", ".@@.", "...."});
     DragCell(0, StepRight, 45);
-    ASSERT_EQ(stepCount, 1);
+    ASSERT_EQ(gameRecord.stepCount, 1);
     TabTo(ID_PLAY);
     for (Qt::Key key : {Qt::Key_Left, Qt::Key_Up}) {
         KeyOnFocus(key);
@@ -223,11 +223,11 @@ TEST_F(FocusTest, ArrowsOnTheModeButtonsMoveTheFocusAndKeepTheGame) {
         KeyOnFocus(key == Qt::Key_Left ? Qt::Key_Right : Qt::Key_Down);
         EXPECT_EQ(FocusedStop(), ID_PLAY);
         EXPECT_EQ(uiMode, Play);
-        EXPECT_EQ(stepCount, 1) << "the game was thrown away";
+        EXPECT_EQ(gameRecord.stepCount, 1) << "the game was thrown away";
     }
     KeyOnFocus(Qt::Key_Return);   // Enter presses: a new game
     EXPECT_EQ(uiMode, Play);
-    EXPECT_EQ(stepCount, 0);
+    EXPECT_EQ(gameRecord.stepCount, 0);
     KeyOnFocus(Qt::Key_Left);
     KeyOnFocus(Qt::Key_Space);   // Space presses
     EXPECT_EQ(uiMode, Edit);
@@ -241,19 +241,19 @@ TEST_F(FocusTest, UndoAndTheStepButtonsKeepTheFocusUntilTheyCanActNoMore) {
     DragCell(0, StepRight, 45);   // A1 to B1, B2, A2
     DragCell(1, StepDown, 45);
     DragCell(5, StepLeft, 45);
-    ASSERT_EQ(stepCount, 3);
+    ASSERT_EQ(gameRecord.stepCount, 3);
     TabTo(ID_CLEAR_UNDO);
     for (int left : {2, 1}) {
         KeyOnFocus(Qt::Key_Space);   // a second Space while the first undo slides takes back a second step
-        EXPECT_EQ(stepCount, left);
+        EXPECT_EQ(gameRecord.stepCount, left);
         EXPECT_EQ(FocusedStop(), ID_CLEAR_UNDO);
     }
     ASSERT_GT(FinishUndo(), 0);
     KeyOnFocus(Qt::Key_Space);
     ASSERT_GT(FinishUndo(), 0);
-    EXPECT_EQ(stepCount, 0);
+    EXPECT_EQ(gameRecord.stepCount, 0);
     EXPECT_EQ(FocusedStop(), BOARD);
-    EXPECT_EQ(gameSearch.nodeCount, 1);
+    EXPECT_EQ(gameRecord.nodeCount, 1);
 
     // A finished game on show: Redo to its last step, then the focus is on the board.
     DragCell(9, StepDown, 45);
@@ -262,11 +262,11 @@ TEST_F(FocusTest, UndoAndTheStepButtonsKeepTheFocusUntilTheyCanActNoMore) {
     TabTo(ID_STEP_FORWARD);
     KeyOnFocus(Qt::Key_Space);
     ASSERT_GT(FinishStep(), 0);
-    EXPECT_EQ(stepCount, 1);
+    EXPECT_EQ(gameRecord.stepCount, 1);
     EXPECT_EQ(FocusedStop(), BOARD);
     KeyOnFocus(Qt::Key_Right);   // on the board, Redo at the last step: nothing
     EXPECT_EQ(continuousMovement, 0) << "a rule switched";
-    EXPECT_EQ(stepCount, 1);
+    EXPECT_EQ(gameRecord.stepCount, 1);
 }
 
 }   // namespace

@@ -13,9 +13,9 @@ void AppTest::MoveSmallPiece(int from, int to) {
     ASSERT_EQ(currentLayout[to], Empty);
     currentLayout[from] = Empty;
     currentLayout[to] = Small;
-    gameSearch.board.workBoard[cellToMailbox[from]] = Empty;
-    gameSearch.board.workBoard[cellToMailbox[to]] = Small;
-    gameSearch.board.activeRules = RulesInForce();
+    gameRecord.board.workBoard[cellToMailbox[from]] = Empty;
+    gameRecord.board.workBoard[cellToMailbox[to]] = Small;
+    gameRecord.board.activeRules = RulesInForce();
     RecordMove(from, to);
     ShowControlsFromState(mainDialog);   // as the routing does after the message that made the move
 }

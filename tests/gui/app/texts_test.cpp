@@ -180,7 +180,7 @@ class LanguageTest : public AppTest {
   protected:
     void ExpectShownIn(int japanese) {
         for (const Shown &shown : PLAY_CAPTIONS) {
-            int row = shown.id == ID_PLAY && stepCount != 0 ? ROW_RESTART : shown.row;
+            int row = shown.id == ID_PLAY && gameRecord.stepCount != 0 ? ROW_RESTART : shown.row;
             if (shown.id == ID_HINT && uiMode != Play) continue;
             EXPECT_EQ(Text(shown.id), ShiftJisToUtf8(TextTable[row][japanese])) << shown.id;
         }
@@ -212,7 +212,7 @@ TEST_F(LanguageTest, SwitchingInPlayAfterAStep) {
     EXPECT_EQ(Text(ID_HINT), "マウスをドラッグして駒を動かして下さい");
     ExpectShownIn(1);
     // Nothing but the texts changed.
-    EXPECT_EQ(stepCount, 1);
+    EXPECT_EQ(gameRecord.stepCount, 1);
     EXPECT_EQ(Text(ID_PLAY_STEPS), "1");
     EXPECT_EQ(uiMode, Play);
     Click(ID_JAPANESE);
@@ -222,7 +222,7 @@ TEST_F(LanguageTest, SwitchingInPlayAfterAStep) {
 TEST_F(LanguageTest, SwitchingInSolutionOnALaterStep) {
     MoveSmallPiece(16, 17);
     SetUiMode(mainDialog, Solution);
-    stepCount = 2;
+    gameRecord.stepCount = 2;
     Click(ID_JAPANESE);
     EXPECT_EQ(Text(ID_PLAY), "最初から");
     EXPECT_EQ(Text(ID_HINT), "");

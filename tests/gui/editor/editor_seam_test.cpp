@@ -33,7 +33,7 @@ TEST_F(EditorSeamTest, PlayStartsFromTheEditedLayout) {
     EXPECT_EQ(currentLayout, edited);
     EXPECT_EQ(smallCount, 3);
     EXPECT_EQ(horizontalCount, 2);
-    EXPECT_EQ(gameSearch.pieceRanges.pieceCount, 10);
+    EXPECT_EQ(gameRecord.pieceRanges.pieceCount, 10);
     EXPECT_EQ(Text(ID_PLAY_STEPS), "0");
 }
 
@@ -50,7 +50,7 @@ TEST_F(EditorSeamTest, SolveSolvesTheEditedLayout) {
     for (int wait = 0; wait < 500 && uiMode != Solution; ++wait) ProcessEvents(20);
     ASSERT_EQ(uiMode, Solution);
     EXPECT_EQ(lastResult, Solved);
-    EXPECT_EQ(gameSearch.solutionLength, 2);
+    EXPECT_EQ(gameRecord.solutionLength, 2);
     EXPECT_EQ(startLayout, LayoutOf({{BigTopLeft, B3}, {Small, B5}}));
 }
 

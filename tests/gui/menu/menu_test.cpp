@@ -98,7 +98,7 @@ TEST_F(MenuTest, CopyLayoutPutsTheOneLineCodeOfTheLayoutOnShow) {
     PressAt(CellCentreX(13), CellCentreY(13));
     MoveTo(CellCentreX(17), CellCentreY(17));
     ReleaseAt(CellCentreX(17), CellCentreY(17));
-    ASSERT_EQ(stepCount, 1);
+    ASSERT_EQ(gameRecord.stepCount, 1);
     Click(ID_JAPANESE);
     ASSERT_TRUE(Choose(ROW_MENU_COPY));
     EXPECT_EQ(ClipboardTextForTest(), "|@@|/|@@|/|--|/|.*|/**.*");
@@ -109,7 +109,7 @@ TEST_F(MenuTest, CopyLayoutPutsTheOneLineCodeOfTheLayoutOnShow) {
     ASSERT_TRUE(Choose(ROW_MENU_PASTE));
     EXPECT_EQ(uiMode, Play);
     EXPECT_EQ(startLayout, copied);
-    EXPECT_EQ(stepCount, 0);
+    EXPECT_EQ(gameRecord.stepCount, 0);
 }
 
 TEST_F(MenuTest, PasteLayoutStartsAGameAsCtrlVDoes) {

@@ -89,6 +89,6 @@ void PlayTest::ExpectPieceFollowsPointer() {
 
 int PlayTest::BoardsAgree() {
     for (int cell = 0; cell < LAYOUT_CELLS; ++cell)
-        if (gameSearch.board.workBoard[cellToMailbox[cell]] != currentLayout[cell]) return 0;
+        if (gameRecord.board.workBoard[cellToMailbox[cell]] != currentLayout[cell]) return 0;
     return 1;
 }
