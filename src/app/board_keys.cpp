@@ -3,6 +3,7 @@
 #include "app/board_keys.h"
 
 #include "app/layout_analysis.h"
+#include "editor/editor.h"
 #include "play/game_change.h"
 #include "play/hint.h"
 #include "play/animation.h"
@@ -36,6 +37,12 @@ StepDirection ArrowDirection(unsigned key) {
 
 
 }   // namespace
+
+std::intptr_t EditKey(DialogHandle dialog, unsigned key, unsigned modifiers) {
+    if (key != KEY_UNDO || modifiers != KEYMOD_CONTROL) return FALSE;
+    UndoClear(dialog);   // the editor's one undo: the last Clear
+    return TRUE;
+}
 
 std::intptr_t PlayKey(DialogHandle dialog, unsigned key, unsigned modifiers) {
     if (HintKey(dialog, key, modifiers)) return TRUE;

@@ -130,7 +130,7 @@ std::intptr_t Route(DialogHandle dialog, unsigned message, std::uintptr_t wParam
             return TRUE;
         case ID_CLEAR_UNDO:
             if (uiMode == Edit) {
-                ClearBoard(dialog);
+                ClearOrUndoClear(dialog);
                 return TRUE;
             }
             if (uiMode == Play) {
@@ -195,6 +195,7 @@ std::intptr_t Route(DialogHandle dialog, unsigned message, std::uintptr_t wParam
         }
         if (BoardMenuKey(dialog, static_cast<unsigned>(wParam), static_cast<unsigned>(lParam))) return TRUE;
         switch (uiMode) {
+        case Edit: return EditKey(dialog, static_cast<unsigned>(wParam), static_cast<unsigned>(lParam));
         case Play: return PlayKey(dialog, static_cast<unsigned>(wParam), static_cast<unsigned>(lParam));
         case Solution:
         case AutoPlay: return PlaybackKey(dialog, static_cast<unsigned>(wParam));

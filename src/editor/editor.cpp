@@ -122,13 +122,29 @@ void EditDrop(DialogHandle dialog) {
 }
 
 void ClearBoard(DialogHandle) {
+    editDrag.beforeClear = currentLayout;
     for (int cell = 0; cell < LAYOUT_CELLS; ++cell) {
         if (currentLayout[cell] < BigTopLeft) {
             currentLayout[cell] = Empty;
             startLayout[cell] = Empty;
         }
     }
+    editDrag.cleared = 1;
+    editDrag.afterClear = currentLayout;
     RenderBoard();
+}
+
+void UndoClear(DialogHandle) {
+    if (uiMode != Edit || editDrag.pickedCode != 0 || !ClearCanBeUndone(currentLayout)) return;
+    currentLayout = editDrag.beforeClear;
+    startLayout = editDrag.beforeClear;
+    editDrag.cleared = 0;
+    RenderBoard();
+}
+
+void ClearOrUndoClear(DialogHandle dialog) {
+    if (ClearCanBeUndone(currentLayout)) UndoClear(dialog);
+    else ClearBoard(dialog);
 }
 
 void EditCancelDrag(DialogHandle dialog) {

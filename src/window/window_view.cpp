@@ -2,6 +2,7 @@
 #include "window/window_view.h"
 
 #include "window/counters.h"
+#include "window/texts.h"
 #include "window/window_state.h"
 #include "resources/dialog_template.h"
 #include "solver/solver.h"
@@ -38,10 +39,16 @@ void ShowSolution(DialogHandle dialog) {
     Enable(dialog, ID_AUTO, forward);
 }
 
+// Edit: the Clear button reads Undo while the last Clear can be taken back.
+void ShowEdit(DialogHandle dialog) {
+    SetControlText(dialog, ID_CLEAR_UNDO, RowText(ClearCanBeUndone(currentLayout) ? ROW_UNDO : ROW_CLEAR));
+}
+
 }   // namespace
 
 void ShowControlsFromState(DialogHandle dialog) {
     if (!dialog) return;
-    if (uiMode == Play) ShowPlay(dialog);
+    if (uiMode == Edit) ShowEdit(dialog);
+    else if (uiMode == Play) ShowPlay(dialog);
     else if (uiMode == Solution) ShowSolution(dialog);
 }
