@@ -13,6 +13,7 @@
 #include "model/steps.h"
 #include "model/piece_shapes.h"
 #include "play/drag.h"
+#include "play/hint.h"
 #include "play/keyboard_play.h"
 #include "play/move_record.h"
 #include "resources/dialog_template.h"
@@ -89,6 +90,7 @@ void EndPlayAnimation() {
 void RedoMoveDone() {
     PlaceMovingPieces(AT_TO_CELL, LAYOUT_ONLY);   // gameRecord.board.workBoard already holds the move
     const SearchNode &node = gameRecord.nodes[gameRecord.currentNode];
+    ForgetHint();   // a hint is about the position before the move
     RecordMove(mailboxToCell[node.moveFrom], mailboxToCell[node.moveTo]);
     if (lastResult != Solved && gameRecord.currentNode != gameRecord.stepTarget) {
         if (NextMoveAllowed()) {

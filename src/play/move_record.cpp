@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "window/window_state.h"
-#include "play/hint.h"
 #include "model/search_node.h"
 #include "model/steps.h"
 #include "solver/moves.h"
@@ -13,7 +12,6 @@
 
 void RecordMove(int fromCell, int toCell) {
     if (lastResult == Solved) return;   // the game is over: nothing more is recorded
-    ForgetHint();                       // a hint is about the position before the move
     int n = gameRecord.nodeCount;
     ++gameRecord.generation;   // a hint asked before the move answers another position
     // A full pool, or a position wider than a node, is refused rather than written past.

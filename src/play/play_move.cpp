@@ -4,6 +4,7 @@
 #include "window/window_state.h"
 #include "model/piece_shapes.h"
 #include "play/drag.h"
+#include "play/hint.h"
 #include "play/move_record.h"
 #include "solver/moves.h"
 
@@ -16,5 +17,6 @@ void ApplyMove(const PlayMove &move) {
         ErasePiece(currentLayout, anim.movingPieces[i].code, anim.movingPieces[i].fromCell);
     PlaceMovingPieces(AT_TO_CELL, LAYOUT_AND_WORK_BOARD);
     gameRecord.board.movedCount = 0;
+    ForgetHint();   // a hint is about the position before the move
     RecordMove(move.fromCell, target);
 }
