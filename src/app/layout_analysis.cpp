@@ -84,7 +84,7 @@ std::string Percent(double value) {
 }
 
 void ShowLine(DialogHandle dialog, const char *text) {
-    if (hintShown) {   // a hint shown before no longer owns the line, nor the marker
+    if (hintMarks.hintShown) {   // a hint shown before no longer owns the line, nor the marker
         ForgetHint();
         RenderBoard();
     }

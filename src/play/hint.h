@@ -6,8 +6,8 @@
 
 #include "window/window_state.h"
 
-// hintCell, hintPath (the marks' cells) and the search's hand-off live in window/window_state.h;
-// the marks are drawn with the board's other marks (view/board_marks.cpp).
+// The hint on show (the marks' cells) lives in window/hint_marks.h, the search's hand-off in
+// hint.cpp; the marks are drawn with the board's other marks (view/board_marks.cpp).
 
 // Key H without Ctrl or Alt, in Play: the hint command. 1 when the key was the hint's.
 int HintKey(DialogHandle dialog, unsigned key, unsigned modifiers);

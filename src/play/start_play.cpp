@@ -11,10 +11,10 @@
 
 void StartPlay() {
     const PieceCounts counts = CountPieces(startLayout);   // by anchor only
-    smallCount = counts.small;
-    verticalCount = counts.vertical;
-    horizontalCount = counts.horizontal;
-    bigCount = counts.big;
+    startCounts.smallCount = counts.small;
+    startCounts.verticalCount = counts.vertical;
+    startCounts.horizontalCount = counts.horizontal;
+    startCounts.bigCount = counts.big;
     LayoutToMailbox(startLayout, gameRecord.board.workBoard);   // every code is copied as it is
     gameRecord.pieceRanges = RangesFromCounts(counts);
 

@@ -17,17 +17,14 @@ EditDragState editDrag;
 AnimationState anim;
 KeyFocusState keyFocus;
 
-int hintCell = -1;
-int hintPath[HINT_PATH_MAX] = {};
-int hintPathLength = 0;
+HintMarks hintMarks;
+StartCounts startCounts;
 
-int smallCount = 0, verticalCount = 0, horizontalCount = 0, bigCount = 0;
 
 int elapsedSeconds = 0;
 LayoutGrid runLayout{};
 RuleFlags runRules{};
 
-int hintShown = 0;
 
 std::string reportText;
 

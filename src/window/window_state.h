@@ -17,7 +17,9 @@
 #include "window/animation_state.h"
 #include "window/drag_state.h"
 #include "window/edit_drag_state.h"
+#include "window/hint_marks.h"
 #include "window/key_focus_state.h"
+#include "window/start_counts.h"
 #include "window/view_pointer.h"
 #include "window/window_setup.h"
 #include "platform/platform.h"
@@ -31,19 +33,6 @@ enum UiMode : int {
     Solution = 3,   // a solution (or the player's finished game) is shown and can be stepped
     AutoPlay = 4,   // the solution plays itself
     UI_MODE_COUNT   // size of the tables indexed by UiMode
-};
-
-// The game's state that a hint search overwrites (the move record in the pool, workBoard and
-// the rest of the core's state a search writes), kept while it runs.
-struct SavedGame {
-    SearchNode *nodes;   // a copy of the record's first `slotCount` nodes
-    int slotCount;       // nodeCount, or gameRecord.redoNodeCount when Undo left moves to redo
-    int nodeCount;
-    NodeRef firstNode, goalNode;
-    PieceRanges ranges;
-    MailboxBoard board;
-    RuleFlags rules;
-    int solutionLength;
 };
 
 // Timers of the main dialog.
@@ -77,13 +66,8 @@ extern int pushOthers;             // rule 2 ("Rule2"): 0 No, otherwise Yes; set
 extern int lastResult;             // SolveResult of the last run, Solved also after a won game;
                                    // move record, StartPlay; the solver thread during a run
 
-// --- The hint's mark (Play). Window only.
-extern int hintCell;                  // anchor cell of the piece the shown hint moves; -1 none; hint
-extern int hintPath[HINT_PATH_MAX];   // anchor cells the hinted piece passes, hintCell first; hint
-extern int hintPathLength;            // entries of hintPath; 0 while no hint names a move; hint
-
-// --- The game record and the path on show: gameRecord (window/game_record.h). Window only.
-extern int smallCount, verticalCount, horizontalCount, bigCount;   // pieces of startLayout; StartPlay
+// --- The game record and the path on show: gameRecord (window/game_record.h); the pieces of
+// the layout a game started from: startCounts (window/start_counts.h). Window only.
 
 // --- A solver run (app/solver_run.cpp).
 extern int elapsedSeconds;     // whole seconds since the run started; window only
@@ -93,8 +77,7 @@ extern RuleFlags runRules;     // the rule switches at the Solve command; before
 // The run's search, its thread's hand-off and its state are solver_run.cpp's own.
 
 // --- A hint search (play/hint.cpp). Its search, its thread's hand-off and the generation of the
-// game it answers are hint.cpp's own.
-extern int hintShown;   // the hint line shows a hint; window
+// game it answers are hint.cpp's own; the hint on show: hintMarks (window/hint_marks.h).
 
 // --- The report (window/report_box.cpp).
 extern std::string reportText;   // the last report, the only source of the box and the

@@ -138,7 +138,7 @@ class HintRaceTest : public AidsTest {
         ASSERT_FALSE(HintSearchRunning());
         ProcessEvents(20);
         EXPECT_EQ(Text(ID_HINT), PLAY_HINT_LINE);
-        EXPECT_EQ(hintCell, -1);
+        EXPECT_EQ(hintMarks.hintCell, -1);
         EXPECT_EQ(keyFocus.keyHeldCell, -1);
         ASSERT_EQ(uiMode, Play);
         EXPECT_EQ(currentLayout, layout);
@@ -196,7 +196,7 @@ TEST_F(HintRaceTest, AFaultyPasteChangesNothingAndTheHintGoesOn) {
     EXPECT_TRUE(HintSearchRunning());
     EXPECT_FALSE(firstHeld.load()->cancelRequested.load());
     LetHintFinish();
-    EXPECT_GE(hintCell, 0);
+    EXPECT_GE(hintMarks.hintCell, 0);
     EXPECT_NE(Text(ID_HINT), PLAY_HINT_LINE);
     EXPECT_EQ(gameRecord.nodeCount, 1);
     EXPECT_EQ(currentLayout, LayoutFromPicture(NINE_STEPS));
@@ -312,7 +312,7 @@ TEST_F(HintRaceTest, ARuleSwitchForgetsTheHintOfTheOldRules) {
         ASSERT_NE(Text(ID_HINT), PLAY_HINT_LINE);
         Click(radio);
         EXPECT_EQ(Text(ID_HINT), PLAY_HINT_LINE);
-        EXPECT_EQ(hintCell, -1);
+        EXPECT_EQ(hintMarks.hintCell, -1);
         // A running one ends without a word.
         HoldHint();
         Click(other);
@@ -326,7 +326,7 @@ TEST_F(HintRaceTest, ARuleSwitchForgetsTheHintOfTheOldRules) {
     EXPECT_TRUE(HintSearchRunning());
     EXPECT_FALSE(firstHeld.load()->cancelRequested.load());
     LetHintFinish();
-    EXPECT_GE(hintCell, 0);
+    EXPECT_GE(hintMarks.hintCell, 0);
 }
 
 }   // namespace

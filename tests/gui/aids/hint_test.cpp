@@ -97,7 +97,7 @@ TEST_F(HintTest, AfterAKnownFirstMoveTheHintGivesTheOptimumFromThere) {
             EXPECT_TRUE(boxes.empty());
             // The piece to move is marked: the hint's path starts at its centre.
             const int from = CellNamed(hint.from), to = CellNamed(hint.to);
-            EXPECT_EQ(hintCell, from);
+            EXPECT_EQ(hintMarks.hintCell, from);
             const int kind = AnchorKind(currentLayout[from]);
             ASSERT_NE(kind, 0) << hint.from << " holds no piece's anchor";
             EXPECT_EQ(SurfaceImageForTest(setup.backBuffer)
@@ -105,8 +105,8 @@ TEST_F(HintTest, AfterAKnownFirstMoveTheHintGivesTheOptimumFromThere) {
                                       CellTop(from) + MARKER_OFFSETS[kind].y + 15) |
                           0xFF000000u,
                       HINT_PIXEL);
-            EXPECT_EQ(hintPath[0], from);
-            EXPECT_EQ(hintPath[1], to);
+            EXPECT_EQ(hintMarks.hintPath[0], from);
+            EXPECT_EQ(hintMarks.hintPath[1], to);
 
             // The hinted move, made from the keyboard, leaves the promised steps minus those it cost.
             FocusBoard();
@@ -115,7 +115,7 @@ TEST_F(HintTest, AfterAKnownFirstMoveTheHintGivesTheOptimumFromThere) {
             Key(ArrowToward(from, to));
             Key(Qt::Key_Space);
             ASSERT_EQ(gameRecord.nodeCount, nodes + 1) << "the hinted move was not allowed";
-            EXPECT_EQ(hintCell, -1);
+            EXPECT_EQ(hintMarks.hintCell, -1);
             EXPECT_EQ(Text(ID_HINT), "Drag the mouse to move piece.");
             const int cost = gameRecord.stepCount - 1;
             HintAndWait();
@@ -158,7 +158,7 @@ TEST_F(HintTest, AnUnsolvablePositionSaysSoInBothLanguages) {
     StartGame(UNSOLVABLE);
     HintAndWait();
     EXPECT_EQ(Text(ID_HINT), "No solution from here.");
-    EXPECT_EQ(hintCell, -1);
+    EXPECT_EQ(hintMarks.hintCell, -1);
     EXPECT_EQ(uiMode, Play);
     EXPECT_TRUE(boxes.empty());
     Click(ID_JAPANESE);

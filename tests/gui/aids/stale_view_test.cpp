@@ -84,7 +84,7 @@ TEST_F(StaleViewTest, NoCommandLeavesTheHintsMarksOnTheBoard) {
         HintAndWait();
         ASSERT_GT(HintPixels(), 0);
         command.give();
-        EXPECT_EQ(hintPathLength, 0);
+        EXPECT_EQ(hintMarks.hintPathLength, 0);
         EXPECT_EQ(HintPixels(), 0);
     }
 }

@@ -45,10 +45,10 @@ TEST_F(StartPlayTest, CountsThePiecesAndRecordsTheStart) {
         SCOPED_TRACE(c.name);
         MoveSmallPiece(A5, B5 == c.layout[B5] ? C5 : B5);   // leave a game in progress first
         StartGameOn(c.layout);
-        EXPECT_EQ(smallCount, c.counts.small);
-        EXPECT_EQ(verticalCount, c.counts.vertical);
-        EXPECT_EQ(horizontalCount, c.counts.horizontal);
-        EXPECT_EQ(bigCount, c.counts.big);
+        EXPECT_EQ(startCounts.smallCount, c.counts.small);
+        EXPECT_EQ(startCounts.verticalCount, c.counts.vertical);
+        EXPECT_EQ(startCounts.horizontalCount, c.counts.horizontal);
+        EXPECT_EQ(startCounts.bigCount, c.counts.big);
         EXPECT_EQ(gameRecord.pieceRanges.smallBegin, c.ranges.smallBegin);
         EXPECT_EQ(gameRecord.pieceRanges.verticalBegin, c.ranges.verticalBegin);
         EXPECT_EQ(gameRecord.pieceRanges.horizontalBegin, c.ranges.horizontalBegin);

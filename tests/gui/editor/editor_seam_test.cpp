@@ -69,8 +69,8 @@ TEST_F(EditorSeamTest, PlayStartsFromTheEditedLayout) {
     EXPECT_EQ(uiMode, Play);
     EXPECT_EQ(startLayout, edited);
     EXPECT_EQ(currentLayout, edited);
-    EXPECT_EQ(smallCount, 3);
-    EXPECT_EQ(horizontalCount, 2);
+    EXPECT_EQ(startCounts.smallCount, 3);
+    EXPECT_EQ(startCounts.horizontalCount, 2);
     EXPECT_EQ(gameRecord.pieceRanges.pieceCount, 10);
     EXPECT_EQ(Text(ID_PLAY_STEPS), "0");
 }
