@@ -87,9 +87,13 @@ std::intptr_t PlayButtonDown(std::intptr_t lParam) {
     return TRUE;
 }
 
-// A rule radio. A hint found under the old rules, or still searching under them, goes.
-void SetRule(int &rule, int value) {
-    if ((rule != 0) != (value != 0)) BeforeGameChange(GAME_RULES);
+// A rule radio. A hint found under the old rules, or still searching under them, goes, and so does
+// a report of the old rules (from the box and from Copy).
+void SetRule(DialogHandle dialog, int &rule, int value) {
+    if ((rule != 0) != (value != 0)) {
+        BeforeGameChange(GAME_RULES);
+        ClearReport(dialog);
+    }
     rule = value;
 }
 
@@ -120,10 +124,10 @@ std::intptr_t Route(DialogHandle dialog, unsigned message, std::uintptr_t wParam
         case ID_STEP_BACK: StepBackCommand(); return TRUE;
         case ID_STEP_FORWARD: StepForwardCommand(); return TRUE;
         case ID_AUTO: AutoCommand(); return TRUE;
-        case ID_RULE1_NO: SetRule(continuousMovement, 0); return TRUE;
-        case ID_RULE1_YES: SetRule(continuousMovement, 1); return TRUE;
-        case ID_RULE2_NO: SetRule(pushOthers, 0); return TRUE;
-        case ID_RULE2_YES: SetRule(pushOthers, 1); return TRUE;
+        case ID_RULE1_NO: SetRule(dialog, continuousMovement, 0); return TRUE;
+        case ID_RULE1_YES: SetRule(dialog, continuousMovement, 1); return TRUE;
+        case ID_RULE2_NO: SetRule(dialog, pushOthers, 0); return TRUE;
+        case ID_RULE2_YES: SetRule(dialog, pushOthers, 1); return TRUE;
         case ID_JAPANESE:
             LanguageSwitch(dialog);
             ShowHintLine(dialog);

@@ -65,7 +65,7 @@ class StaleViewTest : public AidsTest {
     };
     std::vector<Command> Commands() {
         return {
-            {"rule switch", [this] { Click(continuousMovement ? ID_RULE1_NO : ID_RULE1_YES); }, 0},
+            {"rule switch", [this] { Click(continuousMovement ? ID_RULE1_NO : ID_RULE1_YES); }, 1},
             {"paste", [this] { PressPaste(); }, 1},
             {"open", [this] { Key(Qt::Key_O, Qt::ControlModifier); }, 0},
             {"drop", [this] { DropFile(openedFile); }, 1},
