@@ -45,17 +45,18 @@ const ModeRow MODE_TABLE[] = {
     {ID_COPY, ID_COPY, ENABLE, {ON, ON, OFF, ON, OFF}},                      // Copy
 };
 
+// The enabled state a row's value gives.
+int RowEnables(int value) {
+    return value == ON_AT_NO_STEP  ? gameRecord.stepCount == 0
+           : value == ON_WITH_STEP ? gameRecord.stepCount != 0
+                                   : value == ON;
+}
+
 void ApplyModeRow(DialogHandle dialog, const ModeRow &row, int mode) {
     int value = row.value[mode];
     for (int id = row.firstId; id <= row.lastId; ++id) {
-        if (row.kind == CAPTION) {
-            SetControlText(dialog, id, value == NO_TEXT ? "" : RowText(value));
-        } else {
-            int enable = value == ON_AT_NO_STEP  ? gameRecord.stepCount == 0
-                         : value == ON_WITH_STEP ? gameRecord.stepCount != 0
-                                                 : value == ON;
-            EnableControl(dialog, id, enable);
-        }
+        if (row.kind == CAPTION) SetControlText(dialog, id, value == NO_TEXT ? "" : RowText(value));
+        else EnableControl(dialog, id, RowEnables(value));
     }
 }
 
@@ -65,4 +66,12 @@ void SetUiMode(DialogHandle dialog, UiMode mode) {
     if (mode < Edit || mode >= UI_MODE_COUNT) return;
     uiMode = mode;
     for (const ModeRow &row : MODE_TABLE) ApplyModeRow(dialog, row, mode);
+}
+
+int ModeEnablesControl(UiMode mode, int id) {
+    if (mode < Edit || mode >= UI_MODE_COUNT) return -1;
+    int enable = -1;   // the last row that names the control decides, as SetUiMode applies them
+    for (const ModeRow &row : MODE_TABLE)
+        if (row.kind == ENABLE && id >= row.firstId && id <= row.lastId) enable = RowEnables(row.value[mode]);
+    return enable;
 }

@@ -3,6 +3,7 @@
 
 #include "window/counters.h"
 #include "window/texts.h"
+#include "window/ui_mode.h"
 #include "window/window_state.h"
 #include "resources/dialog_template.h"
 #include "solver/solver.h"
@@ -18,25 +19,16 @@ void Enable(DialogHandle dialog, int id, int enable) {
     EnableControl(dialog, id, enable);
 }
 
-void ShowPlay(DialogHandle dialog) {
-    ShowPlayStepsCounter(dialog, gameRecord.stepCount);
-    ShowPlayCaption(dialog);
-    // Undo while a step can be taken back (a press while one slides back is ignored by the command).
-    Enable(dialog, ID_CLEAR_UNDO, gameRecord.stepCount != 0);
-    // The rules lock while a game has steps.
-    for (int id = ID_RULE1_LABEL; id <= ID_RULE2_YES; ++id) Enable(dialog, id, gameRecord.stepCount == 0);
-}
-
-// Solution: Top and Undo while the step on show is past the path's start, Redo and Auto while it is
-// short of its end (the counter's "step / length") (a press while a step slides is ignored by the command, and the button keeps the focus).
-void ShowSolution(DialogHandle dialog) {
-    const int shown = gameRecord.currentNode != NO_NODE;
-    const int back = shown && gameRecord.stepCount != 0,
-              forward = shown && gameRecord.stepCount < gameRecord.solutionLength;
-    Enable(dialog, ID_TOP, back);
-    Enable(dialog, ID_STEP_BACK, back);
-    Enable(dialog, ID_STEP_FORWARD, forward);
-    Enable(dialog, ID_AUTO, forward);
+// Whether control `id` can act now: the mode's table, and in Solution the place on the path (Top
+// and Undo past its start, Redo and Auto short of its end, the counter's "step / length"; a press
+// while a step slides is ignored by the command, and the button keeps the focus).
+// The game record is read in Solution only: while Solving the solver thread writes it.
+int CanAct(int id) {
+    if (uiMode == Solution && (id == ID_TOP || id == ID_STEP_BACK))
+        return gameRecord.currentNode != NO_NODE && gameRecord.stepCount != 0;
+    if (uiMode == Solution && (id == ID_STEP_FORWARD || id == ID_AUTO))
+        return gameRecord.currentNode != NO_NODE && gameRecord.stepCount < gameRecord.solutionLength;
+    return ModeEnablesControl(uiMode, id);
 }
 
 // Edit: the Clear button reads Undo while the last Clear can be taken back.
@@ -48,7 +40,13 @@ void ShowEdit(DialogHandle dialog) {
 
 void ShowControlsFromState(DialogHandle dialog) {
     if (!dialog) return;
+    for (int id = FIRST_CONTROL_ID; id <= LAST_CONTROL_ID; ++id) {
+        const int enable = CanAct(id);
+        if (enable >= 0) Enable(dialog, id, enable);
+    }
     if (uiMode == Edit) ShowEdit(dialog);
-    else if (uiMode == Play) ShowPlay(dialog);
-    else if (uiMode == Solution) ShowSolution(dialog);
+    if (uiMode == Play) {
+        ShowPlayStepsCounter(dialog, gameRecord.stepCount);
+        ShowPlayCaption(dialog);
+    }
 }
