@@ -1,20 +1,15 @@
-// startLayout turned into the play model: piece counts and ranges, workBoard, and a new move
-// record holding the start position.
+// startLayout turned into the play model: the game record's piece ranges and board, and a new
+// move record holding the start position.
 #include "play/start_play.h"
 
 #include "window/window_state.h"
 #include "window/counters.h"
-#include "solver/search_context.h"
 #include "model/search_node.h"
 #include "play/move_record.h"
 #include "resources/dialog_template.h"
 
 void StartPlay() {
-    const PieceCounts counts = CountPieces(startLayout);   // by anchor only
-    startCounts.smallCount = counts.small;
-    startCounts.verticalCount = counts.vertical;
-    startCounts.horizontalCount = counts.horizontal;
-    startCounts.bigCount = counts.big;
+    const PieceCounts counts = CountPieces(startLayout);        // by anchor only
     LayoutToMailbox(startLayout, gameRecord.board.workBoard);   // every code is copied as it is
     gameRecord.pieceRanges = RangesFromCounts(counts);
 

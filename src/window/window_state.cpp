@@ -18,7 +18,6 @@ AnimationState anim;
 KeyFocusState keyFocus;
 
 HintMarks hintMarks;
-StartCounts startCounts;
 
 
 int elapsedSeconds = 0;

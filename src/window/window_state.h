@@ -19,7 +19,6 @@
 #include "window/edit_drag_state.h"
 #include "window/hint_marks.h"
 #include "window/key_focus_state.h"
-#include "window/start_counts.h"
 #include "window/view_pointer.h"
 #include "window/window_setup.h"
 #include "platform/platform.h"
@@ -66,8 +65,8 @@ extern int pushOthers;             // rule 2 ("Rule2"): 0 No, otherwise Yes; set
 extern int lastResult;             // SolveResult of the last run, Solved also after a won game;
                                    // move record, StartPlay; the solver thread during a run
 
-// --- The game record and the path on show: gameRecord (window/game_record.h); the pieces of
-// the layout a game started from: startCounts (window/start_counts.h). Window only.
+// --- The game record and the path on show: gameRecord (window/game_record.h); the window's
+// thread, and the solver thread while it copies its solution in during a run.
 
 // --- A solver run (app/solver_run.cpp).
 extern int elapsedSeconds;     // whole seconds since the run started; window only

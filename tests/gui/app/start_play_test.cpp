@@ -45,10 +45,11 @@ TEST_F(StartPlayTest, CountsThePiecesAndRecordsTheStart) {
         SCOPED_TRACE(c.name);
         MoveSmallPiece(A5, B5 == c.layout[B5] ? C5 : B5);   // leave a game in progress first
         StartGameOn(c.layout);
-        EXPECT_EQ(startCounts.smallCount, c.counts.small);
-        EXPECT_EQ(startCounts.verticalCount, c.counts.vertical);
-        EXPECT_EQ(startCounts.horizontalCount, c.counts.horizontal);
-        EXPECT_EQ(startCounts.bigCount, c.counts.big);
+        const PieceRanges &r = gameRecord.pieceRanges;   // each kind's count is the width of its range
+        EXPECT_EQ(r.verticalBegin - r.smallBegin, c.counts.small);
+        EXPECT_EQ(r.horizontalBegin - r.verticalBegin, c.counts.vertical);
+        EXPECT_EQ(r.bigBegin - r.horizontalBegin, c.counts.horizontal);
+        EXPECT_EQ(r.pieceCount - r.bigBegin, c.counts.big);
         EXPECT_EQ(gameRecord.pieceRanges.smallBegin, c.ranges.smallBegin);
         EXPECT_EQ(gameRecord.pieceRanges.verticalBegin, c.ranges.verticalBegin);
         EXPECT_EQ(gameRecord.pieceRanges.horizontalBegin, c.ranges.horizontalBegin);

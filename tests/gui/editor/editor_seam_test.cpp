@@ -69,8 +69,9 @@ TEST_F(EditorSeamTest, PlayStartsFromTheEditedLayout) {
     EXPECT_EQ(uiMode, Play);
     EXPECT_EQ(startLayout, edited);
     EXPECT_EQ(currentLayout, edited);
-    EXPECT_EQ(startCounts.smallCount, 3);
-    EXPECT_EQ(startCounts.horizontalCount, 2);
+    const PieceRanges &ranges = gameRecord.pieceRanges;
+    EXPECT_EQ(ranges.verticalBegin - ranges.smallBegin, 3);   // small pieces
+    EXPECT_EQ(ranges.bigBegin - ranges.horizontalBegin, 2);   // horizontal pieces
     EXPECT_EQ(gameRecord.pieceRanges.pieceCount, 10);
     EXPECT_EQ(Text(ID_PLAY_STEPS), "0");
 }
