@@ -3,6 +3,7 @@
 #include "app/board_keys.h"
 
 #include "app/layout_analysis.h"
+#include "editor/editor.h"
 #include "play/game_change.h"
 #include "play/hint.h"
 #include "play/animation.h"
@@ -24,41 +25,49 @@ std::intptr_t PressIfEnabled(DialogHandle dialog, int id, void (*command)()) {
     return TRUE;
 }
 
-int ArrowDirection(unsigned key) {
+StepDirection ArrowDirection(unsigned key) {
     switch (key) {
-    case KEY_UP: return DIR_UP;
-    case KEY_DOWN: return DIR_DOWN;
-    case KEY_LEFT: return DIR_LEFT;
-    case KEY_RIGHT: return DIR_RIGHT;
-    default: return DIR_NONE;
+    case KEY_UP: return StepUp;
+    case KEY_DOWN: return StepDown;
+    case KEY_LEFT: return StepLeft;
+    case KEY_RIGHT: return StepRight;
+    default: return STEP_NONE;
     }
 }
 
-int ShowsBoardKeys() { return uiMode == Play || uiMode == Solution || uiMode == AutoPlay; }
 
 }   // namespace
+
+std::intptr_t EditKey(DialogHandle dialog, unsigned key, unsigned modifiers) {
+    if (key != KEY_UNDO || modifiers != KEYMOD_CONTROL) return FALSE;
+    UndoClear(dialog);   // the editor's one undo: the last Clear
+    return TRUE;
+}
 
 std::intptr_t PlayKey(DialogHandle dialog, unsigned key, unsigned modifiers) {
     if (HintKey(dialog, key, modifiers)) return TRUE;
     if (key == KEY_UNDO && modifiers == KEYMOD_CONTROL) return PressIfEnabled(dialog, ID_CLEAR_UNDO, PlayUndo);
     if ((key == KEY_UNDO && modifiers == (KEYMOD_CONTROL | KEYMOD_SHIFT)) ||
-        (key == KEY_REDO && modifiers == KEYMOD_CONTROL))
-        return PressIfEnabled(dialog, ID_CLEAR_UNDO, PlayRedo);
-    if (!boardFocused || modifiers != 0) return FALSE;
-    const int direction = ArrowDirection(key);
-    if (direction != DIR_NONE) {
-        if (keyHeldCell >= 0) BeforeGameChange(GAME_MOVE);   // the held piece moves; the frame alone moves freely
+        (key == KEY_REDO && modifiers == KEYMOD_CONTROL)) {
+        PlayRedo();   // no button of its own: the record says whether there is a step to redo
+        return TRUE;
+    }
+    if (!keyFocus.boardFocused || modifiers != 0) return FALSE;
+    const StepDirection direction = ArrowDirection(key);
+    if (direction != STEP_NONE) {
+        if (keyFocus.keyHeldCell >= 0)
+            BeforeGameChange(GAME_MOVE);   // the held piece moves; the frame alone moves freely
         KeyboardArrow(direction);
         return TRUE;
     }
     if (key != KEY_SPACE) return FALSE;
-    if (keyHeldCell < 0) BeforeGameChange(GAME_MOVE);   // picking a piece up starts a move
+    if (keyFocus.keyHeldCell < 0) BeforeGameChange(GAME_MOVE);   // picking a piece up starts a move
     KeyboardSpace();
     return TRUE;
 }
 
 std::intptr_t PlaybackKey(DialogHandle dialog, unsigned key) {
-    if (!boardFocused) return FALSE;
+    if (!keyFocus.boardFocused) return FALSE;
     switch (key) {
     case KEY_HOME: return PressIfEnabled(dialog, ID_TOP, TopCommand);
     case KEY_END: return PressIfEnabled(dialog, ID_TOP, LastStepCommand);
@@ -69,18 +78,14 @@ std::intptr_t PlaybackKey(DialogHandle dialog, unsigned key) {
     }
 }
 
-void BoardFocusChanged(int focused) {
-    boardFocused = focused ? 1 : 0;
-    // During an animation its next frame shows the focus frame.
-    if (ShowsBoardKeys() && !undoAnimating && !stepAnimating && backBuffer) RenderBoard();
-}
+void BoardFocusChanged(int focused) { SetBoardFocus(focused); }   // the routing draws the frame
 
 void FocusOnViewPress(DialogHandle dialog, std::intptr_t lParam) {
-    const int x = static_cast<std::int16_t>(PointX(lParam)) - viewRect.left;
-    const int y = static_cast<std::int16_t>(PointY(lParam)) - viewRect.top;
+    const int x = static_cast<std::int16_t>(PointX(lParam)) - setup.viewRect.left;
+    const int y = static_cast<std::int16_t>(PointY(lParam)) - setup.viewRect.top;
     if (x < 0 || y < 0 || x >= VIEW_WIDTH || y >= VIEW_HEIGHT) return;
     if (uiMode == Play && x >= BOARD_LEFT && y >= BOARD_TOP)
-        focusCell = (x - BOARD_LEFT) / CELL_SIZE + (y - BOARD_TOP) / CELL_SIZE * BOARD_COLUMNS;
+        SetFocusCell((x - BOARD_LEFT) / CELL_SIZE + (y - BOARD_TOP) / CELL_SIZE * BOARD_COLUMNS);
     FocusDialogArea(dialog);
 }
 

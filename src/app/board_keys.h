@@ -1,11 +1,12 @@
 // The board view's keyboard: its focus, the keys of Play and of the solution display, and the
-// Play-mode Undo that the button and Ctrl+Z share. The editor takes no keys.
+// Play-mode Undo that the button and Ctrl+Z share. The editor takes Ctrl+Z alone (Undo of Clear).
 #pragma once
 
 #include <cstdint>
 
 #include "window/window_state.h"
 
+std::intptr_t EditKey(DialogHandle dialog, unsigned key, unsigned modifiers);
 std::intptr_t PlayKey(DialogHandle dialog, unsigned key, unsigned modifiers);
 std::intptr_t PlaybackKey(DialogHandle dialog, unsigned key);
 void BoardFocusChanged(int focused);   // MSG_SETFOCUS, MSG_KILLFOCUS

@@ -30,9 +30,17 @@ struct MenuRow {
     int row;
 };
 const MenuRow MENU_ROWS[] = {
-    {ID_MENU_OPEN, ROW_MENU_OPEN},         {ID_MENU_SAVE, ROW_MENU_SAVE},       {0, 0},
-    {ID_MENU_COPY, ROW_MENU_COPY},         {ID_MENU_PASTE, ROW_MENU_PASTE},     {0, 0},
-    {ID_MENU_HOW_HARD, ROW_MENU_HOW_HARD}, {ID_MENU_HARDEST, ROW_MENU_HARDEST}, {ID_MENU_RANDOM, ROW_MENU_RANDOM},
+    {ID_MENU_OPEN, ROW_MENU_OPEN},
+    {ID_MENU_SAVE, ROW_MENU_SAVE},
+    {0, 0},
+    {ID_MENU_COPY, ROW_MENU_COPY},
+    {ID_MENU_PASTE, ROW_MENU_PASTE},
+    {0, 0},
+    {ID_MENU_HOW_HARD, ROW_MENU_HOW_HARD},
+    {ID_MENU_HARDEST, ROW_MENU_HARDEST},
+    {ID_MENU_RANDOM, ROW_MENU_RANDOM},
+    {0, 0},
+    {ID_MENU_HELP, ROW_MENU_HELP},
 };
 constexpr int MENU_ITEMS = sizeof MENU_ROWS / sizeof MENU_ROWS[0];
 
@@ -40,20 +48,20 @@ constexpr int MENU_ITEMS = sizeof MENU_ROWS / sizeof MENU_ROWS[0];
 bool ClickOnView(std::intptr_t lParam, Point &screen) {
     screen = {PointX(lParam), PointY(lParam)};
     const Point client = ClientToScreen(0, 0);
-    const int x = screen.x - client.x - viewRect.left, y = screen.y - client.y - viewRect.top;
+    const int x = screen.x - client.x - setup.viewRect.left, y = screen.y - client.y - setup.viewRect.top;
     return x >= 0 && y >= 0 && x < VIEW_WIDTH && y < VIEW_HEIGHT;
 }
 
 // From the keyboard the menu opens at the centre of the framed cell.
 Point FocusCellOnScreen() {
-    return ClientToScreen(viewRect.left + CellLeft(focusCell) + CELL_SIZE / 2,
-                          viewRect.top + CellTop(focusCell) + CELL_SIZE / 2);
+    return ClientToScreen(setup.viewRect.left + CellLeft(keyFocus.focusCell) + CELL_SIZE / 2,
+                          setup.viewRect.top + CellTop(keyFocus.focusCell) + CELL_SIZE / 2);
 }
 
 }   // namespace
 
 int BoardMenuAvailable() {
-    return (uiMode == Edit || uiMode == Play) && !HintSearchRunning() && pickedCode == 0 && !undoAnimating;
+    return (uiMode == Edit || uiMode == Play) && !HintSearchRunning() && drag.pickedCode == 0 && !anim.undoAnimating;
 }
 
 void BoardContextMenu(DialogHandle dialog, std::intptr_t lParam) {
@@ -128,6 +136,6 @@ void PasteLayoutCommand(DialogHandle dialog) {
 }
 
 void ShowKeys(DialogHandle dialog) {
-    if (pickedCode != 0) return;   // a drag holds the pointer, which a box would leave confined
+    if (drag.pickedCode != 0) return;   // a drag holds the pointer, which a box would leave confined
     ShowInformation(dialog, MessageText(MESSAGE_KEYS));
 }

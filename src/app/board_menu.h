@@ -17,6 +17,7 @@ enum : int {
     ID_MENU_HOW_HARD,      // How hard is this?
     ID_MENU_HARDEST,       // Hardest layout of these pieces
     ID_MENU_RANDOM,        // A random layout of these pieces
+    ID_MENU_HELP,          // Keys and how to play, as F1
 };
 
 // 1 while the menu and its commands are open to the user: Edit or Play, no hint search running,

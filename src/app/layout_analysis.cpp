@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cstdio>
 #include <exception>
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <random>
@@ -47,6 +48,14 @@ struct KeptAnalysis {
 
 std::vector<KeptAnalysis> keptAnalyses;                  // window only
 std::mt19937_64 randomLayouts{std::random_device{}()};   // draws the random layouts; window only
+
+// The run: the same hand-off as a solver run's, on the same thread.
+int analysisActive = 0;    // from the menu command until the done message is handled; window
+int analysisClosing = 0;   // cancelled by a mode change, the menu or close: no reaction; window
+// Set by the window to end a running analysis; the analysis polls it and returns within milliseconds.
+std::atomic<bool> analysisCancel{false};
+// Released by the thread once its result is handed over; the done handler acquires it first.
+std::atomic<int> analysisFinished{0};
 
 // The question being answered: window only.
 int askedQuestion = ASK_HOW_HARD;
@@ -87,7 +96,7 @@ std::string Percent(double value) {
 }
 
 void ShowLine(DialogHandle dialog, const char *text) {
-    if (hintShown) {   // a hint shown before no longer owns the line, nor the marker
+    if (hintMarks.hintShown) {   // a hint shown before no longer owns the line, nor the marker
         ForgetHint();
         RenderBoard();
     }
@@ -187,7 +196,7 @@ int StartAnalysis(const analysis::PieceSet &set, const RuleFlags &rules) {
 }   // namespace
 
 void AnalysisCommand(DialogHandle dialog, int question) {
-    if ((uiMode != Edit && uiMode != Play) || HintSearchRunning() || pickedCode != 0) return;
+    if ((uiMode != Edit && uiMode != Play) || HintSearchRunning() || drag.pickedCode != 0) return;
     CancelAnalysis();
     const std::optional<analysis::PieceSet> set = analysis::SetOfLayout(currentLayout);
     if (!set) {
@@ -249,6 +258,10 @@ void AnalysisDone(DialogHandle dialog) {
 }
 
 int AnalysisRunning() { return analysisActive; }
+
+int AnalysisCancelRequested() { return analysisCancel.load() ? 1 : 0; }
+
+void RequestAnalysisCancel() { analysisCancel.store(true); }
 
 void CancelAnalysis() {
     if (!analysisActive) return;

@@ -28,6 +28,10 @@ int AnswerOverflow(DialogHandle dialog);
 void AnalysisAfterRun();
 // 1 from the command until its thread has reported back.
 int AnalysisRunning();
+// 1 once the last analysis started was told to end.
+int AnalysisCancelRequested();
 // Ends a running analysis (sets its flag, waits serving its calls); nothing is shown of it. Every
 // command that changes the mode or the game, the menu and close call it first.
 void CancelAnalysis();
+// Asks a running analysis to stop, without waiting: Cancel while an overflow is answered.
+void RequestAnalysisCancel();

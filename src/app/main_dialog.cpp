@@ -4,6 +4,7 @@
 #include "app/main_dialog.h"
 
 #include "window/counters.h"
+#include "window/window_view.h"
 #include "app/open_layout.h"
 #include "app/board_keys.h"
 #include "app/board_menu.h"
@@ -24,6 +25,7 @@
 #include "window/report_box.h"
 #include "window/rule_controls.h"
 #include "resources/dialog_template.h"
+#include "view/board_marks.h"
 #include "view/render.h"
 #include "view/view_geometry.h"
 
@@ -33,27 +35,24 @@ namespace {
 // that a position left of or above the client area (held by a drag) stays negative instead of
 // turning into a large number.
 void StorePointer(std::intptr_t lParam) {
-    pointerX = static_cast<std::int16_t>(PointX(lParam)) - viewRect.left;
-    pointerY = static_cast<std::int16_t>(PointY(lParam)) - viewRect.top;
+    viewPointer.x = static_cast<std::int16_t>(PointX(lParam)) - setup.viewRect.left;
+    viewPointer.y = static_cast<std::int16_t>(PointY(lParam)) - setup.viewRect.top;
 }
 
-int InEditArea() { return pointerX >= 0 && pointerX < VIEW_WIDTH && pointerY >= BOARD_TOP && pointerY < VIEW_HEIGHT; }
+int InEditArea() {
+    return viewPointer.x >= 0 && viewPointer.x < VIEW_WIDTH && viewPointer.y >= BOARD_TOP &&
+           viewPointer.y < VIEW_HEIGHT;
+}
 int InBoardArea() {
-    return pointerX >= BOARD_LEFT && pointerX < VIEW_WIDTH && pointerY >= BOARD_TOP && pointerY < VIEW_HEIGHT;
+    return viewPointer.x >= BOARD_LEFT && viewPointer.x < VIEW_WIDTH && viewPointer.y >= BOARD_TOP &&
+           viewPointer.y < VIEW_HEIGHT;
 }
 
 // A mode change can arrive from the keyboard while a piece is held: the held piece goes back
 // and the pointer is freed, so that no drag outlives its mode.
 void LetGoOfHeldPiece(DialogHandle dialog) {
-    if (pickedCode == 0) return;
-    if (uiMode == Edit) {
-        EditCancelDrag(dialog);
-    } else {
-        ConfinePointer(nullptr);
-        dragDirection = DIR_NONE;   // both layouts are reloaded from startLayout right after
-        movingPieceCount = 0;
-    }
-    pickedCode = 0;
+    if (uiMode == Edit) EditCancelDrag(dialog);
+    else if (drag.pickedCode != 0) CancelDrag();
 }
 
 // The counters a new game or edit starts from.
@@ -67,7 +66,8 @@ void ResetCounters(DialogHandle dialog) {
 int CommandsLocked() { return uiMode == Solving || uiMode == AutoPlay; }
 
 void Paint(std::uintptr_t wParam) {
-    if (backBuffer) PaintSurface(reinterpret_cast<PaintHandle>(wParam), backBuffer, viewRect.left, viewRect.top);
+    if (setup.backBuffer)
+        PaintSurface(reinterpret_cast<PaintHandle>(wParam), setup.backBuffer, setup.viewRect.left, setup.viewRect.top);
 }
 
 // A press is taken in the view below the label strip (Edit: palette and board) or on the
@@ -89,19 +89,26 @@ std::intptr_t PlayButtonDown(std::intptr_t lParam) {
 }
 
 // A rule switch's radio (a row of RULE_CONTROLS), FALSE for any other id. A hint found under the
-// old rules, or still searching under them, goes.
-std::intptr_t RuleRadioCommand(int id) {
+// old rules, or still searching under them, goes, and so does a report of the old rules (from the
+// box and from Copy).
+std::intptr_t RuleRadioCommand(DialogHandle dialog, int id) {
     const RuleRadio radio = RuleRadioOf(id);
     if (radio.rule == RULE_SWITCH_COUNT) return FALSE;
     int &rule = *RULE_CONTROLS[radio.rule].value;
-    if ((rule != 0) != radio.on) BeforeGameChange(GAME_RULES);
+    if ((rule != 0) != radio.on) {
+        BeforeGameChange(GAME_RULES);
+        ClearReport(dialog);
+    }
     rule = radio.on;
     return TRUE;
 }
 
 }   // namespace
 
-std::intptr_t MainDialogProc(DialogHandle dialog, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+namespace {
+
+// The routing table: one case per message, each one or two lines calling a named handler.
+std::intptr_t Route(DialogHandle dialog, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
     switch (message) {
     case MSG_INITDIALOG:
         mainDialog = dialog;
@@ -129,7 +136,7 @@ std::intptr_t MainDialogProc(DialogHandle dialog, unsigned message, std::uintptr
             return TRUE;
         case ID_CLEAR_UNDO:
             if (uiMode == Edit) {
-                ClearBoard(dialog);
+                ClearOrUndoClear(dialog);
                 return TRUE;
             }
             if (uiMode == Play) {
@@ -145,7 +152,8 @@ std::intptr_t MainDialogProc(DialogHandle dialog, unsigned message, std::uintptr
         case ID_MENU_HOW_HARD: AnalysisCommand(dialog, ASK_HOW_HARD); return TRUE;
         case ID_MENU_HARDEST: AnalysisCommand(dialog, ASK_HARDEST); return TRUE;
         case ID_MENU_RANDOM: AnalysisCommand(dialog, ASK_RANDOM); return TRUE;
-        default: return RuleRadioCommand(static_cast<int>(wParam & 0xFFFF));   // the rule radios, else FALSE
+        case ID_MENU_HELP: ShowKeys(dialog); return TRUE;
+        default: return RuleRadioCommand(dialog, static_cast<int>(wParam & 0xFFFF));   // the rule radios, else FALSE
         }
     case MSG_TIMER:
         switch (static_cast<int>(wParam)) {
@@ -159,7 +167,7 @@ std::intptr_t MainDialogProc(DialogHandle dialog, unsigned message, std::uintptr
         switch (uiMode) {
         case Edit:
             StorePointer(lParam);
-            redrawPending = 1;
+            EditPointerMoved();
             return TRUE;
         case Play:
             StorePointer(lParam);
@@ -193,6 +201,7 @@ std::intptr_t MainDialogProc(DialogHandle dialog, unsigned message, std::uintptr
         }
         if (BoardMenuKey(dialog, static_cast<unsigned>(wParam), static_cast<unsigned>(lParam))) return TRUE;
         switch (uiMode) {
+        case Edit: return EditKey(dialog, static_cast<unsigned>(wParam), static_cast<unsigned>(lParam));
         case Play: return PlayKey(dialog, static_cast<unsigned>(wParam), static_cast<unsigned>(lParam));
         case Solution:
         case AutoPlay: return PlaybackKey(dialog, static_cast<unsigned>(wParam));
@@ -202,11 +211,24 @@ std::intptr_t MainDialogProc(DialogHandle dialog, unsigned message, std::uintptr
     case MSG_DROPFILES: OpenDroppedLayout(dialog, reinterpret_cast<const char *>(wParam)); return TRUE;
     case MSG_SETFOCUS: BoardFocusChanged(1); return TRUE;
     case MSG_KILLFOCUS: BoardFocusChanged(0); return TRUE;
+    case MSG_KEYBOARD_CUES: SetKeyboardCues(static_cast<int>(wParam)); return TRUE;   // the board's frame follows
     case WM_SOLVER_DONE: SolverDone(dialog); return TRUE;
     case WM_HINT_DONE: HintDone(dialog); return TRUE;
     case WM_ANALYSIS_DONE: AnalysisDone(dialog); return TRUE;
     default: return FALSE;
     }
+}
+
+}   // namespace
+
+// After every message it handles, what the controls and the board's marks show is drawn from the
+// state once more (a paint or a colour query changes nothing).
+std::intptr_t MainDialogProc(DialogHandle dialog, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+    const std::intptr_t result = Route(dialog, message, wParam, lParam);
+    if (!result || message == MSG_PAINT || message == MSG_CTLCOLORSTATIC) return result;
+    ShowControlsFromState(dialog);
+    if (setup.backBuffer && BoardMarksOutOfDate()) RenderBoard();
+    return result;
 }
 
 void EditCommand(DialogHandle dialog) {
@@ -217,10 +239,10 @@ void EditCommand(DialogHandle dialog) {
     LetGoOfHeldPiece(dialog);
     currentLayout = startLayout;
     ResetCounters(dialog);
+    ClearReport(dialog);
     ShowPlayStepsCounter(dialog, 0);
     gameRecord.stepCount = 0;
     ShowPlayCaption(dialog);
-    pickedCode = 0;
     SetUiMode(dialog, Edit);
     RenderBoard();
 }
@@ -234,6 +256,7 @@ void PlayCommand(DialogHandle dialog) {
     currentLayout = startLayout;
     StartPlay();
     ResetCounters(dialog);
+    ClearReport(dialog);
     gameRecord.stepCount = 0;
     ShowPlayCaption(dialog);
     SetUiMode(dialog, Play);

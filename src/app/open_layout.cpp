@@ -35,7 +35,7 @@ const char *layoutFileArgument = nullptr;   // the command line's layout file, o
 // Solving reads startLayout and the pool; automatic playback owns the pool. A piece held by a
 // drag keeps the pointer, which a message box would leave confined. A running hint locks nothing:
 // the layout is read beside it, and the new game (PlayCommand) ends it first.
-int LayoutLocked() { return uiMode == Solving || uiMode == AutoPlay || pickedCode != 0; }
+int LayoutLocked() { return uiMode == Solving || uiMode == AutoPlay || drag.pickedCode != 0; }
 
 // UTF-8 text as the message boxes' ANSI.
 std::string Ansi(const std::string &utf8) {

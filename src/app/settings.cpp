@@ -41,12 +41,12 @@ const std::array<Setting, SETTING_COUNT> SETTINGS = AllSettings();
 
 // Appends text to the settings path; 0 (and an emptied path) when it does not fit.
 int AppendToPath(const char *text) {
-    std::size_t used = std::strlen(settingsPath), more = std::strlen(text);
-    if (used + more >= sizeof settingsPath) {
-        settingsPath[0] = '\0';
+    std::size_t used = std::strlen(setup.settingsPath), more = std::strlen(text);
+    if (used + more >= sizeof setup.settingsPath) {
+        setup.settingsPath[0] = '\0';
         return 0;
     }
-    std::memcpy(settingsPath + used, text, more + 1);
+    std::memcpy(setup.settingsPath + used, text, more + 1);
     return 1;
 }
 
@@ -65,33 +65,33 @@ int DecimalValue(const char *text) {
 }
 
 void LocateSettingsFile() {
-    settingsPath[0] = '\0';
-    if (!GetAppDataFolder(settingsPath, sizeof settingsPath)) {
-        settingsPath[0] = '\0';
+    setup.settingsPath[0] = '\0';
+    if (!GetAppDataFolder(setup.settingsPath, sizeof setup.settingsPath)) {
+        setup.settingsPath[0] = '\0';
         return;
     }
     if (!AppendToPath(SETTINGS_FOLDER)) return;
-    CreateFolder(settingsPath);   // an existing folder or a failure is not reported
+    CreateFolder(setup.settingsPath);   // an existing folder or a failure is not reported
     AppendToPath(SETTINGS_FILE);
 }
 
 void LoadSettings() {
     for (const Setting &setting : SETTINGS) {
-        if (settingsPath[0] == '\0') {
+        if (setup.settingsPath[0] == '\0') {
             *setting.value = setting.defaultValue;
             continue;
         }
         char defaultText[WRITE_BUFFER];
         std::snprintf(defaultText, sizeof defaultText, "%d", setting.defaultValue);
         char text[VALUE_BUFFER];
-        ReadIniString(settingsPath, SECTION, setting.key, defaultText, text, sizeof text);
+        ReadIniString(setup.settingsPath, SECTION, setting.key, defaultText, text, sizeof text);
         text[VALUE_BUFFER - 1] = '\0';
         *setting.value = DecimalValue(text);
     }
 }
 
 void SaveSettings(DialogHandle dialog) {
-    if (settingsPath[0] == '\0') return;
+    if (setup.settingsPath[0] == '\0') return;
     constexpr int count = sizeof SETTINGS / sizeof SETTINGS[0];
     char texts[count][WRITE_BUFFER];
     IniEntry entries[count];
@@ -99,10 +99,10 @@ void SaveSettings(DialogHandle dialog) {
         std::snprintf(texts[i], sizeof texts[i], "%d", *SETTINGS[i].value);
         entries[i] = {SETTINGS[i].key, texts[i]};
     }
-    const int error = WriteIniStrings(settingsPath, SECTION, entries, count);
+    const int error = WriteIniStrings(setup.settingsPath, SECTION, entries, count);
     if (error == 0) return;
     char message[MESSAGE_BUFFER];
-    const std::string file = ShownFileName(settingsPath);
+    const std::string file = ShownFileName(setup.settingsPath);
     if (error == EWOULDBLOCK)
         std::snprintf(message, sizeof message, MessageText(MESSAGE_SETTINGS_LOCKED), file.c_str());
     else

@@ -85,7 +85,7 @@ void ShowRunResult(DialogHandle dialog, int result) {
 void SolveCommand(DialogHandle dialog) {
     if (uiMode == Solving) {
         runSearch.cancelRequested = 1;   // the search sees it before its next position and returns Canceled
-        analysisCancel.store(true);      // as does an analysis that answers an overflow
+        RequestAnalysisCancel();         // as does an analysis that answers an overflow
         return;
     }
     if (uiMode != Edit && uiMode != Play && uiMode != Solution) return;

@@ -35,6 +35,13 @@ constexpr std::uint64_t MAX_SKIN_PIXELS =
 constexpr const char *REPORT_FACE = "FixedSys";
 constexpr Color HINT_COLOR = MakeColor(0, 0, 255);   // the hint line: pure blue
 
+// What only start-up and close use. Window only.
+BitmapHandle iconBitmap = nullptr;   // the built-in icon
+FontHandle reportFont = nullptr;     // fixed-pitch font of the report box
+char skinPath[PATH_BUFFER] = "";     // "skin.bmp" beside the executable
+char skin2xPath[PATH_BUFFER] = "";   // "skin@2x.bmp" beside the executable
+int startedUp = 0;                   // start-up completed: close has memory to free and settings to write
+
 // The state this dialog owns starts afresh: several dialogs may run one after another.
 void ResetWindowState() {
     startLayout = CLASSIC_LAYOUT;
@@ -42,9 +49,9 @@ void ResetWindowState() {
     uiMode = Play;
     ResetGameRecord(gameRecord);
     lastResult = 0;
-    pointerX = pointerY = 0;
-    redrawPending = 0;
-    pickedCode = 0;
+    viewPointer = ViewPointer{};
+    editDrag = EditDragState{};
+    drag = DragState{};
     skinPath[0] = '\0';
     skin2xPath[0] = '\0';
 }
@@ -87,26 +94,27 @@ BitmapHandle LoadSkin(double ratio) {
 void ComputeGeometry(DialogHandle dialog) {
     Rect window = GetWindowRectangle(dialog);
     Rect client = GetClientRectangle(dialog);
-    frameWidth = (window.right - window.left - client.right) / 2;
-    captionHeight = (window.bottom - window.top) - client.bottom - frameWidth;
+    const int frameWidth = (window.right - window.left - client.right) / 2;
+    const int captionHeight = (window.bottom - window.top) - client.bottom - frameWidth;
     Rect report = GetControlRectangle(dialog, ID_REPORT);
     Rect solution = GetControlRectangle(dialog, ID_SOLUTION_GROUP);
     Rect button = GetControlRectangle(dialog, ID_CLEAR_UNDO);
-    viewRect.left = (report.left - window.left - frameWidth - VIEW_WIDTH) / 2;
-    viewRect.top = (solution.bottom - window.top - captionHeight) + (button.top - solution.bottom - VIEW_HEIGHT) / 2;
-    viewRect.right = viewRect.left + VIEW_WIDTH;
-    viewRect.bottom = viewRect.top + VIEW_HEIGHT;
-    editOrigin = Point{viewRect.left, viewRect.top + BOARD_TOP};
-    boardOrigin = Point{viewRect.left + BOARD_LEFT, viewRect.top + BOARD_TOP};
+    setup.viewRect.left = (report.left - window.left - frameWidth - VIEW_WIDTH) / 2;
+    setup.viewRect.top =
+        (solution.bottom - window.top - captionHeight) + (button.top - solution.bottom - VIEW_HEIGHT) / 2;
+    setup.viewRect.right = setup.viewRect.left + VIEW_WIDTH;
+    setup.viewRect.bottom = setup.viewRect.top + VIEW_HEIGHT;
+    setup.editOrigin = Point{setup.viewRect.left, setup.viewRect.top + BOARD_TOP};
+    setup.boardOrigin = Point{setup.viewRect.left + BOARD_LEFT, setup.viewRect.top + BOARD_TOP};
 }
 
 void ReleaseDrawingObjects() {
-    if (backBuffer) DeleteSurface(backBuffer);
-    if (skinBitmap) DeleteBitmap(skinBitmap);
+    if (setup.backBuffer) DeleteSurface(setup.backBuffer);
+    if (setup.skinBitmap) DeleteBitmap(setup.skinBitmap);
     if (iconBitmap) DeleteBitmap(iconBitmap);
     if (reportFont) DeleteFontHandle(reportFont);
-    backBuffer = nullptr;
-    skinBitmap = nullptr;
+    setup.backBuffer = nullptr;
+    setup.skinBitmap = nullptr;
     iconBitmap = nullptr;
     reportFont = nullptr;
 }
@@ -139,8 +147,8 @@ void InitMainDialog(DialogHandle dialog) {
     LocateSkin();
     // Drawn at the screen's own resolution; the view's coordinates stay logical pixels.
     const double ratio = GetPixelRatio(dialog);
-    backBuffer = CreateSurface(VIEW_WIDTH, VIEW_HEIGHT, ratio);
-    skinBitmap = LoadSkin(ratio);
+    setup.backBuffer = CreateSurface(VIEW_WIDTH, VIEW_HEIGHT, ratio);
+    setup.skinBitmap = LoadSkin(ratio);
     reportFont = CreateFontHandle(REPORT_FACE, 0, 0, 1);
     SetControlFont(dialog, ID_REPORT, reportFont);
     ComputeGeometry(dialog);

@@ -13,9 +13,9 @@ constexpr int NO_ORIGIN = -1;
 constexpr int SNAP_ROUNDING = HALF_CELL;   // rounds an image corner to the nearest cell corner
 
 void HoldPiece(int anchorCode) {
-    pickedCode = anchorCode;
-    grabOffsetX = PieceColumns(anchorCode) == 2 ? HALF_PIECE : HALF_CELL;
-    grabOffsetY = PieceRows(anchorCode) == 2 ? HALF_PIECE : HALF_CELL;
+    editDrag.pickedCode = anchorCode;
+    editDrag.grabOffsetX = PieceColumns(anchorCode) == 2 ? HALF_PIECE : HALF_CELL;
+    editDrag.grabOffsetY = PieceRows(anchorCode) == 2 ? HALF_PIECE : HALF_CELL;
 }
 
 void ReleasePointer(DialogHandle dialog) {
@@ -25,8 +25,8 @@ void ReleasePointer(DialogHandle dialog) {
 
 // Both layouts hold the same position throughout Edit mode.
 void PlaceInBoth(int anchor) {
-    WritePiece(currentLayout, pickedCode, anchor);
-    WritePiece(startLayout, pickedCode, anchor);
+    WritePiece(currentLayout, editDrag.pickedCode, anchor);
+    WritePiece(startLayout, editDrag.pickedCode, anchor);
 }
 
 int PieceCount(const LayoutGrid &layout) {
@@ -37,12 +37,12 @@ int PieceCount(const LayoutGrid &layout) {
 // The anchor cell where the held image snaps to, clamped so that the whole piece lies on the
 // board. The place follows from the centred image, not from where the piece was grabbed.
 int SnappedAnchor() {
-    int column = (pointerX - grabOffsetX - BOARD_LEFT + SNAP_ROUNDING) / CELL_SIZE;
-    int row = (pointerY - grabOffsetY - BOARD_TOP + SNAP_ROUNDING) / CELL_SIZE;
+    int column = (viewPointer.x - editDrag.grabOffsetX - BOARD_LEFT + SNAP_ROUNDING) / CELL_SIZE;
+    int row = (viewPointer.y - editDrag.grabOffsetY - BOARD_TOP + SNAP_ROUNDING) / CELL_SIZE;
     if (column < 0) column = 0;
     if (row < 0) row = 0;
-    int lastColumn = BOARD_COLUMNS - PieceColumns(pickedCode);
-    int lastRow = BOARD_ROWS - PieceRows(pickedCode);
+    int lastColumn = BOARD_COLUMNS - PieceColumns(editDrag.pickedCode);
+    int lastRow = BOARD_ROWS - PieceRows(editDrag.pickedCode);
     if (column > lastColumn) column = lastColumn;
     if (row > lastRow) row = lastRow;
     return column + BOARD_COLUMNS * row;
@@ -52,85 +52,104 @@ int SnappedAnchor() {
 // was lifted from (NO_ORIGIN for a palette piece, which then vanishes).
 int DropTarget() {
     int target = SnappedAnchor();
-    if (!PieceFits(currentLayout, pickedCode, target)) return pickOrigin;
+    if (!PieceFits(currentLayout, editDrag.pickedCode, target)) return editDrag.pickOrigin;
     // The editor never makes a layout of more pieces than a search node holds.
-    if (pickOrigin == NO_ORIGIN && PieceCount(currentLayout) >= MAX_PIECES) return NO_ORIGIN;
+    if (editDrag.pickOrigin == NO_ORIGIN && PieceCount(currentLayout) >= MAX_PIECES) return NO_ORIGIN;
     return target;
 }
 
 }   // namespace
 
 void EditPress(DialogHandle dialog) {
-    if (pointerX < 0 || pointerX >= VIEW_WIDTH || pointerY < BOARD_TOP || pointerY >= VIEW_HEIGHT) return;
+    if (viewPointer.x < 0 || viewPointer.x >= VIEW_WIDTH || viewPointer.y < BOARD_TOP || viewPointer.y >= VIEW_HEIGHT)
+        return;
     // A second press while a piece is held would lose it: the drag in progress goes on.
-    if (pickedCode != 0) return;
+    if (editDrag.pickedCode != 0) return;
 
-    if (pointerX < BOARD_LEFT) {
-        if (pointerY < PALETTE_VERTICAL_END) HoldPiece(VerticalTop);
-        else if (pointerY < PALETTE_HORIZONTAL_END) HoldPiece(HorizontalLeft);
+    if (viewPointer.x < BOARD_LEFT) {
+        if (viewPointer.y < PALETTE_VERTICAL_END) HoldPiece(VerticalTop);
+        else if (viewPointer.y < PALETTE_HORIZONTAL_END) HoldPiece(HorizontalLeft);
         else HoldPiece(Small);
-        pickOrigin = NO_ORIGIN;
+        editDrag.pickOrigin = NO_ORIGIN;
     } else {
-        int cell = (pointerX - BOARD_LEFT) / CELL_SIZE + BOARD_COLUMNS * ((pointerY - BOARD_TOP) / CELL_SIZE);
+        int cell = (viewPointer.x - BOARD_LEFT) / CELL_SIZE + BOARD_COLUMNS * ((viewPointer.y - BOARD_TOP) / CELL_SIZE);
         int anchor = AnchorOfCell(currentLayout, cell);
         int code = anchor >= 0 ? currentLayout[anchor] : Empty;
-        pickOrigin = anchor >= 0 ? anchor : cell;
+        editDrag.pickOrigin = anchor >= 0 ? anchor : cell;
         if (IsAnchorCode(code)) {
             HoldPiece(code);
             ErasePiece(currentLayout, code, anchor);
             ErasePiece(startLayout, code, anchor);
         } else {
-            pickedCode = 0;   // an empty cell: nothing held, but the drag runs as for any press
+            editDrag.pickedCode = 0;   // an empty cell: nothing held, but the drag runs as for any press
         }
     }
 
     // The first frame of the drag comes with the first tick.
-    redrawPending = 1;
+    editDrag.redrawPending = 1;
     StartTimer(dialog, TIMER_EDITDRAG, FRAME_PERIOD_MS);
-    Point corner = ClientToScreen(editOrigin.x, editOrigin.y);
+    Point corner = ClientToScreen(setup.editOrigin.x, setup.editOrigin.y);
     Rect area = {corner.x, corner.y, corner.x + VIEW_WIDTH, corner.y + BOARD_HEIGHT};
     ConfinePointer(&area);
 }
 
+void EditPointerMoved() { editDrag.redrawPending = 1; }
+
 void EditDragTick(DialogHandle dialog) {
-    if (!redrawPending) return;
+    if (!editDrag.redrawPending) return;
     RenderBoard();
-    InvalidateRectangle(dialog, viewRect);
+    InvalidateRectangle(dialog, setup.viewRect);
     UpdateNow(dialog);
-    redrawPending = 0;
+    editDrag.redrawPending = 0;
 }
 
 void EditDrop(DialogHandle dialog) {
     ReleasePointer(dialog);
-    if (pickedCode != 0) {
+    if (editDrag.pickedCode != 0) {
         int target;
-        if (pointerX < BOARD_LEFT) {
+        if (viewPointer.x < BOARD_LEFT) {
             // Over the palette a piece is removed; the big piece alone can never be removed.
-            target = pickedCode == BigTopLeft ? pickOrigin : NO_ORIGIN;
+            target = editDrag.pickedCode == BigTopLeft ? editDrag.pickOrigin : NO_ORIGIN;
         } else {
             target = DropTarget();
         }
         if (target != NO_ORIGIN) PlaceInBoth(target);
     }
-    pickedCode = 0;
+    editDrag.pickedCode = 0;
     RenderBoard();
-    InvalidateRectangle(dialog, viewRect);
+    InvalidateRectangle(dialog, setup.viewRect);
     UpdateNow(dialog);
 }
 
 void ClearBoard(DialogHandle) {
+    editDrag.beforeClear = currentLayout;
     for (int cell = 0; cell < LAYOUT_CELLS; ++cell) {
         if (currentLayout[cell] < BigTopLeft) {
             currentLayout[cell] = Empty;
             startLayout[cell] = Empty;
         }
     }
+    editDrag.cleared = 1;
+    editDrag.afterClear = currentLayout;
     RenderBoard();
 }
 
+void UndoClear(DialogHandle) {
+    if (uiMode != Edit || editDrag.pickedCode != 0 || !ClearCanBeUndone(currentLayout)) return;
+    currentLayout = editDrag.beforeClear;
+    startLayout = editDrag.beforeClear;
+    editDrag.cleared = 0;
+    RenderBoard();
+}
+
+void ClearOrUndoClear(DialogHandle dialog) {
+    if (ClearCanBeUndone(currentLayout)) UndoClear(dialog);
+    else ClearBoard(dialog);
+}
+
 void EditCancelDrag(DialogHandle dialog) {
-    if (pickedCode == 0) return;
+    if (editDrag.pickedCode == 0) return;
     ReleasePointer(dialog);
-    if (pickOrigin != NO_ORIGIN) PlaceInBoth(pickOrigin);
-    pickedCode = 0;
+    if (editDrag.pickOrigin != NO_ORIGIN) PlaceInBoth(editDrag.pickOrigin);
+    editDrag.pickedCode = 0;
 }

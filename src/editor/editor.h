@@ -5,8 +5,14 @@
 
 void EditPress(DialogHandle dialog);   // pointer already stored in view coordinates
 void EditDrop(DialogHandle dialog);
+// The pointer moved during an Edit-mode drag: the next tick draws it.
+void EditPointerMoved();
 void EditDragTick(DialogHandle dialog);   // TIMER_EDITDRAG
-void ClearBoard(DialogHandle dialog);     // ID_CLEAR_UNDO in Edit
+void ClearBoard(DialogHandle dialog);
+// Puts back the layout of the last Clear while nothing has changed since (Ctrl+Z in Edit).
+void UndoClear(DialogHandle dialog);
+// ID_CLEAR_UNDO in Edit: Undo while a Clear can be taken back (its caption says so), else Clear.
+void ClearOrUndoClear(DialogHandle dialog);
 // Puts a held piece back where it was lifted from (a palette piece vanishes) and frees the
 // pointer; for a mode change that arrives while a piece is held (e.g. from the keyboard).
 void EditCancelDrag(DialogHandle dialog);

@@ -37,6 +37,7 @@ constexpr int MAILBOX_CELLS = MAILBOX_COLUMNS * (BOARD_ROWS + 2);   // a wall ro
 // The four directions of a one-square move, in the order the solver tries them. A direction and
 // its opposite differ in the lowest bit.
 enum StepDirection : int {
+    STEP_NONE = -1,   // no direction (a drag that has not chosen one)
     StepUp = 0,
     StepDown = 1,
     StepLeft = 2,
@@ -51,6 +52,8 @@ constexpr int STEP_UP = DIRECTION_STEPS[StepUp];
 constexpr int STEP_DOWN = DIRECTION_STEPS[StepDown];
 constexpr int STEP_LEFT = DIRECTION_STEPS[StepLeft];
 constexpr int STEP_RIGHT = DIRECTION_STEPS[StepRight];
+// ORDER StepDirection: the neighbour step of each direction on a LayoutGrid.
+constexpr int CELL_STEPS[STEP_DIRECTION_COUNT] = {-BOARD_COLUMNS, BOARD_COLUMNS, -1, 1};
 static_assert(STEP_DOWN == -STEP_UP && STEP_RIGHT == -STEP_LEFT && Opposite(StepUp) == StepDown &&
                   Opposite(StepLeft) == StepRight,
               "a direction's opposite steps back");

@@ -48,15 +48,17 @@ enum : unsigned {
     MSG_MOUSEMOVE = 0x0200,        // lParam: client x (low word), y (high word), unsigned
     MSG_LBUTTONDOWN = 0x0201,
     MSG_LBUTTONUP = 0x0202,
-    MSG_SETFOCUS = 0x0007,      // the dialog's own area (the board view) took the keyboard focus
-    MSG_KILLFOCUS = 0x0008,     // ... and lost it
-    MSG_KEYDOWN = 0x0100,       // wParam: KEY_* code; lParam: KEYMOD_* flags (below)
-    MSG_DROPFILES = 0x0233,     // wParam: const char * (cast), local path of the file
-                                // dropped; valid during the call only
-    MSG_CONTEXTMENU = 0x007B,   // a right click on the dialog's area: lParam the screen point
-                                // (PackPoint); the Menu key or Shift+F10 while the dialog's
-                                // area has the focus: lParam CONTEXT_MENU_FROM_KEYBOARD
-    MSG_APP = 0x8000,           // first private message
+    MSG_SETFOCUS = 0x0007,        // the dialog's own area (the board view) took the keyboard focus
+    MSG_KILLFOCUS = 0x0008,       // ... and lost it
+    MSG_KEYDOWN = 0x0100,         // wParam: KEY_* code; lParam: KEYMOD_* flags (below)
+    MSG_DROPFILES = 0x0233,       // wParam: const char * (cast), local path of the file
+                                  // dropped; valid during the call only
+    MSG_CONTEXTMENU = 0x007B,     // a right click on the dialog's area: lParam the screen point
+                                  // (PackPoint); the Menu key or Shift+F10 while the dialog's
+                                  // area has the focus: lParam CONTEXT_MENU_FROM_KEYBOARD
+    MSG_KEYBOARD_CUES = 0x0128,   // focus frames shown (wParam 1: a key of the keyboard's
+                                  // navigation was used) or hidden again (0: mouse input)
+    MSG_APP = 0x8000,             // first private message
 };
 
 // Keys that reach the dialog: pressed while its own area has the focus, or left unused by the
@@ -155,6 +157,8 @@ void SetWindowIcon(DialogHandle dialog, BitmapHandle icon);
 // when done. Text is ANSI bytes: ASCII and Shift-JIS.
 void SetControlText(DialogHandle dialog, int id, const char *ansiText);
 void EnableControl(DialogHandle dialog, int id, int enable);
+// 1 while the control holds the keyboard focus.
+int ControlHasFocus(DialogHandle dialog, int id);
 int IsControlEnabled(DialogHandle dialog, int id);
 void SetCheck(DialogHandle dialog, int id, int checked);
 int GetCheck(DialogHandle dialog, int id);
@@ -185,8 +189,13 @@ void StopTimer(DialogHandle dialog, int id);
 // Where the window system cannot confine, positions delivered are clamped and the pointer is put
 // back inside.
 void ConfinePointer(const Rect *screenRect);
-// Places the pointer at a screen position; a pointer-move message follows.
+// Places the pointer at a screen position; a pointer-move message follows. Nothing where the
+// window system cannot (see PointerCanBePlaced).
 void PlacePointer(int screenX, int screenY);
+// 1 where the window system lets a program place the pointer (X11, and the offscreen platform's
+// pointer of the tests); 0 on Wayland, and wherever QUIB_POINTER_PLACEMENT=off is set in the
+// environment (the test seam that runs every drag as a platform without placement would).
+int PointerCanBePlaced();
 
 // ---- Drawing ----------------------------------------------------------------------------------
 

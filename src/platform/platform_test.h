@@ -20,6 +20,8 @@ void FailThreadStartsForTest(int fail);
 // dialog's title and whether it saves, and fills path (size bytes) or returns 0 for a cancel.
 using FileDialogHandler = int (*)(int save, const char *ansiTitle, char *path, int size);
 void SetFileDialogHandler(FileDialogHandler handler);
+// The folder the next file dialog starts in: that of the file last chosen in one ("" before any).
+std::string FileDialogFolderForTest();
 
 // While non-zero, every write of WriteFileAtomically (and of the settings file) fails with this
 // errno after its temporary file was made, as on a full disk.

@@ -13,6 +13,7 @@
 #include "model/steps.h"
 #include "model/piece_shapes.h"
 #include "play/drag.h"
+#include "play/hint.h"
 #include "play/keyboard_play.h"
 #include "play/move_record.h"
 #include "resources/dialog_template.h"
@@ -34,20 +35,20 @@ int Advanced(int offset) {
 // Draws the frame at the current offsets, then moves them one step on.
 void DrawFrameAndAdvance() {
     RenderBoard();
-    slideOffsetX = Advanced(slideOffsetX);
-    slideOffsetY = Advanced(slideOffsetY);
+    anim.slideOffsetX = Advanced(anim.slideOffsetX);
+    anim.slideOffsetY = Advanced(anim.slideOffsetY);
 }
 
 // The slide offsets that start a move by mailbox step `step`, drawn from its fromCell
 // (forwards, sign 1) or from its toCell (backwards, sign -1).
 void StartOffsets(int step, int sign) {
-    slideOffsetX = slideOffsetY = 0;
+    anim.slideOffsetX = anim.slideOffsetY = 0;
     int offset = sign * SLIDE_STEP;
     switch (step) {
-    case STEP_RIGHT: slideOffsetX = offset; break;
-    case STEP_DOWN: slideOffsetY = offset; break;
-    case STEP_LEFT: slideOffsetX = -offset; break;
-    case STEP_UP: slideOffsetY = -offset; break;
+    case STEP_RIGHT: anim.slideOffsetX = offset; break;
+    case STEP_DOWN: anim.slideOffsetY = offset; break;
+    case STEP_LEFT: anim.slideOffsetX = -offset; break;
+    case STEP_UP: anim.slideOffsetY = -offset; break;
     default: break;
     }
 }
@@ -58,8 +59,8 @@ void BuildMoveOf(const SearchNode &node) {
     BuildMovingPieces(node.moveFrom, node.moveTo, gameRecord.board.workBoard[node.moveFrom]);
 }
 
-// 1 when the move that leaves currentNode may be made on the board as the rules now stand (a move
-// made under pushing may not be made without it). workBoard is left in currentNode's position.
+// 1 when the move that leaves gameRecord.currentNode may be made on the board as the rules now stand (a move
+// made under pushing may not be made without it). gameRecord.board.workBoard is left in gameRecord.currentNode's position.
 int NextMoveAllowed() {
     const SearchNode &node = gameRecord.nodes[gameRecord.currentNode];
     if (node.moveFrom == node.moveTo) return 0;
@@ -68,34 +69,31 @@ int NextMoveAllowed() {
                      node.moveTo - node.moveFrom, 0);
 }
 
-// Starts the undo's (forward 0) or the redo's (forward 1) slide of the step to stepTarget. The
-// button stays off while it runs, also after a SetUiMode, which enables it in Play.
+// Starts the undo's (forward 0) or the redo's (forward 1) slide of the step to gameRecord.stepTarget.
 void StartPlayAnimation(int forward) {
-    EnableControl(mainDialog, ID_CLEAR_UNDO, 0);
-    undoAnimating = 1;
-    slideForward = forward;
+    anim.undoAnimating = 1;
+    anim.slideForward = forward;
     if (forward) SetUpMoveForward();
     else SetUpMoveBack();
     StartTimer(mainDialog, TIMER_UNDO, FRAME_PERIOD_MS);
 }
 
 void EndPlayAnimation() {
-    undoAnimating = 0;
-    slideOffsetX = slideOffsetY = 0;
+    anim.undoAnimating = 0;
+    anim.slideOffsetX = anim.slideOffsetY = 0;
     StopTimer(mainDialog, TIMER_UNDO);
     RenderBoard();
-    EnableControl(mainDialog, ID_CLEAR_UNDO, 1);
 }
 
 // A redone move has slid onto its cell: it is recorded as the hand's move would be (the counter,
 // the record, the captions), then the step goes on or ends.
 void RedoMoveDone() {
-    PlaceMovingPieces(1, 0);   // workBoard already holds the move
+    PlaceMovingPieces(AT_TO_CELL, LAYOUT_ONLY);   // gameRecord.board.workBoard already holds the move
     const SearchNode &node = gameRecord.nodes[gameRecord.currentNode];
+    ForgetHint();   // a hint is about the position before the move
     RecordMove(mailboxToCell[node.moveFrom], mailboxToCell[node.moveTo]);
     if (lastResult != Solved && gameRecord.currentNode != gameRecord.stepTarget) {
         if (NextMoveAllowed()) {
-            EnableControl(mainDialog, ID_CLEAR_UNDO, 0);   // RecordMove's SetUiMode enables it
             SetUpMoveForward();
             return;
         }
@@ -111,7 +109,7 @@ void RedoStep() {
     if (uiMode != Play || lastResult == Solved || gameRecord.currentNode == NO_NODE ||
         gameRecord.nodeCount >= gameRecord.redoNodeCount)
         return;
-    if (undoAnimating || pickedCode != 0) return;
+    if (anim.undoAnimating || drag.pickedCode != 0) return;
     PutDownKeyboardPiece();
     gameRecord.board.activeRules = RulesInForce();   // as every pick takes them
     if (!NextMoveAllowed()) {
@@ -124,11 +122,12 @@ void RedoStep() {
 }
 
 void UndoStep() {
-    if (gameRecord.currentNode == gameRecord.firstNode || gameRecord.currentNode == NO_NODE ||
+    if (drag.pickedCode != 0) return;   // a piece in the hand leaves nothing consistent to take back yet
+    // A slide still running ends at once, so that a second Undo takes back a second step.
+    while (anim.undoAnimating) UndoTimerTick();
+    if (uiMode != Play || gameRecord.currentNode == gameRecord.firstNode || gameRecord.currentNode == NO_NODE ||
         gameRecord.nodeCount <= 1)
         return;
-    // A running undo, or a piece in the hand, leaves nothing consistent to take back yet.
-    if (undoAnimating || pickedCode != 0) return;
     gameRecord.stepTarget =
         StepStart(gameRecord.nodes, gameRecord.currentNode, gameRecord.firstNode, gameRecord.board.activeRules);
     if (gameRecord.redoNodeCount < gameRecord.nodeCount)
@@ -136,23 +135,17 @@ void UndoStep() {
     // The record holds node k in slot k with parent k - 1: one slot is given up per move undone.
     gameRecord.nodeCount -= static_cast<int>(gameRecord.currentNode - gameRecord.stepTarget);
     --gameRecord.stepCount;
-    ShowPlayStepsCounter(mainDialog, gameRecord.stepCount);
-    if (gameRecord.stepCount == 0) {
-        SetUiMode(mainDialog, Play);   // unlocks the rule switches
-        RenderBoard();
-        ShowPlayCaption(mainDialog);
-    }
-    StartPlayAnimation(0);   // after SetUiMode, so that the button stays off
+    StartPlayAnimation(0);
 }
 
 void UndoTimerTick() {
-    if (!undoAnimating) return;   // a tick left over from a stopped animation
+    if (!anim.undoAnimating) return;   // a tick left over from a stopped animation
     if (!AnimationFrame()) return;
-    if (slideForward) {
+    if (anim.slideForward) {
         RedoMoveDone();
         return;
     }
-    PlaceMovingPieces(0, 0);
+    PlaceMovingPieces(AT_FROM_CELL, LAYOUT_ONLY);
     gameRecord.currentNode = gameRecord.nodes[gameRecord.currentNode].parent;
     if (gameRecord.currentNode == gameRecord.stepTarget) {
         DecodeNode(gameRecord.board.workBoard, gameRecord.nodes[gameRecord.nodeCount - 1], gameRecord.pieceRanges);
@@ -165,9 +158,9 @@ void UndoTimerTick() {
 void SetUpMoveForward() {
     const SearchNode &node = gameRecord.nodes[gameRecord.currentNode];
     BuildMoveOf(node);
-    pickedCell = mailboxToCell[node.moveFrom];
-    for (int i = 0; i < movingPieceCount; ++i)
-        ErasePiece(currentLayout, movingPieces[i].code, movingPieces[i].fromCell);
+    anim.markedCell = mailboxToCell[node.moveFrom];
+    for (int i = 0; i < anim.movingPieceCount; ++i)
+        ErasePiece(currentLayout, anim.movingPieces[i].code, anim.movingPieces[i].fromCell);
     StartOffsets(node.moveTo - node.moveFrom, 1);
     DrawFrameAndAdvance();   // the first frame is drawn at once
 }
@@ -175,22 +168,23 @@ void SetUpMoveForward() {
 void SetUpMoveBack() {
     const SearchNode &parent = gameRecord.nodes[gameRecord.nodes[gameRecord.currentNode].parent];
     BuildMoveOf(parent);
-    pickedCell = mailboxToCell[parent.moveTo];
-    for (int i = 0; i < movingPieceCount; ++i) ErasePiece(currentLayout, movingPieces[i].code, movingPieces[i].toCell);
+    anim.markedCell = mailboxToCell[parent.moveTo];
+    for (int i = 0; i < anim.movingPieceCount; ++i)
+        ErasePiece(currentLayout, anim.movingPieces[i].code, anim.movingPieces[i].toCell);
     StartOffsets(parent.moveTo - parent.moveFrom, -1);
 }
 
 int AnimationFrame() {
     DrawFrameAndAdvance();
-    return std::abs(slideOffsetX) > CELL_SIZE || std::abs(slideOffsetY) > CELL_SIZE;
+    return std::abs(anim.slideOffsetX) > CELL_SIZE || std::abs(anim.slideOffsetY) > CELL_SIZE;
 }
 
 void StopAnimation() {
     StopTimer(mainDialog, TIMER_STEP);
     StopTimer(mainDialog, TIMER_UNDO);
-    slideOffsetX = slideOffsetY = 0;
-    movingPieceCount = 0;
-    undoAnimating = 0;
-    stepAnimating = 0;
-    pauseRequested = 0;
+    anim.slideOffsetX = anim.slideOffsetY = 0;
+    anim.movingPieceCount = 0;
+    anim.undoAnimating = 0;
+    anim.stepAnimating = 0;
+    anim.pauseRequested = 0;
 }

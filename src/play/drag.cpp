@@ -1,21 +1,21 @@
-// Play mode: a pressed piece is held with the pointer pulled onto its centre and confined to the
-// board; it follows the pointer along one axis for up to one cell. A pointer that reaches the next
-// cell's centre has crossed: that move is committed to the move record and the drag goes on from
-// the new cell, as often as one pointer event carries it. A turn onto the other axis past the
-// half-way point commits the leg first; before it, the leg goes back. The release commits the
-// last partial move or puts it back.
+// Play mode: a pressed piece is held and follows the pointer's motion along one axis for up to one
+// cell, by the offset from the pointer to its centre (the pointer is never needed on the piece; a
+// platform that can place it puts it on the centre, and confines it to the board). A hand that
+// reaches the next cell's centre has crossed: the drag yields that move, ApplyMove makes it, and
+// the drag goes on from the new cell, as often as one pointer event carries it. A turn onto the
+// other axis past the half-way point makes the leg's move first; before it, the leg goes back. The
+// release makes the last partial move or puts it back.
 #include "play/drag.h"
-
 
 #include "window/window_state.h"
 #include "window/counters.h"
-#include "window/ui_mode.h"
 #include "window/texts.h"
+#include "window/ui_mode.h"
+#include "window/window_view.h"
 #include "model/piece_shapes.h"
-#include "play/move_record.h"
+#include "play/play_move.h"
 #include "report/report.h"
 #include "window/report_box.h"
-#include "resources/dialog_template.h"
 #include "solver/moves.h"
 #include "solver/solver.h"
 #include "view/render.h"
@@ -23,20 +23,24 @@
 
 namespace {
 
-constexpr int CROSSING = CELL_SIZE;   // a pointer this far out along the drag axis has crossed
+constexpr int CROSSING = CELL_SIZE;   // a hand this far out along the drag axis has crossed
 // A two-cell extent is shifted by this much before the release cell is computed, so that it
 // commits at 34 px down or right and at 42 px up or left.
 constexpr int LONG_PIECE_RELEASE_SHIFT = 34;
 // Crossings and turns one pointer event can make: a jump across the whole board and back.
 constexpr int MAX_CHANGES_PER_EVENT = 2 * (BOARD_COLUMNS + BOARD_ROWS);
 
-// ORDER Direction: the unit vector of each direction in board pixels.
-constexpr int UNIT_X[DIRECTION_COUNT] = {0, 0, 0, -1, 1};
-constexpr int UNIT_Y[DIRECTION_COUNT] = {0, -1, 1, 0, 0};
+// ORDER StepDirection: the unit vector of each direction in board pixels.
+constexpr int UNIT_X[STEP_DIRECTION_COUNT] = {0, 0, -1, 1};
+constexpr int UNIT_Y[STEP_DIRECTION_COUNT] = {-1, 1, 0, 0};
 
-int IsVertical(int direction) { return direction == DIR_UP || direction == DIR_DOWN; }
+int IsVertical(int direction) { return direction == StepUp || direction == StepDown; }
 
-// Writes the codes of the piece with anchor code `anchorCode` at mailbox index m onto workBoard,
+// The pointer, board-relative.
+int PointerOnBoardX() { return viewPointer.x - BOARD_LEFT; }
+int PointerOnBoardY() { return viewPointer.y - BOARD_TOP; }
+
+// Writes the codes of the piece with anchor code `anchorCode` at mailbox index m onto gameRecord.board.workBoard,
 // or with `erase` empties its cells.
 void WriteMailboxPiece(int anchorCode, int m, int erase) {
     const PieceShape &shape = ShapeOfAnchor(anchorCode);
@@ -46,22 +50,36 @@ void WriteMailboxPiece(int anchorCode, int m, int erase) {
     }
 }
 
-// Places the pointer on a board-relative point (the board's client origin plus the point).
-void PlacePointerOnBoard(int bx, int by) {
-    Point screen = ClientToScreen(boardOrigin.x + bx, boardOrigin.y + by);
+// Where the platform can place the pointer, it goes onto the held piece's centre (board point
+// bx, by), and the pointer then stands on the piece: no offset is left between them.
+void PlacePointerOnPiece(int bx, int by) {
+    if (!PointerCanBePlaced()) return;
+    Point screen = ClientToScreen(setup.boardOrigin.x + bx, setup.boardOrigin.y + by);
     PlacePointer(screen.x, screen.y);
 }
 
 void ConfinePointerToBoard() {
-    Point topLeft = ClientToScreen(boardOrigin.x, boardOrigin.y);
+    Point topLeft = ClientToScreen(setup.boardOrigin.x, setup.boardOrigin.y);
     Rect clip = {topLeft.x, topLeft.y, topLeft.x + BOARD_WIDTH, topLeft.y + BOARD_HEIGHT};
     ConfinePointer(&clip);
 }
 
-// Pieces of the list come off currentLayout (and workBoard) at their fromCell.
+// The held piece is drawn with its centre at board point (bx, by): the marker goes there, and the
+// pointer too where the platform can place it; the offset from the pointer to the piece follows.
+void ShowPieceAt(int bx, int by) {
+    drag.markerX = bx;
+    drag.markerY = by;
+    PlacePointerOnPiece(bx, by);
+    const int pointerX = PointerCanBePlaced() ? bx : PointerOnBoardX();
+    const int pointerY = PointerCanBePlaced() ? by : PointerOnBoardY();
+    drag.pieceOffsetX = bx - pointerX;
+    drag.pieceOffsetY = by - pointerY;
+}
+
+// Pieces of the list come off currentLayout (and gameRecord.board.workBoard) at their fromCell.
 void LiftMovingPieces() {
-    for (int i = 0; i < movingPieceCount; ++i) {
-        const MovingPiece &piece = movingPieces[i];
+    for (int i = 0; i < anim.movingPieceCount; ++i) {
+        const MovingPiece &piece = anim.movingPieces[i];
         ErasePiece(currentLayout, piece.code, piece.fromCell);
         WriteMailboxPiece(piece.code, cellToMailbox[piece.fromCell], 1);
     }
@@ -75,95 +93,102 @@ void AnnounceGoal() {
     BuildReport(REPORT_PLAYER);
     ShowStepOfCounter(mainDialog, gameRecord.stepCount, gameRecord.solutionLength);
     SetUiMode(mainDialog, Solution);
+    ShowControlsFromState(mainDialog);   // the counters stand before the box does
     ShowInformation(mainDialog, MessageText(MESSAGE_CONGRATULATIONS));
 }
 
-// Holds the piece anchored at `anchor`: its allowed moves, grab offsets and centre, no direction.
+// Holds the piece anchored at `anchor`: its allowed moves and centre, no direction.
 void HoldPiece(int anchor) {
-    pickedCell = anchor;
-    pickedCode = currentLayout[anchor];
+    drag.pickedCell = anchor;
+    drag.pickedCode = currentLayout[anchor];
     ComputeAllowedMoves();
-    dragDirection = DIR_NONE;
-    grabOffsetX = PieceColumns(pickedCode) == 2 ? HALF_PIECE : HALF_CELL;
-    grabOffsetY = PieceRows(pickedCode) == 2 ? HALF_PIECE : HALF_CELL;
-    pickCentreX = anchor % BOARD_COLUMNS * CELL_SIZE + grabOffsetX;
-    pickCentreY = anchor / BOARD_COLUMNS * CELL_SIZE + grabOffsetY;
+    drag.dragDirection = STEP_NONE;
+    drag.pickCentreX =
+        anchor % BOARD_COLUMNS * CELL_SIZE + (PieceColumns(drag.pickedCode) == 2 ? HALF_PIECE : HALF_CELL);
+    drag.pickCentreY = anchor / BOARD_COLUMNS * CELL_SIZE + (PieceRows(drag.pickedCode) == 2 ? HALF_PIECE : HALF_CELL);
 }
 
 // 1 when a release with the held piece's centre at board point (px, py) commits the move in
 // `direction`. Only the drag axis decides, and only a release beyond the cell boundary on the
 // side being dragged commits: drift across the axis or a jump backwards puts the pieces back.
 int ReleaseCommits(int px, int py, int direction) {
-    if (PieceRows(pickedCode) == 2) py -= LONG_PIECE_RELEASE_SHIFT;
-    if (PieceColumns(pickedCode) == 2) px -= LONG_PIECE_RELEASE_SHIFT;
+    if (PieceRows(drag.pickedCode) == 2) py -= LONG_PIECE_RELEASE_SHIFT;
+    if (PieceColumns(drag.pickedCode) == 2) px -= LONG_PIECE_RELEASE_SHIFT;
     int column = px / CELL_SIZE, row = py / CELL_SIZE;
-    int pickedColumn = pickedCell % BOARD_COLUMNS, pickedRow = pickedCell / BOARD_COLUMNS;
+    int pickedColumn = drag.pickedCell % BOARD_COLUMNS, pickedRow = drag.pickedCell / BOARD_COLUMNS;
     switch (direction) {
-    case DIR_UP: return row < pickedRow;
-    case DIR_DOWN: return row > pickedRow;
-    case DIR_LEFT: return column < pickedColumn;
+    case StepUp: return row < pickedRow;
+    case StepDown: return row > pickedRow;
+    case StepLeft: return column < pickedColumn;
     default: return column > pickedColumn;
     }
 }
 
 // The allowed direction with the largest displacement of the board point (hx, hy) from the held
-// piece's centre, and that displacement; DIR_NONE and 0 when none is positive. Candidates go up,
+// piece's centre, and that displacement; STEP_NONE and 0 when none is positive. Candidates go up,
 // down, left, right, a later one winning only when strictly larger: a tie goes to the vertical.
-int DominantDirection(int hx, int hy, int &d) {
-    const int displacement[DIRECTION_COUNT - 1] = {pickCentreY - hy, hy - pickCentreY, pickCentreX - hx,
-                                                   hx - pickCentreX};
-    int choice = DIR_NONE;
+StepDirection DominantDirection(int hx, int hy, int &d) {
+    const int displacement[STEP_DIRECTION_COUNT] = {drag.pickCentreY - hy, hy - drag.pickCentreY, drag.pickCentreX - hx,
+                                                    hx - drag.pickCentreX};
+    StepDirection choice = STEP_NONE;
     d = 0;
-    for (int direction = DIR_UP; direction <= DIR_RIGHT; ++direction) {
-        int shift = allowedMoves[direction - 1] ? displacement[direction - 1] : 0;
+    for (int direction = StepUp; direction < STEP_DIRECTION_COUNT; ++direction) {
+        int shift = drag.allowedMoves[direction] ? displacement[direction] : 0;
         if (shift > d) {
             d = shift;
-            choice = direction;
+            choice = static_cast<StepDirection>(direction);
         }
     }
     return choice;
 }
 
 // 1 when the held piece, once the move being dragged is made, may move on in `direction`. The
-// dragged pieces are off workBoard: they are put on their toCell for the test and taken off again.
+// dragged pieces are off gameRecord.board.workBoard: they are put on their toCell for the test and taken off again.
 int AllowedAfterMove(int direction) {
-    for (int i = 0; i < movingPieceCount; ++i)
-        WriteMailboxPiece(movingPieces[i].code, cellToMailbox[movingPieces[i].toCell], 0);
-    int target = pickedCell + CELL_STEP[dragDirection];
-    int allowed = MovePiece(gameRecord.board, pickedCode, cellToMailbox[target], MAILBOX_STEP[direction], 0);
-    for (int i = 0; i < movingPieceCount; ++i)
-        WriteMailboxPiece(movingPieces[i].code, cellToMailbox[movingPieces[i].toCell], 1);
+    for (int i = 0; i < anim.movingPieceCount; ++i)
+        WriteMailboxPiece(anim.movingPieces[i].code, cellToMailbox[anim.movingPieces[i].toCell], 0);
+    int target = drag.pickedCell + CELL_STEPS[drag.dragDirection];
+    int allowed = MovePiece(gameRecord.board, drag.pickedCode, cellToMailbox[target], DIRECTION_STEPS[direction], 0);
+    for (int i = 0; i < anim.movingPieceCount; ++i)
+        WriteMailboxPiece(anim.movingPieces[i].code, cellToMailbox[anim.movingPieces[i].toCell], 1);
     return allowed;
 }
 
 // Takes the move in `direction` off the boards, so that the pieces follow the pointer.
-void StartDirection(int direction) {
-    dragDirection = direction;
-    BuildMovingPieces(cellToMailbox[pickedCell], cellToMailbox[pickedCell + CELL_STEP[direction]], pickedCode);
+void StartDirection(StepDirection direction) {
+    drag.dragDirection = direction;
+    BuildMovingPieces(cellToMailbox[drag.pickedCell], cellToMailbox[drag.pickedCell + CELL_STEPS[direction]],
+                      drag.pickedCode);
     UndoCellMoves(gameRecord.board, 0);
     LiftMovingPieces();
 }
 
 void PutBack() {
-    PlaceMovingPieces(0, 1);
-    dragDirection = DIR_NONE;
+    PlaceMovingPieces(AT_FROM_CELL, LAYOUT_AND_WORK_BOARD);
+    drag.dragDirection = STEP_NONE;
 }
 
-// Commits the move being dragged and holds the piece again at its new cell. 0 when the move
-// reached the goal: the piece then stays held on its cell, ignoring movement until the release.
+// The move being dragged, put back on the boards whole and made by ApplyMove.
+void MakeDraggedMove() {
+    const PlayMove move{drag.pickedCell, drag.dragDirection};
+    PutBack();
+    ApplyMove(move);
+}
+
+// Makes the move being dragged and holds the piece again at its new cell. 0 when the move reached
+// the goal: the piece then stays held on its cell, ignoring movement until the release.
 int CommitMove() {
-    const int direction = dragDirection, target = pickedCell + CELL_STEP[direction];
-    PlaceMovingPieces(1, 1);
-    RecordMove(pickedCell, target);
-    dragDirection = DIR_NONE;
+    const StepDirection direction = drag.dragDirection;
+    const int target = drag.pickedCell + CELL_STEPS[direction];
+    MakeDraggedMove();
     if (lastResult != Solved) {
         HoldPiece(target);
         return 1;
     }
-    pointerX = pickCentreX + CELL_SIZE * UNIT_X[direction];
-    pointerY = pickCentreY + CELL_SIZE * UNIT_Y[direction];
-    slideOffsetX = slideOffsetY = 0;
-    handOffsetX = handOffsetY = 0;
+    anim.slideOffsetX = anim.slideOffsetY = 0;
+    drag.driftX = drag.driftY = 0;
+    drag.markerX = drag.pickCentreX + CELL_SIZE * UNIT_X[direction];
+    drag.markerY = drag.pickCentreY + CELL_SIZE * UNIT_Y[direction];
     RenderBoard();
     return 0;
 }
@@ -173,46 +198,46 @@ int CommitMove() {
 void PickPiece() {
     // The undo animation uses the moving-piece list; a press meanwhile is ignored.
     // Without a record (a layout wider than a node) nothing can be played.
-    if (lastResult == Solved || undoAnimating || gameRecord.nodeCount == 0) return;
-    if (dragDirection != DIR_NONE) PutBack();   // a second press without a release
-    int bx = pointerX - BOARD_LEFT, by = pointerY - BOARD_TOP;
+    if (lastResult == Solved || anim.undoAnimating || gameRecord.nodeCount == 0) return;
+    if (drag.dragDirection != STEP_NONE) PutBack();   // a second press without a release
+    int bx = PointerOnBoardX(), by = PointerOnBoardY();
     if (bx < 0 || by < 0 || bx >= BOARD_WIDTH || by >= BOARD_HEIGHT) return;
     int cell = bx / CELL_SIZE + by / CELL_SIZE * BOARD_COLUMNS;
     if (currentLayout[cell] == Empty) return;
     HoldPiece(AnchorOfCell(currentLayout, cell));
-    pointerX = pickCentreX;
-    pointerY = pickCentreY;
-    handOffsetX = handOffsetY = 0;
-    PlacePointerOnBoard(pointerX, pointerY);
+    drag.driftX = drag.driftY = 0;
+    ShowPieceAt(drag.pickCentreX, drag.pickCentreY);
+    drag.pickOffsetX = drag.pieceOffsetX;
+    drag.pickOffsetY = drag.pieceOffsetY;
     ConfinePointerToBoard();
 }
 
 void ComputeAllowedMoves() {
     gameRecord.board.activeRules = RulesInForce();
-    int anchor = cellToMailbox[pickedCell];
-    for (int direction = DIR_UP; direction <= DIR_RIGHT; ++direction)
-        allowedMoves[direction - 1] = MovePiece(gameRecord.board, pickedCode, anchor, MAILBOX_STEP[direction], 0);
+    int anchor = cellToMailbox[drag.pickedCell];
+    for (int direction = StepUp; direction < STEP_DIRECTION_COUNT; ++direction)
+        drag.allowedMoves[direction] =
+            MovePiece(gameRecord.board, drag.pickedCode, anchor, DIRECTION_STEPS[direction], 0);
 }
 
 void DragPiece() {
-    if (pickedCode == 0 || lastResult == Solved) return;
-    pointerX -= BOARD_LEFT;
-    pointerY -= BOARD_TOP;
-    // The hand, board-relative: the pointer plus the drift across the axis that snapping took
-    // away. A turn or a new direction uses the drift up; a crossing drops what is left of it.
-    int driftX = handOffsetX, driftY = handOffsetY;
-    int hx = pointerX + driftX, hy = pointerY + driftY;
+    if (drag.pickedCode == 0 || lastResult == Solved) return;
+    // The hand, board-relative: the pointer moved by the offset to the piece, plus the drift across
+    // the axis that snapping took away. A turn or a new direction uses the drift up; a crossing
+    // drops what is left of it.
+    int driftX = drag.driftX, driftY = drag.driftY;
+    int hx = PointerOnBoardX() + drag.pieceOffsetX + driftX, hy = PointerOnBoardY() + drag.pieceOffsetY + driftY;
     int changed = 0, crossed = 0, d = 0;
     for (int change = 0; change < MAX_CHANGES_PER_EVENT; ++change) {
-        if (dragDirection == DIR_NONE) {
-            int choice = DominantDirection(hx, hy, d);
-            if (choice == DIR_NONE) break;
+        if (drag.dragDirection == STEP_NONE) {
+            StepDirection choice = DominantDirection(hx, hy, d);
+            if (choice == STEP_NONE) break;
             StartDirection(choice);
             changed = 1;
             driftX = driftY = 0;
         }
-        const int direction = dragDirection, vertical = IsVertical(direction);
-        const int along = (hx - pickCentreX) * UNIT_X[direction] + (hy - pickCentreY) * UNIT_Y[direction];
+        const int direction = drag.dragDirection, vertical = IsVertical(direction);
+        const int along = (hx - drag.pickCentreX) * UNIT_X[direction] + (hy - drag.pickCentreY) * UNIT_Y[direction];
         if (along >= CROSSING) {   // the next cell's centre is reached
             if (!CommitMove()) return;
             crossed = changed = 1;
@@ -221,11 +246,11 @@ void DragPiece() {
             driftX = driftY = 0;
             continue;
         }
-        const int side = vertical ? hx - pickCentreX : hy - pickCentreY;
+        const int side = vertical ? hx - drag.pickCentreX : hy - drag.pickCentreY;
         const int sideShift = side < 0 ? -side : side;
-        const int sideDirection = vertical ? (side < 0 ? DIR_LEFT : DIR_RIGHT) : (side < 0 ? DIR_UP : DIR_DOWN);
-        const int pastHalfWay = along > 0 && ReleaseCommits(pickCentreX + along * UNIT_X[direction],
-                                                            pickCentreY + along * UNIT_Y[direction], direction);
+        const int sideDirection = vertical ? (side < 0 ? StepLeft : StepRight) : (side < 0 ? StepUp : StepDown);
+        const int pastHalfWay = along > 0 && ReleaseCommits(drag.pickCentreX + along * UNIT_X[direction],
+                                                            drag.pickCentreY + along * UNIT_Y[direction], direction);
         if (pastHalfWay && sideShift > 0 && AllowedAfterMove(sideDirection)) {
             // Judged from the cell ahead: the hand turns there when it is further out across the
             // axis than it is short of that cell's centre (a tie goes to the vertical).
@@ -235,89 +260,89 @@ void DragPiece() {
                 crossed = changed = 1;
                 driftX = driftY = 0;
                 // The new leg starts on the new cell's centre line.
-                if (vertical) hy = pickCentreY;
-                else hx = pickCentreX;
+                if (vertical) hy = drag.pickCentreY;
+                else hx = drag.pickCentreX;
                 continue;
             }
             d = along;
             break;
         }
-        int choice = DominantDirection(hx, hy, d);
+        StepDirection choice = DominantDirection(hx, hy, d);
         if (choice == direction) break;
         // Another direction, or none, wins from the cell the leg started on: the leg goes back.
         PutBack();
         changed = 1;
-        if (choice != DIR_NONE && IsVertical(choice) != vertical) {
+        if (choice != STEP_NONE && IsVertical(choice) != vertical) {
             // A turn: the new leg starts on this cell's centre line.
-            if (vertical) hy = pickCentreY;
-            else hx = pickCentreX;
+            if (vertical) hy = drag.pickCentreY;
+            else hx = drag.pickCentreX;
         }
     }
 
-    if (dragDirection != DIR_NONE) {
+    if (drag.dragDirection != STEP_NONE) {
         // Snap onto the axis; the hand's offset from there is kept.
-        const int direction = dragDirection;
-        pointerX = pickCentreX + d * UNIT_X[direction];
-        pointerY = pickCentreY + d * UNIT_Y[direction];
-        slideOffsetX = d * UNIT_X[direction];
-        slideOffsetY = d * UNIT_Y[direction];
-        handOffsetX = hx - pointerX;
-        handOffsetY = hy - pointerY;
+        const int direction = drag.dragDirection;
+        const int sx = drag.pickCentreX + d * UNIT_X[direction], sy = drag.pickCentreY + d * UNIT_Y[direction];
+        anim.slideOffsetX = d * UNIT_X[direction];
+        anim.slideOffsetY = d * UNIT_Y[direction];
+        drag.driftX = hx - sx;
+        drag.driftY = hy - sy;
+        ShowPieceAt(sx, sy);
         RenderBoard();
-        PlacePointerOnBoard(pointerX, pointerY);
         return;
     }
-    slideOffsetX = slideOffsetY = 0;
-    handOffsetX = handOffsetY = 0;
+    anim.slideOffsetX = anim.slideOffsetY = 0;
+    drag.driftX = drag.driftY = 0;
     if (crossed) {
         // The piece rests on the cell reached: the pointer goes onto its centre.
-        pointerX = pickCentreX;
-        pointerY = pickCentreY;
+        ShowPieceAt(drag.pickCentreX, drag.pickCentreY);
         RenderBoard();
-        PlacePointerOnBoard(pointerX, pointerY);
     } else if (changed) {
-        // The pieces are back in place; the pointer stays where the hand put it.
+        // The pieces are back in place; the hand stays where the pointer put it.
+        drag.markerX = PointerOnBoardX() + drag.pieceOffsetX;
+        drag.markerY = PointerOnBoardY() + drag.pieceOffsetY;
         RenderBoard();
     }
 }
 
 void DropPiece() {
     ConfinePointer(nullptr);
-    if (undoAnimating) return;   // the press was ignored; the animation must not be disturbed
-    if (dragDirection != DIR_NONE) {
-        if (ReleaseCommits(pointerX - BOARD_LEFT, pointerY - BOARD_TOP, dragDirection)) {
-            PlaceMovingPieces(1, 1);
-            RecordMove(pickedCell, pickedCell + CELL_STEP[dragDirection]);
-        } else {
-            PlaceMovingPieces(0, 1);
-        }
+    if (anim.undoAnimating) return;   // the press was ignored; the animation must not be disturbed
+    if (drag.dragDirection != STEP_NONE) {
+        const int hx = PointerOnBoardX() + drag.pieceOffsetX, hy = PointerOnBoardY() + drag.pieceOffsetY;
+        if (ReleaseCommits(hx, hy, drag.dragDirection)) MakeDraggedMove();
+        else PutBack();
     }
-    dragDirection = DIR_NONE;
-    pickedCode = 0;
-    slideOffsetX = slideOffsetY = 0;
-    handOffsetX = handOffsetY = 0;
+    drag = DragState{};
+    anim.slideOffsetX = anim.slideOffsetY = 0;
     RenderBoard();
     if (LayoutIsSolved(currentLayout)) AnnounceGoal();
+}
+
+void CancelDrag() {
+    ConfinePointer(nullptr);
+    drag = DragState{};   // both layouts are reloaded from startLayout right after
+    anim.movingPieceCount = 0;
 }
 
 void BuildMovingPieces(int from, int to, int code) {
     gameRecord.board.movedCount = 0;
     MovePiece(gameRecord.board, code, from, to - from, 1);
-    movingPieceCount = 0;
-    for (int k = 0; k < gameRecord.board.movedCount && movingPieceCount < MAX_PIECES; ++k) {
+    anim.movingPieceCount = 0;
+    for (int k = 0; k < gameRecord.board.movedCount && anim.movingPieceCount < MAX_PIECES; ++k) {
         int moved = gameRecord.board.workBoard[gameRecord.board.movedTo[k]];
         if (!IsAnchorCode(moved)) continue;
-        movingPieces[movingPieceCount++] = {mailboxToCell[gameRecord.board.movedFrom[k]],
-                                            mailboxToCell[gameRecord.board.movedTo[k]], moved};
+        anim.movingPieces[anim.movingPieceCount++] = {mailboxToCell[gameRecord.board.movedFrom[k]],
+                                                      mailboxToCell[gameRecord.board.movedTo[k]], moved};
     }
 }
 
-void PlaceMovingPieces(int end, int withWorkBoard) {
-    for (int i = 0; i < movingPieceCount; ++i) {
-        const MovingPiece &piece = movingPieces[i];
-        int cell = end ? piece.toCell : piece.fromCell;
+void PlaceMovingPieces(MoveEnd end, BoardsToWrite boards) {
+    for (int i = 0; i < anim.movingPieceCount; ++i) {
+        const MovingPiece &piece = anim.movingPieces[i];
+        int cell = end == AT_TO_CELL ? piece.toCell : piece.fromCell;
         WritePiece(currentLayout, piece.code, cell);
-        if (withWorkBoard) WriteMailboxPiece(piece.code, cellToMailbox[cell], 0);
+        if (boards == LAYOUT_AND_WORK_BOARD) WriteMailboxPiece(piece.code, cellToMailbox[cell], 0);
     }
-    if (withWorkBoard) movingPieceCount = 0;
+    if (boards == LAYOUT_AND_WORK_BOARD) anim.movingPieceCount = 0;
 }

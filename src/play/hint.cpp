@@ -66,7 +66,7 @@ void FormatHint(char *text, int size) {
 void HintCommand(DialogHandle) {
     // Only between moves of a game: no drag or undo may be under way.
     if (uiMode != Play || lastResult == Solved || gameRecord.nodeCount == 0) return;
-    if (pickedCode != 0 || undoAnimating) return;
+    if (drag.pickedCode != 0 || anim.undoAnimating) return;
     if (hintActive && hintGeneration == gameRecord.generation) return;   // this position's search runs already
     // A cancelled search of an earlier position may still be leaving (its answer is dropped), or a
     // finished thread be returning after its done message.
@@ -95,10 +95,11 @@ void HintDone(DialogHandle dialog) {
     hintActive = 0;
     // An answer for another game, or none, shows nothing.
     if (hintClosing || hintOutcome.result == Canceled || hintGeneration != gameRecord.generation) return;
-    hintShown = 1;
-    hintCell = hintOutcome.result == Solved && hintOutcome.moveFrom != 0 ? mailboxToCell[hintOutcome.moveFrom] : -1;
-    hintPathLength = hintCell >= 0 ? hintOutcome.pathLength : 0;
-    for (int i = 0; i < hintPathLength; ++i) hintPath[i] = mailboxToCell[hintOutcome.path[i]];
+    hintMarks.hintShown = 1;
+    hintMarks.hintCell =
+        hintOutcome.result == Solved && hintOutcome.moveFrom != 0 ? mailboxToCell[hintOutcome.moveFrom] : -1;
+    hintMarks.hintPathLength = hintMarks.hintCell >= 0 ? hintOutcome.pathLength : 0;
+    for (int i = 0; i < hintMarks.hintPathLength; ++i) hintMarks.hintPath[i] = mailboxToCell[hintOutcome.path[i]];
     ShowHintLine(dialog);
     RenderBoard();   // the marks go on the piece to move and along its way
 }
@@ -118,15 +119,13 @@ void StopHintSearch() {
 }
 
 void ForgetHint() {
-    if (!hintShown) return;
-    hintShown = 0;
-    hintCell = -1;
-    hintPathLength = 0;
+    if (!hintMarks.hintShown) return;
+    hintMarks = HintMarks{};
     if (uiMode == Play) SetControlText(mainDialog, ID_HINT, RowText(ROW_HINT_PLAY));
 }
 
 void ShowHintLine(DialogHandle dialog) {
-    if (!hintShown || uiMode != Play) return;
+    if (!hintMarks.hintShown || uiMode != Play) return;
     char text[HINT_TEXT];
     FormatHint(text, sizeof text);
     SetControlText(dialog, ID_HINT, text);

@@ -6,7 +6,7 @@
 
 #include "window/window_state.h"
 
-// hintCell, hintPath (the marks' cells) live in window/window_state.h, the search's hand-off in
+// The hint on show (the marks' cells) lives in window/hint_marks.h, the search's hand-off in
 // hint.cpp; the marks are drawn with the board's other marks (view/board_marks.cpp).
 
 // Key H without Ctrl or Alt, in Play: the hint command. 1 when the key was the hint's.

@@ -6,7 +6,7 @@
 #include "window/window_state.h"
 #include "model/piece_shapes.h"
 #include "play/drag.h"
-#include "play/move_record.h"
+#include "play/play_move.h"
 #include "solver/moves.h"
 #include "solver/solver.h"
 #include "view/render.h"
@@ -15,45 +15,41 @@ namespace {
 
 // Moves may be made: a game is on, no drag or undo uses the moving-piece list.
 int CanPlay() {
-    return uiMode == Play && lastResult != Solved && gameRecord.nodeCount > 0 && pickedCode == 0 && !undoAnimating;
+    return uiMode == Play && lastResult != Solved && gameRecord.nodeCount > 0 && drag.pickedCode == 0 &&
+           !anim.undoAnimating;
 }
 
 // During an animation its next frame shows the change.
 void Redraw() {
-    if (!undoAnimating && !stepAnimating) RenderBoard();
+    if (!anim.undoAnimating && !anim.stepAnimating) RenderBoard();
 }
 
 // The frame stays on the board.
-int StepInsideBoard(int cell, int direction) {
+int StepInsideBoard(int cell, StepDirection direction) {
     const int column = cell % BOARD_COLUMNS, row = cell / BOARD_COLUMNS;
     switch (direction) {
-    case DIR_UP: return row > 0;
-    case DIR_DOWN: return row < BOARD_ROWS - 1;
-    case DIR_LEFT: return column > 0;
+    case StepUp: return row > 0;
+    case StepDown: return row < BOARD_ROWS - 1;
+    case StepLeft: return column > 0;
     default: return column < BOARD_COLUMNS - 1;
     }
 }
 
-void MoveHeldPiece(int direction) {
-    const int code = currentLayout[keyHeldCell];
+void MoveHeldPiece(StepDirection direction) {
+    const int code = currentLayout[keyFocus.keyHeldCell];
     if (!IsAnchorCode(code)) {   // the layout changed under the hold (an undo): let go
         PutDownKeyboardPiece();
         return;
     }
     gameRecord.board.activeRules = RulesInForce();   // as every pick takes them
-    const int from = cellToMailbox[keyHeldCell];
-    if (!MovePiece(gameRecord.board, code, from, MAILBOX_STEP[direction], 0)) return;
-    const int target = keyHeldCell + CELL_STEP[direction];
-    BuildMovingPieces(from, cellToMailbox[target], code);   // workBoard now holds the move
-    for (int i = 0; i < movingPieceCount; ++i)
-        ErasePiece(currentLayout, movingPieces[i].code, movingPieces[i].fromCell);
-    PlaceMovingPieces(1, 1);
-    gameRecord.board.movedCount = 0;
-    RecordMove(keyHeldCell, target);
-    keyHeldCell = target;
-    if (StepInsideBoard(focusCell, direction)) focusCell += CELL_STEP[direction];
+    if (!MovePiece(gameRecord.board, code, cellToMailbox[keyFocus.keyHeldCell], DIRECTION_STEPS[direction], 0)) return;
+    const PlayMove move{keyFocus.keyHeldCell, direction};
+    const int target = TargetCell(move);
+    ApplyMove(move);
+    keyFocus.keyHeldCell = target;
+    if (StepInsideBoard(keyFocus.focusCell, direction)) keyFocus.focusCell += CELL_STEPS[direction];
     if (lastResult == Solved) {
-        keyHeldCell = -1;
+        keyFocus.keyHeldCell = -1;
         DropPiece();   // the release's goal test announces the goal
         return;
     }
@@ -62,29 +58,38 @@ void MoveHeldPiece(int direction) {
 
 }   // namespace
 
-void KeyboardArrow(int direction) {
-    if (direction < DIR_UP || direction > DIR_RIGHT || uiMode != Play) return;
-    if (keyHeldCell >= 0) {
+void KeyboardArrow(StepDirection direction) {
+    if (direction < StepUp || direction >= STEP_DIRECTION_COUNT || uiMode != Play) return;
+    if (keyFocus.keyHeldCell >= 0) {
         if (CanPlay()) MoveHeldPiece(direction);
         return;
     }
-    if (!StepInsideBoard(focusCell, direction)) return;
-    focusCell += CELL_STEP[direction];
+    if (!StepInsideBoard(keyFocus.focusCell, direction)) return;
+    keyFocus.focusCell += CELL_STEPS[direction];
     Redraw();
 }
 
 void KeyboardSpace() {
-    if (keyHeldCell >= 0) {
+    if (keyFocus.keyHeldCell >= 0) {
         PutDownKeyboardPiece();
         return;
     }
     if (!CanPlay()) return;
-    keyHeldCell = currentLayout[focusCell] == Empty ? -1 : AnchorOfCell(currentLayout, focusCell);
-    if (keyHeldCell >= 0) RenderBoard();
+    keyFocus.keyHeldCell =
+        currentLayout[keyFocus.focusCell] == Empty ? -1 : AnchorOfCell(currentLayout, keyFocus.focusCell);
+    if (keyFocus.keyHeldCell >= 0) RenderBoard();
 }
 
 void PutDownKeyboardPiece() {
-    if (keyHeldCell < 0) return;
-    keyHeldCell = -1;
+    if (keyFocus.keyHeldCell < 0) return;
+    keyFocus.keyHeldCell = -1;
     if (uiMode == Play) Redraw();
+}
+
+void SetBoardFocus(int focused) { keyFocus.boardFocused = focused ? 1 : 0; }
+
+void SetKeyboardCues(int shown) { keyFocus.keyboardCues = shown ? 1 : 0; }
+
+void SetFocusCell(int cell) {
+    if (cell >= 0 && cell < LAYOUT_CELLS) keyFocus.focusCell = cell;
 }

@@ -5,20 +5,13 @@
 #include <cstring>
 
 #include "window/window_state.h"
-#include "window/counters.h"
-#include "window/ui_mode.h"
-#include "play/hint.h"
-#include "window/texts.h"
 #include "model/search_node.h"
 #include "model/steps.h"
-#include "resources/dialog_template.h"
 #include "solver/moves.h"
 #include "solver/solver.h"
-#include "view/render.h"
 
 void RecordMove(int fromCell, int toCell) {
     if (lastResult == Solved) return;   // the game is over: nothing more is recorded
-    ForgetHint();                       // a hint is about the position before the move
     int n = gameRecord.nodeCount;
     ++gameRecord.generation;   // a hint asked before the move answers another position
     // A full pool, or a position wider than a node, is refused rather than written past.
@@ -47,15 +40,8 @@ void RecordMove(int fromCell, int toCell) {
         previous.moveTo = to;
         previous.next = static_cast<NodeRef>(n);
         // The same piece moving on from where it stopped continues the step.
-        if (!ContinuesStep(gameRecord.board.activeRules, n >= 2 ? gameRecord.nodes[n - 2].moveTo : 0, from)) {
+        if (!ContinuesStep(gameRecord.board.activeRules, n >= 2 ? gameRecord.nodes[n - 2].moveTo : 0, from))
             ++gameRecord.stepCount;
-            ShowPlayStepsCounter(mainDialog, gameRecord.stepCount);
-        }
-        if (gameRecord.stepCount == 1) {
-            SetUiMode(mainDialog, Play);   // with a step made, this locks the rule switches
-            RenderBoard();
-            ShowPlayCaption(mainDialog);
-        }
     } else {
         node.parent = NO_NODE;
         gameRecord.firstNode = 0;

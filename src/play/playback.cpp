@@ -26,26 +26,21 @@ void ShowStepOf() {
     FollowReport(gameRecord.stepCount);
 }
 
-// Top, Undo, Redo and Auto together.
-void EnableStepControls(int enable) {
-    for (int id = ID_TOP; id <= ID_AUTO; ++id) EnableControl(mainDialog, id, enable);
-}
-
 void StartStepTimer() {
-    stepAnimating = 1;
+    anim.stepAnimating = 1;
     StartTimer(mainDialog, TIMER_STEP, FRAME_PERIOD_MS);
 }
 
-// The step has reached stepTarget: the slide is over.
+// The step has reached gameRecord.stepTarget: the slide is over.
 void EndStep() {
-    slideOffsetX = slideOffsetY = 0;
+    anim.slideOffsetX = anim.slideOffsetY = 0;
     StopTimer(mainDialog, TIMER_STEP);
-    stepAnimating = 0;
+    anim.stepAnimating = 0;
 }
 
 void FinishStepForward() {
     EndStep();
-    if (pauseRequested) {
+    if (anim.pauseRequested) {
         SetUiMode(mainDialog, Solution);
         return;
     }
@@ -56,19 +51,17 @@ void FinishStepForward() {
     }
     if (LayoutIsSolved(currentLayout)) RenderBoard();   // the marker goes at the goal
     if (uiMode == AutoPlay) SetUiMode(mainDialog, Solution);
-    else EnableStepControls(1);
 }
 
 void FinishStepBack() {
     EndStep();
-    // The last slide left workBoard in the position it came from; show the one reached.
+    // The last slide left gameRecord.board.workBoard in the position it came from; show the one reached.
     DecodeNode(gameRecord.board.workBoard, gameRecord.nodes[gameRecord.currentNode], gameRecord.pieceRanges);
     if (gameRecord.currentNode == gameRecord.firstNode) RenderBoard();   // the marker goes at the start
-    EnableStepControls(1);
 }
 
 // 1 when a path is on show and no step is being animated.
-int PlaybackIdle() { return gameRecord.currentNode != NO_NODE && !stepAnimating; }
+int PlaybackIdle() { return gameRecord.currentNode != NO_NODE && !anim.stepAnimating; }
 
 // Shows the path's node `node`, `steps` steps from its start, at once.
 void ShowPathAt(NodeRef node, int steps) {
@@ -93,33 +86,29 @@ void LastStepCommand() {
 
 void StepBackCommand() {
     if (!PlaybackIdle() || gameRecord.currentNode == gameRecord.firstNode) return;
-    EnableStepControls(0);
     gameRecord.stepTarget =
         StepStart(gameRecord.nodes, gameRecord.currentNode, gameRecord.firstNode, gameRecord.board.activeRules);
     --gameRecord.stepCount;
     ShowStepOf();
-    slideForward = 0;
+    anim.slideForward = 0;
     SetUpMoveBack();
     StartStepTimer();
 }
 
 void StepForwardCommand() {
     if (!PlaybackIdle() || gameRecord.currentNode == gameRecord.goalNode) return;
-    EnableStepControls(0);
     StartStepForward();
 }
 
 void AutoCommand() {
     if (gameRecord.currentNode == NO_NODE || gameRecord.currentNode == gameRecord.goalNode) return;
     if (uiMode == AutoPlay) {
-        pauseRequested = 1;
-        SetUiMode(mainDialog, Solution);   // the button reads "Auto" again at once
-        // ... but the step controls wait for the end of the step in progress.
-        if (stepAnimating) EnableStepControls(0);
+        anim.pauseRequested = 1;
+        SetUiMode(mainDialog, Solution);   // the button reads "Auto" again at once; the step ends first
         return;
     }
-    if (stepAnimating) return;
-    pauseRequested = 0;
+    if (anim.stepAnimating) return;
+    anim.pauseRequested = 0;
     SetUiMode(mainDialog, AutoPlay);
     StartStepForward();
 }
@@ -129,16 +118,16 @@ void StartStepForward() {
         StepEnd(gameRecord.nodes, gameRecord.currentNode, gameRecord.goalNode, gameRecord.board.activeRules);
     ++gameRecord.stepCount;
     ShowStepOf();
-    slideForward = 1;
+    anim.slideForward = 1;
     SetUpMoveForward();
     StartStepTimer();
 }
 
 void StepTimerTick() {
-    if (!stepAnimating) return;   // a tick left over from a stopped animation
+    if (!anim.stepAnimating) return;   // a tick left over from a stopped animation
     if (!AnimationFrame()) return;
-    PlaceMovingPieces(slideForward, 0);
-    if (slideForward) {
+    PlaceMovingPieces(anim.slideForward ? AT_TO_CELL : AT_FROM_CELL, LAYOUT_ONLY);
+    if (anim.slideForward) {
         gameRecord.currentNode = gameRecord.nodes[gameRecord.currentNode].next;
         if (gameRecord.currentNode != gameRecord.stepTarget) {
             SetUpMoveForward();

@@ -22,5 +22,5 @@ void StartPlay() {
     ShowPlayStepsCounter(mainDialog, 0);
     // A layout of more pieces than a node holds gets no record (the editor never makes one).
     if (!LayoutFitsNode(startLayout)) return;
-    RecordMove(0, 0);
+    RecordStart();
 }

@@ -4,3 +4,6 @@
 #pragma once
 
 void DrawBoardMarks();
+// 1 when the state now asks for other marks than the last drawing showed (a hint forgotten by a
+// rule switch, a frame moved or hidden): the routing then draws the board again.
+int BoardMarksOutOfDate();

@@ -6,29 +6,32 @@
 namespace {
 
 int MovingCount() {
-    if (movingPieceCount < 0) return 0;
-    return movingPieceCount < MAX_PIECES ? movingPieceCount : MAX_PIECES;
+    if (anim.movingPieceCount < 0) return 0;
+    return anim.movingPieceCount < MAX_PIECES ? anim.movingPieceCount : MAX_PIECES;
 }
 
-void DrawHeldPiece() { DrawPiece(AnchorKind(pickedCode), pointerX - grabOffsetX, pointerY - grabOffsetY); }
+void DrawHeldPiece() {
+    DrawPiece(AnchorKind(editDrag.pickedCode), viewPointer.x - editDrag.grabOffsetX,
+              viewPointer.y - editDrag.grabOffsetY);
+}
 
 void DrawDraggedPieces() {
     for (int i = 0; i < MovingCount(); ++i) {
-        const MovingPiece &piece = movingPieces[i];
-        DrawPiece(AnchorKind(piece.code), CellLeft(piece.fromCell) + slideOffsetX,
-                  CellTop(piece.fromCell) + slideOffsetY);
+        const MovingPiece &piece = anim.movingPieces[i];
+        DrawPiece(AnchorKind(piece.code), CellLeft(piece.fromCell) + anim.slideOffsetX,
+                  CellTop(piece.fromCell) + anim.slideOffsetY);
     }
-    DrawMarker(pointerX + DRAG_MARKER_DX, pointerY + DRAG_MARKER_DY);
+    DrawMarker(drag.markerX + DRAG_MARKER_DX, drag.markerY + DRAG_MARKER_DY);
 }
 
 void DrawAnimationFrame() {
     for (int i = 0; i < MovingCount(); ++i) {
-        const MovingPiece &piece = movingPieces[i];
-        const int cell = slideForward == 1 ? piece.fromCell : piece.toCell;
+        const MovingPiece &piece = anim.movingPieces[i];
+        const int cell = anim.slideForward == 1 ? piece.fromCell : piece.toCell;
         const int kind = AnchorKind(piece.code);
-        const int x = CellLeft(cell) + slideOffsetX, y = CellTop(cell) + slideOffsetY;
+        const int x = CellLeft(cell) + anim.slideOffsetX, y = CellTop(cell) + anim.slideOffsetY;
         DrawPiece(kind, x, y);
-        if (cell == pickedCell && kind != 0) DrawMarker(x + MARKER_OFFSETS[kind].x, y + MARKER_OFFSETS[kind].y);
+        if (cell == anim.markedCell && kind != 0) DrawMarker(x + MARKER_OFFSETS[kind].x, y + MARKER_OFFSETS[kind].y);
     }
 }
 
@@ -37,15 +40,15 @@ void DrawAnimationFrame() {
 void DrawOverlay() {
     switch (uiMode) {
     case Edit:
-        if (pickedCode != 0) DrawHeldPiece();
+        if (editDrag.pickedCode != 0) DrawHeldPiece();
         break;
     case Play:
-        if (undoAnimating) DrawAnimationFrame();
-        else if (pickedCode != 0) DrawDraggedPieces();
+        if (anim.undoAnimating) DrawAnimationFrame();
+        else if (drag.pickedCode != 0) DrawDraggedPieces();
         break;
     case Solution:
     case AutoPlay:
-        if (slideOffsetX != 0 || slideOffsetY != 0) DrawAnimationFrame();
+        if (anim.slideOffsetX != 0 || anim.slideOffsetY != 0) DrawAnimationFrame();
         break;
     default: break;   // Solving: the layout alone
     }

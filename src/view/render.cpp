@@ -6,16 +6,16 @@
 
 namespace {
 
-void DrawBackground() { FillRectangle(backBuffer, 0, 0, VIEW_WIDTH, VIEW_HEIGHT, ButtonFaceColor()); }
+void DrawBackground() { FillRectangle(setup.backBuffer, 0, 0, VIEW_WIDTH, VIEW_HEIGHT, ButtonFaceColor()); }
 
 void DrawLabels() {
     FontHandle font = CreateFontHandle(LABEL_FACE, LABEL_HEIGHT, LABEL_WEIGHT, LABEL_FIXED_PITCH);
     for (int column = 0; column < BOARD_COLUMNS; ++column)
-        DrawCharacter(backBuffer, COLUMN_LABEL_LEFT + CELL_SIZE * column, COLUMN_LABEL_TOP,
+        DrawCharacter(setup.backBuffer, COLUMN_LABEL_LEFT + CELL_SIZE * column, COLUMN_LABEL_TOP,
                       static_cast<char>('A' + column), font, LABEL_COLOR);
     for (int row = 0; row < BOARD_ROWS; ++row)
-        DrawCharacter(backBuffer, ROW_LABEL_LEFT, ROW_LABEL_TOP + CELL_SIZE * row, static_cast<char>('1' + row), font,
-                      LABEL_COLOR);
+        DrawCharacter(setup.backBuffer, ROW_LABEL_LEFT, ROW_LABEL_TOP + CELL_SIZE * row, static_cast<char>('1' + row),
+                      font, LABEL_COLOR);
     DeleteFontHandle(font);
 }
 
@@ -34,7 +34,7 @@ void DrawBoard() {
 }   // namespace
 
 void DrawRegion(const SkinRegion &region, int x, int y) {
-    CopyBlock(backBuffer, x, y, region.width, region.height, skinBitmap, region.x, region.y);
+    CopyBlock(setup.backBuffer, x, y, region.width, region.height, setup.skinBitmap, region.x, region.y);
 }
 
 void DrawPiece(int kind, int x, int y) {
@@ -42,7 +42,7 @@ void DrawPiece(int kind, int x, int y) {
     DrawRegion(PIECE_REGIONS[kind], x, y);
 }
 
-void DrawMarker(int x, int y) { FillRectangle(backBuffer, x, y, MARKER_SIZE, MARKER_SIZE, MARKER_COLOR); }
+void DrawMarker(int x, int y) { FillRectangle(setup.backBuffer, x, y, MARKER_SIZE, MARKER_SIZE, MARKER_COLOR); }
 
 void RenderBoard() {
     DrawBackground();
@@ -52,7 +52,7 @@ void RenderBoard() {
     DrawOverlay();
     DrawBoardMarks();
     // While a piece is held in Edit, the drag's timer tick shows the picture itself.
-    if (uiMode == Edit && pickedCode != 0) return;
-    InvalidateRectangle(mainDialog, viewRect);
+    if (uiMode == Edit && editDrag.pickedCode != 0) return;
+    InvalidateRectangle(mainDialog, setup.viewRect);
     UpdateNow(mainDialog);
 }

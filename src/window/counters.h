@@ -12,5 +12,5 @@ void ShowTimeCounter(DialogHandle dialog, std::uint64_t milliseconds);
 void ShowStepOfCounter(DialogHandle dialog, int step, int length);
 // ID_PLAY_STEPS: the steps made in Play.
 void ShowPlayStepsCounter(DialogHandle dialog, int steps);
-// ID_PLAY: "Play" while no step is made (stepCount 0), "ReStart" once one is.
+// ID_PLAY: "Play" while no step is made (gameRecord.stepCount 0), "ReStart" once one is.
 void ShowPlayCaption(DialogHandle dialog);

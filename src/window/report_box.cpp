@@ -21,7 +21,17 @@ void BuildReport(int kind) {
 }
 
 void CopyReport(DialogHandle dialog) {
+    // With no report the clipboard keeps what it holds.
+    if (reportText.empty()) {
+        ShowInformation(dialog, MessageText(MESSAGE_NOTHING_TO_COPY));
+        return;
+    }
     // A clipboard failure is not reported; the confirmation is shown either way.
     SetClipboardText(reportText.c_str());
     ShowInformation(dialog, MessageText(MESSAGE_COPIED));
+}
+
+void ClearReport(DialogHandle dialog) {
+    reportText.clear();
+    SetControlText(dialog, ID_REPORT, "");
 }

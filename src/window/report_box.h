@@ -5,4 +5,6 @@
 
 // Rebuilds reportText from the program state and shows it in the report box.
 void BuildReport(int kind);
-void CopyReport(DialogHandle dialog);   // ID_COPY
+void CopyReport(DialogHandle dialog);   // ID_COPY; with no report it says so and copies nothing
+// A new game or an edit: the report of the last one goes, from the box and from Copy.
+void ClearReport(DialogHandle dialog);

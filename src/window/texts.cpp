@@ -43,6 +43,7 @@ constexpr char TextTable[TEXT_ROWS][2][TEXT_FIELD] = {
     {"Open layout", "配置を開く"},                                                       // ROW_OPEN_TITLE
     {"Save layout", "配置を保存"},                                                       // ROW_SAVE_TITLE
     {"Layouts (*.quib)", "配置 (*.quib)"},                                               // ROW_LAYOUT_FILTER
+    {"Keys and how to play\tF1", "キーと遊び方\tF1"},                                     // ROW_MENU_HELP
 };
 static_assert(TextTable[TEXT_ROWS - 1][0][0] != '\0', "one row per TextRow");
 
@@ -177,6 +178,8 @@ const char *const MESSAGE_PAIRS[][2] = {
      "%sに設定を保存できません: 他のプログラムがロックしています。"},
     // MESSAGE_SETTINGS_NOT_SAVED
     {"The settings could not be saved to %s: %s.", "%sに設定を保存できません: %s。"},
+    // MESSAGE_NOTHING_TO_COPY
+    {"There is no report to copy.", "コピーするレポートがありません。"},
 };
 static_assert(sizeof MESSAGE_PAIRS / sizeof MESSAGE_PAIRS[0] == MESSAGE_COUNT, "one pair per MessageId");
 

@@ -42,6 +42,7 @@ enum TextRow : int {
     ROW_OPEN_TITLE,
     ROW_SAVE_TITLE,
     ROW_LAYOUT_FILTER,
+    ROW_MENU_HELP,
     TEXT_ROW_COUNT
 };
 constexpr int TEXT_ROWS = TEXT_ROW_COUNT;
@@ -86,6 +87,8 @@ enum MessageId : int {
     // At close: the settings file could not be written.
     MESSAGE_SETTINGS_LOCKED,      // %s file name
     MESSAGE_SETTINGS_NOT_SAVED,   // %s file name, %s reason
+    // Copy with no report in the box.
+    MESSAGE_NOTHING_TO_COPY,
     MESSAGE_COUNT
 };
 

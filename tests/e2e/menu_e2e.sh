@@ -30,6 +30,22 @@ wait_for_menu() {
 }
 at_x=$(cell_centre_x 1) at_y=$(cell_centre_y 3)   # the small piece on B4
 
+# The menu's items top to bottom as the English window names them (the keyboard passes over the
+# separators); choose_item picks one by its text with the arrow keys, as a person reading it would.
+MENU_ITEMS=("Open layout..." "Save layout..." "Copy layout" "Paste layout" "How hard is this?"
+    "Hardest layout of these pieces" "A random layout of these pieces" "Keys and how to play")
+choose_item() {
+    local i
+    for i in "${!MENU_ITEMS[@]}"; do
+        if [ "${MENU_ITEMS[$i]}" = "$1" ]; then
+            # shellcheck disable=SC2046
+            xdotool key $(for _ in $(seq $((i + 1))); do echo Down; done) Return
+            return 0
+        fi
+    done
+    fail "no menu item '$1'"
+}
+
 xdotool mousemove --window "$WID" "$at_x" "$at_y" click 3
 wait_for_menu
 sleep 0.3
@@ -43,12 +59,21 @@ eval "$(xdotool getmouselocation --shell)"
     fail "the menu is at ($menu_x, $menu_y), the pointer at ($X, $Y)"
 [ -z "$(message_box)" ] || fail "a message box came up with the menu"
 
-# Copy layout, the third item: the one-line code of the board on the clipboard, and its message.
-xdotool key Down Down Down Return
+# Copy layout: the one-line code of the board on the clipboard, and its message.
+choose_item "Copy layout"
 dismiss_box 10
 code=$(timeout 5 xclip -o -selection clipboard)
 [ "$code" = "|@@|/|@@|/|--|/|**|/*..*" ] || fail "the clipboard holds '$code'"
 [ -z "$(popup_menu)" ] || fail "the menu stayed open after its command"
+
+# Keys and how to play: the keys in a message box, as F1 shows them.
+xdotool mousemove --window "$WID" "$at_x" "$at_y" click 3
+wait_for_menu
+choose_item "Keys and how to play"
+for _ in $(seq 50); do [ -n "$(message_box)" ] && break; sleep 0.1; done
+[ -n "$(message_box)" ] || fail "Keys and how to play showed no box"
+shot_box "$(message_box)"
+dismiss_box 10
 
 # Escape closes the menu without a command.
 xdotool mousemove --window "$WID" "$at_x" "$at_y" click 3

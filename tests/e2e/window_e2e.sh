@@ -16,25 +16,26 @@ start_quib
 shot start
 expect_classic_board
 
-# The keyboard: the board holds the focus from the start, its frame (a dark blue core inside a
-# white line) on A1, and takes the arrows at once. Tab walks the window's eight other stops (the
-# report, JPN, Undo, Copy, Edit / Play, Solve and the two rule groups) back to the board; Shift+Tab
-# goes the other way.
+# The keyboard: the board holds the focus from the start and takes the arrows at once; its frame
+# (a dark blue core inside a white line) shows only once the keyboard is used: none at first
+# sight, on B1 after Right, none again after a click. Tab walks the window's seven other stops (the
+# report, JPN, Copy, Edit / Play, Solve and the two rule groups; Undo is off with no step made)
+# back to the board; Shift+Tab goes the other way.
 FRAME_CORE="20,20,140"
 frame_on() { [ "$(pixel $((BOARD_LEFT + CELL * $1 + 1)) $((BOARD_TOP + CELL * $2 + 40)))" = "$FRAME_CORE" ]; }
-frame_on 0 0 || fail "no focus frame on A1 at start"
+if frame_on 0 0; then fail "a focus frame at first sight"; fi
 xdotool key Right
 sleep 0.3
 shot key-right
-frame_on 1 0 || fail "Right at start did not move the frame to B1"
+frame_on 1 0 || fail "Right at start did not show the frame on B1"
 xdotool key Tab
 sleep 0.3
 shot tab-away
 if frame_on 1 0; then fail "the frame stayed after Tab"; fi
-for _ in $(seq 8); do xdotool key Tab; sleep 0.1; done
+for _ in $(seq 7); do xdotool key Tab; sleep 0.1; done
 sleep 0.3
 shot tab-round
-frame_on 1 0 || fail "nine presses of Tab did not come back to the board"
+frame_on 1 0 || fail "eight presses of Tab did not come back to the board"
 xdotool key shift+Tab
 sleep 0.3
 shot backtab
@@ -43,6 +44,10 @@ xdotool key Tab
 sleep 0.3
 shot tab-back
 frame_on 1 0 || fail "Tab after Shift+Tab did not come back to the board"
+click $((VIEW_LEFT + 300)) $((VIEW_TOP + 10))   # the label strip: the board keeps the focus
+sleep 0.3
+shot click-after-keys
+if frame_on 1 0; then fail "the frame stayed after a click"; fi
 
 # The fixed-size window tells the window manager it cannot be resized or maximised: Motif
 # functions without resize (0x2) and maximise (0x10), decorations without the resize handle (0x4)
@@ -71,8 +76,13 @@ shot fast-drag
 same_colour "the fast drag ends on C5" $(cell_point 2 4) $SMALL_SKIN
 same_colour "B4 left by the fast drag" $(cell_point 1 3) $(goal_skin 1 3)
 same_colour "B5 passed over by the fast drag" $(cell_point 1 4) $(goal_skin 1 4)
-# The press framed the pressed cell B4.
-frame_on 1 3 || fail "no focus frame on B4"
+# The press put the focus cell on B4, its frame hidden by the mouse input until a key (Space on
+# the now empty cell picks nothing up) shows it.
+if frame_on 1 3; then fail "a focus frame on B4 after the press"; fi
+xdotool key space
+sleep 0.3
+shot space-on-b4
+frame_on 1 3 || fail "no focus frame on B4 after Space"
 # Ctrl+Z takes the step back (continuous movement: both cells in one step).
 xdotool key ctrl+z
 wait_for_colour 5 "the piece back on B4 after Ctrl+Z" $(cell_point 1 3) $SMALL_SKIN

@@ -66,6 +66,13 @@ void EnableControl(DialogHandle dialog, int id, int enable) {
     });
 }
 
+int ControlHasFocus(DialogHandle dialog, int id) {
+    return RunOnDialogThread([dialog, id] {
+        QWidget *control = FindControl(dialog, id);
+        return control && control->hasFocus() ? 1 : 0;
+    });
+}
+
 int IsControlEnabled(DialogHandle dialog, int id) {
     return RunOnDialogThread([dialog, id] {
         QWidget *control = FindControl(dialog, id);

@@ -66,6 +66,7 @@ class FocusFrameLayer : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent *) override {
+        if (!static_cast<DialogWidget *>(parentWidget())->KeyboardCuesShown()) return;
         QWidget *focused = QApplication::focusWidget();
         if (!focused || focused->parentWidget() != parentWidget()) return;
         const int grow = CONTROL_FOCUS_GAP + CONTROL_FOCUS_WIDTH;
@@ -166,11 +167,81 @@ void DialogWidget::contextMenuEvent(QContextMenuEvent *event) {
 void DialogWidget::focusInEvent(QFocusEvent *) { DeliverMessage(dialog_, MSG_SETFOCUS, 0, 0); }
 void DialogWidget::focusOutEvent(QFocusEvent *) { DeliverMessage(dialog_, MSG_KILLFOCUS, 0, 0); }
 
+namespace {
+
+// The keys of the keyboard's navigation: Tab and Shift+Tab, the arrows, Space, Home and End, and
+// the menu keys.
+bool IsNavigationKey(const QKeyEvent &key) {
+    switch (key.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Space:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Menu: return true;
+    case Qt::Key_F10: return key.modifiers() == Qt::ShiftModifier;
+    default: return false;
+    }
+}
+
+}   // namespace
+
+void DialogWidget::FollowInputForCues(const QEvent *event) {
+    bool shown = keyboardCues_;
+    if (event->type() == QEvent::KeyPress && IsNavigationKey(*static_cast<const QKeyEvent *>(event))) shown = true;
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) shown = false;
+    if (shown == keyboardCues_) return;
+    keyboardCues_ = shown;
+    if (focusLayer_) focusLayer_->update();
+    DeliverMessage(dialog_, MSG_KEYBOARD_CUES, shown ? 1 : 0, 0);
+}
+
+bool DialogWidget::event(QEvent *event) {
+    FollowInputForCues(event);
+    return QWidget::event(event);
+}
+
+namespace {
+
+// A group of push-like radios (the mode buttons): the arrows move the focus along the group and
+// press nothing, Space and Enter press. A click there may throw a game away, so it never comes
+// from an arrow key. True when the key was taken.
+bool HandleModeButtonKey(QObject *watched, const QKeyEvent &key) {
+    auto *button = qobject_cast<QPushButton *>(watched);
+    QButtonGroup *group = button && button->isCheckable() ? button->group() : nullptr;
+    if (!group || key.modifiers() != Qt::NoModifier) return false;
+    int step = 0;
+    switch (key.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: step = -1; break;
+    case Qt::Key_Right:
+    case Qt::Key_Down: step = 1; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: button->click(); return true;
+    default: return false;
+    }
+    const QList<QAbstractButton *> buttons = group->buttons();
+    const int count = static_cast<int>(buttons.size());
+    for (int at = static_cast<int>(buttons.indexOf(button)) + step; at >= 0 && at < count; at += step) {
+        if (!buttons[at]->isEnabled()) continue;
+        buttons[at]->setFocus(Qt::OtherFocusReason);
+        break;
+    }
+    return true;
+}
+
+}   // namespace
+
 bool DialogWidget::eventFilter(QObject *watched, QEvent *event) {
+    FollowInputForCues(event);
     if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && focusLayer_) focusLayer_->update();
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (HandleDialogKey(key) || DeliverLetterKey(key)) return true;
+        if (HandleModeButtonKey(watched, *key) || HandleDialogKey(key) || DeliverLetterKey(key)) return true;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -67,6 +67,9 @@ class DialogWidget : public QWidget {
     void PostPointerMove();
     // The layer over the controls that frames the focused one; once, after the controls.
     void CreateFocusLayer();
+    // Focus frames are shown once the keyboard's navigation keys are used, and hidden again on
+    // mouse input, as a dialog's keyboard cues are.
+    bool KeyboardCuesShown() const { return keyboardCues_; }
 
   protected:
     void paintEvent(QPaintEvent *event) override;
@@ -83,14 +86,18 @@ class DialogWidget : public QWidget {
     void contextMenuEvent(QContextMenuEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool focusNextPrevChild(bool next) override;
+    bool event(QEvent *event) override;
 
   private:
     void DeliverMouse(unsigned message, QPointF globalPosition);
     bool HandleDialogKey(QKeyEvent *event);
     bool DeliverLetterKey(QKeyEvent *event);
     bool DeliverMenuKey(QKeyEvent *event);
+    // Shows or hides the keyboard cues for an input event of the dialog or one of its controls.
+    void FollowInputForCues(const QEvent *event);
 
     PlatformDialog *dialog_;
+    bool keyboardCues_ = false;
     bool pointerMovePending_ = false;
     QWidget *focusLayer_ = nullptr;
 };

@@ -1,6 +1,7 @@
 // Popup menus and file dialogs (or the test handler that stands in for file dialogs).
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPointer>
 
@@ -15,6 +16,7 @@ namespace {
 
 std::atomic<FileDialogHandler> fileDialogHandler{nullptr};   // tests choose files instead of a person
 QPointer<QMenu> shownMenu;                                   // the popup menu on show, for tests
+QString lastFolder;   // the folder of the file last chosen in a file dialog; the next one starts there; dialog thread
 
 // Copies a local path into the caller's buffer; 0 when it does not fit.
 int CopyPath(const QString &chosen, char *path, int size) {
@@ -30,16 +32,22 @@ int ChooseFile(DialogHandle dialog, int save, const char *ansiTitle, const char 
     if (!path || size <= 0) return 0;
     path[0] = '\0';
     return RunOnDialogThread([=] {
+        // Either way the folder of the chosen file is where the next dialog starts.
+        auto remember = [&](int chosen) {
+            if (chosen) lastFolder = QFileInfo(QFile::decodeName(path)).absolutePath();
+            return chosen;
+        };
         if (FileDialogHandler handler = fileDialogHandler.load())
-            return handler(save, ansiTitle ? ansiTitle : "", path, size);
+            return remember(handler(save, ansiTitle ? ansiTitle : "", path, size));
         QWidget *parent = dialog && !dialog->ended ? dialog->widget : nullptr;
         QFileDialog chooser(parent, DecodeAnsi(ansiTitle));
+        if (!lastFolder.isEmpty()) chooser.setDirectory(lastFolder);
         chooser.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         chooser.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         if (ansiFilter) chooser.setNameFilters({DecodeAnsi(ansiFilter), QFileDialog::tr("All files (*)")});
         if (suffix) chooser.setDefaultSuffix(QString::fromLatin1(suffix));
         if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return 0;
-        return CopyPath(chooser.selectedFiles().constFirst(), path, size);
+        return remember(CopyPath(chooser.selectedFiles().constFirst(), path, size));
     });
 }
 
@@ -83,5 +91,9 @@ int ChooseSaveFile(DialogHandle dialog, const char *ansiTitle, const char *ansiF
 }
 
 void SetFileDialogHandler(FileDialogHandler handler) { fileDialogHandler = handler; }
+
+std::string FileDialogFolderForTest() {
+    return RunOnDialogThread([] { return lastFolder.toStdString(); });
+}
 
 QMenu *PopupMenuForTest() { return shownMenu.data(); }

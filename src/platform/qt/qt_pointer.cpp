@@ -19,9 +19,20 @@ std::vector<PlatformDialog *> openDialogs;   // the dialogs that receive placeme
 
 bool WithoutRealPointer() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
 
+int PointerCanBePlaced() {
+    static const int canPlace = [] {
+        const QByteArray seam = qgetenv("QUIB_POINTER_PLACEMENT");
+        if (seam == "off") return 0;
+        return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ? 0 : 1;
+    }();
+    return canPlace;
+}
+
+// The pointer is put at a screen position where the window system allows it; either way the
+// position is the one the platform now takes the pointer to be at.
 void MovePointer(QPoint screenPosition) {
     lastPointer = screenPosition;
-    if (!WithoutRealPointer()) QCursor::setPos(screenPosition);
+    if (!WithoutRealPointer() && PointerCanBePlaced()) QCursor::setPos(screenPosition);
 }
 
 Point PointerPositionForTest() { return Point{lastPointer.x(), lastPointer.y()}; }
@@ -63,6 +74,7 @@ void ConfinePointer(const Rect *screenRect) {
 }
 
 void PlacePointer(int screenX, int screenY) {
+    if (!PointerCanBePlaced()) return;
     RunOnDialogThread([screenX, screenY] {
         QPoint target(screenX, screenY);
         ClampToConfinement(target);

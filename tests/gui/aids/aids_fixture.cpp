@@ -31,11 +31,11 @@ void AidsTest::FocusBoard() {
 }
 
 void AidsTest::FrameTo(int cell) {
-    for (int guard = 0; guard < 20 && focusCell % 4 < cell % 4; ++guard) Key(Qt::Key_Right);
-    for (int guard = 0; guard < 20 && focusCell % 4 > cell % 4; ++guard) Key(Qt::Key_Left);
-    for (int guard = 0; guard < 20 && focusCell / 4 < cell / 4; ++guard) Key(Qt::Key_Down);
-    for (int guard = 0; guard < 20 && focusCell / 4 > cell / 4; ++guard) Key(Qt::Key_Up);
-    ASSERT_EQ(focusCell, cell);
+    for (int guard = 0; guard < 20 && keyFocus.focusCell % 4 < cell % 4; ++guard) Key(Qt::Key_Right);
+    for (int guard = 0; guard < 20 && keyFocus.focusCell % 4 > cell % 4; ++guard) Key(Qt::Key_Left);
+    for (int guard = 0; guard < 20 && keyFocus.focusCell / 4 < cell / 4; ++guard) Key(Qt::Key_Down);
+    for (int guard = 0; guard < 20 && keyFocus.focusCell / 4 > cell / 4; ++guard) Key(Qt::Key_Up);
+    ASSERT_EQ(keyFocus.focusCell, cell);
 }
 
 void AidsTest::HintAndWait() {
@@ -54,4 +54,4 @@ std::string AidsTest::SelectedReportLine() const {
     return edit->textCursor().selectedText().toStdString();
 }
 
-QRgb ViewPixel(int x, int y) { return SurfaceImageForTest(backBuffer)->pixel(x, y) | 0xFF000000u; }
+QRgb ViewPixel(int x, int y) { return SurfaceImageForTest(setup.backBuffer)->pixel(x, y) | 0xFF000000u; }

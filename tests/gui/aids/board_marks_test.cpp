@@ -31,7 +31,7 @@ const std::vector<std::string> EVERY_SURFACE = {"|@@*", "|@@|", "--.|", "*...", 
 // The classic layout: the goal under two small pieces, the hint's path over them.
 std::vector<std::string> ClassicPicture() { return {"|@@|", "|@@|", "|--|", "|**|", "*..*"}; }
 
-QImage BackBufferCopy() { return SurfaceImageForTest(backBuffer)->copy(); }
+QImage BackBufferCopy() { return SurfaceImageForTest(setup.backBuffer)->copy(); }
 
 QRgb Opaque(QRgb pixel) { return pixel | 0xFF000000u; }
 
@@ -88,11 +88,12 @@ using BoardMarksTest = AidsTest;
 
 // The view with the board's focus frame on `cell` against the same view without it.
 ::testing::AssertionResult FrameStandsOutOn(int cell) {
-    focusCell = cell;
-    boardFocused = 0;
+    keyFocus.focusCell = cell;
+    keyFocus.keyboardCues = 1;   // the keyboard has been used
+    keyFocus.boardFocused = 0;
     RenderBoard();
     const QImage plain = BackBufferCopy();
-    boardFocused = 1;
+    keyFocus.boardFocused = 1;
     RenderBoard();
     return MarksStandOut(plain, BackBufferCopy());
 }
@@ -113,16 +114,16 @@ class HintMarksTest : public AidsTest {
     // The view with the shown hint's marks, and without them.
     void RenderWithAndWithout(QImage &plain, QImage &marked) {
         marked = BackBufferCopy();
-        const int length = hintPathLength;
-        hintPathLength = 0;
+        const int length = hintMarks.hintPathLength;
+        hintMarks.hintPathLength = 0;
         RenderBoard();
         plain = BackBufferCopy();
-        hintPathLength = length;
+        hintMarks.hintPathLength = length;
         RenderBoard();
     }
 
     void ExpectNoHintMarks(const char *after) {
-        EXPECT_EQ(hintPathLength, 0) << after;
+        EXPECT_EQ(hintMarks.hintPathLength, 0) << after;
         EXPECT_EQ(CountPixels(BackBufferCopy(), ToQRgb(HINT_CORE_COLOR)), 0) << after;
     }
 };
@@ -131,21 +132,21 @@ TEST_F(HintMarksTest, AContinuousStepIsMarkedAlongEveryPlaceItPassesAndAtItsEnd)
     continuousMovement = 1;
     pushOthers = 0;
     StartGame(BIG_ALONE);
-    focusCell = D1;   // the focus frame away from the marks
+    keyFocus.focusCell = D1;   // the focus frame away from the marks
     FocusBoard();
     HintAndWait();
-    ASSERT_EQ(hintCell, A1);
-    ASSERT_EQ(hintPathLength, 5) << "down three and right one, in one step";
-    EXPECT_EQ(hintPath[0], A1);
-    EXPECT_EQ(hintPath[4], B4);
+    ASSERT_EQ(hintMarks.hintCell, A1);
+    ASSERT_EQ(hintMarks.hintPathLength, 5) << "down three and right one, in one step";
+    EXPECT_EQ(hintMarks.hintPath[0], A1);
+    EXPECT_EQ(hintMarks.hintPath[4], B4);
     const int code = currentLayout[A1];
     const QRgb core = ToQRgb(HINT_CORE_COLOR);
-    for (int i = 0; i < hintPathLength; ++i) {
+    for (int i = 0; i < hintMarks.hintPathLength; ++i) {
         if (i > 0) {
-            const int apart = std::abs(hintPath[i] - hintPath[i - 1]);
+            const int apart = std::abs(hintMarks.hintPath[i] - hintMarks.hintPath[i - 1]);
             EXPECT_TRUE(apart == 1 || apart == BOARD_COLUMNS) << "places " << i - 1 << " and " << i;
         }
-        const QPoint centre = PlaceCentre(code, hintPath[i]);
+        const QPoint centre = PlaceCentre(code, hintMarks.hintPath[i]);
         EXPECT_EQ(ViewPixel(centre.x(), centre.y()), core) << "the line at place " << i;
     }
     // The outline of the piece where it stops, on all four sides, and the ring on the piece.
@@ -169,9 +170,10 @@ TEST_F(HintMarksTest, AContinuousStepIsMarkedAlongEveryPlaceItPassesAndAtItsEnd)
     continuousMovement = 0;
     StartGame(BIG_ALONE);
     HintAndWait();
-    ASSERT_EQ(hintPathLength, 2);
-    EXPECT_EQ(hintPath[0], A1);
-    EXPECT_EQ(ViewPixel(PlaceCentre(code, hintPath[1]).x(), PlaceCentre(code, hintPath[1]).y()), core);
+    ASSERT_EQ(hintMarks.hintPathLength, 2);
+    EXPECT_EQ(hintMarks.hintPath[0], A1);
+    EXPECT_EQ(ViewPixel(PlaceCentre(code, hintMarks.hintPath[1]).x(), PlaceCentre(code, hintMarks.hintPath[1]).y()),
+              core);
 }
 
 TEST_F(HintMarksTest, TheMarksStandOutOverPiecesFeltAndGoalUnderEveryRule) {
@@ -183,7 +185,7 @@ TEST_F(HintMarksTest, TheMarksStandOutOverPiecesFeltAndGoalUnderEveryRule) {
             for (const auto &picture : {EVERY_SURFACE, BIG_ALONE, ClassicPicture()}) {
                 StartGame(picture);
                 HintAndWait();
-                ASSERT_GE(hintPathLength, 2) << Text(ID_HINT);
+                ASSERT_GE(hintMarks.hintPathLength, 2) << Text(ID_HINT);
                 QImage plain, marked;
                 RenderWithAndWithout(plain, marked);
                 EXPECT_TRUE(MarksStandOut(plain, marked)) << Text(ID_HINT);
@@ -200,7 +202,7 @@ TEST_F(HintMarksTest, TheMarksGoWithTheNextMoveAnUndoOrAModeChange) {
     const QRgb core = ToQRgb(HINT_CORE_COLOR);
     HintAndWait();
     ASSERT_GT(CountPixels(BackBufferCopy(), core), 0);
-    DragCell(B4, DIR_DOWN, DRAG_DISTANCE);   // a move
+    DragCell(B4, StepDown, DRAG_DISTANCE);   // a move
     ASSERT_EQ(gameRecord.nodeCount, 2);
     ExpectNoHintMarks("a move");
 

@@ -125,7 +125,7 @@ class HintRaceTest : public AidsTest {
     // The classic game after its first move (B4 down), then a held hint.
     void OneMoveThenHoldHint() {
         StartClassic();
-        DragCell(B4, DIR_DOWN, DRAG_DISTANCE);
+        DragCell(B4, StepDown, DRAG_DISTANCE);
         ASSERT_EQ(gameRecord.nodeCount, 2);
         HoldHint();
     }
@@ -138,15 +138,15 @@ class HintRaceTest : public AidsTest {
         ASSERT_FALSE(HintSearchRunning());
         ProcessEvents(20);
         EXPECT_EQ(Text(ID_HINT), PLAY_HINT_LINE);
-        EXPECT_EQ(hintCell, -1);
-        EXPECT_EQ(keyHeldCell, -1);
+        EXPECT_EQ(hintMarks.hintCell, -1);
+        EXPECT_EQ(keyFocus.keyHeldCell, -1);
         ASSERT_EQ(uiMode, Play);
         EXPECT_EQ(currentLayout, layout);
         EXPECT_TRUE(BoardsAgree());
         EXPECT_EQ(gameRecord.nodeCount, nodes);
         EXPECT_EQ(gameRecord.stepCount, steps);
         EXPECT_EQ(Text(ID_PLAY_STEPS), std::to_string(steps));
-        EXPECT_TRUE(Enabled(ID_CLEAR_UNDO));
+        EXPECT_EQ(Enabled(ID_CLEAR_UNDO), steps != 0);   // Undo acts only with a step to take back
 
         DragCell(cell, direction, DRAG_DISTANCE);
         ASSERT_EQ(gameRecord.nodeCount, nodes + 1) << "the move was refused";
@@ -172,17 +172,17 @@ TEST_F(HintRaceTest, ANewGameFromPasteOrDropEndsTheHintAndPutsDownAHeldPiece) {
         SCOPED_TRACE(name);
         PutOnClipboard(PictureText(NEW_LAYOUT));
         StartClassic();
-        DragCell(B4, DIR_DOWN, DRAG_DISTANCE);
+        DragCell(B4, StepDown, DRAG_DISTANCE);
         FocusBoard();
         FrameTo(0);
         Key(Qt::Key_Space);   // a piece held from the keyboard into the hint
-        ASSERT_EQ(keyHeldCell, 0);
+        ASSERT_EQ(keyFocus.keyHeldCell, 0);
         HoldHint();
         command();
         ExpectReturnedAtOnce();
         EXPECT_TRUE(boxes.empty());
         EXPECT_EQ(startLayout, LayoutFromPicture(NEW_LAYOUT));
-        ExpectGameOn(LayoutFromPicture(NEW_LAYOUT), 1, 0, A2, DIR_DOWN);
+        ExpectGameOn(LayoutFromPicture(NEW_LAYOUT), 1, 0, A2, StepDown);
     }
     std::filesystem::remove(file);
 }
@@ -196,7 +196,7 @@ TEST_F(HintRaceTest, AFaultyPasteChangesNothingAndTheHintGoesOn) {
     EXPECT_TRUE(HintSearchRunning());
     EXPECT_FALSE(firstHeld.load()->cancelRequested.load());
     LetHintFinish();
-    EXPECT_GE(hintCell, 0);
+    EXPECT_GE(hintMarks.hintCell, 0);
     EXPECT_NE(Text(ID_HINT), PLAY_HINT_LINE);
     EXPECT_EQ(gameRecord.nodeCount, 1);
     EXPECT_EQ(currentLayout, LayoutFromPicture(NINE_STEPS));
@@ -210,14 +210,14 @@ TEST_F(HintRaceTest, EditPlaySolverAndCloseEndTheHint) {
     EXPECT_EQ(Text(ID_HINT), "Drag the mouse to place the pieces.");
     EXPECT_EQ(currentLayout, CLASSIC_LAYOUT);
     Click(ID_PLAY);
-    ExpectGameOn(CLASSIC_LAYOUT, 1, 0, B4, DIR_DOWN);
+    ExpectGameOn(CLASSIC_LAYOUT, 1, 0, B4, StepDown);
 
     // Play restarts the game.
-    DragCell(B4, DIR_DOWN, DRAG_DISTANCE);
+    DragCell(B4, StepDown, DRAG_DISTANCE);
     HoldHint();
     Click(ID_PLAY);
     ExpectReturnedAtOnce();
-    ExpectGameOn(CLASSIC_LAYOUT, 1, 0, B4, DIR_DOWN);
+    ExpectGameOn(CLASSIC_LAYOUT, 1, 0, B4, StepDown);
 
     // The solver solves the start layout beside the held hint; the search it starts is held too
     // until let go.
@@ -252,7 +252,7 @@ TEST_F(HintRaceTest, UndoRedoAndMovesEndTheHintAndAreMade) {
         else Click(ID_CLEAR_UNDO);
         ExpectReturnedAtOnce();
         ASSERT_GT(FinishUndo(), 0);
-        ExpectGameOn(CLASSIC_LAYOUT, 1, 0, B4, DIR_DOWN);
+        ExpectGameOn(CLASSIC_LAYOUT, 1, 0, B4, StepDown);
     }
 
     // Ctrl+Y and Ctrl+Shift+Z: the move Undo took back is replayed on the game, not under the search.
@@ -260,7 +260,7 @@ TEST_F(HintRaceTest, UndoRedoAndMovesEndTheHintAndAreMade) {
     for (bool shifted : {false, true}) {
         SCOPED_TRACE(shifted ? "Ctrl+Shift+Z" : "Ctrl+Y");
         StartClassic();
-        DragCell(B4, DIR_DOWN, DRAG_DISTANCE);
+        DragCell(B4, StepDown, DRAG_DISTANCE);
         Key(Qt::Key_Z, Qt::ControlModifier);
         ASSERT_GT(FinishUndo(), 0);
         ASSERT_EQ(gameRecord.nodeCount, 1);
@@ -269,14 +269,14 @@ TEST_F(HintRaceTest, UndoRedoAndMovesEndTheHintAndAreMade) {
         else Key(Qt::Key_Y, Qt::ControlModifier);
         ExpectReturnedAtOnce();
         ASSERT_GT(FinishUndo(), 0);
-        ExpectGameOn(oneMove, 2, 1, C4, DIR_DOWN);
+        ExpectGameOn(oneMove, 2, 1, C4, StepDown);
     }
 
     // A drag: the press ends the hint, the move is recorded.
     OneMoveThenHoldHint();
-    DragCell(C4, DIR_DOWN, DRAG_DISTANCE);
+    DragCell(C4, StepDown, DRAG_DISTANCE);
     ExpectReturnedAtOnce();
-    ExpectGameOn(LayoutFromPicture(TWO_MOVES), 3, 2, B3, DIR_DOWN);
+    ExpectGameOn(LayoutFromPicture(TWO_MOVES), 3, 2, B3, StepDown);
 
     // The keyboard: the frame moves beside the search; picking up and moving end it.
     OneMoveThenHoldHint();
@@ -286,13 +286,13 @@ TEST_F(HintRaceTest, UndoRedoAndMovesEndTheHintAndAreMade) {
     EXPECT_FALSE(firstHeld.load()->cancelRequested.load()) << "a frame move cancelled the hint";
     Key(Qt::Key_Space);
     ExpectReturnedAtOnce();
-    EXPECT_EQ(keyHeldCell, C4);
+    EXPECT_EQ(keyFocus.keyHeldCell, C4);
     LetGoAndSettle();
     HoldHint();
     Key(Qt::Key_Down);
     ExpectReturnedAtOnce();
     Key(Qt::Key_Space);
-    ExpectGameOn(LayoutFromPicture(TWO_MOVES), 3, 2, B3, DIR_DOWN);
+    ExpectGameOn(LayoutFromPicture(TWO_MOVES), 3, 2, B3, StepDown);
 }
 
 TEST_F(HintRaceTest, ARuleSwitchForgetsTheHintOfTheOldRules) {
@@ -312,12 +312,12 @@ TEST_F(HintRaceTest, ARuleSwitchForgetsTheHintOfTheOldRules) {
         ASSERT_NE(Text(ID_HINT), PLAY_HINT_LINE);
         Click(radio);
         EXPECT_EQ(Text(ID_HINT), PLAY_HINT_LINE);
-        EXPECT_EQ(hintCell, -1);
+        EXPECT_EQ(hintMarks.hintCell, -1);
         // A running one ends without a word.
         HoldHint();
         Click(other);
         ExpectReturnedAtOnce();
-        ExpectGameOn(LayoutFromPicture(NINE_STEPS), 1, 0, 16, DIR_RIGHT);
+        ExpectGameOn(LayoutFromPicture(NINE_STEPS), 1, 0, 16, StepRight);
     }
     // Clicking the rule already in force changes nothing: the hint goes on.
     StartGame(NINE_STEPS);
@@ -326,7 +326,7 @@ TEST_F(HintRaceTest, ARuleSwitchForgetsTheHintOfTheOldRules) {
     EXPECT_TRUE(HintSearchRunning());
     EXPECT_FALSE(firstHeld.load()->cancelRequested.load());
     LetHintFinish();
-    EXPECT_GE(hintCell, 0);
+    EXPECT_GE(hintMarks.hintCell, 0);
 }
 
 }   // namespace

@@ -76,7 +76,7 @@ TEST_F(HintTest, AfterAKnownFirstMoveTheHintGivesTheOptimumFromThere) {
             pushOthers = push;
             startLayout = CLASSIC_LAYOUT;
             Click(ID_PLAY);
-            DragCell(B4, DIR_DOWN, DRAG_DISTANCE);
+            DragCell(B4, StepDown, DRAG_DISTANCE);
             ASSERT_EQ(currentLayout, LayoutFromPicture(AFTER_B4_B5));
             const int nodes = gameRecord.nodeCount;
             std::vector<SearchNode> record(gameRecord.nodes, gameRecord.nodes + nodes);
@@ -97,16 +97,16 @@ TEST_F(HintTest, AfterAKnownFirstMoveTheHintGivesTheOptimumFromThere) {
             EXPECT_TRUE(boxes.empty());
             // The piece to move is marked: the hint's path starts at its centre.
             const int from = CellNamed(hint.from), to = CellNamed(hint.to);
-            EXPECT_EQ(hintCell, from);
+            EXPECT_EQ(hintMarks.hintCell, from);
             const int kind = AnchorKind(currentLayout[from]);
             ASSERT_NE(kind, 0) << hint.from << " holds no piece's anchor";
-            EXPECT_EQ(SurfaceImageForTest(backBuffer)
+            EXPECT_EQ(SurfaceImageForTest(setup.backBuffer)
                               ->pixel(CellLeft(from) + MARKER_OFFSETS[kind].x + 15,
                                       CellTop(from) + MARKER_OFFSETS[kind].y + 15) |
                           0xFF000000u,
                       HINT_PIXEL);
-            EXPECT_EQ(hintPath[0], from);
-            EXPECT_EQ(hintPath[1], to);
+            EXPECT_EQ(hintMarks.hintPath[0], from);
+            EXPECT_EQ(hintMarks.hintPath[1], to);
 
             // The hinted move, made from the keyboard, leaves the promised steps minus those it cost.
             FocusBoard();
@@ -115,7 +115,7 @@ TEST_F(HintTest, AfterAKnownFirstMoveTheHintGivesTheOptimumFromThere) {
             Key(ArrowToward(from, to));
             Key(Qt::Key_Space);
             ASSERT_EQ(gameRecord.nodeCount, nodes + 1) << "the hinted move was not allowed";
-            EXPECT_EQ(hintCell, -1);
+            EXPECT_EQ(hintMarks.hintCell, -1);
             EXPECT_EQ(Text(ID_HINT), "Drag the mouse to move piece.");
             const int cost = gameRecord.stepCount - 1;
             HintAndWait();
@@ -141,7 +141,7 @@ TEST_F(HintTest, ThePieceThatMovedLastMovesOnWithoutAStep) {
     continuousMovement = 1;
     pushOthers = 0;
     StartGame(start);
-    DragCell(16, DIR_RIGHT, DRAG_DISTANCE);
+    DragCell(16, StepRight, DRAG_DISTANCE);
     ASSERT_EQ(currentLayout[17], Small);
     HintAndWait();
     const ShownHint hint = ParseHint(Text(ID_HINT));
@@ -158,14 +158,14 @@ TEST_F(HintTest, AnUnsolvablePositionSaysSoInBothLanguages) {
     StartGame(UNSOLVABLE);
     HintAndWait();
     EXPECT_EQ(Text(ID_HINT), "No solution from here.");
-    EXPECT_EQ(hintCell, -1);
+    EXPECT_EQ(hintMarks.hintCell, -1);
     EXPECT_EQ(uiMode, Play);
     EXPECT_TRUE(boxes.empty());
     Click(ID_JAPANESE);
     EXPECT_EQ(Text(ID_HINT), ShiftJisToUtf8(MessageText(MESSAGE_HINT_UNSOLVABLE)));
     EXPECT_EQ(Text(ID_HINT), "ここからは解けません。");
     // A move ends the hint.
-    DragCell(16, DIR_RIGHT, DRAG_DISTANCE);
+    DragCell(16, StepRight, DRAG_DISTANCE);
     EXPECT_EQ(gameRecord.nodeCount, 2);
     EXPECT_EQ(Text(ID_HINT), ShiftJisToUtf8(RowText(ROW_HINT_PLAY)));
 }

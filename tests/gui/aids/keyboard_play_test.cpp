@@ -31,9 +31,9 @@ using Moves = std::vector<std::pair<int, int>>;   // mailbox anchors before and 
 
 int ArrowKey(int direction) {
     switch (direction) {
-    case DIR_UP: return Qt::Key_Up;
-    case DIR_DOWN: return Qt::Key_Down;
-    case DIR_LEFT: return Qt::Key_Left;
+    case StepUp: return Qt::Key_Up;
+    case StepDown: return Qt::Key_Down;
+    case StepLeft: return Qt::Key_Left;
     default: return Qt::Key_Right;
     }
 }
@@ -54,15 +54,15 @@ class KeyboardPlayTest : public AidsTest {
     // Each move as a held piece's arrow key; a piece moving on from where it stopped stays held.
     void PlayFromKeyboard(const Moves &moves) {
         FocusBoard();
-        ASSERT_TRUE(boardFocused);
+        ASSERT_TRUE(keyFocus.boardFocused);
         for (std::size_t k = 0; k < moves.size(); ++k) {
             const int cell = mailboxToCell[moves[k].first];
-            if (keyHeldCell < 0) {
+            if (keyFocus.keyHeldCell < 0) {
                 FrameTo(cell);
                 Key(Qt::Key_Space);
-                ASSERT_EQ(keyHeldCell, cell) << "move " << k;
+                ASSERT_EQ(keyFocus.keyHeldCell, cell) << "move " << k;
             }
-            ASSERT_EQ(keyHeldCell, cell) << "move " << k;
+            ASSERT_EQ(keyFocus.keyHeldCell, cell) << "move " << k;
             Key(ArrowKey(DirectionOfStep(moves[k].second - moves[k].first)));
             ASSERT_EQ(gameRecord.nodeCount, static_cast<int>(k) + 2) << "move " << k;
             if (k + 1 < moves.size() && moves[k + 1].first != moves[k].second) Key(Qt::Key_Space);
@@ -70,34 +70,39 @@ class KeyboardPlayTest : public AidsTest {
     }
 };
 
-TEST_F(KeyboardPlayTest, TheViewTakesTheFocusByClickAndByTabAndShowsTheFrame) {
+// The frame shows only after the keyboard's navigation keys, and goes with mouse input.
+TEST_F(KeyboardPlayTest, TheViewTakesTheFocusByClickAndByTabAndShowsTheFrameToTheKeyboard) {
     StartClassic(1, 0);
-    EXPECT_FALSE(boardFocused);
-    EXPECT_FALSE(FrameShownOn(focusCell));
+    EXPECT_FALSE(keyFocus.boardFocused);
+    EXPECT_FALSE(FrameShownOn(keyFocus.focusCell));
     FocusBoard();
-    EXPECT_TRUE(boardFocused);
-    EXPECT_TRUE(FrameShownOn(focusCell));
+    EXPECT_TRUE(keyFocus.boardFocused);
+    EXPECT_FALSE(FrameShownOn(keyFocus.focusCell)) << "shown after a click";
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Left);
+    EXPECT_TRUE(FrameShownOn(keyFocus.focusCell));
 
     Click(ID_COPY);   // a button takes the focus away
     boxes.clear();
-    EXPECT_FALSE(boardFocused);
-    EXPECT_FALSE(FrameShownOn(focusCell));
-    for (int presses = 0; presses < TAB_LIMIT && !boardFocused; ++presses) Key(Qt::Key_Tab);
-    EXPECT_TRUE(boardFocused);
-    EXPECT_TRUE(FrameShownOn(focusCell));
+    EXPECT_FALSE(keyFocus.boardFocused);
+    EXPECT_FALSE(FrameShownOn(keyFocus.focusCell));
+    for (int presses = 0; presses < TAB_LIMIT && !keyFocus.boardFocused; ++presses) Key(Qt::Key_Tab);
+    EXPECT_TRUE(keyFocus.boardFocused);
+    EXPECT_TRUE(FrameShownOn(keyFocus.focusCell));
 
-    // A press on the board frames the pressed cell.
+    // A press on the board puts the frame on the pressed cell, hidden until the next key.
     PressCell(D5);
     ReleaseFromCentre(0, 0);
-    EXPECT_EQ(focusCell, D5);
-    EXPECT_TRUE(FrameShownOn(D5));
+    EXPECT_EQ(keyFocus.focusCell, D5);
+    EXPECT_FALSE(FrameShownOn(D5));
     // The arrows move the frame and stop at the board's edges.
     Key(Qt::Key_Right);
+    EXPECT_TRUE(FrameShownOn(D5));
     Key(Qt::Key_Down);
-    EXPECT_EQ(focusCell, D5);
+    EXPECT_EQ(keyFocus.focusCell, D5);
     Key(Qt::Key_Up);
     Key(Qt::Key_Left);
-    EXPECT_EQ(focusCell, D5 - 5);
+    EXPECT_EQ(keyFocus.focusCell, D5 - 5);
     EXPECT_TRUE(FrameShownOn(D5 - 5));
     EXPECT_FALSE(FrameShownOn(D5));
     EXPECT_EQ(currentLayout, CLASSIC_LAYOUT);
@@ -109,16 +114,16 @@ TEST_F(KeyboardPlayTest, SpacePicksUpArrowsMoveAndCtrlZUndoes) {
     FocusBoard();
     FrameTo(B5);
     Key(Qt::Key_Space);   // an empty cell: nothing to hold
-    EXPECT_EQ(keyHeldCell, -1);
+    EXPECT_EQ(keyFocus.keyHeldCell, -1);
     FrameTo(B4);
     Key(Qt::Key_Space);
-    ASSERT_EQ(keyHeldCell, B4);
+    ASSERT_EQ(keyFocus.keyHeldCell, B4);
     // Held: the marker at the piece's centre, the piece on its cell.
     EXPECT_EQ(ViewPixel(CellLeft(B4) + 37, CellTop(B4) + 37), MARKER_PIXEL);
     Key(Qt::Key_Up);      // the horizontal piece blocks the way: no move
     Key(Qt::Key_Right);   // and so does the small piece on C4
     EXPECT_EQ(gameRecord.nodeCount, 1);
-    EXPECT_EQ(keyHeldCell, B4);
+    EXPECT_EQ(keyFocus.keyHeldCell, B4);
     Key(Qt::Key_Down);
     Key(Qt::Key_Right);   // the same piece on: one step with continuous movement
     EXPECT_EQ(currentLayout[C5], Small);
@@ -126,13 +131,13 @@ TEST_F(KeyboardPlayTest, SpacePicksUpArrowsMoveAndCtrlZUndoes) {
     EXPECT_EQ(gameRecord.nodeCount, 3);
     EXPECT_EQ(gameRecord.stepCount, 1);
     EXPECT_EQ(Text(ID_PLAY_STEPS), "1");
-    EXPECT_EQ(keyHeldCell, C5);
-    EXPECT_EQ(focusCell, C5);   // the frame went along
+    EXPECT_EQ(keyFocus.keyHeldCell, C5);
+    EXPECT_EQ(keyFocus.focusCell, C5);   // the frame went along
     EXPECT_TRUE(BoardsAgree());
     Key(Qt::Key_Space);
-    EXPECT_EQ(keyHeldCell, -1);
+    EXPECT_EQ(keyFocus.keyHeldCell, -1);
     Key(Qt::Key_Left);   // the frame moves again, the piece stays
-    EXPECT_EQ(focusCell, B5);
+    EXPECT_EQ(keyFocus.focusCell, B5);
     EXPECT_EQ(currentLayout[C5], Small);
 
     // Enter and Esc still do nothing.
@@ -142,9 +147,9 @@ TEST_F(KeyboardPlayTest, SpacePicksUpArrowsMoveAndCtrlZUndoes) {
     EXPECT_EQ(gameRecord.nodeCount, 3);
 
     Key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_TRUE(undoAnimating);
+    EXPECT_TRUE(anim.undoAnimating);
     EXPECT_EQ(Enabled(ID_CLEAR_UNDO), 0);
-    Key(Qt::Key_Z, Qt::ControlModifier);   // the button is off while the undo runs: nothing more
+    Key(Qt::Key_Z, Qt::ControlModifier);   // the one step is taken back: nothing more
     ASSERT_GT(FinishUndo(), 0);
     EXPECT_EQ(currentLayout, CLASSIC_LAYOUT);
     EXPECT_EQ(gameRecord.nodeCount, 1);
@@ -200,7 +205,7 @@ TEST_F(KeyboardPlayTest, TheOptimalSolutionFromTheKeyboardGivesTheDragReplaysSte
             StartClassic(continuous, push);
             PlayFromKeyboard(moves);
             EXPECT_EQ(uiMode, Solution);
-            EXPECT_EQ(keyHeldCell, -1);
+            EXPECT_EQ(keyFocus.keyHeldCell, -1);
             EXPECT_EQ(gameRecord.stepCount, optimum);
             EXPECT_EQ(gameRecord.stepCount, dragSteps);
             EXPECT_EQ(Text(ID_STEP_OF), std::to_string(optimum) + " / " + std::to_string(optimum));
@@ -215,19 +220,19 @@ TEST_F(KeyboardPlayTest, SolutionKeysAreTheStepButtons) {
     continuousMovement = 1;
     pushOthers = 0;
     StartGame({"....", "....", ".@@.", ".@@.", ".**."});
-    for (auto [cell, direction] : {std::pair{B5, DIR_LEFT}, std::pair{C5, DIR_RIGHT}, std::pair{9, DIR_DOWN}})
+    for (auto [cell, direction] : {std::pair{B5, StepLeft}, std::pair{C5, StepRight}, std::pair{9, StepDown}})
         DragCell(cell, direction, DRAG_DISTANCE);
     ASSERT_EQ(uiMode, Solution);
     ASSERT_EQ(gameRecord.stepCount, 3);
     const LayoutGrid atGoal = currentLayout;
     FocusBoard();
-    EXPECT_TRUE(FrameShownOn(focusCell));
     Key(Qt::Key_Home);
+    EXPECT_TRUE(FrameShownOn(keyFocus.focusCell));
     EXPECT_EQ(gameRecord.stepCount, 0);
     EXPECT_EQ(Text(ID_STEP_OF), "0 / 3");
     Key(Qt::Key_Right);
-    EXPECT_TRUE(stepAnimating);
-    Key(Qt::Key_Right);   // Redo is off while the step runs
+    EXPECT_TRUE(anim.stepAnimating);
+    Key(Qt::Key_Right);   // Redo does nothing while the step runs
     ASSERT_GT(FinishStep(), 0);
     EXPECT_EQ(gameRecord.stepCount, 1);
     Key(Qt::Key_Left);
@@ -247,7 +252,7 @@ TEST_F(KeyboardPlayTest, SolutionKeysAreTheStepButtons) {
     EXPECT_EQ(gameRecord.stepCount, 2);
     ASSERT_GT(FinishStep(), 0);
     Key(Qt::Key_End);
-    EXPECT_FALSE(stepAnimating);
+    EXPECT_FALSE(anim.stepAnimating);
     EXPECT_EQ(gameRecord.stepCount, 3);
     EXPECT_EQ(Text(ID_STEP_OF), "3 / 3");
     EXPECT_EQ(currentLayout, atGoal);

@@ -6,6 +6,7 @@
 #include "play/move_record.h"
 #include "resources/dialog_template.h"
 #include "solver/moves.h"
+#include "window/window_view.h"
 
 void AppTest::MoveSmallPiece(int from, int to) {
     ASSERT_EQ(currentLayout[from], Small);
@@ -16,6 +17,7 @@ void AppTest::MoveSmallPiece(int from, int to) {
     gameRecord.board.workBoard[cellToMailbox[to]] = Small;
     gameRecord.board.activeRules = RulesInForce();
     RecordMove(from, to);
+    ShowControlsFromState(mainDialog);   // as the routing does after the message that made the move
 }
 
 void AppTest::StartGameOn(const LayoutGrid &layout) {

@@ -41,7 +41,7 @@ const ModeColumn COLUMNS[] = {
      "Clear"},
     {Play,
      {ID_EDIT, ID_PLAY, ID_SOLVE, ID_TIME, ID_TIME_UNIT, ID_RULE1_LABEL, ID_RULE1_NO, ID_RULE1_YES, ID_RULE2_LABEL,
-      ID_RULE2_NO, ID_RULE2_YES, ID_JAPANESE, ID_CLEAR_UNDO, ID_PLAY_STEPS, ID_PLAY_STEPS_UNIT, ID_COPY},
+      ID_RULE2_NO, ID_RULE2_YES, ID_JAPANESE, ID_PLAY_STEPS, ID_PLAY_STEPS_UNIT, ID_COPY},   // Undo: no step yet
      "Solver",
      "Auto",
      "Drag the mouse to move piece.",
@@ -197,8 +197,9 @@ TEST_F(DialogTest, UnroutedMessagesReturnFalse) {
     EXPECT_EQ(MainDialogProc(mainDialog, 0x0400, 0, 0), FALSE);
     SetUiMode(mainDialog, Solution);
     EXPECT_EQ(MainDialogProc(mainDialog, MSG_COMMAND, ID_CLEAR_UNDO, 0), FALSE);
-    EXPECT_EQ(MainDialogProc(mainDialog, MSG_LBUTTONDOWN, 0, PackPoint(viewRect.left + 300, viewRect.top + 100)),
-              FALSE);
+    EXPECT_EQ(
+        MainDialogProc(mainDialog, MSG_LBUTTONDOWN, 0, PackPoint(setup.viewRect.left + 300, setup.viewRect.top + 100)),
+        FALSE);
 }
 
 // Where a press is accepted: the board in Play, the board and the palette in Edit. The pointer
@@ -218,14 +219,14 @@ TEST_F(DialogTest, PressesAreAcceptedOnlyInTheirArea) {
         SCOPED_TRACE(testing::Message() << c.mode << " " << c.x << "," << c.y);
         if (c.mode == Edit) Click(ID_EDIT);
         else Click(ID_PLAY);
-        std::intptr_t result =
-            MainDialogProc(mainDialog, MSG_LBUTTONDOWN, 0, PackPoint(viewRect.left + c.x, viewRect.top + c.y));
+        std::intptr_t result = MainDialogProc(mainDialog, MSG_LBUTTONDOWN, 0,
+                                              PackPoint(setup.viewRect.left + c.x, setup.viewRect.top + c.y));
         EXPECT_EQ(result, c.accepted);
         if (c.mode == Edit || !c.accepted) {   // a piece picked in Play moves the pointer onto it
-            EXPECT_EQ(pointerX, c.x);
-            EXPECT_EQ(pointerY, c.y);
+            EXPECT_EQ(viewPointer.x, c.x);
+            EXPECT_EQ(viewPointer.y, c.y);
         }
-        MainDialogProc(mainDialog, MSG_LBUTTONUP, 0, PackPoint(viewRect.left + c.x, viewRect.top + c.y));
+        MainDialogProc(mainDialog, MSG_LBUTTONUP, 0, PackPoint(setup.viewRect.left + c.x, setup.viewRect.top + c.y));
         ProcessEvents();
     }
 }
@@ -238,15 +239,15 @@ TEST_F(DialogTest, TheHintLineIsBlue) {
 
 TEST_F(DialogTest, PaintCopiesTheBackBufferUnchanged) {
     const Color marker = MakeColor(12, 34, 56);
-    FillRectangle(backBuffer, 0, 0, VIEW_WIDTH, VIEW_HEIGHT, marker);
+    FillRectangle(setup.backBuffer, 0, 0, VIEW_WIDTH, VIEW_HEIGHT, marker);
     QImage shown = DialogWidgetForTest(mainDialog)->grab().toImage();
     const QPoint corners[] = {{0, 0}, {VIEW_WIDTH - 1, 0}, {0, VIEW_HEIGHT - 1}, {VIEW_WIDTH - 1, VIEW_HEIGHT - 1}};
     for (QPoint corner : corners) {
-        QPoint at(viewRect.left + corner.x(), viewRect.top + corner.y());
+        QPoint at(setup.viewRect.left + corner.x(), setup.viewRect.top + corner.y());
         EXPECT_EQ(shown.pixelColor(at), QColor(12, 34, 56)) << corner.x() << "," << corner.y();
     }
     // Painting draws nothing itself: the buffer is still the marker.
-    EXPECT_EQ(SurfaceImageForTest(backBuffer)->pixelColor(100, 100), QColor(12, 34, 56));
+    EXPECT_EQ(SurfaceImageForTest(setup.backBuffer)->pixelColor(100, 100), QColor(12, 34, 56));
 }
 
 // The view is centred between the client's left edge and the report box, and between the
@@ -257,21 +258,21 @@ TEST_F(DialogTest, TheViewIsCentredInItsSpace) {
     QRect solution = ControlWidgetForTest(mainDialog, ID_SOLUTION_GROUP)->geometry();
     QRect button = ControlWidgetForTest(mainDialog, ID_CLEAR_UNDO)->geometry();
     ASSERT_NE(dialog, nullptr);
-    int left = viewRect.left, right = report.x() - viewRect.right;
-    int top = viewRect.top - (solution.y() + solution.height()), bottom = button.y() - viewRect.bottom;
+    int left = setup.viewRect.left, right = report.x() - setup.viewRect.right;
+    int top = setup.viewRect.top - (solution.y() + solution.height()), bottom = button.y() - setup.viewRect.bottom;
     EXPECT_GE(left, 0);
     EXPECT_GE(top, 0);
     EXPECT_LE(std::abs(left - right), 1) << left << " " << right;
     EXPECT_LE(std::abs(top - bottom), 1) << top << " " << bottom;
-    EXPECT_EQ(viewRect.right - viewRect.left, VIEW_WIDTH);
-    EXPECT_EQ(viewRect.bottom - viewRect.top, VIEW_HEIGHT);
-    EXPECT_EQ(editOrigin.x, viewRect.left);
-    EXPECT_EQ(editOrigin.y, viewRect.top + BOARD_TOP);
-    EXPECT_EQ(boardOrigin.x, viewRect.left + BOARD_LEFT);
-    EXPECT_EQ(boardOrigin.y, viewRect.top + BOARD_TOP);
+    EXPECT_EQ(setup.viewRect.right - setup.viewRect.left, VIEW_WIDTH);
+    EXPECT_EQ(setup.viewRect.bottom - setup.viewRect.top, VIEW_HEIGHT);
+    EXPECT_EQ(setup.editOrigin.x, setup.viewRect.left);
+    EXPECT_EQ(setup.editOrigin.y, setup.viewRect.top + BOARD_TOP);
+    EXPECT_EQ(setup.boardOrigin.x, setup.viewRect.left + BOARD_LEFT);
+    EXPECT_EQ(setup.boardOrigin.y, setup.viewRect.top + BOARD_TOP);
     // The client-to-screen rule lands on the client point.
-    Point screen = ClientToScreen(boardOrigin.x, boardOrigin.y);
-    QPoint expected = dialog->mapToGlobal(QPoint(boardOrigin.x, boardOrigin.y));
+    Point screen = ClientToScreen(setup.boardOrigin.x, setup.boardOrigin.y);
+    QPoint expected = dialog->mapToGlobal(QPoint(setup.boardOrigin.x, setup.boardOrigin.y));
     EXPECT_EQ(screen.x, expected.x());
     EXPECT_EQ(screen.y, expected.y());
 }

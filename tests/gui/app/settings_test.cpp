@@ -125,7 +125,7 @@ TEST_F(SettingsTest, ASettingsPathTooLongIsSkipped) {
     setenv("XDG_CONFIG_HOME", deep.c_str(), 1);
     OpenDialog();
     ExpectDefaults();
-    EXPECT_EQ(settingsPath[0], '\0');
+    EXPECT_EQ(setup.settingsPath[0], '\0');
     CloseDialog();
     EXPECT_FALSE(std::filesystem::exists(deep + "/vorelin/vorelin_quib.ini"));
 }

@@ -50,6 +50,7 @@ const ExpectedRow ROWS[TEXT_ROWS] = {
     {ROW_OPEN_TITLE, "Open layout", "配置を開く"},
     {ROW_SAVE_TITLE, "Save layout", "配置を保存"},
     {ROW_LAYOUT_FILTER, "Layouts (*.quib)", "配置 (*.quib)"},
+    {ROW_MENU_HELP, "Keys and how to play\tF1", "キーと遊び方\tF1"},
 };
 
 struct ExpectedMessage {
@@ -142,6 +143,7 @@ const ExpectedMessage MESSAGES[] = {
      "F1: 遊び方とこのキーの一覧"},
     {MESSAGE_OVERFLOW_ANALYSING, "Overflow. Analysing all layouts...", "探索域不足。全配置を解析中..."},
     {MESSAGE_FOUND_BY_ANALYSIS, "Found by the layout analysis: %d steps.", "配置の解析で見つけた解: %d手"},
+    {MESSAGE_NOTHING_TO_COPY, "There is no report to copy.", "コピーするレポートがありません。"},
 };
 
 // The Japanese of the captions, the window caption and the solver's and copy's messages as their

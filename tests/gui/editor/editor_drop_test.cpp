@@ -137,7 +137,7 @@ TEST_P(EditorDropTest, LandsWhereExpected) {
     EXPECT_EQ(Picture(currentLayout), Picture(drop.after));
     EXPECT_EQ(currentLayout, drop.after);
     EXPECT_EQ(startLayout, currentLayout);
-    EXPECT_EQ(pickedCode, 0);
+    EXPECT_EQ(editDrag.pickedCode, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drops, EditorDropTest, ::testing::ValuesIn(DROP_CASES),

@@ -1,4 +1,7 @@
 // Clear, and the edited layout as the start of play and of a search.
+#include <QTest>
+
+#include "platform/qt/qt_test_access.h"
 #include "play/start_play.h"
 #include "editor_test_support.h"
 #include "model/search_node.h"
@@ -15,6 +18,41 @@ TEST_F(EditorSeamTest, ClearKeepsOnlyTheBigPiece) {
     EXPECT_EQ(Picture(currentLayout), Picture(LayoutOf({{BigTopLeft, B1}})));
     EXPECT_EQ(currentLayout, LayoutOf({{BigTopLeft, B1}}));
     EXPECT_EQ(startLayout, currentLayout);
+}
+
+// Clear can be taken back, by the button (it reads Undo then) and by Ctrl+Z, while nothing has
+// changed the layout since; a new edit leaves nothing to take back.
+TEST_F(EditorSeamTest, UndoTakesBackTheLastClear) {
+    struct Case {
+        const char *how;
+        int byKey;
+    };
+    for (const Case &c : {Case{"button", 0}, Case{"Ctrl+Z", 1}}) {
+        SCOPED_TRACE(c.how);
+        EnterEdit(CLASSIC_LAYOUT);
+        EXPECT_EQ(Text(ID_CLEAR_UNDO), "Clear");
+        Click(ID_CLEAR_UNDO);
+        ASSERT_EQ(currentLayout, LayoutOf({{BigTopLeft, B1}}));
+        EXPECT_EQ(Text(ID_CLEAR_UNDO), "Undo");
+        if (c.byKey) {
+            QTest::keyClick(DialogWidgetForTest(mainDialog), Qt::Key_Z, Qt::ControlModifier);
+            ProcessEvents();
+        } else {
+            Click(ID_CLEAR_UNDO);
+        }
+        EXPECT_EQ(currentLayout, CLASSIC_LAYOUT);
+        EXPECT_EQ(startLayout, CLASSIC_LAYOUT);
+        EXPECT_EQ(Text(ID_CLEAR_UNDO), "Clear");
+    }
+    // An edit after the Clear: the button clears again, Ctrl+Z does nothing.
+    Click(ID_CLEAR_UNDO);
+    Drag(10, 350, CellCentreX(A5), CellCentreY(A5));   // a small piece from the palette onto A5
+    const LayoutGrid edited = currentLayout;
+    ASSERT_NE(edited, LayoutOf({{BigTopLeft, B1}}));
+    EXPECT_EQ(Text(ID_CLEAR_UNDO), "Clear");
+    QTest::keyClick(DialogWidgetForTest(mainDialog), Qt::Key_Z, Qt::ControlModifier);
+    ProcessEvents();
+    EXPECT_EQ(currentLayout, edited);
 }
 
 TEST_F(EditorSeamTest, PlayStartsFromTheEditedLayout) {

@@ -187,12 +187,12 @@ TEST_F(AnalysisMenuTest, EditPlaySolverAndTheMenuCancelARunningAnalysis) {
             Click(c.button);
         } else {
             QWidget *widget = DialogWidgetForTest(mainDialog);
-            const QPoint local(viewRect.left + CellCentreX(5), viewRect.top + CellCentreY(5));
+            const QPoint local(setup.viewRect.left + CellCentreX(5), setup.viewRect.top + CellCentreY(5));
             QContextMenuEvent event(QContextMenuEvent::Mouse, local, widget->mapToGlobal(local));
             QApplication::sendEvent(widget, &event);
         }
         EXPECT_FALSE(AnalysisRunning());
-        EXPECT_EQ(analysisCancel.load(), true);
+        EXPECT_TRUE(AnalysisCancelRequested());
         ProcessEvents(20);
         EXPECT_EQ(Hint().find("harder than"), std::string::npos);
         EXPECT_EQ(Hint().find("Analysing"), std::string::npos);

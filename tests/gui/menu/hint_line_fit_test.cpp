@@ -171,7 +171,8 @@ TEST_F(HintLineFitTest, TheHintLineOverlapsNothing) {
     QWidget *window = DialogWidgetForTest(mainDialog);
     const QRect hint = ControlWidgetForTest(mainDialog, ID_HINT)->geometry();
     EXPECT_TRUE(window->rect().contains(hint));
-    const QRect view(viewRect.left, viewRect.top, viewRect.right - viewRect.left, viewRect.bottom - viewRect.top);
+    const QRect view(setup.viewRect.left, setup.viewRect.top, setup.viewRect.right - setup.viewRect.left,
+                     setup.viewRect.bottom - setup.viewRect.top);
     EXPECT_FALSE(hint.intersects(view));
     for (int id = FIRST_CONTROL_ID; id <= LAST_CONTROL_ID; ++id) {
         if (id == ID_HINT) continue;

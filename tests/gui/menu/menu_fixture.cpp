@@ -29,7 +29,7 @@ namespace {
 constexpr auto ANALYSIS_BOUND = std::chrono::seconds(120);   // sanitizer builds are slow
 
 int AnswerFileDialog(int save, const char *title, char *path, int size) {
-    MenuTest::askedDialogs.push_back({save, ShiftJisToUtf8(title)});
+    MenuTest::askedDialogs.push_back({save, ShiftJisToUtf8(title), FileDialogFolderForTest()});
     if (MenuTest::chosenFile.empty() || static_cast<int>(MenuTest::chosenFile.size()) >= size) return 0;
     std::memcpy(path, MenuTest::chosenFile.c_str(), MenuTest::chosenFile.size() + 1);
     return 1;
@@ -61,7 +61,7 @@ QMenu *MenuTest::RightClick(int viewX, int viewY) {
     if (QMenu *menu = PopupMenuForTest()) menu->close();
     ProcessEvents();
     QWidget *widget = DialogWidgetForTest(mainDialog);
-    const QPoint local(viewRect.left + viewX, viewRect.top + viewY);
+    const QPoint local(setup.viewRect.left + viewX, setup.viewRect.top + viewY);
     QContextMenuEvent event(QContextMenuEvent::Mouse, local, widget->mapToGlobal(local));
     QApplication::sendEvent(widget, &event);
     ProcessEvents();

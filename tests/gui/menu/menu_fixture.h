@@ -38,7 +38,8 @@ class MenuTest : public GuiTest {
     static std::string chosenFile;
     struct AskedDialog {
         int save;
-        std::string title;   // UTF-8
+        std::string title;    // UTF-8
+        std::string folder;   // where the dialog starts
     };
     static std::vector<AskedDialog> askedDialogs;
 };

@@ -14,8 +14,8 @@
 
 namespace {
 
-const int MENU_TEXT_ROWS[] = {ROW_MENU_OPEN,     ROW_MENU_SAVE,    ROW_MENU_COPY,  ROW_MENU_PASTE,
-                              ROW_MENU_HOW_HARD, ROW_MENU_HARDEST, ROW_MENU_RANDOM};
+const int MENU_TEXT_ROWS[] = {ROW_MENU_OPEN,     ROW_MENU_SAVE,    ROW_MENU_COPY,   ROW_MENU_PASTE,
+                              ROW_MENU_HOW_HARD, ROW_MENU_HARDEST, ROW_MENU_RANDOM, ROW_MENU_HELP};
 
 std::vector<std::string> ExpectedTexts() {
     std::vector<std::string> texts;
@@ -44,8 +44,9 @@ TEST_F(MenuTest, StaysShutOffTheBoardAndInOtherModes) {
     // Off the view: over the Solver button.
     const Rect button = GetControlRectangle(mainDialog, ID_SOLVE);
     const Point client = ClientToScreen(0, 0);
-    EXPECT_EQ(RightClick(button.left - client.x - viewRect.left + 5, button.top - client.y - viewRect.top + 5),
-              nullptr);
+    EXPECT_EQ(
+        RightClick(button.left - client.x - setup.viewRect.left + 5, button.top - client.y - setup.viewRect.top + 5),
+        nullptr);
     // While solving, in Solution, and while a piece is held.
     Click(ID_SOLVE);
     EXPECT_EQ(uiMode, Solving);
@@ -55,7 +56,7 @@ TEST_F(MenuTest, StaysShutOffTheBoardAndInOtherModes) {
     EXPECT_EQ(RightClick(CellCentreX(5), CellCentreY(5)), nullptr);
     Click(ID_PLAY);
     PressAt(CellCentreX(13), CellCentreY(13));
-    ASSERT_NE(pickedCode, 0);
+    ASSERT_NE(drag.pickedCode, 0);
     EXPECT_EQ(RightClick(CellCentreX(5), CellCentreY(5)), nullptr);
     ReleaseAt(CellCentreX(13), CellCentreY(13));
     EXPECT_NE(RightClick(CellCentreX(5), CellCentreY(5)), nullptr);
@@ -80,8 +81,8 @@ TEST_F(MenuTest, MenuKeyAndShiftF10OpenItWhileTheBoardHasTheFocus) {
         QMenu *menu = PopupMenuForTest();
         ASSERT_NE(menu, nullptr);
         // At the framed cell's centre.
-        const QPoint expected =
-            board->mapToGlobal(QPoint(viewRect.left + CellCentreX(focusCell), viewRect.top + CellCentreY(focusCell)));
+        const QPoint expected = board->mapToGlobal(QPoint(setup.viewRect.left + CellCentreX(keyFocus.focusCell),
+                                                          setup.viewRect.top + CellCentreY(keyFocus.focusCell)));
         EXPECT_LE((menu->pos() - expected).manhattanLength(), 2);
         menu->close();
         ProcessEvents();
@@ -164,6 +165,18 @@ TEST_F(MenuTest, F1ShowsHowToPlayAndTheKeysInTheWindowsLanguage) {
     EXPECT_NE(boxes[0].text.find("Ctrl+S: Save layout"), std::string::npos);
     EXPECT_EQ(boxes[1].text.find("遊び方\n"), 0u);
     EXPECT_NE(boxes[1].text.find("Ctrl+S: 配置を保存"), std::string::npos);
+}
+
+// The menu names the help, so that it can be found without knowing F1.
+TEST_F(MenuTest, KeysAndHowToPlayShowsWhatF1Shows) {
+    for (int mode : {ID_EDIT, ID_PLAY}) {
+        SCOPED_TRACE(mode);
+        Click(mode);
+        boxes.clear();
+        ASSERT_TRUE(Choose(ROW_MENU_HELP));
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, ShiftJisToUtf8(MessageText(MESSAGE_KEYS)));
+    }
 }
 
 }   // namespace

@@ -50,6 +50,23 @@ TEST_F(MenuTest, SaveThenOpenGivesTheSameLayoutAndRules) {
     EXPECT_EQ(askedDialogs[1].save, 0);
 }
 
+// A file dialog starts in the folder of the file last chosen in one, saved or opened.
+TEST_F(MenuTest, FileDialogsStartInTheFolderUsedLast) {
+    const std::filesystem::path first = fileFolder / "first", second = fileFolder / "second";
+    std::filesystem::create_directories(first);
+    std::filesystem::create_directories(second);
+    chosenFile = (first / "a.quib").string();
+    ASSERT_TRUE(Choose(ROW_MENU_SAVE));
+    WriteFile("second/b.quib", CLASSIC_PICTURE);
+    chosenFile = (second / "b.quib").string();
+    ASSERT_TRUE(Choose(ROW_MENU_OPEN));
+    chosenFile = (first / "c.quib").string();
+    ASSERT_TRUE(Choose(ROW_MENU_SAVE));
+    ASSERT_EQ(askedDialogs.size(), 3u);
+    EXPECT_EQ(askedDialogs[1].folder, first.string());
+    EXPECT_EQ(askedDialogs[2].folder, second.string());
+}
+
 TEST_F(MenuTest, SaveInPlayWritesThePositionOnShowAndReplacesTheOldFile) {
     PressAt(CellCentreX(13), CellCentreY(13));
     MoveTo(CellCentreX(17), CellCentreY(17));

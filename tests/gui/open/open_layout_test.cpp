@@ -76,7 +76,7 @@ class OpenLayoutTest : public GuiTest {
         QWidget *widget = DialogWidgetForTest(mainDialog);
         QMimeData mime;
         mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
-        const QPointF at(viewRect.left + 300, viewRect.top + 200);
+        const QPointF at(setup.viewRect.left + 300, setup.viewRect.top + 200);
         QDragEnterEvent enter(at.toPoint(), actions, &mime, Qt::LeftButton, modifiers);
         QApplication::sendEvent(widget, &enter);
         entered = enter.isAccepted();
@@ -109,7 +109,7 @@ class OpenLayoutTest : public GuiTest {
         EXPECT_EQ(gameRecord.nodeCount, 1);
         EXPECT_EQ(Text(ID_PLAY_STEPS), "0");
         // The focus frame, where the board holds the focus, lies over the piece or cell there.
-        const int framed = boardFocused ? AnchorOfCell(layout, focusCell) : -1;
+        const int framed = keyFocus.boardFocused ? AnchorOfCell(layout, keyFocus.focusCell) : -1;
         for (int cell = 0; cell < LAYOUT_CELLS; ++cell) {
             const int code = layout[cell];
             const SkinRegion region = code == Empty ? EMPTY_CELL_REGION : PIECE_REGIONS[code / 10];
@@ -341,8 +341,8 @@ TEST_F(DropTest, ADroppedFileStartsANewGameOrIsShown) {
 TEST_F(DropTest, SomethingOtherThanAFileIsRefusedAtTheDoor) {
     QMimeData mime;
     mime.setText("|@@|");
-    QDragEnterEvent enter(QPoint(viewRect.left + 300, viewRect.top + 200), Qt::CopyAction, &mime, Qt::LeftButton,
-                          Qt::NoModifier);
+    QDragEnterEvent enter(QPoint(setup.viewRect.left + 300, setup.viewRect.top + 200), Qt::CopyAction, &mime,
+                          Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(DialogWidgetForTest(mainDialog), &enter);
     EXPECT_FALSE(enter.isAccepted());
 }

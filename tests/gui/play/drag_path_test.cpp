@@ -37,32 +37,32 @@ struct PathCase {
 };
 
 const PathCase PATHS[] = {
-    {"straight B3-B5", &LONE_SMALL, B3, {{DIR_DOWN, 150}}, {B3, B4, B5}},
-    {"L B3-B4-A4", &LONE_SMALL, B3, {{DIR_DOWN, 75}, {DIR_LEFT, 75}}, {B3, B4, A4}},
-    {"L B3-C3-D3-D4", &LONE_SMALL, B3, {{DIR_RIGHT, 150}, {DIR_DOWN, 75}}, {B3, C3, D3, D4}},
+    {"straight B3-B5", &LONE_SMALL, B3, {{StepDown, 150}}, {B3, B4, B5}},
+    {"L B3-B4-A4", &LONE_SMALL, B3, {{StepDown, 75}, {StepLeft, 75}}, {B3, B4, A4}},
+    {"L B3-C3-D3-D4", &LONE_SMALL, B3, {{StepRight, 150}, {StepDown, 75}}, {B3, C3, D3, D4}},
     {"zigzag B3-B4-C4-C5-D5",
      &LONE_SMALL,
      B3,
-     {{DIR_DOWN, 75}, {DIR_RIGHT, 75}, {DIR_DOWN, 75}, {DIR_RIGHT, 75}},
+     {{StepDown, 75}, {StepRight, 75}, {StepDown, 75}, {StepRight, 75}},
      {B3, B4, C4, C5, D5}},
-    {"back and forth B3-B4-B3-C3", &LONE_SMALL, B3, {{DIR_DOWN, 75}, {DIR_UP, 75}, {DIR_RIGHT, 75}}, {B3, B4, B3, C3}},
+    {"back and forth B3-B4-B3-C3", &LONE_SMALL, B3, {{StepDown, 75}, {StepUp, 75}, {StepRight, 75}}, {B3, B4, B3, C3}},
     {"round A3-A5-D5-D3",
      &LONE_SMALL,
      B3,
-     {{DIR_LEFT, 75}, {DIR_DOWN, 150}, {DIR_RIGHT, 225}, {DIR_UP, 150}},
+     {{StepLeft, 75}, {StepDown, 150}, {StepRight, 225}, {StepUp, 150}},
      {B3, A3, A4, A5, B5, C5, D5, D4, D3}},
     // Legs that stop short of a centre: past half-way the turn commits the leg first, before it
     // the leg goes back.
-    {"65 px down, then left", &LONE_SMALL, B3, {{DIR_DOWN, 65}, {DIR_LEFT, 75}}, {B3, B4, A4}},
-    {"70 px down, then left", &LONE_SMALL, B3, {{DIR_DOWN, 70}, {DIR_LEFT, 75}}, {B3, B4, A4}},
-    {"74 px down, then right", &LONE_SMALL, B3, {{DIR_DOWN, 74}, {DIR_RIGHT, 75}}, {B3, B4, C4}},
-    {"30 px down, then left", &LONE_SMALL, B3, {{DIR_DOWN, 30}, {DIR_LEFT, 75}}, {B3, A3}},
+    {"65 px down, then left", &LONE_SMALL, B3, {{StepDown, 65}, {StepLeft, 75}}, {B3, B4, A4}},
+    {"70 px down, then left", &LONE_SMALL, B3, {{StepDown, 70}, {StepLeft, 75}}, {B3, B4, A4}},
+    {"74 px down, then right", &LONE_SMALL, B3, {{StepDown, 74}, {StepRight, 75}}, {B3, B4, C4}},
+    {"30 px down, then left", &LONE_SMALL, B3, {{StepDown, 30}, {StepLeft, 75}}, {B3, A3}},
     // A two-cell piece: half-way is 34 px down, 42 px up.
-    {"vertical 40 px down, then left", &VERTICAL_AND_SMALL, B3, {{DIR_DOWN, 40}, {DIR_LEFT, 75}}, {B3, B4, A4}},
+    {"vertical 40 px down, then left", &VERTICAL_AND_SMALL, B3, {{StepDown, 40}, {StepLeft, 75}}, {B3, B4, A4}},
     {"vertical down, left, up",
      &VERTICAL_AND_SMALL,
      B3,
-     {{DIR_DOWN, 75}, {DIR_LEFT, 75}, {DIR_UP, 150}},
+     {{StepDown, 75}, {StepLeft, 75}, {StepUp, 150}},
      {B3, B4, A4, A3, A2}},
 };
 
@@ -139,7 +139,7 @@ TEST_F(DragPathTest, ThePieceEndsWhereTheHandTookItAtEverySpeed) {
                     StartGame(*path.layout);
                     const int code = startLayout[path.start];
                     PressCell(path.start);
-                    ASSERT_EQ(pickedCell, path.start);
+                    ASSERT_EQ(drag.pickedCell, path.start);
                     Walk(path.legs, speed, cutCorners);
                     ReleaseHere();
 

@@ -42,21 +42,42 @@ TEST_F(PlayDragTest, PressOnAnyCellOfAPieceHoldsIt) {
         // The cell's top-left pixel: the press need not be near the piece's centre.
         PressAt(BOARD_LEFT + c.cell % 4 * CELL_SIZE, BOARD_TOP + c.cell / 4 * CELL_SIZE);
         ProcessEvents();
-        EXPECT_EQ(pickedCell, c.anchor);
-        EXPECT_EQ(pickedCode, c.code);
-        EXPECT_EQ(grabOffsetX, c.halfX);
-        EXPECT_EQ(grabOffsetY, c.halfY);
-        EXPECT_EQ(pickCentreX, c.anchor % 4 * CELL_SIZE + c.halfX);
-        EXPECT_EQ(pickCentreY, c.anchor / 4 * CELL_SIZE + c.halfY);
-        // The pointer was pulled onto the centre.
-        EXPECT_EQ(pointerX, pickCentreX);
-        EXPECT_EQ(pointerY, pickCentreY);
-        EXPECT_EQ(dragDirection, DIR_NONE);
+        EXPECT_EQ(drag.pickedCell, c.anchor);
+        EXPECT_EQ(drag.pickedCode, c.code);
+        EXPECT_EQ(drag.pickCentreX, c.anchor % 4 * CELL_SIZE + c.halfX);
+        EXPECT_EQ(drag.pickCentreY, c.anchor / 4 * CELL_SIZE + c.halfY);
+        // The piece's centre is the pointer moved by the offset to the piece: the pointer itself
+        // where the platform places it, the press where it cannot.
+        EXPECT_EQ(viewPointer.x + drag.pieceOffsetX, BOARD_LEFT + drag.pickCentreX);
+        EXPECT_EQ(viewPointer.y + drag.pieceOffsetY, BOARD_TOP + drag.pickCentreY);
+        EXPECT_EQ(drag.dragDirection, STEP_NONE);
         ReleaseFromCentre(0, 0);
-        EXPECT_EQ(pickedCode, 0);
+        EXPECT_EQ(drag.pickedCode, 0);
     }
     EXPECT_EQ(currentLayout, CLASSIC_LAYOUT);
     EXPECT_EQ(gameRecord.nodeCount, 1);
+}
+
+// The held piece follows the pointer's motion, never its position: a press off the piece's centre
+// counts as no motion at all, whether or not the platform can place the pointer on the centre.
+TEST_F(PlayDragTest, APressOffTheCentreMovesThePieceOnlyByThePointersMotion) {
+    struct Case {
+        int motionY, moved;
+    };
+    // The big piece on B1-C2, free only downwards; the press 6 px above its bottom edge.
+    const Case cases[] = {{-1, 0}, {0, 0}, {33, 0}, {34, 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.motionY);
+        StartGame({"|@@|", "|@@|", "|..|", "|--|", "****"});
+        PressAt(BOARD_LEFT + 2 * CELL_SIZE, BOARD_TOP + 2 * CELL_SIZE - 6);
+        ProcessEvents();
+        ASSERT_EQ(drag.pickedCode, BigTopLeft);
+        if (c.motionY != 0) MoveBy(0, c.motionY);
+        ReleaseHere();
+        EXPECT_EQ(currentLayout[5], c.moved ? BigTopLeft : BigBottomLeft);
+        EXPECT_EQ(gameRecord.nodeCount, 1 + c.moved);
+        EXPECT_TRUE(BoardsAgree());
+    }
 }
 
 TEST_F(PlayDragTest, OnlyTheBoardsPixelsAcceptAPress) {
@@ -71,10 +92,10 @@ TEST_F(PlayDragTest, OnlyTheBoardsPixelsAcceptAPress) {
         PressAt(c.x, c.y);
         ProcessEvents();
         if (c.cell < 0) {
-            EXPECT_EQ(pickedCode, 0);
+            EXPECT_EQ(drag.pickedCode, 0);
         } else {
-            EXPECT_EQ(pickedCell, c.cell);
-            EXPECT_EQ(pickedCode, CLASSIC_LAYOUT[c.cell]);
+            EXPECT_EQ(drag.pickedCell, c.cell);
+            EXPECT_EQ(drag.pickedCode, CLASSIC_LAYOUT[c.cell]);
         }
         ReleaseAt(c.x, c.y);
         ProcessEvents();
@@ -88,23 +109,24 @@ TEST_F(PlayDragTest, TheLargerAllowedDisplacementChoosesTheDirection) {
         int dx, dy, direction, offsetX, offsetY;
     };
     const Case cases[] = {
-        {10, 10, DIR_DOWN, 0, 10},   // a tie goes to the vertical direction
-        {10, 9, DIR_RIGHT, 10, 0},
-        {-30, 10, DIR_DOWN, 0, 10},   // left is not allowed and counts as nothing
-        {0, -20, DIR_NONE, 0, 0},     // up is not allowed
+        {10, 10, StepDown, 0, 10},   // a tie goes to the vertical direction
+        {10, 9, StepRight, 10, 0},
+        {-30, 10, StepDown, 0, 10},   // left is not allowed and counts as nothing
+        {0, -20, STEP_NONE, 0, 0},    // up is not allowed
     };
     StartGame(OPEN_SMALL);
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.dx) + "," + std::to_string(c.dy));
         PressCell(0);
         MoveFromCentre(c.dx, c.dy);
-        EXPECT_EQ(dragDirection, c.direction);
-        if (c.direction != DIR_NONE) {
-            EXPECT_EQ(slideOffsetX, c.offsetX);
-            EXPECT_EQ(slideOffsetY, c.offsetY);
-            // The pointer is snapped onto the axis.
-            EXPECT_EQ(pointerX, pickCentreX + c.offsetX);
-            EXPECT_EQ(pointerY, pickCentreY + c.offsetY);
+        EXPECT_EQ(drag.dragDirection, c.direction);
+        if (c.direction != STEP_NONE) {
+            EXPECT_EQ(anim.slideOffsetX, c.offsetX);
+            EXPECT_EQ(anim.slideOffsetY, c.offsetY);
+            // The piece is snapped onto the axis, and the pointer with it where it can be placed.
+            EXPECT_EQ(drag.markerX, drag.pickCentreX + c.offsetX);
+            EXPECT_EQ(drag.markerY, drag.pickCentreY + c.offsetY);
+            ExpectPieceFollowsPointer();
             EXPECT_EQ(currentLayout[0], Empty);   // the piece is drawn from the moving list
         }
         ReleaseFromCentre(c.dx, c.dy);
@@ -121,30 +143,32 @@ TEST_F(PlayDragTest, AJumpCrossesEveryCellItReachesAndTheNextCentreCommits) {
     MoveFromCentre(0, 200);
     EXPECT_EQ(gameRecord.nodeCount, 3);
     EXPECT_EQ(gameRecord.stepCount, continuousMovement ? 1 : 2);
-    EXPECT_EQ(pickedCell, 8);
-    EXPECT_EQ(pickCentreY, 2 * CELL_SIZE + 37);
-    EXPECT_EQ(dragDirection, DIR_DOWN);
-    EXPECT_EQ(slideOffsetY, 50);
-    EXPECT_EQ(pointerY, pickCentreY + 50);
+    EXPECT_EQ(drag.pickedCell, 8);
+    EXPECT_EQ(drag.pickCentreY, 2 * CELL_SIZE + 37);
+    EXPECT_EQ(drag.dragDirection, StepDown);
+    EXPECT_EQ(anim.slideOffsetY, 50);
+    EXPECT_EQ(drag.markerY, drag.pickCentreY + 50);
+    ExpectPieceFollowsPointer();
     EXPECT_EQ(currentLayout[8], Empty);
     EXPECT_EQ(currentLayout[12], Empty);
 
     MoveFromCentre(0, 74);   // one pixel short of A4's centre: still sliding
     EXPECT_EQ(gameRecord.nodeCount, 3);
-    EXPECT_EQ(slideOffsetY, 74);
+    EXPECT_EQ(anim.slideOffsetY, 74);
     MoveFromCentre(0, 75);   // on A4's centre: crossed
     EXPECT_EQ(gameRecord.nodeCount, 4);
     EXPECT_EQ(currentLayout[12], Small);
     EXPECT_EQ(currentLayout[0], Empty);
     EXPECT_TRUE(BoardsAgree());
     // Held again at its new cell, with fresh directions (up is now free), the pointer on its centre.
-    EXPECT_EQ(pickedCode, Small);
-    EXPECT_EQ(pickedCell, 12);
-    EXPECT_EQ(dragDirection, DIR_NONE);
-    EXPECT_EQ(pickCentreY, 3 * CELL_SIZE + 37);
-    EXPECT_EQ(pointerY, pickCentreY);
-    EXPECT_EQ(slideOffsetY, 0);
-    EXPECT_EQ(allowedMoves[0], 1);
+    EXPECT_EQ(drag.pickedCode, Small);
+    EXPECT_EQ(drag.pickedCell, 12);
+    EXPECT_EQ(drag.dragDirection, STEP_NONE);
+    EXPECT_EQ(drag.pickCentreY, 3 * CELL_SIZE + 37);
+    EXPECT_EQ(drag.markerY, drag.pickCentreY);
+    ExpectPieceFollowsPointer();
+    EXPECT_EQ(anim.slideOffsetY, 0);
+    EXPECT_EQ(drag.allowedMoves[0], 1);
     ReleaseFromCentre(0, 0);
     EXPECT_EQ(currentLayout[12], Small);
     EXPECT_EQ(gameRecord.nodeCount, 4);
@@ -155,9 +179,9 @@ TEST_F(PlayDragTest, AReleasePastTheThresholdCommitsAndShortOfItPutsBack) {
         int cell, direction, distance, moved, target;
     };
     const Case cases[] = {
-        {2, DIR_DOWN, 37, 0, 6},   {2, DIR_DOWN, 38, 1, 6},   {2, DIR_LEFT, 37, 0, 1},  {2, DIR_LEFT, 38, 1, 1},
-        {4, DIR_DOWN, 33, 0, 8},   {4, DIR_DOWN, 34, 1, 8},   {4, DIR_UP, 41, 0, 0},    {4, DIR_UP, 42, 1, 0},
-        {10, DIR_DOWN, 33, 0, 14}, {10, DIR_DOWN, 34, 1, 14}, {10, DIR_LEFT, 41, 0, 9}, {10, DIR_LEFT, 42, 1, 9},
+        {2, StepDown, 37, 0, 6},   {2, StepDown, 38, 1, 6},   {2, StepLeft, 37, 0, 1},  {2, StepLeft, 38, 1, 1},
+        {4, StepDown, 33, 0, 8},   {4, StepDown, 34, 1, 8},   {4, StepUp, 41, 0, 0},    {4, StepUp, 42, 1, 0},
+        {10, StepDown, 33, 0, 14}, {10, StepDown, 34, 1, 14}, {10, StepLeft, 41, 0, 9}, {10, StepLeft, 42, 1, 9},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.cell) + " dir " + std::to_string(c.direction) + " by " +
@@ -165,7 +189,7 @@ TEST_F(PlayDragTest, AReleasePastTheThresholdCommitsAndShortOfItPutsBack) {
         StartGame(FREE_PIECES);
         int code = startLayout[c.cell];
         DragCell(c.cell, c.direction, c.distance);
-        EXPECT_EQ(pickedCode, 0);
+        EXPECT_EQ(drag.pickedCode, 0);
         EXPECT_TRUE(BoardsAgree());
         if (c.moved) {
             EXPECT_EQ(gameRecord.nodeCount, 2);
@@ -183,16 +207,16 @@ TEST_F(PlayDragTest, WithPushingOnASmallPieceShovesTheVerticalPiece) {
     pushOthers = 1;
     StartGame(SMALL_ON_VERTICAL);
     PressCell(0);
-    EXPECT_EQ(allowedMoves[1], 1);
+    EXPECT_EQ(drag.allowedMoves[1], 1);
     MoveFromCentre(0, 40);
-    ASSERT_EQ(movingPieceCount, 2);
+    ASSERT_EQ(anim.movingPieceCount, 2);
     // The pushed piece comes first.
-    EXPECT_EQ(movingPieces[0].fromCell, 4);
-    EXPECT_EQ(movingPieces[0].toCell, 8);
-    EXPECT_EQ(movingPieces[0].code, VerticalTop);
-    EXPECT_EQ(movingPieces[1].fromCell, 0);
-    EXPECT_EQ(movingPieces[1].toCell, 4);
-    EXPECT_EQ(movingPieces[1].code, Small);
+    EXPECT_EQ(anim.movingPieces[0].fromCell, 4);
+    EXPECT_EQ(anim.movingPieces[0].toCell, 8);
+    EXPECT_EQ(anim.movingPieces[0].code, VerticalTop);
+    EXPECT_EQ(anim.movingPieces[1].fromCell, 0);
+    EXPECT_EQ(anim.movingPieces[1].toCell, 4);
+    EXPECT_EQ(anim.movingPieces[1].code, Small);
     for (int cell : {0, 4, 8}) EXPECT_EQ(currentLayout[cell], Empty) << cell;
     ReleaseFromCentre(0, 40);
 
@@ -212,9 +236,9 @@ TEST_F(PlayDragTest, WithPushingOffThePieceInTheWayBlocks) {
     pushOthers = 0;
     StartGame(SMALL_ON_VERTICAL);
     PressCell(0);
-    EXPECT_EQ(allowedMoves[1], 0);
+    EXPECT_EQ(drag.allowedMoves[1], 0);
     MoveFromCentre(0, 40);
-    EXPECT_EQ(dragDirection, DIR_NONE);
+    EXPECT_EQ(drag.dragDirection, STEP_NONE);
     ReleaseFromCentre(0, 40);
     EXPECT_EQ(currentLayout, startLayout);
     EXPECT_TRUE(BoardsAgree());
@@ -225,24 +249,24 @@ TEST_F(PlayDragTest, AChangeOfDirectionPutsTheFirstMoveBack) {
     StartGame(OPEN_SMALL);
     PressCell(0);
     MoveFromCentre(20, 0);
-    ASSERT_EQ(dragDirection, DIR_RIGHT);
-    EXPECT_EQ(movingPieces[0].toCell, 1);
+    ASSERT_EQ(drag.dragDirection, StepRight);
+    EXPECT_EQ(anim.movingPieces[0].toCell, 1);
     EXPECT_EQ(gameRecord.board.workBoard[cellToMailbox[0]], Empty);   // lifted off both boards
     EXPECT_EQ(gameRecord.board.workBoard[cellToMailbox[1]], Empty);
 
     MoveFromCentre(20, 30);
-    ASSERT_EQ(dragDirection, DIR_DOWN);
-    ASSERT_EQ(movingPieceCount, 1);
-    EXPECT_EQ(movingPieces[0].toCell, 4);
-    EXPECT_EQ(slideOffsetX, 0);
-    EXPECT_EQ(slideOffsetY, 30);
+    ASSERT_EQ(drag.dragDirection, StepDown);
+    ASSERT_EQ(anim.movingPieceCount, 1);
+    EXPECT_EQ(anim.movingPieces[0].toCell, 4);
+    EXPECT_EQ(anim.slideOffsetX, 0);
+    EXPECT_EQ(anim.slideOffsetY, 30);
     for (int cell : {0, 1, 4}) {
         EXPECT_EQ(currentLayout[cell], Empty) << cell;
         EXPECT_EQ(gameRecord.board.workBoard[cellToMailbox[cell]], Empty) << cell;
     }
 
     MoveFromCentre(0, 0);   // back on the centre: the piece is put back
-    EXPECT_EQ(dragDirection, DIR_NONE);
+    EXPECT_EQ(drag.dragDirection, STEP_NONE);
     EXPECT_EQ(currentLayout, startLayout);
     EXPECT_TRUE(BoardsAgree());
     ReleaseFromCentre(0, 0);
@@ -260,7 +284,7 @@ TEST_F(PlayDragTest, ACrossingOntoTheGoalHoldsThePieceUntilTheRelease) {
     EXPECT_EQ(gameRecord.nodeCount, 2);
     EXPECT_TRUE(boxes.empty());
     MoveFromCentre(0, 20);   // ignored
-    EXPECT_EQ(dragDirection, DIR_NONE);
+    EXPECT_EQ(drag.dragDirection, STEP_NONE);
     EXPECT_EQ(currentLayout[GOAL_CELL], BigTopLeft);
     ReleaseFromCentre(0, 20);
     EXPECT_EQ(gameRecord.nodeCount, 2);
@@ -284,7 +308,7 @@ TEST_F(PlayDragTest, ALayoutOnTheGoalCannotBePlayedAndTheFirstReleaseAnnouncesIt
         StartGame(ON_GOAL);
         EXPECT_EQ(lastResult, Solved);
         PressCell(0);
-        EXPECT_EQ(pickedCode, 0);
+        EXPECT_EQ(drag.pickedCode, 0);
         ReleaseFromCentre(0, 0);
         EXPECT_EQ(uiMode, Solution);
         EXPECT_EQ(Text(ID_STEP_OF), "0 / 0");
@@ -300,7 +324,7 @@ TEST_F(PlayDragTest, ALayoutOnTheGoalCannotBePlayedAndTheFirstReleaseAnnouncesIt
         for (int id : {ID_STEP_BACK, ID_STEP_FORWARD, ID_AUTO}) {
             Click(id);
             EXPECT_EQ(uiMode, Solution) << id;
-            EXPECT_EQ(stepAnimating, 0) << id;
+            EXPECT_EQ(anim.stepAnimating, 0) << id;
             EXPECT_EQ(Text(ID_STEP_OF), "0 / 0") << id;
         }
         EXPECT_EQ(currentLayout, startLayout);

@@ -29,13 +29,16 @@ void PlayTest::PressCell(int cell) {
     ProcessEvents();
 }
 
+// The pointer stands off the piece's centre by the offset of the press where the platform cannot
+// place it: the hand is taken to be the centre plus (dx, dy) either way.
 void PlayTest::MoveFromCentre(int dx, int dy) {
-    MoveTo(BOARD_LEFT + pickCentreX + dx, BOARD_TOP + pickCentreY + dy);
+    MoveTo(BOARD_LEFT + drag.pickCentreX - drag.pickOffsetX + dx, BOARD_TOP + drag.pickCentreY - drag.pickOffsetY + dy);
     ProcessEvents();
 }
 
 void PlayTest::ReleaseFromCentre(int dx, int dy) {
-    ReleaseAt(BOARD_LEFT + pickCentreX + dx, BOARD_TOP + pickCentreY + dy);
+    ReleaseAt(BOARD_LEFT + drag.pickCentreX - drag.pickOffsetX + dx,
+              BOARD_TOP + drag.pickCentreY - drag.pickOffsetY + dy);
     ProcessEvents();
 }
 
@@ -52,7 +55,7 @@ void PlayTest::MoveBy(int dx, int dy) {
 void PlayTest::ReleaseHere() {
     const Point now = PointerPositionForTest();
     const QPoint local = DialogWidgetForTest(mainDialog)->mapFromGlobal(QPoint(now.x, now.y));
-    ReleaseAt(local.x() - viewRect.left, local.y() - viewRect.top);
+    ReleaseAt(local.x() - setup.viewRect.left, local.y() - setup.viewRect.top);
     ProcessEvents();
 }
 
@@ -65,7 +68,7 @@ void PlayTest::DragCell(int cell, int direction, int distance) {
 int PlayTest::FinishUndo() {
     for (int ticks = 1; ticks <= MAX_TICKS; ++ticks) {
         Tick(TIMER_UNDO);
-        if (!undoAnimating) return ticks;
+        if (!anim.undoAnimating) return ticks;
     }
     return -1;
 }
@@ -73,9 +76,15 @@ int PlayTest::FinishUndo() {
 int PlayTest::FinishStep() {
     for (int ticks = 1; ticks <= MAX_TICKS; ++ticks) {
         Tick(TIMER_STEP);
-        if (!stepAnimating) return ticks;
+        if (!anim.stepAnimating) return ticks;
     }
     return -1;
+}
+
+void PlayTest::ExpectPieceFollowsPointer() {
+    EXPECT_EQ(viewPointer.x - BOARD_LEFT + drag.pieceOffsetX, drag.markerX);
+    EXPECT_EQ(viewPointer.y - BOARD_TOP + drag.pieceOffsetY, drag.markerY);
+    if (PointerCanBePlaced()) { EXPECT_EQ(drag.pieceOffsetX | drag.pieceOffsetY, 0); }
 }
 
 int PlayTest::BoardsAgree() {

@@ -9,9 +9,9 @@
 #include "layout_picture.h"
 #include "model/board.h"
 
-// The pointer's motion for one pixel of each drag direction (none, up, down, left, right).
-constexpr int DX[DIRECTION_COUNT] = {0, 0, 0, -1, 1};
-constexpr int DY[DIRECTION_COUNT] = {0, -1, 1, 0, 0};
+// The pointer's motion for one pixel of each drag direction (ORDER StepDirection: up, down, left, right).
+constexpr int DX[STEP_DIRECTION_COUNT] = {0, 0, -1, 1};
+constexpr int DY[STEP_DIRECTION_COUNT] = {-1, 1, 0, 0};
 
 class PlayTest : public GuiTest {
   protected:
@@ -35,6 +35,10 @@ class PlayTest : public GuiTest {
     // Ticks the timer until the animation flag is clear; returns the ticks used (-1: it did not end).
     int FinishUndo();
     int FinishStep();
+
+    // The held piece is drawn where the pointer is, moved by the drag's offset to the piece (the
+    // pointer itself where the platform places it).
+    static void ExpectPieceFollowsPointer();
 
     // 1 when the playing cells of workBoard hold currentLayout.
     static int BoardsAgree();

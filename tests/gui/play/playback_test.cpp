@@ -40,8 +40,13 @@ class PlaybackTest : public PlayTest {
         SetControlText(mainDialog, ID_STEP_OF, StepOf(0, gameRecord.solutionLength).c_str());
     }
 
-    void ExpectStepControlsEnabled(int enabled) {
-        for (int id : STEP_CONTROLS) EXPECT_EQ(Enabled(id), enabled) << id;
+    // Top and Undo can act while the path is past its start, Redo and Auto while it is short of its
+    // end; a step that slides changes neither, so a focused button keeps the focus.
+    void ExpectStepControls(int back, int forward) {
+        EXPECT_EQ(Enabled(ID_TOP), back);
+        EXPECT_EQ(Enabled(ID_STEP_BACK), back);
+        EXPECT_EQ(Enabled(ID_STEP_FORWARD), forward);
+        EXPECT_EQ(Enabled(ID_AUTO), forward);
     }
 
     // Moves between two nodes of the path.
@@ -64,11 +69,11 @@ class PlaybackTest : public PlayTest {
         startLayout = LayoutFromPicture(THREE_STEPS);
         Click(ID_PLAY);
         std::vector<LayoutGrid> shown = {currentLayout};
-        DragCell(17, DIR_LEFT, 40);
+        DragCell(17, StepLeft, 40);
         shown.push_back(currentLayout);
-        DragCell(18, DIR_RIGHT, 40);
+        DragCell(18, StepRight, 40);
         shown.push_back(currentLayout);
-        DragCell(9, DIR_DOWN, 40);
+        DragCell(9, StepDown, 40);
         shown.push_back(currentLayout);
         return shown;
     }
@@ -85,19 +90,19 @@ TEST_F(PlaybackTest, RedoPlaysEachStepToTheGoalAndThenDoesNothing) {
         SCOPED_TRACE(step);
         NodeRef before = gameRecord.currentNode;
         Click(ID_STEP_FORWARD);
-        ASSERT_EQ(stepAnimating, 1);
+        ASSERT_EQ(anim.stepAnimating, 1);
         EXPECT_EQ(Text(ID_STEP_OF), StepOf(step, length));
-        ExpectStepControlsEnabled(0);
+        ExpectStepControls(1, step < length);
         int moves = MovesBetween(before, gameRecord.stepTarget);
         multiMoveSteps += moves > 1;
         int ticks = 0, pushed = 0;
-        while (stepAnimating && ticks < 1000) {
+        while (anim.stepAnimating && ticks < 1000) {
             // The piece that makes the move is in the list and carries the marker.
             int marked = 0;
-            for (int i = 0; i < movingPieceCount; ++i) marked += movingPieces[i].fromCell == pickedCell;
+            for (int i = 0; i < anim.movingPieceCount; ++i) marked += anim.movingPieces[i].fromCell == anim.markedCell;
             EXPECT_EQ(marked, 1);
-            EXPECT_EQ(pickedCell, mailboxToCell[gameRecord.nodes[gameRecord.currentNode].moveFrom]);
-            pushed |= movingPieceCount > 1;
+            EXPECT_EQ(anim.markedCell, mailboxToCell[gameRecord.nodes[gameRecord.currentNode].moveFrom]);
+            pushed |= anim.movingPieceCount > 1;
             Tick(TIMER_STEP);
             ++ticks;
         }
@@ -105,7 +110,7 @@ TEST_F(PlaybackTest, RedoPlaysEachStepToTheGoalAndThenDoesNothing) {
         EXPECT_EQ(ticks, 2 * moves);   // two ticks per forward move, no pause between moves
         EXPECT_EQ(gameRecord.currentNode, gameRecord.stepTarget);
         EXPECT_TRUE(BoardsAgree());
-        ExpectStepControlsEnabled(1);
+        ExpectStepControls(1, step < length);
     }
     EXPECT_GT(multiMoveSteps, 0);
     EXPECT_GT(pushingSteps, 0);
@@ -114,7 +119,7 @@ TEST_F(PlaybackTest, RedoPlaysEachStepToTheGoalAndThenDoesNothing) {
     const LayoutGrid atGoal = currentLayout;
 
     Click(ID_STEP_FORWARD);
-    EXPECT_EQ(stepAnimating, 0);
+    EXPECT_EQ(anim.stepAnimating, 0);
     EXPECT_EQ(Text(ID_STEP_OF), StepOf(length, length));
     EXPECT_EQ(currentLayout, atGoal);
 }
@@ -123,14 +128,14 @@ TEST_F(PlaybackTest, OnlyTheStepTimerMovesASlide) {
     ShowSolverSolution(LayoutFromPicture(THREE_STEPS), RuleFlags{1, 0});
     // The command itself, so that no real timer tick can come in between.
     SendToDialog(mainDialog, MSG_COMMAND, ID_STEP_FORWARD, 0);
-    ASSERT_EQ(stepAnimating, 1);
-    const int x = slideOffsetX, y = slideOffsetY;
+    ASSERT_EQ(anim.stepAnimating, 1);
+    const int x = anim.slideOffsetX, y = anim.slideOffsetY;
     ASSERT_EQ(std::abs(x) + std::abs(y), 50);   // the first frame drawn at 25, then advanced
     for (int repaint = 0; repaint < 3; ++repaint) RenderBoard();
-    EXPECT_EQ(slideOffsetX, x);
-    EXPECT_EQ(slideOffsetY, y);
+    EXPECT_EQ(anim.slideOffsetX, x);
+    EXPECT_EQ(anim.slideOffsetY, y);
     Tick(TIMER_STEP);
-    EXPECT_EQ(std::abs(slideOffsetX) + std::abs(slideOffsetY), 75);
+    EXPECT_EQ(std::abs(anim.slideOffsetX) + std::abs(anim.slideOffsetY), 75);
     FinishStep();
     EXPECT_TRUE(BoardsAgree());
 }
@@ -139,7 +144,7 @@ TEST_F(PlaybackTest, TopAndUndoMoveBackThroughThePath) {
     ShowSolverSolution(LayoutFromPicture(THREE_STEPS), RuleFlags{1, 0});
     ASSERT_EQ(gameRecord.solutionLength, 3);
     Click(ID_STEP_BACK);   // at the start: nothing
-    EXPECT_EQ(stepAnimating, 0);
+    EXPECT_EQ(anim.stepAnimating, 0);
     EXPECT_EQ(Text(ID_STEP_OF), "0 / 3");
 
     std::vector<LayoutGrid> shown = {currentLayout};
@@ -152,7 +157,7 @@ TEST_F(PlaybackTest, TopAndUndoMoveBackThroughThePath) {
     NodeRef atTwo = gameRecord.currentNode;
     Click(ID_STEP_BACK);
     EXPECT_EQ(Text(ID_STEP_OF), "1 / 3");
-    EXPECT_EQ(slideForward, 0);
+    EXPECT_EQ(anim.slideForward, 0);
     EXPECT_EQ(FinishStep(), 3 * MovesBetween(gameRecord.stepTarget, atTwo));
     EXPECT_EQ(currentLayout, shown[1]);
     EXPECT_TRUE(BoardsAgree());
@@ -160,12 +165,12 @@ TEST_F(PlaybackTest, TopAndUndoMoveBackThroughThePath) {
     Click(ID_STEP_FORWARD);
     ASSERT_GT(FinishStep(), 0);
     Click(ID_TOP);   // at once, without animation
-    EXPECT_EQ(stepAnimating, 0);
+    EXPECT_EQ(anim.stepAnimating, 0);
     EXPECT_EQ(Text(ID_STEP_OF), "0 / 3");
     EXPECT_EQ(gameRecord.currentNode, gameRecord.firstNode);
     EXPECT_EQ(currentLayout, shown[0]);
     EXPECT_TRUE(BoardsAgree());
-    ExpectStepControlsEnabled(1);
+    ExpectStepControls(0, 1);
 }
 
 TEST_F(PlaybackTest, AutoPlaysToTheGoalAndHandsTheControlsBack) {
@@ -178,36 +183,40 @@ TEST_F(PlaybackTest, AutoPlaysToTheGoalAndHandsTheControlsBack) {
     WaitForAutoPlayToEnd();
     EXPECT_EQ(Text(ID_STEP_OF), "3 / 3");
     EXPECT_EQ(Text(ID_AUTO), RowText(ROW_AUTO));
-    ExpectStepControlsEnabled(1);
+    ExpectStepControls(1, 0);   // at the goal only the way back is left
     EXPECT_EQ(gameRecord.currentNode, gameRecord.goalNode);
     EXPECT_EQ(currentLayout[GOAL_CELL], BigTopLeft);
-    EXPECT_EQ(stepAnimating, 0);
+    EXPECT_EQ(anim.stepAnimating, 0);
 }
 
-TEST_F(PlaybackTest, PauseDuringAStepKeepsTheStepControlsOffUntilItEnds) {
+TEST_F(PlaybackTest, PauseDuringAStepLeavesTheStepControlsOnAndIdleUntilItEnds) {
     ShowSolverSolution(LayoutFromPicture(THREE_STEPS), RuleFlags{1, 0});
     // The commands themselves, so that no real timer tick can end the step in between.
     SendToDialog(mainDialog, MSG_COMMAND, ID_AUTO, 0);
     SendToDialog(mainDialog, MSG_COMMAND, ID_AUTO, 0);   // Pause
-    ASSERT_EQ(stepAnimating, 1);
+    ASSERT_EQ(anim.stepAnimating, 1);
     EXPECT_EQ(uiMode, Solution);
-    ExpectStepControlsEnabled(0);
+    ExpectStepControls(1, 1);
+    // A press while the step slides does nothing.
+    for (int id : STEP_CONTROLS) SendToDialog(mainDialog, MSG_COMMAND, static_cast<std::uintptr_t>(id), 0);
+    EXPECT_EQ(gameRecord.stepCount, 1);
+    EXPECT_EQ(uiMode, Solution);
     FinishStep();
-    ExpectStepControlsEnabled(1);
+    ExpectStepControls(1, 1);
     EXPECT_EQ(gameRecord.stepCount, 1);
 }
 
 TEST_F(PlaybackTest, PauseLetsTheRunningStepFinishAndStopsThere) {
     ShowSolverSolution(LayoutFromPicture(THREE_STEPS), RuleFlags{1, 0});
     Click(ID_AUTO);
-    ASSERT_EQ(stepAnimating, 1);
+    ASSERT_EQ(anim.stepAnimating, 1);
     Click(ID_AUTO);   // Pause
     EXPECT_EQ(uiMode, Solution);
     EXPECT_EQ(Text(ID_AUTO), RowText(ROW_AUTO));
     const int pausedAt = gameRecord.stepCount;
     FinishStep();
-    EXPECT_EQ(stepAnimating, 0);
-    ExpectStepControlsEnabled(1);
+    EXPECT_EQ(anim.stepAnimating, 0);
+    ExpectStepControls(1, 1);
     ProcessEvents(300);   // longer than the wait between automatic steps
     EXPECT_EQ(gameRecord.stepCount, pausedAt);
     EXPECT_LT(gameRecord.stepCount, 3);
@@ -219,7 +228,7 @@ TEST_F(PlaybackTest, ThePlayersFinishedGameIsReplayedStepByStep) {
     std::vector<LayoutGrid> shown = PlayThreeStepsByHand();
     ASSERT_EQ(uiMode, Solution);
     EXPECT_EQ(Text(ID_STEP_OF), "3 / 3");
-    ExpectStepControlsEnabled(1);
+    ExpectStepControls(1, 0);
     for (int step = 2; step >= 0; --step) {
         SCOPED_TRACE(step);
         Click(ID_STEP_BACK);
@@ -229,7 +238,7 @@ TEST_F(PlaybackTest, ThePlayersFinishedGameIsReplayedStepByStep) {
         EXPECT_TRUE(BoardsAgree());
     }
     Click(ID_STEP_BACK);
-    EXPECT_EQ(stepAnimating, 0);
+    EXPECT_EQ(anim.stepAnimating, 0);
     Click(ID_AUTO);
     WaitForAutoPlayToEnd();
     EXPECT_EQ(currentLayout, shown[3]);
@@ -248,12 +257,12 @@ TEST_F(PlaybackTest, EditOrPlayDuringAStepStopsItAtOnce) {
         SCOPED_TRACE(command);
         ShowSolverSolution(LayoutFromPicture(THREE_STEPS), RuleFlags{1, 0});
         Click(ID_STEP_FORWARD);
-        ASSERT_EQ(stepAnimating, 1);
+        ASSERT_EQ(anim.stepAnimating, 1);
         Click(command);
-        EXPECT_EQ(stepAnimating, 0);
-        EXPECT_EQ(movingPieceCount, 0);
-        EXPECT_EQ(slideOffsetX, 0);
-        EXPECT_EQ(slideOffsetY, 0);
+        EXPECT_EQ(anim.stepAnimating, 0);
+        EXPECT_EQ(anim.movingPieceCount, 0);
+        EXPECT_EQ(anim.slideOffsetX, 0);
+        EXPECT_EQ(anim.slideOffsetY, 0);
         EXPECT_EQ(currentLayout, startLayout);
         Tick(TIMER_STEP);   // a late tick writes nothing
         EXPECT_EQ(currentLayout, startLayout);

@@ -45,7 +45,7 @@ TEST_F(RecordUndoTest, ContinuousMovementGroupsARunOfOnePiecesMoves) {
         continuousMovement = c.continuous;
         StartGame(TWO_SMALLS);
         DragADownThreeCells();
-        DragCell(B_CELL, DIR_RIGHT, 40);
+        DragCell(B_CELL, StepRight, 40);
         EXPECT_EQ(gameRecord.nodeCount, 5);
         EXPECT_EQ(gameRecord.stepCount, c.steps);
         EXPECT_EQ(Text(ID_PLAY_STEPS), std::to_string(c.steps));
@@ -55,9 +55,9 @@ TEST_F(RecordUndoTest, ContinuousMovementGroupsARunOfOnePiecesMoves) {
 TEST_F(RecordUndoTest, APieceMovingAgainAfterAnotherStartsANewStep) {
     continuousMovement = 1;
     StartGame(TWO_SMALLS);
-    DragCell(A_CELL, DIR_DOWN, 40);
-    DragCell(B_CELL, DIR_RIGHT, 40);
-    DragCell(4, DIR_DOWN, 40);
+    DragCell(A_CELL, StepDown, 40);
+    DragCell(B_CELL, StepRight, 40);
+    DragCell(4, StepDown, 40);
     EXPECT_EQ(gameRecord.nodeCount, 4);
     EXPECT_EQ(gameRecord.stepCount, 3);
 }
@@ -66,7 +66,7 @@ TEST_F(RecordUndoTest, UndoTakesBackAWholeStepMoveByMove) {
     continuousMovement = 1;
     StartGame(TWO_SMALLS);
     ExpectRulesEnabled(1);
-    DragCell(B_CELL, DIR_RIGHT, 40);
+    DragCell(B_CELL, StepRight, 40);
     EXPECT_EQ(Text(ID_PLAY), RowText(ROW_RESTART));
     ExpectRulesEnabled(0);
     const LayoutGrid afterFirstStep = currentLayout;
@@ -78,31 +78,31 @@ TEST_F(RecordUndoTest, UndoTakesBackAWholeStepMoveByMove) {
     EXPECT_EQ(gameRecord.nodeCount, 2);
     EXPECT_EQ(gameRecord.stepCount, 1);
     EXPECT_EQ(Text(ID_PLAY_STEPS), "1");
-    EXPECT_EQ(undoAnimating, 1);
-    EXPECT_EQ(Enabled(ID_CLEAR_UNDO), 0);
+    EXPECT_EQ(anim.undoAnimating, 1);
+    EXPECT_EQ(Enabled(ID_CLEAR_UNDO), 1);   // a step is left: the button stays on, and keeps the focus
     ExpectRulesEnabled(0);
-    ASSERT_EQ(movingPieceCount, 1);
-    EXPECT_EQ(movingPieces[0].toCell, 12);   // the last move goes back first
+    ASSERT_EQ(anim.movingPieceCount, 1);
+    EXPECT_EQ(anim.movingPieces[0].toCell, 12);   // the last move goes back first
     // Three backward moves of three frames each.
     EXPECT_EQ(FinishUndo(), 9);
     EXPECT_EQ(currentLayout, afterFirstStep);
     EXPECT_TRUE(BoardsAgree());
     EXPECT_EQ(gameRecord.currentNode, NodeRef{1});
     EXPECT_EQ(Enabled(ID_CLEAR_UNDO), 1);
-    EXPECT_EQ(slideOffsetX, 0);
-    EXPECT_EQ(slideOffsetY, 0);
+    EXPECT_EQ(anim.slideOffsetX, 0);
+    EXPECT_EQ(anim.slideOffsetY, 0);
 
     Click(ID_CLEAR_UNDO);
     EXPECT_EQ(gameRecord.stepCount, 0);
     EXPECT_EQ(Text(ID_PLAY), RowText(ROW_PLAY));
     ExpectRulesEnabled(1);
-    EXPECT_EQ(Enabled(ID_CLEAR_UNDO), 0);   // stays off while the undo runs
+    EXPECT_EQ(Enabled(ID_CLEAR_UNDO), 0);   // no step left to take back
     EXPECT_EQ(FinishUndo(), 3);
     EXPECT_EQ(currentLayout, startLayout);
     EXPECT_EQ(gameRecord.nodeCount, 1);
 
     Click(ID_CLEAR_UNDO);   // at the start: nothing
-    EXPECT_EQ(undoAnimating, 0);
+    EXPECT_EQ(anim.undoAnimating, 0);
     EXPECT_EQ(gameRecord.nodeCount, 1);
     EXPECT_EQ(gameRecord.stepCount, 0);
     EXPECT_EQ(currentLayout, startLayout);
@@ -111,33 +111,33 @@ TEST_F(RecordUndoTest, UndoTakesBackAWholeStepMoveByMove) {
 TEST_F(RecordUndoTest, AMoveAfterAnUndoContinuesTheStepOfTheSamePiece) {
     continuousMovement = 1;
     StartGame(TWO_SMALLS);
-    DragCell(A_CELL, DIR_DOWN, 40);
-    DragCell(B_CELL, DIR_RIGHT, 40);
+    DragCell(A_CELL, StepDown, 40);
+    DragCell(B_CELL, StepRight, 40);
     Click(ID_CLEAR_UNDO);
     ASSERT_GT(FinishUndo(), 0);
     ASSERT_EQ(gameRecord.stepCount, 1);
-    DragCell(4, DIR_DOWN, 40);   // A again: the same step
+    DragCell(4, StepDown, 40);   // A again: the same step
     EXPECT_EQ(gameRecord.stepCount, 1);
     EXPECT_EQ(gameRecord.nodeCount, 3);
     EXPECT_EQ(gameRecord.nodes[1].moveFrom, cellToMailbox[4]);
     EXPECT_EQ(gameRecord.nodes[1].next, NodeRef{2});
-    DragCell(B_CELL, DIR_RIGHT, 40);
+    DragCell(B_CELL, StepRight, 40);
     EXPECT_EQ(gameRecord.stepCount, 2);
 }
 
 TEST_F(RecordUndoTest, PushedPiecesSlideBackWithThePusher) {
     pushOthers = 1;
     StartGame(SMALL_ON_VERTICAL);
-    DragCell(0, DIR_DOWN, 40);
+    DragCell(0, StepDown, 40);
     ASSERT_EQ(currentLayout[8], VerticalTop);
     Click(ID_CLEAR_UNDO);
-    ASSERT_EQ(movingPieceCount, 2);
-    EXPECT_EQ(movingPieces[0].code, VerticalTop);
-    EXPECT_EQ(movingPieces[1].code, Small);
-    EXPECT_EQ(pickedCell, 4);   // the marker sits on the pusher
+    ASSERT_EQ(anim.movingPieceCount, 2);
+    EXPECT_EQ(anim.movingPieces[0].code, VerticalTop);
+    EXPECT_EQ(anim.movingPieces[1].code, Small);
+    EXPECT_EQ(anim.markedCell, 4);   // the marker sits on the pusher
     for (int cell : {4, 8, 12}) EXPECT_EQ(currentLayout[cell], Empty) << cell;
     Tick(TIMER_UNDO);
-    EXPECT_EQ(slideOffsetY, -50);   // both drawn 25 px back, then advanced
+    EXPECT_EQ(anim.slideOffsetY, -50);   // both drawn 25 px back, then advanced
     EXPECT_EQ(FinishUndo(), 2);
     EXPECT_EQ(currentLayout, startLayout);
     EXPECT_TRUE(BoardsAgree());
@@ -145,14 +145,14 @@ TEST_F(RecordUndoTest, PushedPiecesSlideBackWithThePusher) {
 
 TEST_F(RecordUndoTest, APressDuringTheUndoIsIgnored) {
     StartGame(TWO_SMALLS);
-    DragCell(A_CELL, DIR_DOWN, 40);
+    DragCell(A_CELL, StepDown, 40);
     Click(ID_CLEAR_UNDO);
     Tick(TIMER_UNDO);
     PressCell(B_CELL);
-    EXPECT_EQ(pickedCode, 0);
+    EXPECT_EQ(drag.pickedCode, 0);
     MoveFromCentre(40, 0);
     ReleaseFromCentre(40, 0);
-    EXPECT_EQ(undoAnimating, 1);
+    EXPECT_EQ(anim.undoAnimating, 1);
     // The real timer may have ticked meanwhile too; the undo still ends as it would have.
     EXPECT_GT(FinishUndo(), 0);
     EXPECT_EQ(currentLayout, startLayout);
@@ -164,18 +164,19 @@ TEST_F(RecordUndoTest, EditOrPlayDuringTheUndoStopsItAtOnce) {
     for (int command : {ID_EDIT, ID_PLAY}) {
         SCOPED_TRACE(command);
         StartGame(TWO_SMALLS);
-        DragCell(A_CELL, DIR_DOWN, 40);
+        DragCell(A_CELL, StepDown, 40);
         Click(ID_CLEAR_UNDO);
         Tick(TIMER_UNDO);
         Click(command);
-        EXPECT_EQ(undoAnimating, 0);
-        EXPECT_EQ(movingPieceCount, 0);
-        EXPECT_EQ(slideOffsetX, 0);
-        EXPECT_EQ(slideOffsetY, 0);
+        EXPECT_EQ(anim.undoAnimating, 0);
+        EXPECT_EQ(anim.movingPieceCount, 0);
+        EXPECT_EQ(anim.slideOffsetX, 0);
+        EXPECT_EQ(anim.slideOffsetY, 0);
         EXPECT_EQ(currentLayout, startLayout);
         Tick(TIMER_UNDO);   // a late tick writes nothing
         EXPECT_EQ(currentLayout, startLayout);
-        EXPECT_EQ(Enabled(ID_CLEAR_UNDO), 1);
+        // Clear in Edit; in a new game Undo has nothing to take back.
+        EXPECT_EQ(Enabled(ID_CLEAR_UNDO), command == ID_EDIT);
     }
 }
 

@@ -11,12 +11,13 @@ namespace {
 
 class CopyReportTest : public SolveTest {};
 
-TEST_F(CopyReportTest, RightAfterStartUpCopiesAnEmptyTextAndConfirms) {
+// With no report in the box Copy leaves the clipboard alone and says why.
+TEST_F(CopyReportTest, RightAfterStartUpCopiesNothingAndSaysSo) {
     SetClipboardText("something else");
     Click(ID_COPY);
-    EXPECT_EQ(ClipboardTextForTest(), "");
+    EXPECT_EQ(ClipboardTextForTest(), "something else");
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Copied to clipboard.");
+    EXPECT_EQ(boxes[0].text, "There is no report to copy.");
     EXPECT_EQ(boxes[0].title, "Trandel Solver");
     EXPECT_EQ(boxes[0].icon, BOX_INFORMATION);
 }

@@ -99,7 +99,9 @@ TEST_F(SolverRunTest, ClassicLayoutEndsInSolutionWithTheOptimum) {
     EXPECT_EQ(gameRecord.stepCount, 0);
     EXPECT_EQ(gameRecord.currentNode, gameRecord.firstNode);
     EXPECT_EQ(Text(ID_SOLVE), "Solver");
-    for (int id : {ID_TOP, ID_STEP_BACK, ID_STEP_FORWARD, ID_AUTO}) EXPECT_TRUE(Enabled(id)) << id;
+    // At the start of the path only the way forward can act.
+    for (int id : {ID_TOP, ID_STEP_BACK}) EXPECT_FALSE(Enabled(id)) << id;
+    for (int id : {ID_STEP_FORWARD, ID_AUTO}) EXPECT_TRUE(Enabled(id)) << id;
     EXPECT_EQ(Checked(ID_EDIT), 0);
     EXPECT_EQ(Checked(ID_PLAY), 0);
 
@@ -223,7 +225,7 @@ TEST_F(SolverRunTest, OverflowIsAnsweredByTheLayoutAnalysis) {
 
         for (int step = 1; step <= gameRecord.solutionLength; ++step) {
             Click(ID_STEP_FORWARD);
-            for (int ticks = 0; stepAnimating && ticks < 1000; ++ticks) Tick(TIMER_STEP);
+            for (int ticks = 0; anim.stepAnimating && ticks < 1000; ++ticks) Tick(TIMER_STEP);
         }
         EXPECT_EQ(Text(ID_STEP_OF), steps + " / " + steps);
         EXPECT_EQ(gameRecord.currentNode, gameRecord.goalNode);

@@ -44,7 +44,7 @@ QWidget *Dialog() { return DialogWidgetForTest(openDialog); }
 void SendMouse(QEvent::Type type, int viewX, int viewY, Qt::MouseButton button) {
     QWidget *widget = Dialog();
     ASSERT_NE(widget, nullptr);
-    QPoint local(viewRect.left + viewX, viewRect.top + viewY);
+    QPoint local(setup.viewRect.left + viewX, setup.viewRect.top + viewY);
     QPoint global = widget->mapToGlobal(local);
     if (type == QEvent::MouseButtonPress) heldButtons |= button;
     if (type == QEvent::MouseButtonRelease) heldButtons &= ~Qt::MouseButtons(button);
@@ -148,7 +148,7 @@ void GuiTest::DropFile(const std::string &path) {
     QWidget *widget = DialogWidgetForTest(mainDialog);
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
-    const QPointF at(viewRect.left + 300, viewRect.top + 200);
+    const QPointF at(setup.viewRect.left + 300, setup.viewRect.top + 200);
     QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &enter);
     ASSERT_TRUE(enter.isAccepted()) << "the window refuses a file";
@@ -167,9 +167,9 @@ int CellCentreX(int cell) { return BOARD_LEFT + CELL_SIZE * (cell % BOARD_COLUMN
 int CellCentreY(int cell) { return BOARD_TOP + CELL_SIZE * (cell / BOARD_COLUMNS) + HALF_CELL; }
 
 int DirectionOfStep(int step) {
-    for (int direction = DIR_NONE + 1; direction < DIRECTION_COUNT; ++direction)
-        if (MAILBOX_STEP[direction] == step) return direction;
-    return DIR_NONE;
+    for (int direction = StepUp; direction < STEP_DIRECTION_COUNT; ++direction)
+        if (DIRECTION_STEPS[direction] == step) return direction;
+    return STEP_NONE;
 }
 
 std::string GuiTest::Text(int controlId) const { return ControlTextUtf8(openDialog, controlId); }

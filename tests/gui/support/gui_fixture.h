@@ -36,7 +36,7 @@ class GuiTest : public ::testing::Test {
     std::string SettingsFilePath() const;
 
     // Real input. Control clicks go to the control's centre; view coordinates are relative to
-    // the board view's top-left (viewRect.left, viewRect.top).
+    // the board view's top-left (setup.viewRect.left, setup.viewRect.top).
     void Click(int controlId);
     void PressAt(int viewX, int viewY);
     void MoveTo(int viewX, int viewY);
@@ -67,7 +67,7 @@ class GuiTest : public ::testing::Test {
 // View coordinates of the centre of a board cell.
 int CellCentreX(int cell);
 int CellCentreY(int cell);
-// The drag direction of a mailbox step (STEP_UP ... STEP_RIGHT); DIR_NONE for any other step.
+// The drag direction of a mailbox step (STEP_UP ... STEP_RIGHT); STEP_NONE for any other step.
 int DirectionOfStep(int step);
 
 // Shift-JIS bytes as UTF-8 (to compare the tables with what is shown).

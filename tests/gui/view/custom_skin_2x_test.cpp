@@ -66,8 +66,8 @@ class CustomSkin2xTest : public SkinFilesTest {
 TEST_F(CustomSkin2xTest, SkinBmpAloneIsScaledSmoothly) {
     ASSERT_TRUE(StripedSkin().save(QString::fromStdString(skinFile), "BMP"));
     OpenOnClassicLayout();
-    EXPECT_EQ(BitmapWidth(skinBitmap), SKIN_WIDTH * RATIO);
-    EXPECT_EQ(BitmapHeight(skinBitmap), SKIN_HEIGHT * RATIO);
+    EXPECT_EQ(BitmapWidth(setup.skinBitmap), SKIN_WIDTH * RATIO);
+    EXPECT_EQ(BitmapHeight(setup.skinBitmap), SKIN_HEIGHT * RATIO);
     const QImage &buffer = BackBufferImage();
     // A one-colour region fills its 2x place exactly.
     EXPECT_EQ(CountPixels(buffer, BIG_ON_B1, BIG_COLOUR), BIG_ON_B1.width * BIG_ON_B1.height);
@@ -82,7 +82,7 @@ TEST_F(CustomSkin2xTest, Skin2xBesideItIsUsedAsItIs) {
     const QImage pattern = PatternSkin2x();
     ASSERT_TRUE(pattern.save(QString::fromStdString(skin2xFile), "BMP"));
     OpenOnClassicLayout();
-    ASSERT_TRUE(*BitmapImageForTest(skinBitmap) == pattern);
+    ASSERT_TRUE(*BitmapImageForTest(setup.skinBitmap) == pattern);
     const QImage &buffer = BackBufferImage();
     for (int y = 0; y < BIG_ON_B1.height; ++y)
         for (int x = 0; x < BIG_ON_B1.width; ++x)
@@ -114,12 +114,12 @@ TEST_F(CustomSkin2xTest, UnusableSkin2xIsPassedOver) {
         if (c.withSkinBmp) ASSERT_TRUE(StripedSkin().save(QString::fromStdString(skinFile), "BMP"));
         else std::remove(skinFile.c_str());
         OpenOnClassicLayout();
-        ASSERT_EQ(BitmapWidth(skinBitmap), SKIN_WIDTH * RATIO) << c.name;
+        ASSERT_EQ(BitmapWidth(setup.skinBitmap), SKIN_WIDTH * RATIO) << c.name;
         if (c.withSkinBmp) {
             EXPECT_EQ(CountPixels(BackBufferImage(), BIG_ON_B1, BIG_COLOUR), BIG_ON_B1.width * BIG_ON_B1.height)
                 << c.name;
         } else {
-            EXPECT_TRUE(*BitmapImageForTest(skinBitmap) == builtInImage) << c.name;
+            EXPECT_TRUE(*BitmapImageForTest(setup.skinBitmap) == builtInImage) << c.name;
         }
         GuiTest::TearDown();
         GuiTest::SetUp();

@@ -84,8 +84,8 @@ QRgb ExpectedBoardColour(const LayoutGrid &layout, int x, int y) {
 TEST_F(CustomSkinTest, SolidSkinReplacesExactlyItsRegions) {
     ASSERT_TRUE(SolidSkin(SKIN_WIDTH, SKIN_HEIGHT).save(QString::fromStdString(skinFile), "BMP"));
     OpenDialog();
-    boardFocused = 0;   // the focus frame would lie over the skin's colours
-    ASSERT_EQ(BitmapWidth(skinBitmap), SKIN_WIDTH);
+    keyFocus.boardFocused = 0;   // the focus frame would lie over the skin's colours
+    ASSERT_EQ(BitmapWidth(setup.skinBitmap), SKIN_WIDTH);
     ASSERT_EQ(uiMode, Play);
     for (const LayoutGrid &layout :
          {CLASSIC_LAYOUT, LayoutGrid{0, 0, 0, 0, 0, 40, 41, 0, 0, 42, 43, 0, 0, 0, 0, 0, 0, 0, 30, 31}}) {
@@ -110,7 +110,7 @@ TEST_F(CustomSkinTest, Skin2xIsLeftAloneAtRatio1) {
     ASSERT_TRUE(skin.save(QString::fromStdString(skinFile), "BMP"));
     ASSERT_TRUE(SolidSkin(2 * SKIN_WIDTH, 2 * SKIN_HEIGHT).mirrored().save(QString::fromStdString(skin2xFile), "BMP"));
     OpenDialog();
-    EXPECT_TRUE(*BitmapImageForTest(skinBitmap) == skin);
+    EXPECT_TRUE(*BitmapImageForTest(setup.skinBitmap) == skin);
 }
 
 TEST_F(CustomSkinTest, TopDownAndRunLengthSkinsAreUsed) {
@@ -122,8 +122,8 @@ TEST_F(CustomSkinTest, TopDownAndRunLengthSkinsAreUsed) {
     for (const auto &c : cases) {
         WriteRaw(c.bytes);
         OpenDialog();
-        ASSERT_NE(skinBitmap, nullptr) << c.name;
-        EXPECT_TRUE(*BitmapImageForTest(skinBitmap) == expected) << c.name;
+        ASSERT_NE(setup.skinBitmap, nullptr) << c.name;
+        EXPECT_TRUE(*BitmapImageForTest(setup.skinBitmap) == expected) << c.name;
         RenderBoard();
         EXPECT_TRUE(AreaHasColor({BOARD_LEFT + 75, BOARD_TOP, 150, 150}, ColourOf(PIECE_REGIONS[BigPiece]))) << c.name;
         GuiTest::TearDown();
@@ -172,8 +172,8 @@ TEST_F(CustomSkinTest, UnusableSkinFallsBackToTheBuiltInSkin) {
         if (c.smallSkin) ASSERT_TRUE(SolidSkin(300, 100).save(QString::fromStdString(skinFile), "BMP"));
         else WriteRaw(c.bytes);
         OpenDialog();
-        ASSERT_NE(skinBitmap, nullptr) << c.name;
-        EXPECT_TRUE(*BitmapImageForTest(skinBitmap) == expected) << c.name;
+        ASSERT_NE(setup.skinBitmap, nullptr) << c.name;
+        EXPECT_TRUE(*BitmapImageForTest(setup.skinBitmap) == expected) << c.name;
         RenderBoard();
         EXPECT_TRUE(AreaShowsRegion(BOARD_LEFT + 75, BOARD_TOP, PIECE_REGIONS[BigPiece])) << c.name;
         GuiTest::TearDown();

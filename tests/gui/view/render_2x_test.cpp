@@ -95,19 +95,19 @@ BitmapHandle SolidSkin() {
 // Renders the present state once into a buffer at the ratio with the solid skin fitted to it.
 // The animation's offsets are put back, so that both renders draw the same frame.
 QImage RenderWithSolidSkin(double ratio, UiMode mode) {
-    SurfaceHandle savedBuffer = backBuffer;
-    BitmapHandle savedSkin = skinBitmap;
-    const int offsetX = slideOffsetX, offsetY = slideOffsetY;
-    backBuffer = CreateSurface(VIEW_WIDTH, VIEW_HEIGHT, ratio);
-    skinBitmap = FitSkinToRatio(SolidSkin(), 1, ratio);
+    SurfaceHandle savedBuffer = setup.backBuffer;
+    BitmapHandle savedSkin = setup.skinBitmap;
+    const int offsetX = anim.slideOffsetX, offsetY = anim.slideOffsetY;
+    setup.backBuffer = CreateSurface(VIEW_WIDTH, VIEW_HEIGHT, ratio);
+    setup.skinBitmap = FitSkinToRatio(SolidSkin(), 1, ratio);
     RenderIn(mode);
-    QImage picture = *SurfaceImageForTest(backBuffer);
-    DeleteSurface(backBuffer);
-    DeleteBitmap(skinBitmap);
-    backBuffer = savedBuffer;
-    skinBitmap = savedSkin;
-    slideOffsetX = offsetX;
-    slideOffsetY = offsetY;
+    QImage picture = *SurfaceImageForTest(setup.backBuffer);
+    DeleteSurface(setup.backBuffer);
+    DeleteBitmap(setup.skinBitmap);
+    setup.backBuffer = savedBuffer;
+    setup.skinBitmap = savedSkin;
+    anim.slideOffsetX = offsetX;
+    anim.slideOffsetY = offsetY;
     return picture;
 }
 
@@ -132,8 +132,8 @@ TEST_F(ViewTest, BackBufferAndBuiltInSkinHoldTwiceThePixels) {
     EXPECT_EQ(BackBufferImage().width(), 960);
     EXPECT_EQ(BackBufferImage().height(), 810);
     // The view and the pointer keep their logical coordinates.
-    EXPECT_EQ(viewRect.right - viewRect.left, VIEW_WIDTH);
-    EXPECT_EQ(viewRect.bottom - viewRect.top, VIEW_HEIGHT);
+    EXPECT_EQ(setup.viewRect.right - setup.viewRect.left, VIEW_WIDTH);
+    EXPECT_EQ(setup.viewRect.bottom - setup.viewRect.top, VIEW_HEIGHT);
     BitmapHandle builtIn = LoadBitmapResource(SKIN_2X_RESOURCE_ID);
     ASSERT_NE(builtIn, nullptr);
     EXPECT_EQ(BitmapWidth(builtIn), SKIN_WIDTH * RATIO);
@@ -185,11 +185,11 @@ TEST_F(ViewTest, PaletteAndHeldPieceInEditLandAtTwiceTheirPlaces) {
     EXPECT_TRUE(ShowsRegionAt2x(0, 218, PIECE_REGIONS[HorizontalPiece]));
     EXPECT_TRUE(ShowsRegionAt2x(38, 318, PIECE_REGIONS[SmallPiece]));
     EXPECT_TRUE(TwiceThePicture());
-    pickedCode = HorizontalLeft;
-    pointerX = 301;   // odd positions: a half-way rounding would show here
-    pointerY = 147;
-    grabOffsetX = 75;
-    grabOffsetY = 37;
+    editDrag.pickedCode = HorizontalLeft;
+    viewPointer.x = 301;   // odd positions: a half-way rounding would show here
+    viewPointer.y = 147;
+    editDrag.grabOffsetX = 75;
+    editDrag.grabOffsetY = 37;
     RenderBoard();
     EXPECT_TRUE(ShowsRegionAt2x(301 - 75, 147 - 37, PIECE_REGIONS[HorizontalPiece]));
     EXPECT_TRUE(TwiceThePicture());
@@ -198,36 +198,36 @@ TEST_F(ViewTest, PaletteAndHeldPieceInEditLandAtTwiceTheirPlaces) {
 TEST_F(ViewTest, DraggedPiecesMarkerAndAnimationFramesLandAtTwiceTheirPlaces) {
     currentLayout = CLASSIC_LAYOUT;
     // A drag in Play: the small piece on B4 pushed 41 px right, the marker on the pointer.
-    pickedCode = Small;
-    pickedCell = 13;
-    movingPieces[0] = {13, 14, Small};
-    movingPieceCount = 1;
-    slideOffsetX = 41;
-    slideOffsetY = 0;
-    pointerX = 75 + 37 + 41;
-    pointerY = 225 + 37;
+    drag.pickedCode = Small;
+    drag.pickedCell = 13;
+    anim.movingPieces[0] = {13, 14, Small};
+    anim.movingPieceCount = 1;
+    anim.slideOffsetX = 41;
+    anim.slideOffsetY = 0;
+    drag.markerX = 75 + 37 + 41;
+    drag.markerY = 225 + 37;
     RenderBoard();
-    const Box marker = {pointerX + 165, pointerY + 15, 30, 30};
+    const Box marker = {drag.markerX + 165, drag.markerY + 15, 30, 30};
     EXPECT_TRUE(HasColorAt2x(marker, MARKER));
     EXPECT_TRUE(ShowsRegionAt2x(CellX(13) + 41, CellY(13), PIECE_REGIONS[SmallPiece], marker));
     EXPECT_TRUE(TwiceThePicture());
 
     // Solution frames: the vertical piece moving down, at 25, 50 and 75 pixels.
-    pickedCode = 0;
+    drag.pickedCode = 0;
     currentLayout.fill(Empty);
-    movingPieces[0] = {5, 9, VerticalTop};
-    pickedCell = 5;
-    slideForward = 1;
-    slideOffsetX = 0;
+    anim.movingPieces[0] = {5, 9, VerticalTop};
+    anim.markedCell = 5;
+    anim.slideForward = 1;
+    anim.slideOffsetX = 0;
     for (int frame = 1; frame <= 3; ++frame) {
-        slideOffsetY = 25 * frame;
+        anim.slideOffsetY = 25 * frame;
         EXPECT_TRUE(TwiceThePicture(Solution)) << "frame " << frame;
-        const int drawnY = slideOffsetY;
+        const int drawnY = anim.slideOffsetY;
         RenderIn(Solution);
         const Box frameMarker = {CellX(5) + 22, CellY(5) + drawnY + 60, 30, 30};
         EXPECT_TRUE(HasColorAt2x(frameMarker, MARKER)) << "frame " << frame;
         EXPECT_TRUE(ShowsRegionAt2x(CellX(5), CellY(5) + drawnY, PIECE_REGIONS[VerticalPiece], frameMarker))
             << "frame " << frame;
-        EXPECT_EQ(slideOffsetY, 25 * frame);   // drawing only reads the offsets
+        EXPECT_EQ(anim.slideOffsetY, 25 * frame);   // drawing only reads the offsets
     }
 }

@@ -165,46 +165,46 @@ TEST_F(ViewTest, HeldPieceInEditFollowsThePointerOverLabelsAndPalette) {
         int code, pointerX, pointerY, grabX, grabY;
     };
     for (const Case &c : {Case{30, 100, 10, 75, 37}, Case{40, 40, 100, 75, 75}, Case{20, 470, 400, 37, 75}}) {
-        pickedCode = c.code;
-        pointerX = c.pointerX;
-        pointerY = c.pointerY;
-        grabOffsetX = c.grabX;
-        grabOffsetY = c.grabY;
+        editDrag.pickedCode = c.code;
+        viewPointer.x = c.pointerX;
+        viewPointer.y = c.pointerY;
+        editDrag.grabOffsetX = c.grabX;
+        editDrag.grabOffsetY = c.grabY;
         RenderBoard();
         EXPECT_TRUE(
             AreaShowsRegion(c.pointerX - c.grabX, c.pointerY - c.grabY, PIECE_REGIONS[c.code / 10], NO_BOX, false))
             << "code " << c.code;
     }
-    pickedCode = 0;
+    editDrag.pickedCode = 0;
 }
 
-TEST_F(ViewTest, DragInPlayDrawsMovingPiecesAndTheMarkerAtThePointer) {
+TEST_F(ViewTest, DragInPlayDrawsMovingPiecesAndTheMarkerAtThePiecesCentre) {
     ASSERT_EQ(uiMode, Play);
     currentLayout = CLASSIC_LAYOUT;
     const QRgb marker = qRgb(150, 150, 255);
     // A held piece with no moving entries still shows the marker.
-    pickedCode = Small;
-    pickedCell = 13;
-    movingPieceCount = 0;
-    pointerX = 112;
-    pointerY = 300;
+    drag.pickedCode = Small;
+    drag.pickedCell = 13;
+    anim.movingPieceCount = 0;
+    drag.markerX = 112;
+    drag.markerY = 300;
     RenderBoard();
     EXPECT_TRUE(AreaHasColor({112 + 165, 300 + 15, 30, 30}, marker));
     EXPECT_TRUE(AreaShowsRegion(CellX(13), CellY(13), PIECE_REGIONS[SmallPiece], {277, 315, 30, 30}));
 
     // The small piece on B4 pushed 40 px right over C4; the pointer sits on its centre.
-    movingPieces[0] = {13, 14, Small};
-    movingPieceCount = 1;
-    slideOffsetX = 40;
-    slideOffsetY = 0;
-    pointerX = 75 + 37 + 40;
-    pointerY = 225 + 37;
+    anim.movingPieces[0] = {13, 14, Small};
+    anim.movingPieceCount = 1;
+    anim.slideOffsetX = 40;
+    anim.slideOffsetY = 0;
+    drag.markerX = 75 + 37 + 40;
+    drag.markerY = 225 + 37;
     RenderBoard();
-    const Box markerBox = {pointerX + 165, pointerY + 15, 30, 30};
+    const Box markerBox = {drag.markerX + 165, drag.markerY + 15, 30, 30};
     EXPECT_TRUE(AreaHasColor(markerBox, marker));
     EXPECT_TRUE(AreaShowsRegion(CellX(13) + 40, CellY(13), PIECE_REGIONS[SmallPiece], markerBox));
-    EXPECT_EQ(slideOffsetX, 40);   // a drag never advances the offsets
-    EXPECT_EQ(slideOffsetY, 0);
+    EXPECT_EQ(anim.slideOffsetX, 40);   // a drag never advances the offsets
+    EXPECT_EQ(anim.slideOffsetY, 0);
 
     // Outside Play nothing of the drag is drawn.
     RenderIn(Solving);
@@ -227,16 +227,16 @@ TEST_F(ViewTest, AnimationFrameDrawsPiecesWithTheMarkerAtTheirCentre) {
     };
     for (UiMode mode : {Solution, AutoPlay, Play}) {
         for (const Case &c : cases) {
-            movingPieces[0] = c.piece;
-            movingPieceCount = 1;
-            slideForward = c.forward;
-            pickedCell = c.forward ? c.piece.fromCell : c.piece.toCell;
-            pickedCode = 0;
-            undoAnimating = mode == Play;
-            slideOffsetX = c.offsetX;
-            slideOffsetY = c.offsetY;
+            anim.movingPieces[0] = c.piece;
+            anim.movingPieceCount = 1;
+            anim.slideForward = c.forward;
+            anim.markedCell = c.forward ? c.piece.fromCell : c.piece.toCell;
+            drag.pickedCode = 0;
+            anim.undoAnimating = mode == Play;
+            anim.slideOffsetX = c.offsetX;
+            anim.slideOffsetY = c.offsetY;
             RenderIn(mode);
-            const int x = CellX(pickedCell) + c.offsetX, y = CellY(pickedCell) + c.offsetY;
+            const int x = CellX(anim.markedCell) + c.offsetX, y = CellY(anim.markedCell) + c.offsetY;
             const Box markerBox = {x + c.markerX, y + c.markerY, 30, 30};
             EXPECT_TRUE(AreaHasColor(markerBox, marker)) << "code " << c.piece.code << ", mode " << mode;
             EXPECT_TRUE(AreaShowsRegion(x, y, PIECE_REGIONS[c.piece.code / 10], markerBox))
@@ -244,54 +244,54 @@ TEST_F(ViewTest, AnimationFrameDrawsPiecesWithTheMarkerAtTheirCentre) {
         }
     }
     // A piece other than the marked one carries no marker.
-    movingPieces[0] = {5, 6, Small};
-    pickedCell = 0;
-    slideForward = 1;
-    slideOffsetX = 25;
-    slideOffsetY = 0;
-    undoAnimating = 0;
+    anim.movingPieces[0] = {5, 6, Small};
+    anim.markedCell = 0;
+    anim.slideForward = 1;
+    anim.slideOffsetX = 25;
+    anim.slideOffsetY = 0;
+    anim.undoAnimating = 0;
     RenderIn(Solution);
     EXPECT_TRUE(AreaShowsRegion(CellX(5) + 25, CellY(5), PIECE_REGIONS[SmallPiece]));
 }
 
 // The drawing only reads the slide: the animation's timer moves it (an extra repaint must not).
 TEST_F(ViewTest, AnAnimationRenderDrawsAtTheOffsetsAndLeavesThem) {
-    movingPieces[0] = {5, 9, VerticalTop};
-    movingPieceCount = 1;
-    slideForward = 1;
-    pickedCell = 5;
+    anim.movingPieces[0] = {5, 9, VerticalTop};
+    anim.movingPieceCount = 1;
+    anim.slideForward = 1;
+    anim.markedCell = 5;
     struct Case {
         UiMode mode;
         int undo, startX, startY;
     };
     for (const Case &c :
          {Case{Solution, 0, 0, 25}, Case{AutoPlay, 0, -25, 0}, Case{Play, 1, 0, -25}, Case{Play, 1, 25, 0}}) {
-        undoAnimating = c.undo;
-        slideOffsetX = c.startX;
-        slideOffsetY = c.startY;
+        anim.undoAnimating = c.undo;
+        anim.slideOffsetX = c.startX;
+        anim.slideOffsetY = c.startY;
         for (int render = 1; render <= 2; ++render) {
             RenderIn(c.mode);
             EXPECT_TRUE(AreaShowsRegion(CellX(5) + c.startX, CellY(5) + c.startY, PIECE_REGIONS[VerticalPiece],
                                         {CellX(5) + c.startX + 22, CellY(5) + c.startY + 60, 30, 30}));
-            EXPECT_EQ(slideOffsetX, c.startX) << "mode " << c.mode << ", render " << render;
-            EXPECT_EQ(slideOffsetY, c.startY) << "mode " << c.mode << ", render " << render;
+            EXPECT_EQ(anim.slideOffsetX, c.startX) << "mode " << c.mode << ", render " << render;
+            EXPECT_EQ(anim.slideOffsetY, c.startY) << "mode " << c.mode << ", render " << render;
         }
     }
-    undoAnimating = 0;
+    anim.undoAnimating = 0;
 }
 
 TEST_F(ViewTest, NoAnimationWithBothOffsetsZeroOrWhileSolving) {
     currentLayout.fill(Empty);
-    movingPieces[0] = {5, 6, Small};
-    movingPieceCount = 1;
-    pickedCell = 5;
-    slideForward = 1;
+    anim.movingPieces[0] = {5, 6, Small};
+    anim.movingPieceCount = 1;
+    anim.markedCell = 5;
+    anim.slideForward = 1;
     for (UiMode mode : {Solution, AutoPlay, Solving}) {
-        slideOffsetX = mode == Solving ? 25 : 0;
-        slideOffsetY = 0;
-        const int before = slideOffsetX;
+        anim.slideOffsetX = mode == Solving ? 25 : 0;
+        anim.slideOffsetY = 0;
+        const int before = anim.slideOffsetX;
         RenderIn(mode);
         for (int cell = 0; cell < LAYOUT_CELLS; ++cell) ASSERT_TRUE(CellShowsBoard(cell)) << "mode " << mode;
-        EXPECT_EQ(slideOffsetX, before);
+        EXPECT_EQ(anim.slideOffsetX, before);
     }
 }

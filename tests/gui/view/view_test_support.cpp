@@ -27,8 +27,8 @@ std::string Describe(QRgb pixel) {
 
 }   // namespace
 
-const QImage &BackBufferImage() { return *SurfaceImageForTest(backBuffer); }
-const QImage &SkinImage() { return *BitmapImageForTest(skinBitmap); }
+const QImage &BackBufferImage() { return *SurfaceImageForTest(setup.backBuffer); }
+const QImage &SkinImage() { return *BitmapImageForTest(setup.skinBitmap); }
 
 ::testing::AssertionResult AreaShowsRegion(int x, int y, const SkinRegion &region, Box skip, bool skipLabels) {
     const QImage &buffer = BackBufferImage();
@@ -71,22 +71,21 @@ const QImage &SkinImage() { return *BitmapImageForTest(skinBitmap); }
 }
 
 void ResetPlayState() {
-    pickedCode = 0;
-    pickedCell = 0;
-    grabOffsetX = grabOffsetY = 0;
-    movingPieceCount = 0;
-    slideOffsetX = slideOffsetY = 0;
-    slideForward = 1;
-    undoAnimating = 0;
+    drag = DragState{};
+    editDrag = EditDragState{};
+    anim.movingPieceCount = 0;
+    anim.slideOffsetX = anim.slideOffsetY = 0;
+    anim.slideForward = 1;
+    anim.undoAnimating = 0;
 }
 
 void ViewTest::SetUp() {
     GuiTest::SetUp();
     // The board holds the focus from the start; its frame would lie over the pixels these tests
     // compare with the skin (the frame has tests of its own).
-    boardFocused = 0;
-    ASSERT_NE(SurfaceImageForTest(backBuffer), nullptr);
-    ASSERT_NE(BitmapImageForTest(skinBitmap), nullptr);
+    keyFocus.boardFocused = 0;
+    ASSERT_NE(SurfaceImageForTest(setup.backBuffer), nullptr);
+    ASSERT_NE(BitmapImageForTest(setup.skinBitmap), nullptr);
 }
 
 void ViewTest::TearDown() {

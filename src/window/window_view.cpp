@@ -1,0 +1,52 @@
+// The controls drawn from the state (see window_view.h).
+#include "window/window_view.h"
+
+#include "window/counters.h"
+#include "window/texts.h"
+#include "window/ui_mode.h"
+#include "window/window_state.h"
+#include "resources/dialog_template.h"
+#include "solver/solver.h"
+
+namespace {
+
+// Sets a control's enabled state only when it changes: a control that stays enabled keeps its
+// focus. A focused control that can no longer act hands the focus to the board, never to the next
+// control, which would act on the next key.
+void Enable(DialogHandle dialog, int id, int enable) {
+    if ((IsControlEnabled(dialog, id) != 0) == (enable != 0)) return;
+    if (!enable && ControlHasFocus(dialog, id)) FocusDialogArea(dialog);
+    EnableControl(dialog, id, enable);
+}
+
+// Whether control `id` can act now: the mode's table, and in Solution the place on the path (Top
+// and Undo past its start, Redo and Auto short of its end, the counter's "step / length"; a press
+// while a step slides is ignored by the command, and the button keeps the focus).
+// The game record is read in Solution only: while Solving the solver thread writes it.
+int CanAct(int id) {
+    if (uiMode == Solution && (id == ID_TOP || id == ID_STEP_BACK))
+        return gameRecord.currentNode != NO_NODE && gameRecord.stepCount != 0;
+    if (uiMode == Solution && (id == ID_STEP_FORWARD || id == ID_AUTO))
+        return gameRecord.currentNode != NO_NODE && gameRecord.stepCount < gameRecord.solutionLength;
+    return ModeEnablesControl(uiMode, id);
+}
+
+// Edit: the Clear button reads Undo while the last Clear can be taken back.
+void ShowEdit(DialogHandle dialog) {
+    SetControlText(dialog, ID_CLEAR_UNDO, RowText(ClearCanBeUndone(currentLayout) ? ROW_UNDO : ROW_CLEAR));
+}
+
+}   // namespace
+
+void ShowControlsFromState(DialogHandle dialog) {
+    if (!dialog) return;
+    for (int id = FIRST_CONTROL_ID; id <= LAST_CONTROL_ID; ++id) {
+        const int enable = CanAct(id);
+        if (enable >= 0) Enable(dialog, id, enable);
+    }
+    if (uiMode == Edit) ShowEdit(dialog);
+    if (uiMode == Play) {
+        ShowPlayStepsCounter(dialog, gameRecord.stepCount);
+        ShowPlayCaption(dialog);
+    }
+}
