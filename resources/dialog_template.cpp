@@ -11,6 +11,7 @@ constexpr int DIALOG_FONT_POINTS = 10;
 
 constexpr unsigned TAB = STYLE_TABSTOP;
 constexpr unsigned GROUP = STYLE_GROUP;
+constexpr unsigned LIVE = STYLE_LIVE;
 
 // ORDER: creation order; a STYLE_GROUP mark starts a new exclusive group of radios.
 const ControlTemplate CONTROLS[] = {
@@ -36,7 +37,7 @@ const ControlTemplate CONTROLS[] = {
     {ID_RULE2_YES, RadioButton, "Yes", 386, 37, 23, 8, 0},
     {ID_REPORT, ReportEdit, "", 305, 59, 109, 252, TAB},
     {ID_JAPANESE, CheckBox, "JPN", 7, 322, 24, 8, TAB},
-    {ID_HINT, Static, "Drag the mouse to move piece.", 50, 319, 125, 11, 0},
+    {ID_HINT, Static, "Drag the mouse to move piece.", 50, 319, 125, 11, LIVE},
     {ID_CLEAR_UNDO, PushButton, "Clear", 189, 313, 41, 17, TAB},
     {ID_PLAY_STEPS, StaticRight, "999", 232, 319, 20, 8, 0},
     {ID_PLAY_STEPS_UNIT, Static, "Steps", 255, 319, 19, 8, 0},

@@ -23,6 +23,7 @@
 #include "play/playback.h"
 #include "window/report_box.h"
 #include "resources/dialog_template.h"
+#include "view/board_speech.h"
 #include "view/render.h"
 #include "view/view_geometry.h"
 
@@ -124,6 +125,7 @@ std::intptr_t MainDialogProc(DialogHandle dialog, unsigned message, std::uintptr
         case ID_JAPANESE:
             LanguageSwitch(dialog);
             ShowHintLine(dialog);
+            TellBoardToScreenReader();   // the cells' names are in the window's language
             return TRUE;
         case ID_CLEAR_UNDO:
             if (uiMode == Edit) {

@@ -25,6 +25,7 @@ class QPainter;
 class QTimer;
 
 class DialogWidget;
+struct PlatformAccess;   // what screen readers see of the dialog (qt_accessible.cpp)
 
 struct PlatformDialog {
     DialogWidget *widget = nullptr;      // the top-level window; its (0,0) is the client origin
@@ -38,6 +39,9 @@ struct PlatformDialog {
     int ended = 0;                       // EndDialog has been called
     int result = 0;                      // the value given to EndDialog
     int closing = 0;                     // a close request is being delivered
+    std::vector<int> controlOrder;       // control ids in template order
+    std::map<int, unsigned> styles;      // control id -> STYLE_* flags of the template
+    PlatformAccess *access = nullptr;    // the accessible board, announcer and names; qt_accessible.cpp
 };
 
 struct PlatformSurface {
@@ -114,6 +118,26 @@ void UnregisterOpenDialog(PlatformDialog *dialog);
 
 // The dialog's own font from the template's face and point size, mapped to this system's faces.
 QFont MapDialogFont(const char *faceName, int points);
+
+// The window's own style and light palette, whatever the desktop's theme; once, before the first
+// dialog is built.
+void ApplyDialogLook();
+// The system's fixed-pitch font, or a monospace face when the theme's "fixed" font is not.
+QFont FixedPitchFont();
+
+// Shrinks a caption's font until it fits its control (the dialog's font when it fits as it is);
+// after every caption change.
+void FitCaption(QWidget *control);
+
+// Accessibility (qt_accessible.cpp): the dialog's accessible parts, made once its controls
+// exist and released before its window goes; the controls' names composed from the template's
+// layout, again after each caption change; the focus cell reported when the dialog's own area
+// takes the focus; a text spoken by a screen reader.
+void CreateDialogAccess(PlatformDialog *dialog);
+void DestroyDialogAccess(PlatformDialog *dialog);
+void NameControlsForAccess(PlatformDialog *dialog);
+void NotifyBoardFocus(PlatformDialog *dialog);
+void AnnounceText(PlatformDialog *dialog, const QString &text);
 
 // The style of the radio buttons and check boxes (small indicators, narrow gap).
 class QStyle;
