@@ -15,6 +15,9 @@
 namespace {
 
 constexpr const char *DIALOG_STYLE = "Fusion";
+// Disabled texts (a counter that does not count in this mode, a button that is off) in a grey that
+// still reads 4.5:1 on the window and the buttons; the style's own light grey reads 1.6:1.
+const QColor DISABLED_TEXT_COLOR(0x69, 0x69, 0x69);
 // Asked of fontconfig when the desktop's fixed font is proportional (a theme may set any face).
 constexpr const char *MONOSPACE_FAMILY = "Monospace";
 
@@ -28,6 +31,8 @@ QPalette OwnPalette(const QPalette &source) {
             const auto r = static_cast<QPalette::ColorRole>(role);
             palette.setBrush(g, r, source.brush(g, r));
         }
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, DISABLED_TEXT_COLOR);
     return palette;
 }
 
