@@ -1,9 +1,10 @@
 // The window manager's hints of the fixed-size window. Qt declares its size fixed (equal minimum
 // and maximum) but its Motif hints still offer resizing, which some window managers honour with
 // a maximise button that does nothing; on X11 they are rewritten to offer moving, minimising and
-// closing only.
+// closing only. On every platform a maximised window is restored at once.
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
@@ -30,7 +31,24 @@ constexpr const char *MOTIF_HINTS_ATOM = "_MOTIF_WM_HINTS";
 
 }   // namespace
 
+namespace {
+
+// A window system that maximises the window anyway (a Wayland compositor asked by the title bar's
+// maximise button, which Qt draws there) is asked at once to restore it: the window's surface
+// keeps its one size, and a compositor that saw it maximised would hold that against it.
+void RefuseMaximising(QWidget *window) {
+    QWindow *handle = window->windowHandle();
+    if (!handle || handle->property("quibRefusesMaximising").toBool()) return;
+    handle->setProperty("quibRefusesMaximising", true);
+    QObject::connect(handle, &QWindow::windowStateChanged, window, [handle](Qt::WindowState state) {
+        if (state == Qt::WindowMaximized || state == Qt::WindowFullScreen) handle->setWindowStates(Qt::WindowNoState);
+    });
+}
+
+}   // namespace
+
 void DeclareFixedSize(QWidget *window) {
+    if (window) RefuseMaximising(window);
 #if QT_CONFIG(xcb)
     auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !x11->connection() || !window) return;

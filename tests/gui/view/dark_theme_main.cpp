@@ -19,12 +19,13 @@ int main(int argc, char **argv) {
     QDir(config.path()).mkpath(QStringLiteral("qt6ct"));
     QFile file(config.filePath(QStringLiteral("qt6ct/qt6ct.conf")));
     if (!file.open(QIODevice::WriteOnly)) return 1;
-    file.write("[Appearance]\n"
-               "color_scheme_path=/usr/share/qt6ct/colors/darker.conf\n"
-               "custom_palette=true\n"
-               "style=Fusion\n"
-               "[Fonts]\n"
-               "fixed=\"DejaVu Sans,9,-1,5,50,0,0,0,0,0\"\n");
+    file.write(
+        "[Appearance]\n"
+        "color_scheme_path=/usr/share/qt6ct/colors/darker.conf\n"
+        "custom_palette=true\n"
+        "style=Fusion\n"
+        "[Fonts]\n"
+        "fixed=\"DejaVu Sans,9,-1,5,50,0,0,0,0,0\"\n");
     file.close();
     setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
     setenv("QT_QPA_PLATFORMTHEME", "qt6ct", 1);
