@@ -1,6 +1,6 @@
 // The board for screen readers, worked out from the state after each picture: 20 cells named
 // "B4: small piece" or "B5: empty, goal" in the window's language, and, when the pieces on show
-// differ from the last position told, "small piece to B4, 3 steps". The last position told is
+// differ from the last position told, "small piece to B5, 1 step". The last position told is
 // the only thing kept: a drag's passing frames and a new game are not moves to speak of.
 #include "view/board_speech.h"
 
@@ -89,7 +89,7 @@ void TellBoardToScreenReader() {
         const std::string moved = MovedPieces();
         if (!moved.empty()) {
             char steps[ACCESSIBLE_NAME_FIELD];
-            std::snprintf(steps, sizeof steps, SpeechText(SPEECH_STEPS), stepCount);
+            std::snprintf(steps, sizeof steps, SpeechText(stepCount == 1 ? SPEECH_ONE_STEP : SPEECH_STEPS), stepCount);
             AnnounceToScreenReader(mainDialog, (moved + SpeechText(SPEECH_JOIN) + steps).c_str());
         }
     }

@@ -27,6 +27,7 @@ constexpr char SPEECH_TABLE[SPEECH_ROW_COUNT][2][SPEECH_FIELD] = {
      "\x81"
      "A"},                        // SPEECH_JOIN: 、
     {"%d steps", "%d\x8E\xE8"},   // SPEECH_STEPS: %d手
+    {"1 step", "1\x8E\xE8"},      // SPEECH_ONE_STEP: 1手
 };
 static_assert(sizeof SPEECH_TABLE / sizeof SPEECH_TABLE[0] == SPEECH_ROW_COUNT, "one row per SpeechRow");
 static_assert(SPEECH_BIG - SPEECH_SMALL == BigPiece - SmallPiece, "the kinds' names in PieceKind order");

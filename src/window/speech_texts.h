@@ -12,9 +12,10 @@ enum SpeechRow : int {
     SPEECH_VERTICAL,
     SPEECH_HORIZONTAL,
     SPEECH_BIG,
-    SPEECH_MOVED,   // %s a kind's name, %s its squares
-    SPEECH_JOIN,    // between two moved pieces, and before the steps
-    SPEECH_STEPS,   // %d steps made, or the step on show
+    SPEECH_MOVED,      // %s a kind's name, %s its squares
+    SPEECH_JOIN,       // between two moved pieces, and before the steps
+    SPEECH_STEPS,      // %d steps made, or the step on show
+    SPEECH_ONE_STEP,   // the same for one
     SPEECH_ROW_COUNT
 };
 

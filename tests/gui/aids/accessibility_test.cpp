@@ -139,7 +139,7 @@ TEST_F(AccessibilityTest, AMoveAndItsUndoAreAnnouncedWithTheNewSquaresAndTheStep
     Key(Qt::Key_Down);
     Key(Qt::Key_Space);
     EXPECT_EQ(Take(QAccessible::NameChanged, QAccessible::Notification),
-              std::vector<std::string>{"small piece to B5, 1 steps"});
+              std::vector<std::string>{"small piece to B5, 1 step"});
     EXPECT_EQ(CellName(4, 1), "B5: small piece");
     EXPECT_EQ(CellName(3, 1), "B4: empty, goal");
 
