@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QWidget>
 
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,10 +36,16 @@ class AccessibilityTest : public AidsTest {
     void SetUp() override {
         AidsTest::SetUp();
         heard.clear();
-        // Qt's update handler sees the events only while a screen reader is active, which the
-        // offscreen platform never is; the platform's observer sees them too.
         QAccessible::installUpdateHandler(Record);
-        SetAccessibilityObserverForTest(Record);
+        // Qt's update handler sees the events only while a screen reader is active, which the
+        // offscreen platform never is: there the platform's observer hears them. On a real
+        // accessibility bus (on_atspi_bus.sh sets SCREEN_READER_BUS) the handler alone must.
+        ProcessEvents(100);
+        if (std::getenv("SCREEN_READER_BUS")) {
+            ASSERT_TRUE(QAccessible::isActive()) << "the accessibility bus did not switch Qt's accessibility on";
+        } else {
+            SetAccessibilityObserverForTest(Record);
+        }
     }
     void TearDown() override {
         QAccessible::installUpdateHandler(nullptr);
