@@ -10,49 +10,14 @@ set -u
 QUIB=$1
 ARTIFACTS=$2
 MODE=${3:-window}
-rm -rf "$ARTIFACTS"
-mkdir -p "$ARTIFACTS"
-WORK=$(mktemp -d)
-export XDG_RUNTIME_DIR=$WORK/runtime HOME=$WORK/home XDG_CONFIG_HOME=$WORK/home
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-mkdir -p "$HOME"
-SOCKET=quib-nested-$$
-PIDS=()
+HERE=$(cd "$(dirname "$0")" && pwd)
 QUIB_PID=
-cleanup() {
-  [ -n "$QUIB_PID" ] && kill "$QUIB_PID" 2>/dev/null
-  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; [ -n "${SHOT:-}" ] && echo "screenshot: $SHOT"; exit 1; }
+# shellcheck source=weston_lib.sh
+source "$HERE/weston_lib.sh"
 
-for display in $(seq 150 190); do
-  [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] && continue
-  Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  PIDS+=($!)
-  export DISPLAY=":$display"
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-  xdpyinfo >/dev/null 2>&1 && break
-done
-xdpyinfo >/dev/null 2>&1 || fail "no X server"
-weston --backend=x11-backend.so --socket="$SOCKET" --width=1000 --height=800 --idle-time=0 \
-  >"$ARTIFACTS/weston.log" 2>&1 &
-PIDS+=($!)
-for _ in $(seq 50); do [ -S "$XDG_RUNTIME_DIR/$SOCKET" ] && break; sleep 0.1; done
-[ -S "$XDG_RUNTIME_DIR/$SOCKET" ] || fail "weston did not start: $(tail -3 "$ARTIFACTS/weston.log")"
-WESTON_WINDOW=$(timeout 10 xdotool search --sync --name '^Weston Compositor' | head -n 1) || fail "no weston window"
-export WAYLAND_DISPLAY=$SOCKET
-
-# shot NAME: the X screen (weston's window and quib in it) into $ARTIFACTS/NAME.png
-shot() { SHOT="$ARTIFACTS/$1.png"; xwd -root -silent | convert xwd:- "$SHOT"; }
-# The window's face (#efefef), decoration and client: "W H X Y". The face's colour is found as a
-# region (eroded by 2 px, so that the antialiased text of weston's panel drops out, then grown back).
-window_box() {
-  convert "$SHOT" -fill black +opaque '#efefef' -fill white -opaque '#efefef' -morphology Erode Square:2 -trim \
-    -format '%w %h %X %Y' info: | { read -r w h x y; echo $((w + 4)) $((h + 4)) $((x - 2)) $((y - 2)); }
-}
+# The window's face (#efefef), decoration and client: "W H X Y" (eroded by 2 px, so that the
+# antialiased text of weston's panel drops out, then grown back).
+window_box() { colour_box '#efefef'; }
 pixel() { convert "$SHOT" -format "%[hex:p{$1,$2}]" info:; }
 # Qt's own title bar: 3 px sides, 30 px on top; its buttons 18 px, 5 px apart, 8 px from the right.
 locate() {
@@ -78,10 +43,7 @@ if [ "$MODE" = window ]; then
   [ "$BOX_W" = 743 ] && [ "$BOX_H" = 581 ] || fail "the window is ${BOX_W}x${BOX_H}, not 737x548 in Qt's title bar"
   echo "window at $CLIENT_X,$CLIENT_Y"
 
-  # Weston's X backend moves its pointer by the motion since the pointer entered its window: the
-  # pointer enters it from outside first, so that weston's pointer is where the X pointer is.
-  xdotool mousemove 1270 1015
-  sleep 0.3
+  enter_weston
   xdotool mousemove "$MAXIMISE_X" "$BUTTON_Y"
   sleep 0.3
   xdotool click 1
@@ -134,8 +96,7 @@ if [ "$MODE" = offset-press ]; then
   sleep 3
   shot offset-before
   locate
-  xdotool mousemove 1270 1015
-  sleep 0.3
+  enter_weston
   b3=$(pixel "$(cell_x 1)" "$(cell_y 2)")
   press_y=$((CLIENT_Y + 94 + 30 + 150 - 6))
   xdotool mousemove "$(cell_x 1)" "$press_y" mousedown 1

@@ -81,7 +81,9 @@ int ReadWaylandClipboard(QClipboard *clipboard, std::string &text) {
         QElapsedTimer waited;
         waited.start();
         const QByteArray data = mime->data(QLatin1String(format));
-        if (data.isEmpty() && waited.elapsed() >= CLIPBOARD_WAIT_MS) return static_cast<int>(CLIPBOARD_NO_ANSWER);
+        // Qt gives up after CLIPBOARD_WAIT_MS without a byte; a tenth less leaves room for its clock.
+        if (data.isEmpty() && waited.elapsed() >= CLIPBOARD_WAIT_MS * 9 / 10)
+            return static_cast<int>(CLIPBOARD_NO_ANSWER);
         text = std::strcmp(format, "STRING") == 0 ? QString::fromLatin1(data).toStdString() : data.toStdString();
         return 1;
     }
