@@ -1,4 +1,5 @@
-# Helpers of the Wayland end-to-end tests: a weston of their own nested in Xvfb, whose input is
+# Helpers of the Wayland end-to-end tests: a weston of their own nested in Xvfb (the first free
+# display from :150; the tests share a lock and run one at a time), whose input is
 # given with xdotool on the X side and handed on by weston to its clients, and screenshots.
 # Sourced by the test scripts; they set ARTIFACTS (a folder for screenshots and logs) first.
 rm -rf "$ARTIFACTS"
