@@ -10,7 +10,13 @@ for tool in dbus-run-session gdbus xdotool /usr/libexec/at-spi-bus-launcher; do
 done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
 if [ -z "${QUIB_ATSPI_SESSION:-}" ]; then
-    exec dbus-run-session -- env QUIB_ATSPI_SESSION=1 bash "$0" "$@"
+    # A runtime folder of its own: the accessibility bus's socket goes there, not into a folder
+    # that another test's bus would share.
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+    dbus-run-session -- env QUIB_ATSPI_SESSION=1 bash "$0" "$@"
+    exit $?
 fi
 
 QUIB=$1

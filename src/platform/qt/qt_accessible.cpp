@@ -213,29 +213,22 @@ class DialogAccessible : public QAccessibleWidget {
   private:
     std::vector<QAccessibleInterface *> Parts() const {
         std::vector<QAccessibleInterface *> parts;
-        if (!dialog_->access) return parts;
-        parts.push_back(QAccessible::accessibleInterface(dialog_->access->tableId));
+        if (dialog_->access) parts.push_back(QAccessible::accessibleInterface(dialog_->access->tableId));
         for (int id : dialog_->controlOrder) {
             QWidget *control = FindControl(dialog_, id);
             if (!control || control->property(FOLDED_UNIT_PROPERTY).toBool()) continue;
             if (QAccessibleInterface *part = QAccessible::queryAccessibleInterface(control)) parts.push_back(part);
         }
-        parts.push_back(QAccessible::accessibleInterface(dialog_->access->announcerId));
+        if (dialog_->access) parts.push_back(QAccessible::accessibleInterface(dialog_->access->announcerId));
         return parts;
     }
 
     PlatformDialog *dialog_;
 };
 
-std::vector<PlatformDialog *> &AccessibleDialogs() {
-    static std::vector<PlatformDialog *> dialogs;   // dialogs that have their parts registered
-    return dialogs;
-}
-
 QAccessibleInterface *DialogFactory(const QString &, QObject *object) {
-    for (PlatformDialog *dialog : AccessibleDialogs())
-        if (object == dialog->widget) return new DialogAccessible(dialog->widget, dialog);
-    return nullptr;
+    auto *widget = qobject_cast<DialogWidget *>(object);
+    return widget ? new DialogAccessible(widget, widget->Dialog()) : nullptr;
 }
 
 AccessibilityObserver accessibilityObserver = nullptr;   // tests' view of the events; window thread
@@ -303,16 +296,12 @@ QString ComposedName(PlatformDialog *dialog, std::size_t at) {
 
 }   // namespace
 
+void InstallDialogAccessFactory() { QAccessible::installFactory(DialogFactory); }   // a second time: no-op
+
 void CreateDialogAccess(PlatformDialog *dialog) {
-    static const bool installed = [] {
-        QAccessible::installFactory(DialogFactory);
-        return true;
-    }();
-    (void)installed;
     dialog->access = new PlatformAccess;
     dialog->access->tableId = QAccessible::registerAccessibleInterface(new BoardTable(dialog));
     dialog->access->announcerId = QAccessible::registerAccessibleInterface(new Announcer(dialog));
-    AccessibleDialogs().push_back(dialog);
     // A counter's unit is told with the counter; its own label would say it twice.
     for (std::size_t at = 0; at + 1 < dialog->controlOrder.size(); ++at) {
         const int id = dialog->controlOrder[at], next = dialog->controlOrder[at + 1];
@@ -326,8 +315,6 @@ void CreateDialogAccess(PlatformDialog *dialog) {
 
 void DestroyDialogAccess(PlatformDialog *dialog) {
     if (!dialog->access) return;
-    auto &dialogs = AccessibleDialogs();
-    dialogs.erase(std::remove(dialogs.begin(), dialogs.end(), dialog), dialogs.end());
     for (QAccessible::Id id : dialog->access->cellIds) QAccessible::deleteAccessibleInterface(id);
     QAccessible::deleteAccessibleInterface(dialog->access->tableId);
     QAccessible::deleteAccessibleInterface(dialog->access->announcerId);

@@ -300,6 +300,7 @@ bool IsRadio(ControlKind kind) { return kind == PushLikeRadio || kind == RadioBu
 
 PlatformDialog *BuildDialog(const DialogTemplate &dialogTemplate, DialogProc proc) {
     ApplyDialogLook();
+    InstallDialogAccessFactory();
     auto *dialog = new PlatformDialog;
     dialog->proc = proc;
     auto *widget = new DialogWidget(dialog);

@@ -67,6 +67,7 @@ class DialogWidget : public QWidget {
   public:
     explicit DialogWidget(PlatformDialog *dialog);
 
+    PlatformDialog *Dialog() const { return dialog_; }
     // The synthetic pointer move that follows a placement on platforms without a real pointer.
     void PostPointerMove();
     // The layer over the controls that frames the focused one; once, after the controls.
@@ -133,6 +134,7 @@ void FitCaption(QWidget *control);
 // exist and released before its window goes; the controls' names composed from the template's
 // layout, again after each caption change; the focus cell reported when the dialog's own area
 // takes the focus; a text spoken by a screen reader.
+void InstallDialogAccessFactory();   // before the first dialog window is made
 void CreateDialogAccess(PlatformDialog *dialog);
 void DestroyDialogAccess(PlatformDialog *dialog);
 void NameControlsForAccess(PlatformDialog *dialog);

@@ -7,7 +7,13 @@ for tool in dbus-run-session gdbus Xvfb xdpyinfo openbox /usr/libexec/at-spi-bus
     command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 if [ -z "${SCREEN_READER_BUS:-}" ]; then
-    exec dbus-run-session -- env SCREEN_READER_BUS=1 bash "$0" "$@"
+    # A runtime folder of its own: the accessibility bus's socket goes there, not into a folder
+    # that another test's bus would share.
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+    dbus-run-session -- env SCREEN_READER_BUS=1 bash "$0" "$@"
+    exit $?
 fi
 for display in $(seq 191 230); do
     [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] && continue
