@@ -2,7 +2,7 @@
 # The clipboard read on Wayland, natively, in a weston nested in Xvfb: an owner that never hands
 # its text over is given up on after the one-second wait, as no answer (not as "no text"); a
 # program that answers (wl-copy) gives its text.
-# Usage: wayland_clipboard_e2e.sh PROBE ARTIFACTS (PROBE: the wayland_clipboard_probe program)
+# Usage: wayland_clipboard_e2e.sh PROBE ARTIFACTS (PROBE: the wayland_probe program)
 set -u
 PROBE=$1
 ARTIFACTS=$2

@@ -1,9 +1,13 @@
-// A Wayland client of two roles for the clipboard's end-to-end test. "own": a red window that, once
+// A Wayland client in three roles for the Wayland end-to-end tests. "own": a red window that, once
 // clicked, takes the clipboard with text that it never hands over (its thread is held when asked,
 // as by a program that hangs). "read": a green window that, once clicked, reads the clipboard
-// through the platform layer and prints the result and how long the read took, then ends.
+// through the platform layer and prints the result and how long the read took, then ends. "drag
+// FILE": a blue window from which a press drags FILE as a file manager does (its URL, as a copy
+// or a move).
 #include <QApplication>
 #include <QClipboard>
+#include <QDrag>
+#include <QUrl>
 #include <QElapsedTimer>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -34,14 +38,28 @@ class SilentText : public QMimeData {
     }
 };
 
+enum class Role { Own, Read, Drag };
+
 class Probe : public QWidget {
   public:
-    explicit Probe(bool owner) : owner_(owner) { resize(200, 150); }
+    Probe(Role role, const char *file) : role_(role), file_(QString::fromLocal8Bit(file)) { resize(200, 150); }
 
   protected:
-    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), owner_ ? Qt::red : Qt::green); }
+    void paintEvent(QPaintEvent *) override {
+        QPainter(this).fillRect(rect(), role_ == Role::Own ? Qt::red : role_ == Role::Read ? Qt::green : Qt::blue);
+    }
     void mousePressEvent(QMouseEvent *) override {
-        if (owner_) {
+        if (role_ == Role::Drag) {
+            auto *mime = new QMimeData;
+            mime->setUrls({QUrl::fromLocalFile(file_)});
+            auto *drag = new QDrag(this);
+            drag->setMimeData(mime);
+            const Qt::DropAction done = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+            std::printf("dropped %d\n", static_cast<int>(done));
+            std::fflush(stdout);
+            return;
+        }
+        if (role_ == Role::Own) {
             QGuiApplication::clipboard()->setMimeData(new SilentText);
             std::printf("owned\n");
             std::fflush(stdout);
@@ -57,18 +75,20 @@ class Probe : public QWidget {
     }
 
   private:
-    bool owner_;
+    Role role_;
+    QString file_;   // what a drag brings
 };
 
 }   // namespace
 
 int main(int argc, char **argv) {
-    if (argc < 2 || (std::strcmp(argv[1], "own") != 0 && std::strcmp(argv[1], "read") != 0)) {
-        std::fprintf(stderr, "usage: wayland_clipboard_probe own|read\n");
+    const bool drag = argc == 3 && std::strcmp(argv[1], "drag") == 0;
+    if (!drag && (argc != 2 || (std::strcmp(argv[1], "own") != 0 && std::strcmp(argv[1], "read") != 0))) {
+        std::fprintf(stderr, "usage: wayland_probe own | read | drag FILE\n");
         return 2;
     }
     QApplication application(argc, argv);
-    Probe probe(std::strcmp(argv[1], "own") == 0);
+    Probe probe(drag ? Role::Drag : std::strcmp(argv[1], "own") == 0 ? Role::Own : Role::Read, drag ? argv[2] : "");
     probe.show();
     return application.exec();
 }
