@@ -141,8 +141,11 @@ void NameControlsForAccess(PlatformDialog *dialog);
 void NotifyBoardFocus(PlatformDialog *dialog);
 void AnnounceText(PlatformDialog *dialog, const QString &text);
 
-// The style of the radio buttons and check boxes (small indicators, narrow gap).
+// The application's style: Fusion with frames that stand out 3:1 from the window (a new object,
+// for QApplication::setStyle to own); and the same for the radio buttons and check boxes, with
+// their small indicators and narrow gap.
 class QStyle;
+QStyle *CreateDialogLookStyle();
 QStyle *DialogControlStyle();
 
 // Tells the window manager that the shown window cannot be resized or maximised (X11 only).

@@ -1,4 +1,5 @@
-// The window's own look, whatever the desktop's theme: Qt's Fusion style with its light palette,
+// The window's own look, whatever the desktop's theme: Qt's Fusion style (with strong frames,
+// qt_style.cpp) and its light palette,
 // and a report font that is really fixed-pitch. The board, the skin and the marks are drawn in
 // fixed light colours, so the controls around them keep the light palette too: a dark theme's
 // palette (qt6ct's, GTK's) would put its light text on the window's light surfaces, or the
@@ -8,13 +9,11 @@
 #include <QFontInfo>
 #include <QPalette>
 #include <QStyle>
-#include <QStyleFactory>
 
 #include "platform/qt/qt_internal.h"
 
 namespace {
 
-constexpr const char *DIALOG_STYLE = "Fusion";
 // Disabled texts (a counter that does not count in this mode, a button that is off) in a grey that
 // still reads 4.5:1 on the window and the buttons; the style's own light grey reads 1.6:1.
 const QColor DISABLED_TEXT_COLOR(0x69, 0x69, 0x69);
@@ -42,10 +41,9 @@ void ApplyDialogLook() {
     static bool applied = false;
     if (applied || !qApp) return;
     applied = true;
-    if (QStyle *style = QStyleFactory::create(QString::fromLatin1(DIALOG_STYLE))) {
-        QApplication::setStyle(style);   // the application owns it from here
-        QApplication::setPalette(OwnPalette(style->standardPalette()));
-    }
+    QStyle *style = CreateDialogLookStyle();
+    QApplication::setStyle(style);   // the application owns it from here
+    QApplication::setPalette(OwnPalette(style->standardPalette()));
 }
 
 QFont FixedPitchFont() {

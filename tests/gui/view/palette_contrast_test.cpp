@@ -1,6 +1,7 @@
 // Legibility whatever the desktop's palette: the status line, the column letters, the rule
-// captions and the step counter stand out 4.5:1 from what is behind them, the board's area is the
-// light face it is drawn for, and the report's font is really fixed-pitch. Built twice: under
+// captions and the step counter stand out 4.5:1 from what is behind them, the controls' frames
+// 3:1, the board's area is the light face it is drawn for, and the report's font is really
+// fixed-pitch. Built twice: under
 // Qt's own light palette, and under qt6ct's "darker" scheme with a proportional "fixed" font
 // (dark_theme_main.cpp).
 #include <QFontInfo>
@@ -18,6 +19,8 @@
 namespace {
 
 constexpr double MIN_TEXT_CONTRAST = 4.5;
+constexpr double MIN_FRAME_CONTRAST = 3.0;
+constexpr int FRAME_DEPTH = 6;            // how far into a control its frame (or indicator's ring) is looked for
 constexpr int FACE_MIN_LIGHTNESS = 200;   // the board's area is drawn on a light face
 
 // The most frequent colour of the region: what the text stands on.
@@ -42,6 +45,17 @@ double TextContrast(const QImage &image, const QRect &region) {
     return strongest;
 }
 
+// The contrast of a control's frame: the strongest pixel of its left edge, across the middle row,
+// against the window just left of it.
+double FrameContrast(const QImage &image, const QRect &control) {
+    const int y = control.center().y();
+    const QRgb behind = image.pixel(control.left() - 2, y) | 0xFF000000u;
+    double strongest = 1.0;
+    for (int x = control.left(); x < control.left() + FRAME_DEPTH; ++x)
+        strongest = std::max(strongest, ContrastRatio(image.pixel(x, y) | 0xFF000000u, behind));
+    return strongest;
+}
+
 class PaletteContrastTest : public GuiTest {
   protected:
     QImage Window() const { return DialogWidgetForTest(mainDialog)->grab().toImage(); }
@@ -60,6 +74,16 @@ TEST_F(PaletteContrastTest, TheWindowsTextsStandOutFromWhatIsBehindThem) {
         EXPECT_GE(TextContrast(window, letter), MIN_TEXT_CONTRAST) << "column " << column;
         EXPECT_GE(qGray(Background(window, letter)), FACE_MIN_LIGHTNESS) << "column " << column;
     }
+}
+
+TEST_F(PaletteContrastTest, EveryFrameStandsOutFromTheWindow) {
+    Click(ID_PLAY);
+    const QImage window = Window();
+    // Buttons (enabled, checked, disabled), a radio's and the check box's indicator, the group
+    // boxes, the report box.
+    for (int id : {ID_SOLVE, ID_PLAY, ID_EDIT, ID_TOP, ID_COPY, ID_RULE1_NO, ID_JAPANESE, ID_MENU_GROUP,
+                   ID_SOLUTION_GROUP, ID_RULE_GROUP, ID_REPORT})
+        EXPECT_GE(FrameContrast(window, ControlRect(id)), MIN_FRAME_CONTRAST) << "control " << id;
 }
 
 TEST_F(PaletteContrastTest, TheReportIsInAFontThatIsReallyFixedPitch) {
