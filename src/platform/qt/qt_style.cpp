@@ -18,8 +18,9 @@ constexpr const char *BASE_STYLE = "Fusion";
 constexpr int INDICATOR_SIZE = 13;   // radio circle and check box square, in pixels
 constexpr int LABEL_GAP = 3;         // between the indicator and the caption
 // What Fusion is given as the window's colour while it draws: it darkens this for its outlines
-// (buttons, boxes, indicators, the report's frame), which then read 3:1 or more on the real one.
-const QColor OUTLINE_SOURCE(0x80, 0x80, 0x80);
+// (buttons, boxes, indicators, the report's frame), which then read 3:1 or more on the real one,
+// and 3:1 against the focused control's dark blue frame where that runs beside one.
+const QColor OUTLINE_SOURCE(0xA5, 0xA5, 0xA5);
 const QColor GROUP_FRAME_COLOR(0x76, 0x76, 0x76);   // 4:1 on the window's #efefef
 constexpr int GROUP_FRAME_TOP = 0;                  // from the title line's foot
 
