@@ -13,27 +13,30 @@
 #include <cstdio>
 
 #include "layout_picture.h"
+#include "solver/search_context.h"
 #include "solver/solver.h"
 
 namespace {
 
+SearchContext search;   // every case's, allocated by the first
+
 void Search(benchmark::State &state, const LayoutGrid &layout, RuleFlags rules, SolveResult expected,
             int expectedStored) {
-    if (!AllocateSolverMemory(nullptr, nullptr)) {
+    if (!AllocateSolverMemory(search, nullptr, nullptr)) {
         state.SkipWithError("out of memory");
         return;
     }
-    OfferLargePagesToSearch();   // as quib-solve does
+    OfferLargePagesToSearch(search);   // as quib-solve does
     long long stored = 0;
     for (auto _ : state) {
-        const SolveResult result = RunSearch(layout, rules);
-        if (result != expected || nodeCount != expectedStored) {
+        const SolveResult result = RunSearch(search, layout, rules);
+        if (result != expected || search.nodeCount != expectedStored) {
             state.SkipWithError("unexpected search result");
             return;
         }
-        stored += nodeCount;
+        stored += search.nodeCount;
     }
-    state.counters["stored"] = nodeCount;
+    state.counters["stored"] = search.nodeCount;
     state.counters["stored_per_s"] = benchmark::Counter(static_cast<double>(stored), benchmark::Counter::kIsRate);
 }
 

@@ -39,13 +39,12 @@ std::vector<PieceSet> SetsWithMoves();
 // piece, a torn piece, more than MAX_PIECES pieces).
 std::optional<PieceSet> SetOfLayout(const LayoutGrid &layout);
 
-// The four rule combinations, numbered as the solver chooses its instances: 2 for continuous
-// movement plus 1 for pushing.
-constexpr int RULE_COMBINATIONS = 4;
+// The rule combinations, numbered as model/rules.h numbers them for the solver's instances too.
+constexpr int RULE_COMBINATIONS = ::RULE_COMBINATIONS;
 constexpr unsigned ALL_RULES = (1u << RULE_COMBINATIONS) - 1;   // a selection of every combination
 
-inline int RuleIndex(const RuleFlags &rules) { return (rules.continuousMovement != 0) * 2 + (rules.pushOthers != 0); }
-inline RuleFlags RulesOfIndex(int index) { return {index >> 1 & 1, index & 1}; }
-inline unsigned RuleBit(const RuleFlags &rules) { return 1u << RuleIndex(rules); }
+constexpr int RuleIndex(const RuleFlags &rules) { return RuleCombination(rules); }
+constexpr RuleFlags RulesOfIndex(int index) { return RulesOfCombination(index); }
+constexpr unsigned RuleBit(const RuleFlags &rules) { return 1u << RuleIndex(rules); }
 
 }   // namespace analysis

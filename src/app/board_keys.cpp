@@ -87,9 +87,9 @@ void FocusOnViewPress(DialogHandle dialog, std::intptr_t lParam) {
 void PlayUndo() {
     BeforeGameChange(GAME_MOVE);
     PutDownKeyboardPiece();
-    const int before = nodeCount;
+    const int before = gameRecord.nodeCount;
     UndoStep();
-    if (nodeCount != before) ForgetHint();
+    if (gameRecord.nodeCount != before) ForgetHint();
 }
 
 void PlayRedo() {

@@ -22,6 +22,7 @@
 #include "window/window_state.h"
 #include "play/playback.h"
 #include "window/report_box.h"
+#include "window/rule_controls.h"
 #include "resources/dialog_template.h"
 #include "view/board_speech.h"
 #include "view/render.h"
@@ -88,10 +89,15 @@ std::intptr_t PlayButtonDown(std::intptr_t lParam) {
     return TRUE;
 }
 
-// A rule radio. A hint found under the old rules, or still searching under them, goes.
-void SetRule(int &rule, int value) {
-    if ((rule != 0) != (value != 0)) BeforeGameChange(GAME_RULES);
-    rule = value;
+// A rule switch's radio (a row of RULE_CONTROLS), FALSE for any other id. A hint found under the
+// old rules, or still searching under them, goes.
+std::intptr_t RuleRadioCommand(int id) {
+    const RuleRadio radio = RuleRadioOf(id);
+    if (radio.rule == RULE_SWITCH_COUNT) return FALSE;
+    int &rule = *RULE_CONTROLS[radio.rule].value;
+    if ((rule != 0) != radio.on) BeforeGameChange(GAME_RULES);
+    rule = radio.on;
+    return TRUE;
 }
 
 }   // namespace
@@ -118,10 +124,6 @@ std::intptr_t MainDialogProc(DialogHandle dialog, unsigned message, std::uintptr
         case ID_STEP_BACK: StepBackCommand(); return TRUE;
         case ID_STEP_FORWARD: StepForwardCommand(); return TRUE;
         case ID_AUTO: AutoCommand(); return TRUE;
-        case ID_RULE1_NO: SetRule(continuousMovement, 0); return TRUE;
-        case ID_RULE1_YES: SetRule(continuousMovement, 1); return TRUE;
-        case ID_RULE2_NO: SetRule(pushOthers, 0); return TRUE;
-        case ID_RULE2_YES: SetRule(pushOthers, 1); return TRUE;
         case ID_JAPANESE:
             LanguageSwitch(dialog);
             ShowHintLine(dialog);
@@ -145,7 +147,7 @@ std::intptr_t MainDialogProc(DialogHandle dialog, unsigned message, std::uintptr
         case ID_MENU_HOW_HARD: AnalysisCommand(dialog, ASK_HOW_HARD); return TRUE;
         case ID_MENU_HARDEST: AnalysisCommand(dialog, ASK_HARDEST); return TRUE;
         case ID_MENU_RANDOM: AnalysisCommand(dialog, ASK_RANDOM); return TRUE;
-        default: return FALSE;
+        default: return RuleRadioCommand(static_cast<int>(wParam & 0xFFFF));   // the rule radios, else FALSE
         }
     case MSG_TIMER:
         switch (static_cast<int>(wParam)) {
@@ -218,7 +220,7 @@ void EditCommand(DialogHandle dialog) {
     currentLayout = startLayout;
     ResetCounters(dialog);
     ShowPlayStepsCounter(dialog, 0);
-    stepCount = 0;
+    gameRecord.stepCount = 0;
     ShowPlayCaption(dialog);
     pickedCode = 0;
     SetUiMode(dialog, Edit);
@@ -234,7 +236,7 @@ void PlayCommand(DialogHandle dialog) {
     currentLayout = startLayout;
     StartPlay();
     ResetCounters(dialog);
-    stepCount = 0;
+    gameRecord.stepCount = 0;
     ShowPlayCaption(dialog);
     SetUiMode(dialog, Play);
     RenderBoard();

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/main_dialog.h"
+#include "window/rule_controls.h"
 #include "window/texts.h"
 #include "report/layout_reader.h"
 #include "window/window_state.h"
@@ -160,11 +161,7 @@ int ReadClipboardLayout(DialogHandle dialog, LayoutGrid &layout, PictureRules &r
 // A Rule line that came with a layout sets the rule switches, as quib-solve takes it; without
 // one they stay.
 void TakeRules(DialogHandle dialog, const PictureRules &rules) {
-    if (!rules.found) return;
-    continuousMovement = rules.rules.continuousMovement != 0;
-    pushOthers = rules.rules.pushOthers != 0;
-    SetCheck(dialog, continuousMovement ? ID_RULE1_YES : ID_RULE1_NO, 1);
-    SetCheck(dialog, pushOthers ? ID_RULE2_YES : ID_RULE2_NO, 1);
+    if (rules.found) TakeRulesIntoSettings(dialog, rules.rules);
 }
 
 // The new start layout, then what the Play button does after an edit.

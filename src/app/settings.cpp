@@ -1,10 +1,12 @@
 // The settings file "vorelin/vorelin_quib.ini" under the application-data folder, section QUIB:
-// Lang, Rule1, Rule2. Read once at start-up, written once at close.
+// Lang and each rule switch's key (Rule1, Rule2). Read once at start-up, written once at close.
 #include "app/settings.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 
+#include "window/rule_controls.h"
 #include "window/window_state.h"
 
 namespace {
@@ -15,17 +17,23 @@ constexpr const char *SECTION = "QUIB";
 constexpr int VALUE_BUFFER = 3;    // so at most two characters of a value count
 constexpr int WRITE_BUFFER = 16;   // "%d" of any int
 
-// The three keys, their values and defaults, in the order they are read and written.
+// The keys, their values and defaults, in the order they are read and written.
 struct Setting {
     const char *key;
     int *value;
-    const char *defaultText;
+    int defaultValue;
 };
-const Setting SETTINGS[] = {
-    {"Lang", &language, "0"},              // 0 English, otherwise Japanese
-    {"Rule1", &continuousMovement, "1"},   // continuous movement on
-    {"Rule2", &pushOthers, "0"},           // push off
-};
+constexpr int SETTING_COUNT = 1 + RULE_SWITCH_COUNT;
+
+// Lang (0 English, otherwise Japanese), then each rule switch's key in the order of the rule table.
+std::array<Setting, SETTING_COUNT> AllSettings() {
+    std::array<Setting, SETTING_COUNT> settings{};
+    settings[0] = {"Lang", &language, 0};
+    for (int s = 0; s < RULE_SWITCH_COUNT; ++s)
+        settings[1 + s] = {RULE_SWITCHES[s].settingsKey, RULE_CONTROLS[s].value, RULE_SWITCHES[s].defaultOn};
+    return settings;
+}
+const std::array<Setting, SETTING_COUNT> SETTINGS = AllSettings();
 
 // Appends text to the settings path; 0 (and an emptied path) when it does not fit.
 int AppendToPath(const char *text) {
@@ -65,9 +73,14 @@ void LocateSettingsFile() {
 
 void LoadSettings() {
     for (const Setting &setting : SETTINGS) {
+        if (settingsPath[0] == '\0') {
+            *setting.value = setting.defaultValue;
+            continue;
+        }
+        char defaultText[WRITE_BUFFER];
+        std::snprintf(defaultText, sizeof defaultText, "%d", setting.defaultValue);
         char text[VALUE_BUFFER];
-        if (settingsPath[0] == '\0') std::snprintf(text, sizeof text, "%s", setting.defaultText);
-        else ReadIniString(settingsPath, SECTION, setting.key, setting.defaultText, text, sizeof text);
+        ReadIniString(settingsPath, SECTION, setting.key, defaultText, text, sizeof text);
         text[VALUE_BUFFER - 1] = '\0';
         *setting.value = DecimalValue(text);
     }

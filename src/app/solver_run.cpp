@@ -1,8 +1,9 @@
 // Solver runs from the window. The Solve command prepares the window and starts SolverThread,
-// which runs the search, shows the time and the length, builds the report and reports back with a
-// synchronous WM_SOLVER_DONE; the handler then switches the mode and shows the result's message.
-// While the thread runs the window is in Solving, so the window's thread writes nothing the search
-// reads; the one value written across threads during a run is cancelRequested. What the run
+// which runs the search in the runs' own context, copies a solution into the game record, shows
+// the time and the length, builds the report and reports back with a synchronous WM_SOLVER_DONE;
+// the handler then switches the mode and shows the result's message. While the thread runs the
+// window is in Solving, so the window's thread writes nothing the search reads and leaves the
+// record alone; the one value written across threads during a run is cancelRequested. What the run
 // solves (runLayout, runRules) is copied on the window's thread by the Solve command, so the solver
 // thread never reads a value the window can write.
 #include "app/solver_run.h"
@@ -21,12 +22,24 @@
 #include "report/report.h"
 #include "window/report_box.h"
 #include "resources/dialog_template.h"
+#include "solver/search_context.h"
 #include "solver/solver.h"
 #include "view/render.h"
 
 namespace {
 
 constexpr int NUMBER_TEXT = 32;   // bytes for the number in the Solved message
+
+// The runs' search: the solver thread's during a run, the window's otherwise. Its memory is
+// obtained at start-up and kept until close.
+SearchContext runSearch;
+
+int runActive = 0;    // from the Solve command until the done message is handled; window
+int runClosing = 0;   // the window closes, so the run ends without a reaction; window
+// Set by the solver thread (release) once its results and the report are written; the done handler
+// reads it (acquire) before it reads them. This orders the two threads on its own, whatever the
+// platform's cross-thread call uses underneath.
+std::atomic<int> runFinished{0};
 
 // The message of a result that returns to Play.
 int FailureMessage(int result) {
@@ -41,7 +54,7 @@ int FailureMessage(int result) {
 
 void SolveCommand(DialogHandle dialog) {
     if (uiMode == Solving) {
-        cancelRequested = 1;   // the search sees it before its next position and returns Canceled
+        runSearch.cancelRequested = 1;   // the search sees it before its next position and returns Canceled
         return;
     }
     if (uiMode != Edit && uiMode != Play && uiMode != Solution) return;
@@ -52,8 +65,8 @@ void SolveCommand(DialogHandle dialog) {
     WaitForThreadServing();
 
     currentLayout = startLayout;   // always the layout defined in Edit, never the position reached
-    stepCount = 0;
-    cancelRequested = 0;
+    gameRecord.stepCount = 0;
+    runSearch.cancelRequested = 0;
     runLayout = startLayout;
     runRules = RulesInForce();
     elapsedSeconds = 0;
@@ -73,8 +86,8 @@ void SolveCommand(DialogHandle dialog) {
     if (!StartThread(SolverThread)) {
         // No thread: the run ends at once as a cancelled one, back in Play.
         lastResult = Canceled;
-        solutionLength = NO_SOLUTION;
-        ShowStepOfCounter(dialog, 0, solutionLength);
+        gameRecord.solutionLength = NO_SOLUTION;
+        ShowStepOfCounter(dialog, 0, gameRecord.solutionLength);
         BuildReport(REPORT_SOLVER);
         runFinished.store(1, std::memory_order_release);
         SolverDone(dialog);
@@ -85,13 +98,15 @@ void SolverThread() {
     StartTimer(mainDialog, TIMER_ELAPSED, ELAPSED_PERIOD_MS);
     SetControlText(mainDialog, ID_REPORT, "");
     std::uint64_t started = ClockMilliseconds();
-    lastResult = RunSearch(runLayout, runRules);
+    lastResult = RunSearch(runSearch, runLayout, runRules);
+    // Playback and the report read the solution from the game record.
+    if (lastResult == Solved && !TakeSolutionPath(gameRecord, runSearch)) lastResult = Overflow;
     std::uint64_t milliseconds = ClockMilliseconds() - started;
     // Stopped before the final time is shown, so that no later tick overwrites it.
     StopTimer(mainDialog, TIMER_ELAPSED);
 
     ShowTimeCounter(mainDialog, milliseconds);
-    ShowStepOfCounter(mainDialog, 0, solutionLength);
+    ShowStepOfCounter(mainDialog, 0, runSearch.solutionLength);
     BuildReport(REPORT_SOLVER);
     runFinished.store(1, std::memory_order_release);
     SendToDialog(mainDialog, WM_SOLVER_DONE, 0, 0);
@@ -121,10 +136,10 @@ void SolverDone(DialogHandle dialog) {
         break;
     case Solved: {
         SetUiMode(dialog, Solution);
-        stepCount = 0;
-        currentNode = firstNode;
+        gameRecord.stepCount = 0;
+        gameRecord.currentNode = gameRecord.firstNode;
         char text[NUMBER_TEXT + TEXT_FIELD];
-        std::snprintf(text, sizeof text, MessageText(MESSAGE_SOLVED), solutionLength);
+        std::snprintf(text, sizeof text, MessageText(MESSAGE_SOLVED), gameRecord.solutionLength);
         ShowInformation(dialog, text);
         break;
     }
@@ -135,8 +150,14 @@ void SolverDone(DialogHandle dialog) {
 void StopSolverRun() {
     if (runActive) {
         runClosing = 1;
-        cancelRequested = 1;
+        runSearch.cancelRequested = 1;
     }
     // Serves the thread's window calls (and its done message) until it has ended.
     WaitForThreadServing();
 }
+
+int ObtainSolverRunMemory() { return AllocateSolverMemory(runSearch, AllocateMemory, FreeMemory); }
+
+void ReleaseSolverRunMemory() { FreeSolverMemory(runSearch); }
+
+int SolverRunHasMemory() { return runSearch.nodePool != nullptr; }

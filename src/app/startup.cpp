@@ -9,11 +9,13 @@
 #include "app/main_dialog.h"
 #include "app/open_layout.h"
 #include "window/report_box.h"
+#include "window/rule_controls.h"
 #include "app/settings.h"
 #include "app/solver_run.h"
 #include "window/texts.h"
 #include "window/ui_mode.h"
 #include "play/animation.h"
+#include "play/hint.h"
 #include "play/start_play.h"
 #include "resources/dialog_template.h"
 #include "resources/skin_layout.h"
@@ -34,7 +36,7 @@ void ResetWindowState() {
     startLayout = CLASSIC_LAYOUT;
     currentLayout = CLASSIC_LAYOUT;
     uiMode = Play;
-    stepCount = 0;
+    ResetGameRecord(gameRecord);
     lastResult = 0;
     pointerX = pointerY = 0;
     redrawPending = 0;
@@ -107,8 +109,7 @@ void ReleaseDrawingObjects() {
 
 void ShowInitialState(DialogHandle dialog) {
     reportText.clear();
-    SetCheck(dialog, continuousMovement == 0 ? ID_RULE1_NO : ID_RULE1_YES, 1);
-    SetCheck(dialog, pushOthers == 0 ? ID_RULE2_NO : ID_RULE2_YES, 1);
+    ShowRuleRadios(dialog);
     ShowTimeCounter(dialog, 0);
     ShowStepOfCounter(dialog, 0, 0);
     ShowPlayStepsCounter(dialog, 0);
@@ -143,7 +144,7 @@ void InitMainDialog(DialogHandle dialog) {
     LocateSettingsFile();
     LoadSettings();
 
-    if (!AllocateSolverMemory(AllocateMemory, FreeMemory)) {
+    if (!ObtainSolverRunMemory()) {
         // English in both languages; the title follows the language just read. No icon.
         ShowMessageBox(dialog, MessageText(MESSAGE_OUT_OF_MEMORY), RowText(ROW_TITLE), BOX_NO_ICON);
         ReleaseDrawingObjects();
@@ -159,8 +160,9 @@ void CloseMainDialog(DialogHandle dialog) {
         startedUp = 0;
         StopAnimation();
         ConfinePointer(nullptr);   // a drag in progress must not keep the pointer
-        StopSolverRun();           // the search must be off the memory before it is freed
-        FreeSolverMemory();
+        StopHintSearch();          // each search must be off its memory before it is freed
+        StopSolverRun();
+        ReleaseSolverRunMemory();
         SaveSettings();
         ReleaseDrawingObjects();
     }

@@ -16,7 +16,6 @@
 #include "cli/analyse_progress.h"
 #include "cli/cli_common.h"
 #include "cli/quoted_name.h"
-#include "model/core_state.h"
 
 namespace {
 
@@ -34,11 +33,11 @@ constexpr const char *HELP_TEXT =
     "solved, the hardest and every layout that needs as many, the spread of the counts, and the\n"
     "groups (layouts joined by plain one-cell moves).\n"
     "\n"
+    "Options:\n"
     "  LAYOUT              a file holding a layout picture (- for standard input): its set, and\n"
     "                      the layout's own count and rank in it\n"
     "  --set V,H,S         the set of V vertical, H horizontal and S small pieces (and the big one)\n"
     "  --all-sets          every set with layouts and at least two empty cells\n"
-    "                      without any of these three, the classic layout's set (4,1,4)\n"
     "  --continuous[=yes|no]  a run of moves of one piece counts as one step (default yes)\n"
     "  --push[=yes|no]     a moving piece may push the pieces in its way (default no)\n"
     "  --all-rules         all four rule combinations\n"
@@ -52,9 +51,15 @@ constexpr const char *HELP_TEXT =
     "  --version           print the version and exit\n"
     "  --                  end of the options: the next argument is the layout\n"
     "\n"
+    "Without LAYOUT, --set or --all-sets, the classic layout's set (4,1,4) is analysed.\n"
     "A bare --continuous or --push means yes. Without these options, the 'Rule: X,Y' line that\n"
-    "follows the picture of LAYOUT sets the rules; without that line, the defaults. The picture\n"
-    "format is that of quib-solve (see quib-solve --help).\n"
+    "follows the picture of LAYOUT sets the rules; without that line, the defaults (continuous\n"
+    "movement on, pushing off). The picture format is that of quib-solve (see quib-solve --help).\n"
+    "\n"
+    "An option given again must mean the same as before (--format=tsv --format tsv is taken,\n"
+    "--format=tsv --format=json refused). Refused too, as contradicting each other: --all-rules\n"
+    "with --continuous or --push; two of LAYOUT, --set and --all-sets; --hardest with\n"
+    "--format=tsv (a row holds no pictures).\n"
     "\n"
     "Exit status:\n"
     "  0    the analysis was printed\n"
@@ -63,9 +68,7 @@ constexpr const char *HELP_TEXT =
     "  130  interrupted (Ctrl-C)\n";
 
 struct Options {
-    RuleFlags rules = {1, 0};   // quib-solve's defaults
-    int continuousSet = 0;
-    int pushSet = 0;
+    RuleOptions rules;   // quib-solve's defaults, unless an option sets them
     bool allRules = false;
     bool allSets = false;
     bool setGiven = false;
@@ -74,19 +77,30 @@ struct Options {
     OutputRequest output;
     const char *plotPath = nullptr;
     const char *layoutPath = nullptr;   // null: no layout; "-": standard input
+    // The argument that gave each option with a value first: given again, it must mean the same.
+    std::string jobsGiven, plotGiven, formatGiven, setGivenAs;
 };
 
-// Set by SIGINT: the analysis polls it, the layout reader polls cancelRequested.
+// Set by SIGINT: the analysis polls interrupted, the layout reader readInterrupted.
 std::atomic<bool> interrupted{false};
+std::atomic<int> readInterrupted{0};
 static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free,
               "stored by a signal handler");
 
 extern "C" void OnInterrupt(int) {
     interrupted.store(true);
-    cancelRequested.store(1);
+    readInterrupted.store(1);
 }
 
-ParseResult Refused(const std::string &message) { return BadUsage(PROGRAM, message, USAGE); }
+ParseResult Refused(const std::string &message) { return BadUsage(PROGRAM, message); }
+
+// An option with a value given again: refused when the value differs from the first one's.
+// `given` holds how it was first given, empty when it was not; `same` tells the values alike.
+ParseResult Repeated(std::string &given, const std::string &now, bool same) {
+    if (!given.empty() && !same) return Contradiction(PROGRAM, now, given);
+    if (given.empty()) given = now;
+    return PARSE_RUN;
+}
 
 // The value of "--name=VALUE" or "--name VALUE" (taken from the next argument); null when arg is
 // not this option. `missing` is set when the value is absent.
@@ -127,23 +141,36 @@ bool ParseSet(const char *text, analysis::PieceSet &set) {
 ParseResult ParseValueOption(int argc, char **argv, int &i, Options &options, bool &matched) {
     bool missing = false;
     matched = true;
+    const int first = i;
+    // The option as given, its value included: "--jobs 2" or "--jobs=2".
+    const auto given = [&] { return i == first ? std::string(argv[i]) : std::string(argv[first]) + " " + argv[i]; };
     if (const char *value = OptionValue(argc, argv, i, "--jobs", missing)) {
-        options.jobs = WholeNumber(value, 4096);
-        if (options.jobs < 1)
-            return Refused("bad value in --jobs: " + QuotedName(value) + ": a number of processors expected");
+        const int jobs = WholeNumber(value, 4096);
+        if (jobs < 1) return Refused("bad value in --jobs: " + QuotedName(value) + ": a number of processors expected");
+        if (Repeated(options.jobsGiven, given(), jobs == options.jobs) == PARSE_FAILED) return PARSE_FAILED;
+        options.jobs = jobs;
     } else if (const char *value = OptionValue(argc, argv, i, "--plot", missing)) {
         if (*value == '\0') return Refused("--plot needs a file name");
+        const bool same = options.plotPath != nullptr && std::strcmp(value, options.plotPath) == 0;
+        if (Repeated(options.plotGiven, given(), same) == PARSE_FAILED) return PARSE_FAILED;
         options.plotPath = value;
     } else if (const char *value = OptionValue(argc, argv, i, "--format", missing)) {
-        if (std::strcmp(value, "text") == 0) options.output.format = FORMAT_TEXT;
-        else if (std::strcmp(value, "tsv") == 0) options.output.format = FORMAT_TSV;
-        else if (std::strcmp(value, "json") == 0) options.output.format = FORMAT_JSON;
+        OutputFormat format = FORMAT_TEXT;
+        if (std::strcmp(value, "text") == 0) format = FORMAT_TEXT;
+        else if (std::strcmp(value, "tsv") == 0) format = FORMAT_TSV;
+        else if (std::strcmp(value, "json") == 0) format = FORMAT_JSON;
         else return Refused("bad value in --format: " + QuotedName(value) + ": text, tsv or json expected");
+        if (Repeated(options.formatGiven, given(), format == options.output.format) == PARSE_FAILED)
+            return PARSE_FAILED;
+        options.output.format = format;
     } else if (const char *value = OptionValue(argc, argv, i, "--set", missing)) {
-        if (!ParseSet(value, options.set))
+        analysis::PieceSet set{};
+        if (!ParseSet(value, set))
             return Refused("bad value in --set: " + QuotedName(value) + ": three counts V,H,S expected");
-        if (!analysis::SetFitsBoard(options.set))
+        if (!analysis::SetFitsBoard(set))
             return Refused("the set " + QuotedName(value) + " does not fit the board (20 cells, at most 15 pieces)");
+        if (Repeated(options.setGivenAs, given(), set == options.set) == PARSE_FAILED) return PARSE_FAILED;
+        options.set = set;
         options.setGiven = true;
     } else {
         matched = false;
@@ -152,15 +179,28 @@ ParseResult ParseValueOption(int argc, char **argv, int &i, Options &options, bo
     return PARSE_RUN;
 }
 
+// Options that each hold but not together.
+ParseResult RefuseContradictions(const Options &options) {
+    if (options.allRules && options.rules.AnyGiven() != nullptr)
+        return Contradiction(PROGRAM, options.rules.AnyGiven(), "--all-rules");
+    std::vector<std::string> sets;   // one of LAYOUT, --set and --all-sets chooses the sets
+    if (options.layoutPath != nullptr) sets.push_back(options.layoutPath);
+    if (options.setGiven) sets.push_back(options.setGivenAs);
+    if (options.allSets) sets.push_back("--all-sets");
+    if (sets.size() > 1) return Contradiction(PROGRAM, sets[1], sets[0]);
+    if (options.output.hardest && options.output.format == FORMAT_TSV)
+        return Contradiction(PROGRAM, "--hardest", options.formatGiven);   // a row per set holds no pictures
+    return PARSE_RUN;
+}
+
 ParseResult ParseArguments(int argc, char **argv, Options &options) {
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const char *arg = argv[i];
         if (!optionsEnded && arg[0] == '-' && arg[1] != '\0') {
-            int matched = SwitchValue(arg, "--continuous", options.rules.continuousMovement, options.continuousSet);
-            if (matched == 0) matched = SwitchValue(arg, "--push", options.rules.pushOthers, options.pushSet);
-            if (matched < 0) return Refused("bad value in " + QuotedName(arg) + ": yes or no expected");
-            if (matched > 0) continue;
+            int matched = 0;
+            if (RuleOption(PROGRAM, arg, options.rules, matched) == PARSE_FAILED) return PARSE_FAILED;
+            if (matched) continue;
             bool valueOption = false;
             if (ParseValueOption(argc, argv, i, options, valueOption) == PARSE_FAILED) return PARSE_FAILED;
             if (valueOption) continue;
@@ -169,14 +209,12 @@ ParseResult ParseArguments(int argc, char **argv, Options &options) {
             else if (std::strcmp(arg, "--all-sets") == 0) options.allSets = true;
             else if (std::strcmp(arg, "--hardest") == 0) options.output.hardest = true;
             else if (std::strcmp(arg, "--histogram") == 0) options.output.histogram = true;
-            else return OtherOption(PROGRAM, arg, USAGE);
-        } else if (TakeLayout(PROGRAM, arg, USAGE, options.layoutPath) == PARSE_FAILED) {
+            else return OtherOption(PROGRAM, arg);
+        } else if (TakeLayout(PROGRAM, arg, options.layoutPath) == PARSE_FAILED) {
             return PARSE_FAILED;
         }
     }
-    if ((options.layoutPath != nullptr) + options.setGiven + options.allSets > 1)
-        return Refused("give one of LAYOUT, --set and --all-sets");
-    return PARSE_RUN;
+    return RefuseContradictions(options);
 }
 
 // Writes the plot; 0, or EXIT_WRITE_ERROR after a message.
@@ -201,9 +239,9 @@ int ChooseSets(Options &options, std::vector<analysis::PieceSet> &sets, LayoutGr
     }
     if (options.layoutPath != nullptr) {
         PictureRules pictureRules;
-        const int loaded = LoadLayout(PROGRAM, options.layoutPath, layout, pictureRules, &cancelRequested);
+        const int loaded = LoadLayout(PROGRAM, options.layoutPath, layout, pictureRules, &readInterrupted);
         if (loaded != 0) return loaded;
-        ApplyPictureRules(pictureRules, options.continuousSet, options.pushSet, options.rules);
+        ApplyPictureRules(pictureRules, options.rules);
         const std::optional<analysis::PieceSet> set = analysis::SetOfLayout(layout);
         if (!set) {   // the reader accepts no other layouts; kept as a guard
             std::fprintf(stderr, "%s: the layout of %s is not one of a piece set\n", PROGRAM,
@@ -227,7 +265,7 @@ int main(int argc, char **argv) {
     LayoutGrid layout{};
     if (const int chosen = ChooseSets(options, sets, layout); chosen != 0) return chosen;
 
-    const unsigned shown = options.allRules ? analysis::ALL_RULES : analysis::RuleBit(options.rules);
+    const unsigned shown = options.allRules ? analysis::ALL_RULES : analysis::RuleBit(options.rules.rules);
     const unsigned analysed = options.plotPath != nullptr ? analysis::ALL_RULES : shown;
     if (options.jobs > 0) analysis::SetAnalysisThreads(options.jobs);   // else every processor
 

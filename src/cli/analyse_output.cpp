@@ -66,7 +66,7 @@ std::string ComposeText(const std::vector<const SetAnalysis *> &sets, const Outp
     std::string text =
         " V  H  S  E  Cont  Push     Layouts    Solvable  Unsolvable        Goal  Max  Hardest   Groups\n";
     std::uint64_t layouts = 0, solvable = 0, groups = 0;
-    int maxSteps[analysis::RULE_COMBINATIONS] = {-1, -1, -1, -1};
+    std::vector<int> maxSteps(analysis::RULE_COMBINATIONS, -1);
     for (const SetAnalysis *a : sets) {
         const analysis::PieceSet &set = a->Set();
         layouts += a->LayoutCount();

@@ -58,6 +58,14 @@ std::string DrawPanel(const Panel &panel, double left, double top, double width,
     return svg;
 }
 
+// "continuous, no push": each switch by its name, "no" before those that are off.
+std::string RuleWords(const RuleFlags &rules) {
+    std::string words;
+    for (int s = 0; s < RULE_SWITCH_COUNT; ++s)
+        words += std::string(s != 0 ? ", " : "") + (RuleOn(rules, s) ? "" : "no ") + RULE_SWITCHES[s].name;
+    return words;
+}
+
 }   // namespace
 
 std::string PlotSvg(const std::vector<const analysis::SetAnalysis *> &sets, unsigned rules) {
@@ -82,8 +90,7 @@ std::string PlotSvg(const std::vector<const analysis::SetAnalysis *> &sets, unsi
             if (s.maxSteps > maxSteps) hardest = 0;
             if (s.maxSteps >= maxSteps) hardest += s.hardest.size(), maxSteps = s.maxSteps;
         }
-        panel.title = RuleName(flags) + (flags.continuousMovement ? " (continuous" : " (no continuous") +
-                      (flags.pushOthers ? ", push)" : ", no push)") + ": hardest " +
+        panel.title = RuleName(flags) + " (" + RuleWords(flags) + "): hardest " +
                       std::to_string(std::max(maxSteps, 0)) + " steps, " + WithThousands(hardest) +
                       (hardest == 1 ? " layout" : " layouts");
         panels.push_back(std::move(panel));

@@ -1,6 +1,8 @@
 // The command-line programs' shared input, output and interrupt handling.
 #include "cli/cli_common.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -8,19 +10,23 @@
 
 #include "cli/quoted_name.h"
 
-ParseResult BadUsage(const char *program, const std::string &message, const char *usage) {
-    std::fprintf(stderr, "%s: %s\n%s", program, message.c_str(), usage);
+ParseResult BadUsage(const char *program, const std::string &message) {
+    std::fprintf(stderr, "%s: %s (%s --help shows the usage)\n", program, message.c_str(), program);
     return PARSE_FAILED;
 }
 
-ParseResult OtherOption(const char *program, const char *arg, const char *usage) {
-    if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) return PARSE_HELP;
-    if (std::strcmp(arg, "--version") == 0) return PARSE_VERSION;
-    return BadUsage(program, "unknown option " + QuotedName(arg), usage);
+ParseResult Contradiction(const char *program, const std::string &later, const std::string &earlier) {
+    return BadUsage(program, QuotedName(later) + " contradicts " + QuotedName(earlier));
 }
 
-ParseResult TakeLayout(const char *program, const char *arg, const char *usage, const char *&layoutPath) {
-    if (layoutPath != nullptr) return BadUsage(program, "more than one layout: " + QuotedName(arg), usage);
+ParseResult OtherOption(const char *program, const char *arg) {
+    if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) return PARSE_HELP;
+    if (std::strcmp(arg, "--version") == 0) return PARSE_VERSION;
+    return BadUsage(program, "unknown option " + QuotedName(arg));
+}
+
+ParseResult TakeLayout(const char *program, const char *arg, const char *&layoutPath) {
+    if (layoutPath != nullptr) return BadUsage(program, "more than one layout: " + QuotedName(arg));
     layoutPath = arg;
     return PARSE_RUN;
 }
@@ -34,17 +40,29 @@ int FinishParse(const char *program, ParseResult result, const char *usage, cons
     }
 }
 
-int SwitchValue(const char *arg, const char *name, int &value, int &isSet) {
-    const size_t length = std::strlen(name);
-    if (std::strncmp(arg, name, length) != 0) return 0;
-    const char *rest = arg + length;
-    if (*rest == '\0') value = 1;
-    else if (std::strcmp(rest, "=yes") == 0) value = 1;
-    else if (std::strcmp(rest, "=no") == 0) value = 0;
-    else if (*rest == '=') return -1;
-    else return 0;
-    isSet = 1;
-    return 1;
+const char *RuleOptions::AnyGiven() const {
+    for (const char *option : given)
+        if (option != nullptr) return option;
+    return nullptr;
+}
+
+ParseResult RuleOption(const char *program, const char *arg, RuleOptions &options, int &matched) {
+    matched = 0;
+    if (std::strncmp(arg, "--", 2) != 0) return PARSE_RUN;
+    for (int s = 0; s < RULE_SWITCH_COUNT; ++s) {
+        const char *name = RULE_SWITCHES[s].name;
+        const size_t length = std::strlen(name) + 2;   // with the dashes
+        if (std::strncmp(arg + 2, name, length - 2) != 0 || (arg[length] != '\0' && arg[length] != '=')) continue;
+        matched = 1;
+        const int value = arg[length] == '\0' ? 1 : RuleWordValue(arg + length + 1);
+        if (value < 0) return BadUsage(program, "bad value in " + QuotedName(arg) + ": yes or no expected");
+        if (options.given[s] != nullptr && RuleOn(options.rules, s) != value)
+            return Contradiction(program, arg, options.given[s]);
+        options.rules.*RULE_SWITCHES[s].flag = value;
+        options.given[s] = arg;
+        return PARSE_RUN;
+    }
+    return PARSE_RUN;
 }
 
 void InstallInterruptHandler(void (*handler)(int)) {
@@ -67,7 +85,8 @@ int LoadLayout(const char *program, const char *path, LayoutGrid &layout, Pictur
         return EXIT_BAD_INPUT;
     }
     LayoutError error;
-    const int read = ReadLayoutPicture(in, layout, error, &rules, stop);
+    const LayoutSource source = isatty(fileno(in)) ? SOURCE_TERMINAL : SOURCE_STREAM;
+    const int read = ReadLayoutPicture(in, layout, error, &rules, stop, source);
     const int readErrno = errno;
     if (!fromStdin) std::fclose(in);
     switch (read) {
@@ -83,9 +102,10 @@ int LoadLayout(const char *program, const char *path, LayoutGrid &layout, Pictur
     }
 }
 
-void ApplyPictureRules(const PictureRules &picture, int continuousSet, int pushSet, RuleFlags &rules) {
-    if (picture.found && !continuousSet) rules.continuousMovement = picture.rules.continuousMovement;
-    if (picture.found && !pushSet) rules.pushOthers = picture.rules.pushOthers;
+void ApplyPictureRules(const PictureRules &picture, RuleOptions &options) {
+    if (!picture.found) return;
+    for (int s = 0; s < RULE_SWITCH_COUNT; ++s)
+        if (options.given[s] == nullptr) options.rules.*RULE_SWITCHES[s].flag = RuleOn(picture.rules, s);
 }
 
 int WriteOut(const char *program, const std::string &text) {

@@ -8,6 +8,7 @@
 #include "cli/quoted_name.h"
 #include "report/layout_reader.h"
 #include "report/report.h"
+#include "solver/search_context.h"
 #include "solver/solver.h"
 
 namespace {
@@ -37,8 +38,13 @@ constexpr const char *HELP_TEXT =
     "  --version           print the version and exit\n"
     "  --                  end of the options: the next argument is the layout\n"
     "\n"
-    "A bare --continuous or --push means yes. Without these options, the 'Rule: X,Y' line that\n"
-    "follows the picture in a saved report sets the rules; without that line, the defaults.\n"
+    "A bare --continuous or --push means yes; yes and no may be written in any case. An option\n"
+    "given again must mean the same (--push --push=yes is taken, --push=yes --push=no refused).\n"
+    "Without these options, the 'Rule: X,Y' line that follows the picture in a saved report sets\n"
+    "the rules; without that line, the defaults (continuous movement on, pushing off). Rule, Yes\n"
+    "and No may be written in any case, with blanks around them, and blank lines may stand\n"
+    "before the Rule line; a line after the picture that begins with Rule but is not a Rule\n"
+    "line, or a second Rule line, is refused.\n"
     "\n"
     "Layout picture: 5 lines of 4 symbols, leading blank lines skipped (up to 64 KiB), lines\n"
     "after the picture (and its Rule line) ignored, so a saved report can be fed back:\n"
@@ -64,17 +70,17 @@ constexpr const char *HELP_TEXT =
     "  130  interrupted (Ctrl-C); a search that was running reports \"Canceled.\"\n";
 
 struct Options {
-    RuleFlags rules = {1, 0};           // the settings' defaults
-    int continuousSet = 0;              // 1 when an option set rules.continuousMovement
-    int pushSet = 0;                    // 1 when an option set rules.pushOthers
+    RuleOptions rules;                  // the settings' defaults, unless an option sets them
     int stats = 0;                      // print "nodes: N time: T ms" on stderr
     const char *layoutPath = nullptr;   // null: the classic layout; "-": standard input
 };
 
-// Only stores to the lock-free atomic: async-signal-safe.
-extern "C" void OnInterrupt(int) { cancelRequested.store(1); }
+// The program's one search. The SIGINT handler cancels it (and a read of the layout) through its
+// cancelRequested.
+SearchContext search;
 
-ParseResult Refused(const std::string &message) { return BadUsage(PROGRAM, message, USAGE); }
+// Only stores to the lock-free atomic: async-signal-safe.
+extern "C" void OnInterrupt(int) { search.cancelRequested.store(1); }
 
 ParseResult ParseArguments(int argc, char **argv, Options &options) {
     int optionsEnded = 0;
@@ -82,14 +88,13 @@ ParseResult ParseArguments(int argc, char **argv, Options &options) {
         const char *arg = argv[i];
         const int isOption = !optionsEnded && arg[0] == '-' && arg[1] != '\0';
         if (isOption) {
-            int matched = SwitchValue(arg, "--continuous", options.rules.continuousMovement, options.continuousSet);
-            if (matched == 0) matched = SwitchValue(arg, "--push", options.rules.pushOthers, options.pushSet);
-            if (matched < 0) return Refused("bad value in " + QuotedName(arg) + ": yes or no expected");
-            if (matched > 0) continue;
+            int matched = 0;
+            if (RuleOption(PROGRAM, arg, options.rules, matched) == PARSE_FAILED) return PARSE_FAILED;
+            if (matched) continue;
             if (std::strcmp(arg, "--") == 0) optionsEnded = 1;
             else if (std::strcmp(arg, "--stats") == 0) options.stats = 1;
-            else return OtherOption(PROGRAM, arg, USAGE);
-        } else if (TakeLayout(PROGRAM, arg, USAGE, options.layoutPath) == PARSE_FAILED) {
+            else return OtherOption(PROGRAM, arg);
+        } else if (TakeLayout(PROGRAM, arg, options.layoutPath) == PARSE_FAILED) {
             return PARSE_FAILED;
         }
     }
@@ -104,9 +109,9 @@ int LoadOptionLayout(Options &options, LayoutGrid &layout) {
         return EXIT_SOLVED;
     }
     PictureRules pictureRules;
-    const int loaded = LoadLayout(PROGRAM, options.layoutPath, layout, pictureRules, &cancelRequested);
+    const int loaded = LoadLayout(PROGRAM, options.layoutPath, layout, pictureRules, &search.cancelRequested);
     if (loaded != 0) return loaded;
-    ApplyPictureRules(pictureRules, options.continuousSet, options.pushSet, options.rules);
+    ApplyPictureRules(pictureRules, options.rules);
     return EXIT_SOLVED;
 }
 
@@ -131,22 +136,22 @@ int main(int argc, char **argv) {
     const int loaded = LoadOptionLayout(options, layout);
     if (loaded != EXIT_SOLVED) return loaded;
 
-    if (!AllocateSolverMemory(nullptr, nullptr)) {
+    if (!AllocateSolverMemory(search, nullptr, nullptr)) {
         std::fprintf(stderr, "%s: Out of memory.\n", PROGRAM);
         return EXIT_OVERFLOW;
     }
-    OfferLargePagesToSearch();
+    OfferLargePagesToSearch(search);
     const auto started = std::chrono::steady_clock::now();
-    const SolveResult result = RunSearch(layout, options.rules);
+    const SolveResult result = RunSearch(search, layout, options.rules.rules);
     const auto elapsed = std::chrono::steady_clock::now() - started;
 
-    std::string report =
-        ComposeReport(REPORT_SOLVER, layout, options.rules, result, solutionLength, firstNode, goalNode);
+    std::string report = ComposeReport(REPORT_SOLVER, layout, options.rules.rules, result, search.solutionLength,
+                                       NodePath{search.nodePool, POOL_SLOTS, search.firstNode, search.goalNode});
     std::erase(report, '\r');
     const int written = WriteOut(PROGRAM, report);
     if (options.stats)
-        std::fprintf(stderr, "nodes: %d time: %lld ms\n", nodeCount,
+        std::fprintf(stderr, "nodes: %d time: %lld ms\n", search.nodeCount,
                      static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
-    FreeSolverMemory();
+    FreeSolverMemory(search);
     return written != EXIT_SOLVED ? written : ExitStatusOf(result);
 }

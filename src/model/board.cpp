@@ -1,4 +1,4 @@
-// Constant tables of the board and the shared work board.
+// Constant tables of the board.
 #include "model/board.h"
 
 // One row of the board a line.

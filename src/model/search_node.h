@@ -8,7 +8,7 @@
 #include "model/board.h"
 
 constexpr int MAX_PIECES = 15;        // anchors a node can hold
-constexpr int POOL_SLOTS = 2000003;   // nodes in the pool: a search's, or a played game's record
+constexpr int POOL_SLOTS = 2000003;   // nodes in a search's pool
 
 // Nodes refer to each other by pool slot index: half the size of a pointer.
 using NodeRef = std::uint32_t;
@@ -39,6 +39,15 @@ struct PieceRanges {
     int horizontalBegin;
     int bigBegin;
     int pieceCount;
+};
+
+// A path in path form (next, moveFrom, moveTo) in an array of nodes: a search's pool, or a game's
+// record. Only the first `slotCount` nodes may be read.
+struct NodePath {
+    const SearchNode *nodes;   // null: no path
+    int slotCount;             // nodes the array holds
+    NodeRef first;             // start of the path
+    NodeRef goal;              // its last node
 };
 
 // Counts of each kind in a layout, counted by anchor codes only.

@@ -12,9 +12,9 @@ inline int ContinuesStep(const RuleFlags &rules, int previousTo, int moveFrom) {
     return rules.continuousMovement && moveFrom == previousTo;
 }
 
-// On a path in nodePool (path form: next, moveFrom, moveTo), `node` not being `goal`: the node at
-// which the step that leaves `node` ends; `goal` at the latest.
-NodeRef StepEnd(NodeRef node, NodeRef goal, const RuleFlags &rules);
+// On a path in `nodes` (path form: next, moveFrom, moveTo; a search's pool or a game's record),
+// `node` not being `goal`: the node at which the step that leaves `node` ends; `goal` at the latest.
+NodeRef StepEnd(const SearchNode *nodes, NodeRef node, NodeRef goal, const RuleFlags &rules);
 // The same path walked back along parent, `node` not being `first`: the node at which the step
 // that ends at `node` began; `first` at the earliest.
-NodeRef StepStart(NodeRef node, NodeRef first, const RuleFlags &rules);
+NodeRef StepStart(const SearchNode *nodes, NodeRef node, NodeRef first, const RuleFlags &rules);

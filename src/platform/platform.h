@@ -101,7 +101,8 @@ enum ControlKind : int {
 enum : unsigned {
     STYLE_GROUP = 1u,   // starts a group of radio buttons
     STYLE_TABSTOP = 2u,
-    STYLE_LIVE = 4u,   // a static whose new texts a screen reader speaks (the status line)
+    STYLE_CENTER_VERTICALLY = 4u,   // a Static's lines centred in its height (one line as in a row of controls)
+    STYLE_LIVE = 8u,                // a Static whose new texts a screen reader speaks (the status line)
 };
 
 struct ControlTemplate {
@@ -333,11 +334,14 @@ int WriteFileAtomically(const char *path, const char *bytes, std::size_t size);
 void *AllocateMemory(std::size_t bytes);
 void FreeMemory(void *block);
 
-// Starts routine on a new thread. 1 on success.
-int StartThread(void (*routine)());
-// Waits until the thread started last has ended, while the dialog's thread keeps carrying out
-// the calls the thread makes into the window (and other messages). Returns at once if none runs.
-void WaitForThreadServing();
+// Worker threads run in slots, one thread at a time in each, so that two workers can run at once.
+constexpr int THREAD_SLOTS = 2;
+// Starts routine on a new thread in slot (0 .. THREAD_SLOTS - 1), after the slot's previous thread
+// has ended. 1 on success.
+int StartThread(void (*routine)(), int slot = 0);
+// Waits until the thread started last in slot has ended, while the dialog's thread keeps carrying
+// out the calls the thread makes into the window (and other messages). Returns at once if none runs.
+void WaitForThreadServing(int slot = 0);
 // From another thread: delivers message to the dialog procedure on the dialog's thread and
 // returns its result once the handler has returned. On the dialog's thread: calls it directly.
 std::intptr_t SendToDialog(DialogHandle dialog, unsigned message, std::uintptr_t wParam, std::intptr_t lParam);

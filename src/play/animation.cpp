@@ -54,17 +54,18 @@ void StartOffsets(int step, int sign) {
 
 // Sets up the animated move of `node` (which leaves its position by moveFrom -> moveTo).
 void BuildMoveOf(const SearchNode &node) {
-    DecodeNode(workBoard, node, pieceRanges);
-    BuildMovingPieces(node.moveFrom, node.moveTo, workBoard[node.moveFrom]);
+    DecodeNode(gameRecord.board.workBoard, node, gameRecord.pieceRanges);
+    BuildMovingPieces(node.moveFrom, node.moveTo, gameRecord.board.workBoard[node.moveFrom]);
 }
 
 // 1 when the move that leaves currentNode may be made on the board as the rules now stand (a move
 // made under pushing may not be made without it). workBoard is left in currentNode's position.
 int NextMoveAllowed() {
-    const SearchNode &node = nodePool[currentNode];
+    const SearchNode &node = gameRecord.nodes[gameRecord.currentNode];
     if (node.moveFrom == node.moveTo) return 0;
-    DecodeNode(workBoard, node, pieceRanges);
-    return MovePiece(workBoard[node.moveFrom], node.moveFrom, node.moveTo - node.moveFrom, 0);
+    DecodeNode(gameRecord.board.workBoard, node, gameRecord.pieceRanges);
+    return MovePiece(gameRecord.board, gameRecord.board.workBoard[node.moveFrom], node.moveFrom,
+                     node.moveTo - node.moveFrom, 0);
 }
 
 // Starts the undo's (forward 0) or the redo's (forward 1) slide of the step to stepTarget. The
@@ -90,15 +91,15 @@ void EndPlayAnimation() {
 // the record, the captions), then the step goes on or ends.
 void RedoMoveDone() {
     PlaceMovingPieces(1, 0);   // workBoard already holds the move
-    const SearchNode &node = nodePool[currentNode];
+    const SearchNode &node = gameRecord.nodes[gameRecord.currentNode];
     RecordMove(mailboxToCell[node.moveFrom], mailboxToCell[node.moveTo]);
-    if (lastResult != Solved && currentNode != stepTarget) {
+    if (lastResult != Solved && gameRecord.currentNode != gameRecord.stepTarget) {
         if (NextMoveAllowed()) {
             EnableControl(mainDialog, ID_CLEAR_UNDO, 0);   // RecordMove's SetUiMode enables it
             SetUpMoveForward();
             return;
         }
-        redoNodeCount = 0;   // the rules changed under the record: what is left cannot be replayed
+        gameRecord.redoNodeCount = 0;   // the rules changed under the record: what is left cannot be replayed
     }
     EndPlayAnimation();
     if (lastResult == Solved) DropPiece();   // the release's goal test announces the goal
@@ -107,29 +108,36 @@ void RedoMoveDone() {
 }   // namespace
 
 void RedoStep() {
-    if (uiMode != Play || lastResult == Solved || currentNode == NO_NODE || nodeCount >= redoNodeCount) return;
+    if (uiMode != Play || lastResult == Solved || gameRecord.currentNode == NO_NODE ||
+        gameRecord.nodeCount >= gameRecord.redoNodeCount)
+        return;
     if (undoAnimating || pickedCode != 0) return;
     PutDownKeyboardPiece();
-    activeRules = RulesInForce();   // as every pick takes them
+    gameRecord.board.activeRules = RulesInForce();   // as every pick takes them
     if (!NextMoveAllowed()) {
-        redoNodeCount = 0;   // made under rules switched since: it cannot be replayed
+        gameRecord.redoNodeCount = 0;   // made under rules switched since: it cannot be replayed
         return;
     }
-    stepTarget = StepEnd(currentNode, static_cast<NodeRef>(redoNodeCount - 1), activeRules);
+    gameRecord.stepTarget = StepEnd(gameRecord.nodes, gameRecord.currentNode,
+                                    static_cast<NodeRef>(gameRecord.redoNodeCount - 1), gameRecord.board.activeRules);
     StartPlayAnimation(1);
 }
 
 void UndoStep() {
-    if (currentNode == firstNode || currentNode == NO_NODE || nodeCount <= 1) return;
+    if (gameRecord.currentNode == gameRecord.firstNode || gameRecord.currentNode == NO_NODE ||
+        gameRecord.nodeCount <= 1)
+        return;
     // A running undo, or a piece in the hand, leaves nothing consistent to take back yet.
     if (undoAnimating || pickedCode != 0) return;
-    stepTarget = StepStart(currentNode, firstNode, activeRules);
-    if (redoNodeCount < nodeCount) redoNodeCount = nodeCount;   // the moves taken back stay for Redo
+    gameRecord.stepTarget =
+        StepStart(gameRecord.nodes, gameRecord.currentNode, gameRecord.firstNode, gameRecord.board.activeRules);
+    if (gameRecord.redoNodeCount < gameRecord.nodeCount)
+        gameRecord.redoNodeCount = gameRecord.nodeCount;   // the moves taken back stay for Redo
     // The record holds node k in slot k with parent k - 1: one slot is given up per move undone.
-    nodeCount -= static_cast<int>(currentNode - stepTarget);
-    --stepCount;
-    ShowPlayStepsCounter(mainDialog, stepCount);
-    if (stepCount == 0) {
+    gameRecord.nodeCount -= static_cast<int>(gameRecord.currentNode - gameRecord.stepTarget);
+    --gameRecord.stepCount;
+    ShowPlayStepsCounter(mainDialog, gameRecord.stepCount);
+    if (gameRecord.stepCount == 0) {
         SetUiMode(mainDialog, Play);   // unlocks the rule switches
         RenderBoard();
         ShowPlayCaption(mainDialog);
@@ -145,9 +153,9 @@ void UndoTimerTick() {
         return;
     }
     PlaceMovingPieces(0, 0);
-    currentNode = nodePool[currentNode].parent;
-    if (currentNode == stepTarget) {
-        DecodeNode(workBoard, nodePool[nodeCount - 1], pieceRanges);
+    gameRecord.currentNode = gameRecord.nodes[gameRecord.currentNode].parent;
+    if (gameRecord.currentNode == gameRecord.stepTarget) {
+        DecodeNode(gameRecord.board.workBoard, gameRecord.nodes[gameRecord.nodeCount - 1], gameRecord.pieceRanges);
         EndPlayAnimation();
     } else {
         SetUpMoveBack();
@@ -155,7 +163,7 @@ void UndoTimerTick() {
 }
 
 void SetUpMoveForward() {
-    const SearchNode &node = nodePool[currentNode];
+    const SearchNode &node = gameRecord.nodes[gameRecord.currentNode];
     BuildMoveOf(node);
     pickedCell = mailboxToCell[node.moveFrom];
     for (int i = 0; i < movingPieceCount; ++i)
@@ -165,7 +173,7 @@ void SetUpMoveForward() {
 }
 
 void SetUpMoveBack() {
-    const SearchNode &parent = nodePool[nodePool[currentNode].parent];
+    const SearchNode &parent = gameRecord.nodes[gameRecord.nodes[gameRecord.currentNode].parent];
     BuildMoveOf(parent);
     pickedCell = mailboxToCell[parent.moveTo];
     for (int i = 0; i < movingPieceCount; ++i) ErasePiece(currentLayout, movingPieces[i].code, movingPieces[i].toCell);

@@ -42,7 +42,7 @@ void WriteMailboxPiece(int anchorCode, int m, int erase) {
     const PieceShape &shape = ShapeOfAnchor(anchorCode);
     for (int p = 0; p < shape.partCount; ++p) {
         const PiecePart &part = shape.parts[p];
-        workBoard[m + part.row * MAILBOX_COLUMNS + part.column] = erase ? Empty : part.code;
+        gameRecord.board.workBoard[m + part.row * MAILBOX_COLUMNS + part.column] = erase ? Empty : part.code;
     }
 }
 
@@ -69,11 +69,11 @@ void LiftMovingPieces() {
 
 // The player's game has reached the goal: it becomes the solution on show.
 void AnnounceGoal() {
-    solutionLength = stepCount;
-    goalNode = currentNode;
+    gameRecord.solutionLength = gameRecord.stepCount;
+    gameRecord.goalNode = gameRecord.currentNode;
     lastResult = Solved;
     BuildReport(REPORT_PLAYER);
-    ShowStepOfCounter(mainDialog, stepCount, solutionLength);
+    ShowStepOfCounter(mainDialog, gameRecord.stepCount, gameRecord.solutionLength);
     SetUiMode(mainDialog, Solution);
     ShowInformation(mainDialog, MessageText(MESSAGE_CONGRATULATIONS));
 }
@@ -130,7 +130,7 @@ int AllowedAfterMove(int direction) {
     for (int i = 0; i < movingPieceCount; ++i)
         WriteMailboxPiece(movingPieces[i].code, cellToMailbox[movingPieces[i].toCell], 0);
     int target = pickedCell + CELL_STEP[dragDirection];
-    int allowed = MovePiece(pickedCode, cellToMailbox[target], MAILBOX_STEP[direction], 0);
+    int allowed = MovePiece(gameRecord.board, pickedCode, cellToMailbox[target], MAILBOX_STEP[direction], 0);
     for (int i = 0; i < movingPieceCount; ++i)
         WriteMailboxPiece(movingPieces[i].code, cellToMailbox[movingPieces[i].toCell], 1);
     return allowed;
@@ -140,7 +140,7 @@ int AllowedAfterMove(int direction) {
 void StartDirection(int direction) {
     dragDirection = direction;
     BuildMovingPieces(cellToMailbox[pickedCell], cellToMailbox[pickedCell + CELL_STEP[direction]], pickedCode);
-    UndoCellMoves(0);
+    UndoCellMoves(gameRecord.board, 0);
     LiftMovingPieces();
 }
 
@@ -173,7 +173,7 @@ int CommitMove() {
 void PickPiece() {
     // The undo animation uses the moving-piece list; a press meanwhile is ignored.
     // Without a record (a layout wider than a node) nothing can be played.
-    if (lastResult == Solved || undoAnimating || nodeCount == 0) return;
+    if (lastResult == Solved || undoAnimating || gameRecord.nodeCount == 0) return;
     if (dragDirection != DIR_NONE) PutBack();   // a second press without a release
     int bx = pointerX - BOARD_LEFT, by = pointerY - BOARD_TOP;
     if (bx < 0 || by < 0 || bx >= BOARD_WIDTH || by >= BOARD_HEIGHT) return;
@@ -188,10 +188,10 @@ void PickPiece() {
 }
 
 void ComputeAllowedMoves() {
-    activeRules = RulesInForce();
+    gameRecord.board.activeRules = RulesInForce();
     int anchor = cellToMailbox[pickedCell];
     for (int direction = DIR_UP; direction <= DIR_RIGHT; ++direction)
-        allowedMoves[direction - 1] = MovePiece(pickedCode, anchor, MAILBOX_STEP[direction], 0);
+        allowedMoves[direction - 1] = MovePiece(gameRecord.board, pickedCode, anchor, MAILBOX_STEP[direction], 0);
 }
 
 void DragPiece() {
@@ -301,13 +301,14 @@ void DropPiece() {
 }
 
 void BuildMovingPieces(int from, int to, int code) {
-    movedCount = 0;
-    MovePiece(code, from, to - from, 1);
+    gameRecord.board.movedCount = 0;
+    MovePiece(gameRecord.board, code, from, to - from, 1);
     movingPieceCount = 0;
-    for (int k = 0; k < movedCount && movingPieceCount < MAX_PIECES; ++k) {
-        int moved = workBoard[movedTo[k]];
+    for (int k = 0; k < gameRecord.board.movedCount && movingPieceCount < MAX_PIECES; ++k) {
+        int moved = gameRecord.board.workBoard[gameRecord.board.movedTo[k]];
         if (!IsAnchorCode(moved)) continue;
-        movingPieces[movingPieceCount++] = {mailboxToCell[movedFrom[k]], mailboxToCell[movedTo[k]], moved};
+        movingPieces[movingPieceCount++] = {mailboxToCell[gameRecord.board.movedFrom[k]],
+                                            mailboxToCell[gameRecord.board.movedTo[k]], moved};
     }
 }
 

@@ -1,7 +1,7 @@
 // The one rule for commands while a hint's search runs: every command that changes the game (a
-// new game or mode, the rules, the position or the record) first ends the search, which works in
-// the game's record and on workBoard, and waits for it; none is refused. What else goes with the
-// hint depends on what the command changes.
+// new game or mode, the rules, the position or the record) first calls BeforeGameChange, which
+// cancels the search without waiting for it (its answer is then dropped); none is refused. What
+// else goes with the hint depends on what the command changes.
 #pragma once
 
 // What a command is about to change.
@@ -13,7 +13,7 @@ enum GameChange : int {
                   // hint and a piece held from the keyboard go
 };
 
-// Called by each such command's handler before it touches the game. Cancels a running hint search
-// and waits for it (its done message, served meanwhile, puts the record back), then lets go of
-// what the change makes stale.
+// Called by each such command's handler before it touches the game. Counts a new generation of
+// the game (gameRecord.generation), cancels a running hint search, and lets go of what the change
+// makes stale.
 void BeforeGameChange(GameChange change);

@@ -1,18 +1,17 @@
-// The hint's window side: the key, the hand-off of SearchHint to the solver thread (its variables
-// beside the solver run's in window/window_state.h), the hint line and the marker's cell. It saves
-// the move record, runs the search and restores the record when the thread reports back. The
-// solver works in the pool and on workBoard, where the record and the game's position live; while
-// it runs the window's thread leaves both alone: every command that would touch them ends the
-// search first (play/game_change.h).
+// The hint's window side: the key, the hand-off of SearchHint to a worker thread of its own (its
+// variables beside the solver run's in window/window_state.h), the hint line and the marker's
+// cell. The search works on a copy of the position in the hint's own search context, so the game
+// goes on while it runs: a command that changes the game cancels the search and goes ahead, and a
+// hint whose game has changed since it was asked (gameRecord.generation) is dropped when it
+// arrives.
 #include "play/hint.h"
 
 #include <atomic>
 #include <cstdio>
-#include <cstring>
 
-#include "model/search_node.h"
 #include "resources/dialog_template.h"
 #include "solver/hint_search.h"
+#include "solver/search_context.h"
 #include "solver/solver.h"
 #include "view/render.h"
 #include "window/texts.h"
@@ -22,39 +21,26 @@ namespace {
 
 constexpr int HINT_TEXT = 96;   // bytes of the hint line: the longest message with its numbers
 constexpr unsigned KEY_HINT = 'H';
+constexpr int HINT_THREAD_SLOT = 1;   // beside the solver run's and the analysis's slot 0
 
-int SaveGame() {
-    hintSavedGame.slotCount = nodeCount > redoNodeCount ? nodeCount : redoNodeCount;   // the moves Undo took back too
-    hintSavedGame.nodes = static_cast<SearchNode *>(
-        AllocateMemory(sizeof(SearchNode) * static_cast<std::size_t>(hintSavedGame.slotCount)));
-    if (!hintSavedGame.nodes) return 0;
-    std::memcpy(hintSavedGame.nodes, nodePool, sizeof(SearchNode) * static_cast<std::size_t>(hintSavedGame.slotCount));
-    hintSavedGame.nodeCount = nodeCount;
-    hintSavedGame.firstNode = firstNode;
-    hintSavedGame.goalNode = goalNode;
-    hintSavedGame.ranges = pieceRanges;
-    hintSavedGame.board = workBoard;
-    hintSavedGame.rules = activeRules;
-    hintSavedGame.solutionLength = solutionLength;
-    return 1;
-}
+// The hints' search: the hint thread's while one runs, the window's otherwise. Its memory is
+// obtained at the first hint and kept until close.
+SearchContext hintSearch;
 
-void RestoreGame() {
-    std::memcpy(nodePool, hintSavedGame.nodes, sizeof(SearchNode) * static_cast<std::size_t>(hintSavedGame.slotCount));
-    FreeMemory(hintSavedGame.nodes);
-    hintSavedGame.nodes = nullptr;
-    nodeCount = hintSavedGame.nodeCount;
-    firstNode = hintSavedGame.firstNode;
-    goalNode = hintSavedGame.goalNode;
-    pieceRanges = hintSavedGame.ranges;
-    workBoard = hintSavedGame.board;
-    activeRules = hintSavedGame.rules;
-    solutionLength = hintSavedGame.solutionLength;
-    movedCount = 0;
-}
+// The hand-off to the hint's thread.
+LayoutGrid hintLayout{};            // currentLayout at the hint command; written by the window before the
+                                    // thread starts, read by the thread
+RuleFlags hintRules{};              // the rule switches at the hint command; as hintLayout
+int hintLastMoved = 0;              // mailbox anchor of the game's last-moved piece; as hintLayout
+unsigned hintGeneration = 0;        // gameRecord.generation at the hint command; window
+HintOutcome hintOutcome{};          // written by the thread, read by the window after hintFinished
+int hintActive = 0;                 // from the hint command until the done message is handled; window
+int hintClosing = 0;                // cancelled (a change of the game, a mode change, close): no text is shown; window
+std::atomic<int> hintFinished{0};   // released by the thread once hintOutcome is written; the done
+                                    // handler acquires it first
 
 void HintThread() {
-    hintOutcome = SearchHint(hintLayout, hintRules, hintLastMoved);
+    hintOutcome = SearchHint(hintSearch, hintLayout, hintRules, hintLastMoved);
     hintFinished.store(1, std::memory_order_release);
     SendToDialog(mainDialog, WM_HINT_DONE, 0, 0);
 }
@@ -78,23 +64,24 @@ void FormatHint(char *text, int size) {
 }   // namespace
 
 void HintCommand(DialogHandle) {
-    // Only between moves of a game: no drag, undo or earlier hint may hold the pool.
-    if (uiMode != Play || lastResult == Solved || hintActive || nodeCount == 0 || nodePool == nullptr) return;
+    // Only between moves of a game: no drag or undo may be under way.
+    if (uiMode != Play || lastResult == Solved || gameRecord.nodeCount == 0) return;
     if (pickedCode != 0 || undoAnimating) return;
-    WaitForThreadServing();   // a previous thread may still be leaving after its done message
-    if (!SaveGame()) return;
+    if (hintActive && hintGeneration == gameRecord.generation) return;   // this position's search runs already
+    // A cancelled search of an earlier position may still be leaving (its answer is dropped), or a
+    // finished thread be returning after its done message.
+    WaitForThreadServing(HINT_THREAD_SLOT);
+    if (!AllocateSolverMemory(hintSearch, AllocateMemory, FreeMemory)) return;
     hintLayout = currentLayout;
     hintRules = RulesInForce();
+    hintGeneration = gameRecord.generation;
     // The node before the last holds the last move; moving its piece on continues that step.
-    hintLastMoved = nodeCount >= 2 ? nodePool[nodeCount - 2].moveTo : 0;
-    cancelRequested = 0;
+    hintLastMoved = gameRecord.nodeCount >= 2 ? gameRecord.nodes[gameRecord.nodeCount - 2].moveTo : 0;
+    hintSearch.cancelRequested = 0;
     hintActive = 1;
     hintClosing = 0;
     hintFinished.store(0, std::memory_order_relaxed);
-    if (!StartThread(HintThread)) {
-        hintActive = 0;
-        RestoreGame();
-    }
+    if (!StartThread(HintThread, HINT_THREAD_SLOT)) hintActive = 0;
 }
 
 int HintKey(DialogHandle dialog, unsigned key, unsigned modifiers) {
@@ -106,8 +93,8 @@ int HintKey(DialogHandle dialog, unsigned key, unsigned modifiers) {
 void HintDone(DialogHandle dialog) {
     if (!hintActive || !hintFinished.load(std::memory_order_acquire)) return;
     hintActive = 0;
-    RestoreGame();
-    if (hintClosing || hintOutcome.result == Canceled) return;
+    // An answer for another game, or none, shows nothing.
+    if (hintClosing || hintOutcome.result == Canceled || hintGeneration != gameRecord.generation) return;
     hintShown = 1;
     hintCell = hintOutcome.result == Solved && hintOutcome.moveFrom != 0 ? mailboxToCell[hintOutcome.moveFrom] : -1;
     hintPathLength = hintCell >= 0 ? hintOutcome.pathLength : 0;
@@ -118,11 +105,16 @@ void HintDone(DialogHandle dialog) {
 
 int HintSearchRunning() { return hintActive; }
 
-void EndHintSearch() {
+void CancelHintSearch() {
     if (!hintActive) return;
     hintClosing = 1;
-    cancelRequested = 1;
-    WaitForThreadServing();   // the done message is handled meanwhile and restores the record
+    hintSearch.cancelRequested = 1;
+}
+
+void StopHintSearch() {
+    CancelHintSearch();
+    WaitForThreadServing(HINT_THREAD_SLOT);   // its done message is handled meanwhile
+    FreeSolverMemory(hintSearch);
 }
 
 void ForgetHint() {

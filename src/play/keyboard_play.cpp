@@ -14,7 +14,9 @@
 namespace {
 
 // Moves may be made: a game is on, no drag or undo uses the moving-piece list.
-int CanPlay() { return uiMode == Play && lastResult != Solved && nodeCount > 0 && pickedCode == 0 && !undoAnimating; }
+int CanPlay() {
+    return uiMode == Play && lastResult != Solved && gameRecord.nodeCount > 0 && pickedCode == 0 && !undoAnimating;
+}
 
 // During an animation its next frame shows the change.
 void Redraw() {
@@ -38,15 +40,15 @@ void MoveHeldPiece(int direction) {
         PutDownKeyboardPiece();
         return;
     }
-    activeRules = RulesInForce();   // as every pick takes them
+    gameRecord.board.activeRules = RulesInForce();   // as every pick takes them
     const int from = cellToMailbox[keyHeldCell];
-    if (!MovePiece(code, from, MAILBOX_STEP[direction], 0)) return;
+    if (!MovePiece(gameRecord.board, code, from, MAILBOX_STEP[direction], 0)) return;
     const int target = keyHeldCell + CELL_STEP[direction];
     BuildMovingPieces(from, cellToMailbox[target], code);   // workBoard now holds the move
     for (int i = 0; i < movingPieceCount; ++i)
         ErasePiece(currentLayout, movingPieces[i].code, movingPieces[i].fromCell);
     PlaceMovingPieces(1, 1);
-    movedCount = 0;
+    gameRecord.board.movedCount = 0;
     RecordMove(keyHeldCell, target);
     keyHeldCell = target;
     if (StepInsideBoard(focusCell, direction)) focusCell += CELL_STEP[direction];

@@ -22,8 +22,8 @@ namespace {
 // The counter and the report line of the step change together, so that they are painted together
 // with the step's first frame (automatic playback paints nothing while it waits between steps).
 void ShowStepOf() {
-    ShowStepOfCounter(mainDialog, stepCount, solutionLength);
-    FollowReport(stepCount);
+    ShowStepOfCounter(mainDialog, gameRecord.stepCount, gameRecord.solutionLength);
+    FollowReport(gameRecord.stepCount);
 }
 
 // Top, Undo, Redo and Auto together.
@@ -49,7 +49,7 @@ void FinishStepForward() {
         SetUiMode(mainDialog, Solution);
         return;
     }
-    if (uiMode == AutoPlay && currentNode != goalNode) {
+    if (uiMode == AutoPlay && gameRecord.currentNode != gameRecord.goalNode) {
         SleepMilliseconds(AUTO_PLAY_PAUSE_MS);
         StartStepForward();
         return;
@@ -62,20 +62,20 @@ void FinishStepForward() {
 void FinishStepBack() {
     EndStep();
     // The last slide left workBoard in the position it came from; show the one reached.
-    DecodeNode(workBoard, nodePool[currentNode], pieceRanges);
-    if (currentNode == firstNode) RenderBoard();   // the marker goes at the start
+    DecodeNode(gameRecord.board.workBoard, gameRecord.nodes[gameRecord.currentNode], gameRecord.pieceRanges);
+    if (gameRecord.currentNode == gameRecord.firstNode) RenderBoard();   // the marker goes at the start
     EnableStepControls(1);
 }
 
 // 1 when a path is on show and no step is being animated.
-int PlaybackIdle() { return currentNode != NO_NODE && !stepAnimating; }
+int PlaybackIdle() { return gameRecord.currentNode != NO_NODE && !stepAnimating; }
 
 // Shows the path's node `node`, `steps` steps from its start, at once.
 void ShowPathAt(NodeRef node, int steps) {
-    DecodeNode(workBoard, nodePool[node], pieceRanges);
-    MailboxToLayout(workBoard, currentLayout);
-    stepCount = steps;
-    currentNode = node;
+    DecodeNode(gameRecord.board.workBoard, gameRecord.nodes[node], gameRecord.pieceRanges);
+    MailboxToLayout(gameRecord.board.workBoard, currentLayout);
+    gameRecord.stepCount = steps;
+    gameRecord.currentNode = node;
     ShowStepOf();
     RenderBoard();
 }
@@ -83,18 +83,20 @@ void ShowPathAt(NodeRef node, int steps) {
 }   // namespace
 
 void TopCommand() {
-    if (PlaybackIdle()) ShowPathAt(firstNode, 0);
+    if (PlaybackIdle()) ShowPathAt(gameRecord.firstNode, 0);
 }
 
 void LastStepCommand() {
-    if (PlaybackIdle() && currentNode != goalNode) ShowPathAt(goalNode, solutionLength);
+    if (PlaybackIdle() && gameRecord.currentNode != gameRecord.goalNode)
+        ShowPathAt(gameRecord.goalNode, gameRecord.solutionLength);
 }
 
 void StepBackCommand() {
-    if (!PlaybackIdle() || currentNode == firstNode) return;
+    if (!PlaybackIdle() || gameRecord.currentNode == gameRecord.firstNode) return;
     EnableStepControls(0);
-    stepTarget = StepStart(currentNode, firstNode, activeRules);
-    --stepCount;
+    gameRecord.stepTarget =
+        StepStart(gameRecord.nodes, gameRecord.currentNode, gameRecord.firstNode, gameRecord.board.activeRules);
+    --gameRecord.stepCount;
     ShowStepOf();
     slideForward = 0;
     SetUpMoveBack();
@@ -102,13 +104,13 @@ void StepBackCommand() {
 }
 
 void StepForwardCommand() {
-    if (!PlaybackIdle() || currentNode == goalNode) return;
+    if (!PlaybackIdle() || gameRecord.currentNode == gameRecord.goalNode) return;
     EnableStepControls(0);
     StartStepForward();
 }
 
 void AutoCommand() {
-    if (currentNode == NO_NODE || currentNode == goalNode) return;
+    if (gameRecord.currentNode == NO_NODE || gameRecord.currentNode == gameRecord.goalNode) return;
     if (uiMode == AutoPlay) {
         pauseRequested = 1;
         SetUiMode(mainDialog, Solution);   // the button reads "Auto" again at once
@@ -123,8 +125,9 @@ void AutoCommand() {
 }
 
 void StartStepForward() {
-    stepTarget = StepEnd(currentNode, goalNode, activeRules);
-    ++stepCount;
+    gameRecord.stepTarget =
+        StepEnd(gameRecord.nodes, gameRecord.currentNode, gameRecord.goalNode, gameRecord.board.activeRules);
+    ++gameRecord.stepCount;
     ShowStepOf();
     slideForward = 1;
     SetUpMoveForward();
@@ -136,15 +139,15 @@ void StepTimerTick() {
     if (!AnimationFrame()) return;
     PlaceMovingPieces(slideForward, 0);
     if (slideForward) {
-        currentNode = nodePool[currentNode].next;
-        if (currentNode != stepTarget) {
+        gameRecord.currentNode = gameRecord.nodes[gameRecord.currentNode].next;
+        if (gameRecord.currentNode != gameRecord.stepTarget) {
             SetUpMoveForward();
             return;
         }
         FinishStepForward();
     } else {
-        currentNode = nodePool[currentNode].parent;
-        if (currentNode != stepTarget) {
+        gameRecord.currentNode = gameRecord.nodes[gameRecord.currentNode].parent;
+        if (gameRecord.currentNode != gameRecord.stepTarget) {
             SetUpMoveBack();
             return;
         }

@@ -1,28 +1,24 @@
-// startLayout turned into the play model: piece counts and ranges, workBoard, and a new move
-// record holding the start position.
+// startLayout turned into the play model: the game record's piece ranges and board, and a new
+// move record holding the start position.
 #include "play/start_play.h"
 
 #include "window/window_state.h"
 #include "window/counters.h"
-#include "model/core_state.h"
 #include "model/search_node.h"
 #include "play/move_record.h"
 #include "resources/dialog_template.h"
 
 void StartPlay() {
-    const PieceCounts counts = CountPieces(startLayout);   // by anchor only
-    smallCount = counts.small;
-    verticalCount = counts.vertical;
-    horizontalCount = counts.horizontal;
-    bigCount = counts.big;
-    LayoutToMailbox(startLayout, workBoard);   // every code is copied as it is
-    pieceRanges = RangesFromCounts(counts);
+    const PieceCounts counts = CountPieces(startLayout);        // by anchor only
+    LayoutToMailbox(startLayout, gameRecord.board.workBoard);   // every code is copied as it is
+    gameRecord.pieceRanges = RangesFromCounts(counts);
 
-    nodeCount = 0;
-    redoNodeCount = 0;
-    stepCount = 0;
+    gameRecord.nodeCount = 0;
+    gameRecord.redoNodeCount = 0;
+    gameRecord.stepCount = 0;
+    ++gameRecord.generation;   // a new game
     lastResult = 0;
-    goalNode = NO_NODE;
+    gameRecord.goalNode = NO_NODE;
     ShowPlayStepsCounter(mainDialog, 0);
     // A layout of more pieces than a node holds gets no record (the editor never makes one).
     if (!LayoutFitsNode(startLayout)) return;

@@ -13,19 +13,22 @@
 namespace {
 
 constexpr std::size_t MAX_KEPT = MAX_LINE_CHARS + 4;   // bytes kept of a line: a whole one-line code
-constexpr std::size_t RULE_LINE_KEPT = 32;             // characters judged of a Rule line
 constexpr char ROW_SEPARATOR = '/';                    // between the rows of a one-line code
+constexpr char RULE_SEPARATOR = ',';                   // between the values of a Rule line
 constexpr std::size_t POLL_INTERVAL = 4096;            // characters read between two looks at the stop flag
-constexpr const char RULE_PREFIX[] = "Rule:";
 static_assert(MAX_PIECES == 15, "the message of a picture with too many pieces names the limit");
-constexpr std::size_t RULE_PREFIX_LENGTH = sizeof RULE_PREFIX - 1;
+static_assert(MAX_BLANKS == 64 * 1024, "the message of too many blank lines names the limit");
+constexpr const char RULE_LINE_FORM[] = "a Rule line is 'Rule: X,Y' with Yes or No for X and Y";
 
-// The stream with its stop flag; status records why reading ended early.
+// The stream with its stop flag and where reading stands; status records why it ended early.
 struct Input {
     std::FILE *in;
     const std::atomic<int> *stop;
-    std::size_t untilPoll;   // characters left before the stop flag is looked at again
-    int status;              // LAYOUT_READ while all is well, else the failure
+    std::size_t untilPoll;    // characters left before the stop flag is looked at again
+    int status;               // LAYOUT_READ while all is well, else the failure
+    std::size_t lineNumber;   // lines read so far
+    std::size_t blanks;       // characters of the blank lines read so far, their ends included
+    LayoutSource source;
 };
 
 struct PictureLine {
@@ -124,39 +127,95 @@ int IsSymbol(char ch) { return ch == '.' || ch == '*' || ch == '|' || ch == '-' 
 
 std::string TooLong() { return "line longer than " + std::to_string(MAX_LINE_CHARS) + " characters"; }
 
-// Matches "Yes" or "No" at text[at]; advances at and sets value. 0 when neither is there.
-int MatchYesNo(const PictureLine &line, std::size_t &at, int &value) {
-    const std::string_view rest(line.text + at, std::min(line.length, RULE_LINE_KEPT) - at);
-    if (rest.starts_with("Yes")) {
-        value = 1;
-        at += 3;
-    } else if (rest.starts_with("No")) {
-        value = 0;
-        at += 2;
-    } else {
-        return 0;
+// Reads lines until one that is not blank, counting the blank ones against MAX_BLANKS. line.ended
+// is 0 when the text ends first: at the end of the stream, or (when blankEnds) at a blank line.
+int ReadTextLine(Input &input, PictureLine &line, LayoutError &error, int blankEnds, const char *where) {
+    for (;;) {
+        line = ReadLine(input, MAX_LINE_CHARS);
+        if (input.status != LAYOUT_READ) return input.status;
+        ++input.lineNumber;
+        if (!line.ended || line.length != 0) return LAYOUT_READ;
+        if (line.total > MAX_LINE_CHARS) return Fail(error, input.lineNumber, MAX_LINE_CHARS + 1, TooLong());
+        if (blankEnds) {
+            line.ended = 0;
+            return LAYOUT_READ;
+        }
+        input.blanks += line.total + 1;
+        if (input.blanks > MAX_BLANKS)
+            return Fail(error, input.lineNumber, 1, std::string("more than 64 KiB of blank lines ") + where);
     }
+}
+
+std::size_t SkipBlanks(std::string_view text, std::size_t at) {
+    while (at < text.size() && IsBlank(text[at])) ++at;
+    return at;
+}
+
+int IsLetter(char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'); }
+
+int SameLetters(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if ((a[i] | 0x20) != (b[i] | 0x20) || !IsLetter(a[i])) return 0;
     return 1;
 }
 
-// Judges the line after the picture: a Rule line fills rules, any other line is ignored.
-int ReadRuleLine(Input &input, std::size_t lineNumber, PictureRules &rules, LayoutError &error) {
-    rules.found = 0;
-    const PictureLine line = ReadLine(input, RULE_LINE_KEPT);
-    if (input.status != LAYOUT_READ) return input.status;
-    const std::string_view text(line.text, std::min(line.length, RULE_LINE_KEPT));
-    if (!text.starts_with(RULE_PREFIX)) return LAYOUT_READ;
-    const std::string expected = "a Rule line is 'Rule: X,Y' with Yes or No for X and Y";
-    std::size_t at = RULE_PREFIX_LENGTH;
-    while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
-    RuleFlags flags = {0, 0};
-    if (!MatchYesNo(line, at, flags.continuousMovement)) return Fail(error, lineNumber, at + 1, expected);
-    if (at >= text.size() || text[at] != ',') return Fail(error, lineNumber, at + 1, expected);
-    ++at;
-    if (!MatchYesNo(line, at, flags.pushOthers)) return Fail(error, lineNumber, at + 1, expected);
-    if (line.length > at) return Fail(error, lineNumber, at + 1, "unexpected text after the rules");
-    rules = {1, flags};
+std::string_view KeptText(const PictureLine &line) { return {line.text, std::min(line.length, MAX_KEPT)}; }
+
+constexpr std::size_t RULE_WORD_LENGTH = sizeof RULE_LINE_WORD - 1;
+
+// Where the line's first word begins with the word Rule, in any case; npos when it does not.
+std::size_t RuleWordAt(const PictureLine &line) {
+    const std::string_view text = KeptText(line);
+    const std::size_t at = SkipBlanks(text, 0);
+    return at + RULE_WORD_LENGTH <= text.size() && SameLetters(text.substr(at, RULE_WORD_LENGTH), RULE_LINE_WORD)
+               ? at
+               : std::string_view::npos;
+}
+
+// A line that begins like a Rule line, as rules; faults name their column.
+int ParseRuleLine(const PictureLine &line, std::size_t lineNumber, std::size_t at, RuleFlags &rules,
+                  LayoutError &error) {
+    if (line.total > MAX_LINE_CHARS) return Fail(error, lineNumber, MAX_LINE_CHARS + 1, TooLong());
+    const std::string_view text = KeptText(line);
+    at = SkipBlanks(text, at + RULE_WORD_LENGTH);
+    if (at >= text.size() || text[at] != ':') return Fail(error, lineNumber, at + 1, RULE_LINE_FORM);
+    RuleFlags flags{};
+    for (int s = 0; s < RULE_SWITCH_COUNT; ++s) {
+        at = SkipBlanks(text, at + 1);   // past ':' or ','
+        std::size_t end = at;
+        while (end < text.size() && IsLetter(text[end])) ++end;
+        const int value = RuleWordValue(text.substr(at, end - at));
+        if (value < 0) return Fail(error, lineNumber, at + 1, RULE_LINE_FORM);
+        flags.*RULE_SWITCHES[s].flag = value;
+        at = SkipBlanks(text, end);
+        if (s + 1 < RULE_SWITCH_COUNT && (at >= text.size() || text[at] != RULE_SEPARATOR))
+            return Fail(error, lineNumber, at + 1, RULE_LINE_FORM);
+    }
+    if (at < text.size()) return Fail(error, lineNumber, at + 1, "unexpected text after the rules");
+    rules = flags;
     return LAYOUT_READ;
+}
+
+// What may follow the picture: blank lines, a Rule line, and again blank lines and a line that
+// must not be a second Rule line. Any other line ends the text unread beyond it.
+int ReadRulesAfterPicture(Input &input, PictureRules &rules, LayoutError &error) {
+    rules = {0, {}};
+    const int blankEnds = input.source == SOURCE_TERMINAL;
+    PictureLine line;
+    int read = ReadTextLine(input, line, error, blankEnds, "after the layout");
+    if (read != LAYOUT_READ || !line.ended) return read;
+    std::size_t at = RuleWordAt(line);
+    if (at == std::string_view::npos) return LAYOUT_READ;
+    if (ParseRuleLine(line, input.lineNumber, at, rules.rules, error) != LAYOUT_READ) return LAYOUT_BAD;
+    rules.found = 1;
+    const std::size_t ruleLine = input.lineNumber;
+    read = ReadTextLine(input, line, error, blankEnds, "after the Rule line");
+    if (read != LAYOUT_READ || !line.ended) return read;
+    at = RuleWordAt(line);
+    if (at == std::string_view::npos) return LAYOUT_READ;
+    return Fail(error, input.lineNumber, at + 1,
+                "a second Rule line: the rules are given once, in line " + std::to_string(ruleLine));
 }
 
 // Where each row of a picture stands in the input: its line, and the column before its first symbol.
@@ -257,30 +316,27 @@ int LayoutFromSymbols(const char (&symbols)[BOARD_ROWS][BOARD_COLUMNS], const st
 }
 
 int ReadLayoutPicture(std::FILE *in, LayoutGrid &layout, LayoutError &error, PictureRules *rules,
-                      const std::atomic<int> *stop) {
-    Input input = {in, stop, 0, LAYOUT_READ};
+                      const std::atomic<int> *stop, LayoutSource source) {
+    Input input = {in, stop, 0, LAYOUT_READ, 0, 0, source};
     char symbols[BOARD_ROWS][BOARD_COLUMNS];
     RowPlaces places{};
-    std::size_t lineNumber = 0;
-    std::size_t blankCharacters = 0;   // of the leading blank lines, their ends included
     int row = 0;
     while (row < BOARD_ROWS) {
-        // The first line is read whole: it may be a one-line code.
-        const PictureLine line = ReadLine(input, row == 0 ? MAX_LINE_CHARS : BOARD_COLUMNS);
-        if (input.status != LAYOUT_READ) return input.status;
-        ++lineNumber;
+        PictureLine line;
+        if (row == 0) {   // after the blank lines, read whole: it may be a one-line code
+            const int read = ReadTextLine(input, line, error, 0, "before the layout");
+            if (read != LAYOUT_READ) return read;
+        } else {
+            line = ReadLine(input, BOARD_COLUMNS);
+            if (input.status != LAYOUT_READ) return input.status;
+            ++input.lineNumber;
+        }
+        const std::size_t lineNumber = input.lineNumber;
         if (!line.ended)
             return Fail(error, lineNumber, 1,
                         row == 0 ? "no layout: 5 lines of 4 symbols expected"
                                  : "the layout ends after " + std::to_string(row) + " of 5 lines");
         const int tooLong = line.total > MAX_LINE_CHARS;
-        if (row == 0 && line.length == 0) {   // leading blank line
-            if (tooLong) return Fail(error, lineNumber, MAX_LINE_CHARS + 1, TooLong());
-            blankCharacters += line.total + 1;
-            if (blankCharacters > MAX_LEADING_BLANKS)
-                return Fail(error, lineNumber, 1, "more than 64 KiB of blank lines before the layout");
-            continue;
-        }
         const std::size_t kept = std::min(line.length, MAX_KEPT);
         if (row == 0 && std::find(line.text, line.text + kept, ROW_SEPARATOR) != line.text + kept) {
             if (tooLong) return Fail(error, lineNumber, MAX_LINE_CHARS + 1, TooLong());
@@ -310,10 +366,20 @@ int ReadLayoutPicture(std::FILE *in, LayoutGrid &layout, LayoutError &error, Pic
                     "no big piece: the layout needs one 2 x 2 '@' block");
     PictureRules pictureRules = {0, {0, 0}};
     if (rules != nullptr) {
-        const int read = ReadRuleLine(input, lineNumber + 1, pictureRules, error);
+        const int read = ReadRulesAfterPicture(input, pictureRules, error);
         if (read != LAYOUT_READ) return read;
         *rules = pictureRules;
     }
     layout = grid;
     return LAYOUT_READ;
+}
+
+int RuleWordValue(std::string_view text) {
+    const std::size_t start = SkipBlanks(text, 0);
+    std::size_t end = text.size();
+    while (end > start && IsBlank(text[end - 1])) --end;
+    const std::string_view word = text.substr(start, end - start);
+    if (SameLetters(word, RULE_ON_WORD)) return 1;
+    if (SameLetters(word, RULE_OFF_WORD)) return 0;
+    return -1;
 }

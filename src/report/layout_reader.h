@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "model/board.h"
 #include "model/rules.h"
@@ -19,18 +20,19 @@ struct LayoutError {
     std::string message;
 };
 
-// The rules of a "Rule: X,Y" line right after the picture (X and Y "Yes" or "No").
+// The rules of the "Rule: X,Y" line that follows the picture (X and Y "Yes" or "No").
 struct PictureRules {
-    int found;         // 0 when the line after the picture is not a Rule line
+    int found;         // 0 when no Rule line follows the picture
     RuleFlags rules;   // valid when found
 };
 
-constexpr std::size_t MAX_LINE_CHARS = 256;             // a longer line is refused before its end is read
-constexpr std::size_t MAX_LEADING_BLANKS = 64 * 1024;   // characters of blank lines (ends included) before
-                                                        // the picture; more are refused
-// The most characters one read takes (the blank lines, then the picture's and the Rule line's
-// lines at their bound, each with its end and a character's last bytes), whatever the input.
-constexpr std::size_t MAX_LAYOUT_READ = MAX_LEADING_BLANKS + 7 * (MAX_LINE_CHARS + 5);
+constexpr std::size_t MAX_LINE_CHARS = 256;     // a longer line is refused before its end is read
+constexpr std::size_t MAX_BLANKS = 64 * 1024;   // characters of blank lines (ends included) before the
+                                                // picture and after it, together; more are refused
+// The most characters one read takes (the blank lines, then the picture's lines, the Rule line
+// and the line after it at their bound, each with its end and a character's last bytes),
+// whatever the input.
+constexpr std::size_t MAX_LAYOUT_READ = MAX_BLANKS + 8 * (MAX_LINE_CHARS + 5);
 constexpr const char PICTURE_SYMBOLS[] = ". * | - @";   // as a message lists them
 
 // Results of ReadLayoutPicture.
@@ -41,15 +43,26 @@ enum : int {
     LAYOUT_READ = 1,           // layout (and rules, when asked for) filled
 };
 
+// Where the text comes from: from a terminal, a blank line after the picture ends the text.
+enum LayoutSource : int { SOURCE_STREAM, SOURCE_TERMINAL };
+
 // Reads from `in` up to the fifth picture line (or the one-line code); leading blank lines are
-// skipped (MAX_LEADING_BLANKS at most), CR LF is accepted, trailing blanks are ignored; in a
-// one-line code blanks around the rows are ignored too. A character that is not a symbol is named
-// as typed (decoded from UTF-8, with its code point; a control character by its code point only). With `rules`, the line after the picture is read too: a
-// line starting "Rule:" must be a well-formed Rule line, any other line is ignored. Nothing else
-// is read. A line is read only as far as needed to judge it (never more than MAX_LINE_CHARS
-// characters), and `stop`, when given, is polled while reading: a non-zero value ends the read.
+// skipped, CR LF is accepted, trailing blanks are ignored; in a one-line code blanks around the
+// rows are ignored too. A character that is not a symbol is named as typed (decoded from UTF-8,
+// with its code point; a control character by its code point only).
+// With `rules`, the first line after the picture that is not blank is read too, and when it is a
+// Rule line, the first such line after that. A line whose first word begins with "Rule" (in any
+// case) must be a Rule line: the word Rule, ":", and Yes or No for each switch joined by ",",
+// each read without regard to case, blanks allowed around them; a second Rule line is refused.
+// Any other line ends the text: the rest of a saved report is not read. A line is read only as
+// far as needed to judge it (never more than MAX_LINE_CHARS characters), blank lines up to
+// MAX_BLANKS in all, and `stop`, when given, is polled while reading: a non-zero value ends the read.
 int ReadLayoutPicture(std::FILE *in, LayoutGrid &layout, LayoutError &error, PictureRules *rules = nullptr,
-                      const std::atomic<int> *stop = nullptr);
+                      const std::atomic<int> *stop = nullptr, LayoutSource source = SOURCE_STREAM);
+
+// A switch's value as a Rule line or an option gives it: 1 for Yes, 0 for No, in any case and
+// with blanks around it; -1 for anything else.
+int RuleWordValue(std::string_view text);
 
 // The pieces that five rows of four symbols draw, placed in row-major order into layout, as
 // ReadLayoutPicture places a picture's: every piece must be whole, and there may be MAX_PIECES at

@@ -11,7 +11,6 @@ namespace {
 
 constexpr const char *LINE_END = "\r\n";
 
-const char *YesNo(int flag) { return flag ? "Yes" : "No"; }
 
 void AppendFormat(std::string &text, const char *format, int number) {
     char buffer[64];
@@ -19,16 +18,18 @@ void AppendFormat(std::string &text, const char *format, int number) {
     if (length > 0) text.append(buffer, static_cast<size_t>(length));
 }
 
-// Valid pool reference, or NO_NODE for anything outside the pool.
-NodeRef Checked(NodeRef ref) { return nodePool != nullptr && ref < static_cast<NodeRef>(POOL_SLOTS) ? ref : NO_NODE; }
+// Valid reference into the path's nodes, or NO_NODE for anything outside them.
+NodeRef Checked(const NodePath &path, NodeRef ref) {
+    return path.nodes != nullptr && ref < static_cast<NodeRef>(path.slotCount) ? ref : NO_NODE;
+}
 
-void AppendSteps(std::string &text, const RuleFlags &rules, NodeRef first, NodeRef goal) {
+void AppendSteps(std::string &text, const RuleFlags &rules, const NodePath &path) {
     int line = 0;
     int previousTo = 0;   // 0 names no square
-    NodeRef at = Checked(first);
+    NodeRef at = Checked(path, path.first);
     // The guard stops a broken chain that never reaches goal.
-    for (int guard = 0; at != NO_NODE && at != goal && guard < POOL_SLOTS; ++guard) {
-        const SearchNode &node = nodePool[at];
+    for (int guard = 0; at != NO_NODE && at != path.goal && guard < path.slotCount; ++guard) {
+        const SearchNode &node = path.nodes[at];
         if (ContinuesStep(rules, previousTo, node.moveFrom)) {
             text += ' ';
             text += SquareNameOfMailbox(node.moveTo);
@@ -40,14 +41,19 @@ void AppendSteps(std::string &text, const RuleFlags &rules, NodeRef first, NodeR
             text += SquareNameOfMailbox(node.moveTo);
         }
         previousTo = node.moveTo;
-        at = Checked(node.next);
+        at = Checked(path, node.next);
     }
 }
 
 }   // namespace
 
 std::string RuleName(const RuleFlags &rules) {
-    return std::string("Rule: ") + YesNo(rules.continuousMovement) + "," + YesNo(rules.pushOthers);
+    std::string name = std::string(RULE_LINE_WORD) + ": ";
+    for (int s = 0; s < RULE_SWITCH_COUNT; ++s) {
+        if (s != 0) name += ',';
+        name += RuleOn(rules, s) ? RULE_ON_WORD : RULE_OFF_WORD;
+    }
+    return name;
 }
 
 void AppendLayoutPicture(std::string &text, const LayoutGrid &layout, const RuleFlags &rules, const char *lineEnd) {
@@ -60,7 +66,7 @@ void AppendLayoutPicture(std::string &text, const LayoutGrid &layout, const Rule
 }
 
 std::string ComposeReport(int kind, const LayoutGrid &layout, const RuleFlags &rules, int result, int steps,
-                          NodeRef first, NodeRef goal) {
+                          const NodePath &path) {
     std::string text;
     AppendLayoutPicture(text, layout, rules, LINE_END);
 
@@ -72,7 +78,7 @@ std::string ComposeReport(int kind, const LayoutGrid &layout, const RuleFlags &r
     }
     AppendFormat(text,
                  kind == REPORT_SOLVER ? "Optimal: %d Steps.\r\nSolution:" : "Yourself: %d Steps.\r\nSolution:", steps);
-    AppendSteps(text, rules, first, goal);
+    AppendSteps(text, rules, path);
     text += LINE_END;
     return text;
 }

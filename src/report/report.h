@@ -6,7 +6,6 @@
 
 #include "model/board.h"
 #include "model/rules.h"
-#include "model/core_state.h"
 #include "model/search_node.h"
 
 enum ReportKind : int {
@@ -21,10 +20,10 @@ std::string RuleName(const RuleFlags &rules);
 // lineEnd: the head of a report, and a picture the layout reader reads back.
 void AppendLayoutPicture(std::string &text, const LayoutGrid &layout, const RuleFlags &rules, const char *lineEnd);
 
-// result: a SolveResult. steps: the header's count. The path runs from first along next to goal
-// in nodePool; it is read only when result is Solved.
+// result: a SolveResult. steps: the header's count. The path runs from path.first along next to
+// path.goal; it is read only when result is Solved.
 std::string ComposeReport(int kind, const LayoutGrid &layout, const RuleFlags &rules, int result, int steps,
-                          NodeRef first, NodeRef goal);
+                          const NodePath &path);
 
 // A count with its thousands separated by commas, as reports and analyses print counts: 53,954.
 std::string WithThousands(std::uint64_t number);

@@ -5,6 +5,8 @@
 #include "model/board.h"
 #include "model/rules.h"
 
+struct SearchContext;
+
 constexpr int HINT_PATH_MAX = 64;   // anchors of one step's path; a longer path keeps its end
 
 struct HintOutcome {
@@ -22,6 +24,6 @@ struct HintOutcome {
 // Under continuous movement that piece moving on costs no step, which a search from the position
 // alone cannot see: its first step always costs one. So when the optimum's first step is some
 // other piece's, every position that piece alone can reach is searched as well; one of them
-// needing a step less than the position itself is the cheaper way. Uses the solver's memory and
-// workBoard like a solve; checks cancelRequested.
-HintOutcome SearchHint(const LayoutGrid &layout, const RuleFlags &rules, int lastMovedAnchor);
+// needing a step less than the position itself is the cheaper way. Searches in s like a solve;
+// checks its cancelRequested.
+HintOutcome SearchHint(SearchContext &s, const LayoutGrid &layout, const RuleFlags &rules, int lastMovedAnchor);

@@ -136,71 +136,73 @@ constexpr bool RunsMatchPieceShapes() {
 }
 static_assert(RunsMatchPieceShapes(), "PieceRuns and FacesRun follow the piece shapes");
 
-int MoveRun(int index, int length, int step, int perform) {
-    int front = workBoard[index + step];
+int MoveRun(MoveBoard &b, int index, int length, int step, int perform) {
+    int front = b.workBoard[index + step];
     int canMove;
     if (front == Empty) {
         canMove = 1;
-    } else if (!activeRules.pushOthers || !FacesRun(front, step)) {
+    } else if (!b.activeRules.pushOthers || !FacesRun(front, step)) {
         canMove = 0;   // a wall, or pushing is off
     } else {
         int anchor = AnchorOf(front, index + step);
         Run runs[2];
-        int count = PieceRuns(workBoard[anchor], anchor, step, runs);
+        int count = PieceRuns(b.workBoard[anchor], anchor, step, runs);
         if (count == 0) {
             canMove = 0;   // no piece owns that cell: only a torn board gets here
         } else if (!perform) {
             canMove = 1;
-            for (int r = 0; r < count && canMove; ++r) canMove = MoveRun(runs[r].leading, runs[r].length, step, 0);
+            for (int r = 0; r < count && canMove; ++r) canMove = MoveRun(b, runs[r].leading, runs[r].length, step, 0);
         } else if (count == 1) {
-            canMove = MoveRun(runs[0].leading, runs[0].length, step, 1);
+            canMove = MoveRun(b, runs[0].leading, runs[0].length, step, 1);
         } else {
-            for (int r = 0; r < count; ++r) MoveRun(runs[r].leading, runs[r].length, step, 1);
+            for (int r = 0; r < count; ++r) MoveRun(b, runs[r].leading, runs[r].length, step, 1);
             canMove = 1;   // the preceding test guarantees success
         }
     }
-    if (canMove && perform) RecordCellMove(index, length, step);
+    if (canMove && perform) RecordCellMove(b, index, length, step);
     return canMove;
 }
 
 }   // namespace
 
-int MoveUp(int index, int length, int perform) { return MoveRun(index, length, STEP_UP, perform); }
-int MoveDown(int index, int length, int perform) { return MoveRun(index, length, STEP_DOWN, perform); }
-int MoveLeft(int index, int length, int perform) { return MoveRun(index, length, STEP_LEFT, perform); }
-int MoveRight(int index, int length, int perform) { return MoveRun(index, length, STEP_RIGHT, perform); }
+int MoveUp(MoveBoard &b, int index, int length, int perform) { return MoveRun(b, index, length, STEP_UP, perform); }
+int MoveDown(MoveBoard &b, int index, int length, int perform) { return MoveRun(b, index, length, STEP_DOWN, perform); }
+int MoveLeft(MoveBoard &b, int index, int length, int perform) { return MoveRun(b, index, length, STEP_LEFT, perform); }
+int MoveRight(MoveBoard &b, int index, int length, int perform) {
+    return MoveRun(b, index, length, STEP_RIGHT, perform);
+}
 
-void RecordCellMove(int index, int length, int step) {
-    movedFrom[movedCount] = static_cast<std::uint8_t>(index);
-    movedTo[movedCount] = static_cast<std::uint8_t>(index + step);
-    ++movedCount;
-    workBoard[index + step] = workBoard[index];
+void RecordCellMove(MoveBoard &b, int index, int length, int step) {
+    b.movedFrom[b.movedCount] = static_cast<std::uint8_t>(index);
+    b.movedTo[b.movedCount] = static_cast<std::uint8_t>(index + step);
+    ++b.movedCount;
+    b.workBoard[index + step] = b.workBoard[index];
     int vacated = index;
     if (length == 2) {
-        movedFrom[movedCount] = static_cast<std::uint8_t>(index - step);
-        movedTo[movedCount] = static_cast<std::uint8_t>(index);
-        ++movedCount;
-        workBoard[index] = workBoard[index - step];
+        b.movedFrom[b.movedCount] = static_cast<std::uint8_t>(index - step);
+        b.movedTo[b.movedCount] = static_cast<std::uint8_t>(index);
+        ++b.movedCount;
+        b.workBoard[index] = b.workBoard[index - step];
         vacated = index - step;
     }
-    workBoard[vacated] = Empty;
+    b.workBoard[vacated] = Empty;
 }
 
-void UndoCellMoves(int savedCount) {
-    while (movedCount > savedCount) {
-        --movedCount;
-        workBoard[movedFrom[movedCount]] = workBoard[movedTo[movedCount]];
-        workBoard[movedTo[movedCount]] = Empty;
+void UndoCellMoves(MoveBoard &b, int savedCount) {
+    while (b.movedCount > savedCount) {
+        --b.movedCount;
+        b.workBoard[b.movedFrom[b.movedCount]] = b.workBoard[b.movedTo[b.movedCount]];
+        b.workBoard[b.movedTo[b.movedCount]] = Empty;
     }
 }
 
-int MovePiece(int code, int anchor, int step, int perform) {
+int MovePiece(MoveBoard &b, int code, int anchor, int step, int perform) {
     Run runs[2];
     int count = PieceRuns(code, anchor, step, runs);
     if (count == 0) return 0;
     for (int r = 0; r < count; ++r)
-        if (!MoveRun(runs[r].leading, runs[r].length, step, 0)) return 0;
+        if (!MoveRun(b, runs[r].leading, runs[r].length, step, 0)) return 0;
     if (perform)
-        for (int r = 0; r < count; ++r) MoveRun(runs[r].leading, runs[r].length, step, 1);
+        for (int r = 0; r < count; ++r) MoveRun(b, runs[r].leading, runs[r].length, step, 1);
     return 1;
 }

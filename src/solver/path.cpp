@@ -2,10 +2,9 @@
 // node's own moveFrom overwrites it: the path is written from the start forwards.
 #include "solver/path.h"
 
-#include <cstring>
-
 #include "solver/moves.h"
 #include "solver/piece_geometry.h"
+#include "solver/search_context.h"
 
 namespace {
 
@@ -22,29 +21,19 @@ int SamePlayingCells(const MailboxBoard &a, const MailboxBoard &b) {
     return 1;
 }
 
-// 1 when the piece `code` with anchor `origin` on `before`, moved one square to `to` with the
-// rules in force, gives `after`. workBoard and the moved-cell log are restored afterwards.
-int WholeMoveGives(const MailboxBoard &before, const MailboxBoard &after, int code, int origin, int to) {
-    const MailboxBoard savedBoard = workBoard;
-    std::uint8_t savedFrom[MOVE_LOG_SIZE], savedTo[MOVE_LOG_SIZE];
-    std::memcpy(savedFrom, movedFrom, sizeof savedFrom);
-    std::memcpy(savedTo, movedTo, sizeof savedTo);
-    const int savedCount = movedCount;
-
-    workBoard = before;
-    movedCount = 0;   // one piece move needs at most 19 of the 20 entries
-    const int gives = MovePiece(code, origin, to - origin, 1) && SamePlayingCells(workBoard, after);
-
-    workBoard = savedBoard;
-    std::memcpy(movedFrom, savedFrom, sizeof savedFrom);
-    std::memcpy(movedTo, savedTo, sizeof savedTo);
-    movedCount = savedCount;
-    return gives;
+// 1 when the piece `code` with anchor `origin` on `before`, moved one square to `to` under rules,
+// gives `after`.
+int WholeMoveGives(const MailboxBoard &before, const MailboxBoard &after, int code, int origin, int to,
+                   const RuleFlags &rules) {
+    MoveBoard board;
+    board.workBoard = before;
+    board.activeRules = rules;
+    return MovePiece(board, code, origin, to - origin, 1) && SamePlayingCells(board.workBoard, after);
 }
 
 }   // namespace
 
-int FindMoveOrigin(const MailboxBoard &before, const MailboxBoard &after, int to) {
+int FindMoveOrigin(const MailboxBoard &before, const MailboxBoard &after, int to, const RuleFlags &rules) {
     const int ch = At(after, to);
     if (!IsAnchorCode(ch)) return NO_ORIGIN;
     const int group = GroupOfKind(ch / 10);
@@ -61,40 +50,40 @@ int FindMoveOrigin(const MailboxBoard &before, const MailboxBoard &after, int to
     if (count == 1) return candidates[0];
     // Pushing can leave a pushed piece of the same kind fitting too: keep the moved piece itself.
     for (int k = 0; k < count; ++k)
-        if (WholeMoveGives(before, after, ch, candidates[k], to)) return candidates[k];
+        if (WholeMoveGives(before, after, ch, candidates[k], to, rules)) return candidates[k];
     return candidates[0];
 }
 
-void LinkPath(NodeRef node, NodeRef child, const MailboxBoard &childBoard, int childKey) {
+void LinkPath(SearchContext &s, NodeRef node, NodeRef child, const MailboxBoard &childBoard, int childKey) {
     // First pass: lay the next links from the start down to child.
     NodeRef start = node;
     NodeRef follower = child;
     for (int guard = 0; start != NO_NODE && guard < POOL_SLOTS; ++guard) {
-        nodePool[start].next = follower;
+        s.nodePool[start].next = follower;
         follower = start;
-        if (nodePool[start].parent == NO_NODE) break;
-        start = nodePool[start].parent;
+        if (s.nodePool[start].parent == NO_NODE) break;
+        start = s.nodePool[start].parent;
     }
 
     // Second pass, from the start forwards, with two scratch boards taking turns.
     MailboxBoard boards[2] = {EmptyMailboxBoard(), EmptyMailboxBoard()};
     int current = 0;
-    DecodeNode(boards[current], nodePool[start], pieceRanges);
+    DecodeNode(boards[current], s.nodePool[start], s.pieceRanges);
     for (NodeRef at = start; at != child && at != NO_NODE;) {
-        const NodeRef following = nodePool[at].next;
+        const NodeRef following = s.nodePool[at].next;
         const MailboxBoard *after;
         int key;
         if (following == child) {
             after = &childBoard;
             key = childKey;
         } else {
-            DecodeNode(boards[1 - current], nodePool[following], pieceRanges);
+            DecodeNode(boards[1 - current], s.nodePool[following], s.pieceRanges);
             after = &boards[1 - current];
-            key = nodePool[following].lastMoved;   // read before `following` is written
+            key = s.nodePool[following].lastMoved;   // read before `following` is written
         }
-        SearchNode &n = nodePool[at];
+        SearchNode &n = s.nodePool[at];
         if (key != 0) {
-            n.moveFrom = static_cast<std::int8_t>(FindMoveOrigin(boards[current], *after, key));
+            n.moveFrom = static_cast<std::int8_t>(FindMoveOrigin(boards[current], *after, key, s.board.activeRules));
             n.moveTo = key;
         } else {
             n.moveFrom = 0;
@@ -105,12 +94,12 @@ void LinkPath(NodeRef node, NodeRef child, const MailboxBoard &childBoard, int c
     }
 }
 
-void LinkSolutionPath() {
-    SearchNode &goal = nodePool[goalNode];
+void LinkSolutionPath(SearchContext &s) {
+    SearchNode &goal = s.nodePool[s.goalNode];
     if (goal.parent != NO_NODE) {
         MailboxBoard goalBoard = EmptyMailboxBoard();
-        DecodeNode(goalBoard, goal, pieceRanges);
-        LinkPath(goal.parent, goalNode, goalBoard, goal.lastMoved);
+        DecodeNode(goalBoard, goal, s.pieceRanges);
+        LinkPath(s, goal.parent, s.goalNode, goalBoard, goal.lastMoved);
     }
     goal.next = NO_NODE;
     goal.moveFrom = 0;

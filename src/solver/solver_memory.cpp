@@ -1,19 +1,16 @@
-// The solver's memory: the node pool, the two level lists and the store's index, obtained once
-// and released once.
+// A search context's memory: the node pool, the two level lists and the store's index, obtained
+// once and released once.
 #include <cstdint>
 #include <cstdlib>
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
 
-#include "model/core_state.h"
+#include "solver/search_context.h"
 #include "solver/solver.h"
 #include "solver/store.h"
 
 namespace {
-
-void (*releaseMemory)(void *) = nullptr;   // how to give back what was obtained
-void *indexBlock = nullptr;                // what was obtained for the store's index
 
 // The index and the node records begin on a large-page boundary, so that
 // OfferLargePagesToSearch can offer the first large page of each.
@@ -32,23 +29,25 @@ void OfferLargePages([[maybe_unused]] void *start, [[maybe_unused]] std::size_t 
 
 }   // namespace
 
-int AllocateSolverMemory(void *(*allocate)(std::size_t), void (*release)(void *)) {
-    if (nodePool != nullptr) return 1;   // already obtained: searches reuse it
+int AllocateSolverMemory(SearchContext &s, void *(*allocate)(std::size_t), void (*release)(void *)) {
+    if (s.nodePool != nullptr) return 1;   // already obtained: searches reuse it
     if (allocate == nullptr) allocate = std::malloc;
-    releaseMemory = release != nullptr ? release : std::free;
-    nodePool = static_cast<SearchNode *>(allocate(sizeof(SearchNode) * POOL_SLOTS));
-    levelList[0] = nodePool != nullptr ? static_cast<NodeRef *>(allocate(sizeof(NodeRef) * MAX_STORED)) : nullptr;
-    levelList[1] = levelList[0] != nullptr ? static_cast<NodeRef *>(allocate(sizeof(NodeRef) * MAX_STORED)) : nullptr;
-    indexBlock = levelList[1] != nullptr ? allocate(sizeof(std::uint64_t) * STORE_MEMORY_WORDS + LARGE_PAGE) : nullptr;
-    storeIndex = static_cast<std::uint64_t *>(LargePageStartIn(indexBlock));
-    if (storeIndex == nullptr) {
-        FreeSolverMemory();
+    s.releaseMemory = release != nullptr ? release : std::free;
+    s.nodePool = static_cast<SearchNode *>(allocate(sizeof(SearchNode) * POOL_SLOTS));
+    s.levelList[0] = s.nodePool != nullptr ? static_cast<NodeRef *>(allocate(sizeof(NodeRef) * MAX_STORED)) : nullptr;
+    s.levelList[1] =
+        s.levelList[0] != nullptr ? static_cast<NodeRef *>(allocate(sizeof(NodeRef) * MAX_STORED)) : nullptr;
+    s.indexBlock =
+        s.levelList[1] != nullptr ? allocate(sizeof(std::uint64_t) * STORE_MEMORY_WORDS + LARGE_PAGE) : nullptr;
+    s.storeIndex = static_cast<std::uint64_t *>(LargePageStartIn(s.indexBlock));
+    if (s.storeIndex == nullptr) {
+        FreeSolverMemory(s);
         return 0;
     }
-    // The pool's contents mean nothing until a search empties it or a game fills it.
-    nodeCount = 0;
-    firstNode = NO_NODE;
-    goalNode = NO_NODE;
+    // The pool's contents mean nothing until a search fills it.
+    s.nodeCount = 0;
+    s.firstNode = NO_NODE;
+    s.goalNode = NO_NODE;
     return 1;
 }
 
@@ -58,24 +57,24 @@ int AllocateSolverMemory(void *(*allocate)(std::size_t), void (*release)(void *)
 // page there could be mostly unused yet cost its zeroing and its residence. The pool and the level
 // lists stay in small pages: a search writes only its solution path into the pool and reaches
 // little of the lists.
-void OfferLargePagesToSearch() {
-    if (storeIndex == nullptr) return;
-    OfferLargePages(storeIndex, LARGE_PAGE);
-    OfferLargePages(storeIndex + STORE_RECORDS_AT, LARGE_PAGE);
+void OfferLargePagesToSearch(SearchContext &s) {
+    if (s.storeIndex == nullptr) return;
+    OfferLargePages(s.storeIndex, LARGE_PAGE);
+    OfferLargePages(s.storeIndex + STORE_RECORDS_AT, LARGE_PAGE);
 }
 
-void FreeSolverMemory() {
-    if (releaseMemory == nullptr) return;
-    if (indexBlock != nullptr) releaseMemory(indexBlock);
-    if (levelList[1] != nullptr) releaseMemory(levelList[1]);
-    if (levelList[0] != nullptr) releaseMemory(levelList[0]);
-    if (nodePool != nullptr) releaseMemory(nodePool);
-    storeIndex = nullptr;
-    indexBlock = nullptr;
-    levelList[1] = nullptr;
-    levelList[0] = nullptr;
-    nodePool = nullptr;
-    firstNode = NO_NODE;
-    goalNode = NO_NODE;
-    nodeCount = 0;
+void FreeSolverMemory(SearchContext &s) {
+    if (s.releaseMemory == nullptr) return;
+    if (s.indexBlock != nullptr) s.releaseMemory(s.indexBlock);
+    if (s.levelList[1] != nullptr) s.releaseMemory(s.levelList[1]);
+    if (s.levelList[0] != nullptr) s.releaseMemory(s.levelList[0]);
+    if (s.nodePool != nullptr) s.releaseMemory(s.nodePool);
+    s.storeIndex = nullptr;
+    s.indexBlock = nullptr;
+    s.levelList[1] = nullptr;
+    s.levelList[0] = nullptr;
+    s.nodePool = nullptr;
+    s.firstNode = NO_NODE;
+    s.goalNode = NO_NODE;
+    s.nodeCount = 0;
 }

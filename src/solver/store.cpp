@@ -6,7 +6,8 @@
 #include <cstring>
 
 #include "solver/position_key.h"
-#include "model/core_state.h"
+#include "solver/rule_arguments.h"
+#include "solver/search_context.h"
 #include "solver/solver.h"
 #include "solver/store_tables.h"
 #include "solver/test_access.h"
@@ -34,7 +35,7 @@ void UseTable(Table<Entry> &t, int bits) {
 }
 
 template <typename Entry>
-void EmptyTable(Table<Entry> &t) {
+void EmptyTable(Table<Entry> &t, std::uint64_t *storeIndex) {
     t.memory = reinterpret_cast<Entry *>(storeIndex);
     t.multiplier = storeHashMultiplier;
     UseTable(t, STORE_INDEX_MIN_BITS);
@@ -43,12 +44,6 @@ void EmptyTable(Table<Entry> &t) {
 }
 
 }   // namespace
-
-// Declared with the core's other program-wide state (model/core_state.h); defined here, beside
-// their types.
-Table<std::uint64_t> states;
-Table<PositionEntry> positions;
-NodeRecord *nodeRecords = nullptr;
 
 template <typename Entry>
 Table<Entry> GrownTable(Table<Entry> t) {
@@ -70,15 +65,15 @@ Table<Entry> GrownTable(Table<Entry> t) {
 template Table<std::uint64_t> GrownTable(Table<std::uint64_t>);
 template Table<PositionEntry> GrownTable(Table<PositionEntry>);
 
-void EmptyStore() {
+void EmptyStore(SearchContext &s) {
     // A search uses one of the two tables, which share the index memory.
-    if (activeRules.continuousMovement) EmptyTable(positions);
-    else EmptyTable(states);
-    nodeRecords = reinterpret_cast<NodeRecord *>(storeIndex + STORE_RECORDS_AT);
+    if (s.board.activeRules.continuousMovement) EmptyTable(s.positions, s.storeIndex);
+    else EmptyTable(s.states, s.storeIndex);
+    s.nodeRecords = reinterpret_cast<NodeRecord *>(s.storeIndex + STORE_RECORDS_AT);
 }
 
-SearchNode StoredNode(NodeRef node) {
-    const NodeRecord &record = nodeRecords[node];
+SearchNode StoredNode(const SearchContext &s, NodeRef node) {
+    const NodeRecord &record = s.nodeRecords[node];
     SearchNode stored = {};
     std::uint64_t anchors[KIND_GROUPS];
     UnpackMasks(record.masks, anchors);
@@ -94,51 +89,53 @@ SearchNode StoredNode(NodeRef node) {
     return stored;
 }
 
-void WriteNodeToPool(NodeRef node) { nodePool[node] = StoredNode(node); }
+void WriteNodeToPool(SearchContext &s, NodeRef node) { s.nodePool[node] = StoredNode(s, node); }
 
 // A parent is always stored before its child, so the walk ends at the start.
-void WritePathToPool(NodeRef node) {
-    for (NodeRef n = node; n != NO_NODE; n = UnpackParent(nodeRecords[n].masks)) WriteNodeToPool(n);
+void WritePathToPool(SearchContext &s, NodeRef node) {
+    for (NodeRef n = node; n != NO_NODE; n = UnpackParent(s.nodeRecords[n].masks)) WriteNodeToPool(s, n);
 }
 
-PositionExpansion ExpandPosition(std::uint64_t positionKey, int cost) {
-    return ExpandPositionIn(positions, positionKey, cost);
+PositionExpansion ExpandPosition(SearchContext &s, std::uint64_t positionKey, int cost) {
+    return ExpandPositionIn(s.positions, positionKey, cost);
 }
 
-StateLookup EnterState(std::uint64_t positionKey, int lastMoved, int cost) {
+StateLookup EnterState(SearchContext &s, std::uint64_t positionKey, int lastMoved, int cost) {
     std::uint64_t slot;   // where the position's entry is: not needed here
-    return activeRules.continuousMovement ? EnterPositionState(positions, positionKey, lastMoved, cost, nodeCount, slot)
-                                          : EnterPlainState(states, positionKey, nodeCount);
+    return s.board.activeRules.continuousMovement
+               ? EnterPositionState(s.positions, positionKey, lastMoved, cost, s.nodeCount, slot)
+               : EnterPlainState(s.states, positionKey, s.nodeCount);
 }
 
 namespace {
 
 template <bool C>
-int StorePositionUnder(int increment, int key, NodeRef parent) {
-    const int cost = parent == NO_NODE ? 0 : nodePool[parent].cost + increment;
+int StorePositionUnder(SearchContext &s, int increment, int key, NodeRef parent) {
+    const int cost = parent == NO_NODE ? 0 : s.nodePool[parent].cost + increment;
     std::int8_t anchors[MAX_PIECES] = {};
-    EncodePosition(workBoard, pieceRanges, anchors);
-    const std::uint64_t positionKey = KeyOfAnchors(anchors, pieceRanges);
+    EncodePosition(s.board.workBoard, s.pieceRanges, anchors);
+    const std::uint64_t positionKey = KeyOfAnchors(anchors, s.pieceRanges);
     StoreCursor<C> cursor;
-    cursor.Load();
+    cursor.Load(s);
     const StateLookup lookup = cursor.Enter(positionKey, key, cost);
     if (lookup == StateFull) return 0;
     if (lookup == StateKnown) return 1;
     std::uint64_t groups[KIND_GROUPS] = {0, 0, 0, 0};
-    const int begins[KIND_GROUPS + 1] = {pieceRanges.smallBegin, pieceRanges.verticalBegin, pieceRanges.horizontalBegin,
-                                         pieceRanges.bigBegin, pieceRanges.pieceCount};
+    const int begins[KIND_GROUPS + 1] = {s.pieceRanges.smallBegin, s.pieceRanges.verticalBegin,
+                                         s.pieceRanges.horizontalBegin, s.pieceRanges.bigBegin,
+                                         s.pieceRanges.pieceCount};
     for (int g = 0; g < KIND_GROUPS; ++g)
-        for (int s = begins[g]; s < begins[g + 1]; ++s) groups[g] |= std::uint64_t{1} << anchors[s];
+        for (int k = begins[g]; k < begins[g + 1]; ++k) groups[g] |= std::uint64_t{1} << anchors[k];
     cursor.Append(positionKey, WithParent(PackMasks(groups[0], groups[1], groups[2], groups[3]), parent), key, cost,
                   increment, lookup == StateNew);
-    cursor.Save();
-    WriteNodeToPool(static_cast<NodeRef>(nodeCount - 1));
+    cursor.Save(s);
+    WriteNodeToPool(s, static_cast<NodeRef>(s.nodeCount - 1));
     return 1;
 }
 
 }   // namespace
 
-int StorePosition(int increment, int key, NodeRef parent) {
-    return activeRules.continuousMovement ? StorePositionUnder<true>(increment, key, parent)
-                                          : StorePositionUnder<false>(increment, key, parent);
+int StorePosition(SearchContext &s, int increment, int key, NodeRef parent) {
+    return WithRuleArguments(s.board.activeRules,
+                             [&]<bool C, bool P>() { return StorePositionUnder<C>(s, increment, key, parent); });
 }

@@ -9,10 +9,10 @@
 
 #include <cstdint>
 
-#include "model/core_state.h"
 #include "model/search_node.h"
 #include "solver/node_masks.h"
 #include "solver/position_key.h"
+#include "solver/solver.h"
 
 // Index size: a table starts at 2^STORE_INDEX_MIN_BITS entries and grows whenever it is half
 // full (sixteenfold the first time, then fourfold: store.cpp), up to
@@ -32,10 +32,10 @@ constexpr std::uint64_t STORE_MEMORY_WORDS = STORE_RECORDS_AT + STORE_RECORD_WOR
 // the node records; the index's smallest sizes fall inside it.
 constexpr std::uint64_t LARGE_PAGE_BYTES = std::uint64_t{2} << 20;
 
-// storeIndex (model/core_state.h) holds STORE_MEMORY_WORDS words, obtained with the node pool.
+// A context's storeIndex holds STORE_MEMORY_WORDS words, obtained with its node pool.
 
 // Empties the index table of the active rules (only its smallest size is written).
-void EmptyStore();
+void EmptyStore(SearchContext &s);
 
 // With continuous movement, what expanding a node of a position at a cost can reach anew (the
 // level pass asks StoreCursor::ExpandNodePosition, store_tables.h; the tests ExpandPosition). A
@@ -71,9 +71,9 @@ inline std::uint64_t StateWord(std::uint64_t positionKey, int lastMoved, int cos
 // Writes the stored node into its pool slot in search form: its canonical anchors, lastMoved, cost
 // and parent; next is NO_NODE. A whole-node expansion (not the one-piece ones of the tests) keeps
 // no record of a node stored as StateNewExpanded.
-void WriteNodeToPool(NodeRef node);
+void WriteNodeToPool(SearchContext &s, NodeRef node);
 // Writes node and its ancestors, back to the start, into their pool slots.
-void WritePathToPool(NodeRef node);
+void WritePathToPool(SearchContext &s, NodeRef node);
 
 enum StateLookup : int {
     StateFull = 0,          // new, but MAX_STORED nodes are stored: refused
@@ -87,9 +87,9 @@ enum StateLookup : int {
 // The level pass enters states and appends nodes through a StoreCursor (store_tables.h); the
 // tests look single states up with EnterState (test_access.h).
 
-// Stores the position on workBoard reached from parent (NO_NODE: the start) by a move of cost
+// Stores the position on s.board.workBoard reached from parent (NO_NODE: the start) by a move of cost
 // increment (0 or 1) that left the moved piece's anchor on key (0: the start). A new node becomes
 // goalNode when it is the cheapest goal so far, otherwise it is appended to the current
 // (increment 0) or the next level list; it is written into the pool as well. 1 when stored or
 // already known, 0 on overflow.
-int StorePosition(int increment, int key, NodeRef parent);
+int StorePosition(SearchContext &s, int increment, int key, NodeRef parent);

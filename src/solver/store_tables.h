@@ -16,7 +16,6 @@
 #include <type_traits>
 
 #include "model/board.h"
-#include "model/core_state.h"
 #include "solver/node_masks.h"
 #include "solver/solver.h"
 #include "solver/store.h"
@@ -105,7 +104,7 @@ struct NodeRecord {
 };
 static_assert(sizeof(NodeRecord) == sizeof(std::uint64_t) * STORE_RECORD_WORDS, "records fill their room");
 
-// The tables themselves, states, positions and nodeRecords: model/core_state.h.
+// The tables themselves, states, positions and nodeRecords: fields of the SearchContext.
 
 // The slot where the probe for a position key begins, in a table of that hash multiplier and mask:
 // the low bits of the hash's top STORE_INDEX_MAX_BITS bits. The shift is the same for every size,
@@ -230,27 +229,9 @@ struct StoreCursor {
     // With continuous movement, the slot of the position Enter last found.
     [[no_unique_address]] std::conditional_t<C, std::uint64_t, NoField> slot{};
 
-    void Load() {
-        if constexpr (C) table = positions;
-        else table = states;
-        records = nodeRecords;
-        count = nodeCount;
-        current = levelList[currentLevel];
-        next = levelList[nextLevel];
-        currentFill = levelFill[currentLevel];
-        nextFill = levelFill[nextLevel];
-        goal = goalNode;
-        goalCost = solutionLength;
-    }
-    void Save() const {
-        if constexpr (C) positions = table;
-        else states = table;
-        nodeCount = count;
-        levelFill[currentLevel] = currentFill;
-        levelFill[nextLevel] = nextFill;
-        goalNode = goal;
-        solutionLength = goalCost;
-    }
+    // From the search's context and back to it (defined in search_context.h).
+    void Load(const SearchContext &s);
+    void Save(SearchContext &s) const;
 
     // Hints the processor to load the entry of the position of node (continuous movement), at its
     // recorded slot. A slot no longer valid only makes the hint useless: a prefetch never faults.

@@ -24,10 +24,11 @@
 #include "solver/moves.h"
 #include "solver/piece_geometry.h"
 #include "solver/position_key.h"
+#include "solver/rule_arguments.h"
+#include "solver/search_context.h"
 #include "solver/store.h"
 #include "solver/store_tables.h"
 #include "solver/test_access.h"
-#include "model/core_state.h"
 
 namespace {
 
@@ -390,53 +391,46 @@ template <bool C, bool P>
 }
 
 template <bool C, bool P>
-int ExpandPieceUnder(int group, int anchor, NodeRef node) {
+int ExpandPieceUnder(SearchContext &s, int group, int anchor, NodeRef node) {
     StoreCursor<C> cursor;
-    cursor.Load();
+    cursor.Load(s);
     Expansion e;
     Unpack(cursor, node, e);
     Move moves[STEP_DIRECTION_COUNT];
     const int count = (e.anchors[group] >> anchor & 1) != 0 ? MovesOfPieceAt<C, P>(e, anchor, NO_WAY_BACK, moves) : 0;
-    const NodeRef first = static_cast<NodeRef>(nodeCount);
+    const NodeRef first = static_cast<NodeRef>(s.nodeCount);
     const int stored = StoreMoves<C, true>(cursor, e, moves, count);
-    cursor.Save();
+    cursor.Save(s);
     // The tests that expand one piece at a time read the nodes stored here from the pool.
-    for (NodeRef n = first; n < static_cast<NodeRef>(nodeCount); ++n) WriteNodeToPool(n);
+    for (NodeRef n = first; n < static_cast<NodeRef>(s.nodeCount); ++n) WriteNodeToPool(s, n);
     return stored;
 }
 
-// The active rule combination, as the instances below are chosen by: 2 for continuous movement,
-// plus 1 for pushing.
-int ActiveRuleCombination() { return (activeRules.continuousMovement != 0) * 2 + (activeRules.pushOthers != 0); }
-
-int ExpandPiece(int group, int anchor, NodeRef node) {
-    const int rules = ActiveRuleCombination();
-    if (rules == 3) return ExpandPieceUnder<true, true>(group, anchor, node);
-    if (rules == 2) return ExpandPieceUnder<true, false>(group, anchor, node);
-    if (rules == 1) return ExpandPieceUnder<false, true>(group, anchor, node);
-    return ExpandPieceUnder<false, false>(group, anchor, node);
+int ExpandPiece(SearchContext &s, int group, int anchor, NodeRef node) {
+    return WithRuleArguments(s.board.activeRules,
+                             [&]<bool C, bool P>() { return ExpandPieceUnder<C, P>(s, group, anchor, node); });
 }
 
 template <bool C, bool P>
-[[gnu::flatten]] int ExpandNodeUnder(NodeRef node) {
+[[gnu::flatten]] int ExpandNodeUnder(SearchContext &s, NodeRef node) {
     StoreCursor<C> cursor;
-    cursor.Load();
+    cursor.Load(s);
     const int result = ExpandWith<C, P>(cursor, node);
-    cursor.Save();
+    cursor.Save(s);
     return result;
 }
 
 // One pass over the current level list (LevelEnd, successors.h).
 template <bool C, bool P>
-[[gnu::flatten]] LevelEnd ExpandLevelUnder() {
+[[gnu::flatten]] LevelEnd ExpandLevelUnder(SearchContext &s) {
     StoreCursor<C> cursor;
-    cursor.Load();
-    int read = levelRead[currentLevel];
+    cursor.Load(s);
+    int read = s.levelRead[s.currentLevel];
     LevelEnd end = LevelDone;
     while (read < cursor.currentFill) {   // the pass itself can append to this list
         if (searchNodeHookForTest != nullptr) [[unlikely]]
-            searchNodeHookForTest();
-        if (cancelRequested.load(std::memory_order_relaxed)) [[unlikely]] {
+            searchNodeHookForTest(s);
+        if (s.cancelRequested.load(std::memory_order_relaxed)) [[unlikely]] {
             end = LevelCanceled;
             break;
         }
@@ -450,30 +444,24 @@ template <bool C, bool P>
             break;
         }
     }
-    levelRead[currentLevel] = read;
-    cursor.Save();
+    s.levelRead[s.currentLevel] = read;
+    cursor.Save(s);
     return end;
 }
 
 }   // namespace
 
-LevelEnd ExpandLevel() {
-    const int rules = ActiveRuleCombination();
-    if (rules == 3) return ExpandLevelUnder<true, true>();
-    if (rules == 2) return ExpandLevelUnder<true, false>();
-    if (rules == 1) return ExpandLevelUnder<false, true>();
-    return ExpandLevelUnder<false, false>();
+LevelEnd ExpandLevel(SearchContext &s) {
+    return WithRuleArguments(s.board.activeRules, [&]<bool C, bool P>() { return ExpandLevelUnder<C, P>(s); });
 }
 
-int ExpandNode(NodeRef node) {
-    const int rules = ActiveRuleCombination();
-    if (rules == 3) return ExpandNodeUnder<true, true>(node);
-    if (rules == 2) return ExpandNodeUnder<true, false>(node);
-    if (rules == 1) return ExpandNodeUnder<false, true>(node);
-    return ExpandNodeUnder<false, false>(node);
+int ExpandNode(SearchContext &s, NodeRef node) {
+    return WithRuleArguments(s.board.activeRules, [&]<bool C, bool P>() { return ExpandNodeUnder<C, P>(s, node); });
 }
 
-int ExpandSmall(int anchor, NodeRef node) { return ExpandPiece(SmallGroup, anchor, node); }
-int ExpandVertical(int anchor, NodeRef node) { return ExpandPiece(VerticalGroup, anchor, node); }
-int ExpandHorizontal(int anchor, NodeRef node) { return ExpandPiece(HorizontalGroup, anchor, node); }
-int ExpandBig(int anchor, NodeRef node) { return ExpandPiece(BigGroup, anchor, node); }
+int ExpandSmall(SearchContext &s, int anchor, NodeRef node) { return ExpandPiece(s, SmallGroup, anchor, node); }
+int ExpandVertical(SearchContext &s, int anchor, NodeRef node) { return ExpandPiece(s, VerticalGroup, anchor, node); }
+int ExpandHorizontal(SearchContext &s, int anchor, NodeRef node) {
+    return ExpandPiece(s, HorizontalGroup, anchor, node);
+}
+int ExpandBig(SearchContext &s, int anchor, NodeRef node) { return ExpandPiece(s, BigGroup, anchor, node); }

@@ -4,6 +4,8 @@
 
 #include "model/search_node.h"
 
+struct SearchContext;
+
 // How a pass over the current level list ended.
 enum LevelEnd : int {
     LevelDone = 0,       // every node of the list was read
@@ -11,8 +13,8 @@ enum LevelEnd : int {
     LevelCanceled = 2,   // cancelRequested was set before the next node
 };
 
-// Reads the current level list from where it was left to its end (the pass itself can append to
+// Reads the current level list of s from where it was left to its end (the pass itself can append to
 // it), expanding every node cheaper than the best goal known. Before each node it polls
 // cancelRequested (and calls the tests' hook, test_access.h, when one is set).
-LevelEnd ExpandLevel();
+LevelEnd ExpandLevel(SearchContext &s);
 // The tests' one-node and one-piece expansions: test_access.h.

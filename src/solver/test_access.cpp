@@ -2,4 +2,4 @@
 #include "solver/test_access.h"
 
 std::uint64_t storeHashMultiplier = STORE_HASH_MULTIPLIER;
-void (*searchNodeHookForTest)() = nullptr;
+void (*searchNodeHookForTest)(const SearchContext &) = nullptr;

@@ -11,6 +11,7 @@
 #include "model/piece_shapes.h"
 #include "resources/dialog_template.h"
 #include "view/view_geometry.h"
+#include "window/game_record.h"
 #include "window/speech_texts.h"
 #include "window/window_state.h"
 
@@ -89,7 +90,8 @@ void TellBoardToScreenReader() {
         const std::string moved = MovedPieces();
         if (!moved.empty()) {
             char steps[ACCESSIBLE_NAME_FIELD];
-            std::snprintf(steps, sizeof steps, SpeechText(stepCount == 1 ? SPEECH_ONE_STEP : SPEECH_STEPS), stepCount);
+            std::snprintf(steps, sizeof steps, SpeechText(gameRecord.stepCount == 1 ? SPEECH_ONE_STEP : SPEECH_STEPS),
+                          gameRecord.stepCount);
             AnnounceToScreenReader(mainDialog, (moved + SpeechText(SPEECH_JOIN) + steps).c_str());
         }
     }

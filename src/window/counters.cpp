@@ -33,5 +33,5 @@ void ShowPlayStepsCounter(DialogHandle dialog, int steps) {
 }
 
 void ShowPlayCaption(DialogHandle dialog) {
-    SetControlText(dialog, ID_PLAY, RowText(stepCount != 0 ? ROW_RESTART : ROW_PLAY));
+    SetControlText(dialog, ID_PLAY, RowText(gameRecord.stepCount != 0 ? ROW_RESTART : ROW_PLAY));
 }

@@ -14,9 +14,9 @@ void BuildReport(int kind) {
     int solverKind = kind == REPORT_SOLVER;
     const LayoutGrid &layout = solverKind ? runLayout : startLayout;
     RuleFlags rules = solverKind ? runRules : RulesInForce();
-    int steps = solverKind ? solutionLength : stepCount;
-    reportText = ComposeReport(solverKind ? REPORT_SOLVER : REPORT_PLAYER, layout, rules, lastResult, steps, firstNode,
-                               goalNode);
+    int steps = solverKind ? gameRecord.solutionLength : gameRecord.stepCount;
+    reportText = ComposeReport(solverKind ? REPORT_SOLVER : REPORT_PLAYER, layout, rules, lastResult, steps,
+                               RecordPath(gameRecord));
     SetControlText(mainDialog, ID_REPORT, reportText.c_str());
 }
 

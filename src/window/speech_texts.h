@@ -1,6 +1,6 @@
 // The words a screen reader is told that the window never shows: the board's name and its cells'
-// contents, the report box's name, and the announcement of a move; English and Japanese
-// (Shift-JIS) side by side, as the text tables hold them.
+// contents, the report box's name, and the announcement of a move; English and Japanese side by
+// side, as the text tables hold them (Shift-JIS bytes once built).
 #pragma once
 
 enum SpeechRow : int {

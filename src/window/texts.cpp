@@ -1,173 +1,136 @@
-// The text tables (English, and Japanese in Shift-JIS), the lookups by language, the captions set
-// for the current language and state, and the JPN check box.
+// The text tables (English and Japanese), the lookups by language, the captions set for the
+// current language and state, and the JPN check box. The texts are written here in UTF-8; the
+// build compiles a copy whose literals are in Shift-JIS (resources/generator/shift_jis_literals.cpp),
+// so the tables hold Shift-JIS bytes, the window's text for the platform.
 #include "window/texts.h"
 
 #include "window/counters.h"
+#include "window/rule_controls.h"
 #include "resources/dialog_template.h"
 
 // ORDER TextRow. Each row: English, Japanese; every field zero-padded to TEXT_FIELD bytes.
 constexpr char TextTable[TEXT_ROWS][2][TEXT_FIELD] = {
-    {"Menu", "\x83\x81\x83j\x83\x85\x81["},            // ROW_MENU: メニュー
-    {"Edit", "\x95\xD2\x8FW"},                         // ROW_EDIT: 編集
-    {"Play", "\x83v\x83\x8C\x81["},                    // ROW_PLAY: プレー
-    {"ReStart", "\x8D\xC5\x8F\x89\x82\xA9\x82\xE7"},   // ROW_RESTART: 最初から
-    {"Solver", "\x83\x5C\x83\x8B\x83o\x81["},          // ROW_SOLVER: ソルバー
-    {"Cancel", "\x92\x86\x8E~"},                       // ROW_CANCEL: 中止
-    {"sec",
-     "\x95"
-     "b"},                                              // ROW_SEC: 秒
-    {"Solution", "\x89\xF0\x93\x9A\x95\x5C\x8E\xA6"},   // ROW_SOLUTION: 解答表示
-    {"Top", "\x90\xE6\x93\xAA"},                        // ROW_TOP: 先頭
-    {"Undo", "\x96\xDF\x82\xE9"},                       // ROW_STEP_BACK: 戻る
-    {"Redo", "\x90i\x82\xDE"},                          // ROW_STEP_FORWARD: 進む
-    {"Auto",
-     "\x98"
-     "A\x91\xB1"},                       // ROW_AUTO: 連続
-    {"Pause", "\x92\xE2\x8E~"},          // ROW_PAUSE: 停止
-    {"Steps", "\x8E\xE8"},               // ROW_STEPS: 手
-    {"Rule", "\x83\x8B\x81[\x83\x8B"},   // ROW_RULE: ルール
-    {"Continuous Movement",              // ROW_RULE1: 連続移動を１手とする
-     "\x98"
-     "A\x91\xB1\x88\xDA\x93\xAE\x82\xF0\x82P\x8E\xE8\x82\xC6\x82\xB7\x82\xE9"},
-    {"Can push other pieces",   // ROW_RULE2: 他の駒を押して動かせる
-     "\x91\xBC\x82\xCC\x8B\xEE\x82\xF0\x89\x9F\x82\xB5\x82\xC4\x93\xAE\x82\xA9\x82\xB9\x82\xE9"},
-    {"Clear", "\x8F\x89\x8A\xFA\x89\xBB"},    // ROW_CLEAR: 初期化
-    {"Undo", "1\x8E\xE8\x96\xDF\x82\xB7"},    // ROW_UNDO: 1手戻す
-    {"Copy", "\x83R\x83s\x81["},              // ROW_COPY: コピー
-    {"Drag the mouse to place the pieces.",   // ROW_HINT_EDIT: マウスをドラッグして駒を配置して下さい
-     "\x83}\x83"
-     "E\x83X\x82\xF0\x83h\x83\x89\x83"
-     "b\x83O\x82\xB5\x82\xC4\x8B\xEE\x82\xF0"
-     "\x94z\x92u\x82\xB5\x82\xC4\x89\xBA\x82\xB3\x82\xA2"},
-    {"Drag the mouse to move piece.",   // ROW_HINT_PLAY: マウスをドラッグして駒を動かして下さい
-     "\x83}\x83"
-     "E\x83X\x82\xF0\x83h\x83\x89\x83"
-     "b\x83O\x82\xB5\x82\xC4\x8B\xEE\x82\xF0"
-     "\x93\xAE\x82\xA9\x82\xB5\x82\xC4\x89\xBA\x82\xB3\x82\xA2"},
-    {"Trandel Solver", "Trandel\x83\x5C\x83\x8B\x83o\x81["},                       // ROW_TITLE: Trandelソルバー
-    {"Open layout...\tCtrl+O", "\x94z\x92u\x82\xF0\x8AJ\x82\xAD...\tCtrl+O"},      // ROW_MENU_OPEN: 配置を開く...
-    {"Save layout...\tCtrl+S", "\x94z\x92u\x82\xF0\x95\xDB\x91\xB6...\tCtrl+S"},   // ROW_MENU_SAVE: 配置を保存...
-    {"Copy layout", "\x94z\x92u\x82\xF0\x83R\x83s\x81["},                          // ROW_MENU_COPY: 配置をコピー
-    {"Paste layout\tCtrl+V",
-     "\x94z\x92u\x82\xF0\x93\x5C\x82\xE8\x95t\x82\xAF\tCtrl+V"},   // ROW_MENU_PASTE: 配置を貼り付け
-    {"How hard is this?",
-     "\x82\xB1\x82\xCC\x94z\x92u\x82\xCC\x93\xEF\x82\xB5\x82\xB3\x82\xCD?"},   // ROW_MENU_HOW_HARD: この配置の難しさは?
-    {"Hardest layout of these pieces",
-     "\x82\xB1\x82\xCC\x8B\xEE\x82\xCC\x8D\xC5\x93\xEF\x82\xCC\x94z\x92u"},   // ROW_MENU_HARDEST: この駒の最難の配置
-    {"A random layout of these pieces",
-     "\x82\xB1\x82\xCC\x8B\xEE\x82\xCC\x83\x89\x83\x93\x83_\x83\x80\x82\xC8\x94z\x92u"},   // ROW_MENU_RANDOM: この駒のランダムな配置
-    {"Open layout", "\x94z\x92u\x82\xF0\x8AJ\x82\xAD"},      // ROW_OPEN_TITLE: 配置を開く
-    {"Save layout", "\x94z\x92u\x82\xF0\x95\xDB\x91\xB6"},   // ROW_SAVE_TITLE: 配置を保存
-    {"Layouts (*.quib)", "\x94z\x92u (*.quib)"},             // ROW_LAYOUT_FILTER: 配置 (*.quib)
+    {"Menu", "メニュー"},                                                                // ROW_MENU
+    {"Edit", "編集"},                                                                    // ROW_EDIT
+    {"Play", "プレー"},                                                                  // ROW_PLAY
+    {"ReStart", "最初から"},                                                             // ROW_RESTART
+    {"Solver", "ソルバー"},                                                              // ROW_SOLVER
+    {"Cancel", "中止"},                                                                  // ROW_CANCEL
+    {"sec", "秒"},                                                                       // ROW_SEC
+    {"Solution", "解答表示"},                                                            // ROW_SOLUTION
+    {"Top", "先頭"},                                                                     // ROW_TOP
+    {"Undo", "戻る"},                                                                    // ROW_STEP_BACK
+    {"Redo", "進む"},                                                                    // ROW_STEP_FORWARD
+    {"Auto", "連続"},                                                                    // ROW_AUTO
+    {"Pause", "停止"},                                                                   // ROW_PAUSE
+    {"Steps", "手"},                                                                     // ROW_STEPS
+    {"Rule", "ルール"},                                                                  // ROW_RULE
+    {"Continuous Movement", "連続移動を１手とする"},                                     // ROW_RULE1
+    {"Can push other pieces", "他の駒を押して動かせる"},                                 // ROW_RULE2
+    {"Clear", "初期化"},                                                                 // ROW_CLEAR
+    {"Undo", "1手戻す"},                                                                 // ROW_UNDO
+    {"Copy", "コピー"},                                                                  // ROW_COPY
+    {"Drag the mouse to place the pieces.", "マウスをドラッグして駒を配置して下さい"},   // ROW_HINT_EDIT
+    {"Drag the mouse to move piece.", "マウスをドラッグして駒を動かして下さい"},         // ROW_HINT_PLAY
+    {"Trandel Solver", "Trandelソルバー"},                                               // ROW_TITLE
+    {"Open layout...\tCtrl+O", "配置を開く...\tCtrl+O"},                                 // ROW_MENU_OPEN
+    {"Save layout...\tCtrl+S", "配置を保存...\tCtrl+S"},                                 // ROW_MENU_SAVE
+    {"Copy layout", "配置をコピー"},                                                     // ROW_MENU_COPY
+    {"Paste layout\tCtrl+V", "配置を貼り付け\tCtrl+V"},                                  // ROW_MENU_PASTE
+    {"How hard is this?", "この配置の難しさは?"},                                        // ROW_MENU_HOW_HARD
+    {"Hardest layout of these pieces", "この駒の最難の配置"},                            // ROW_MENU_HARDEST
+    {"A random layout of these pieces", "この駒のランダムな配置"},                       // ROW_MENU_RANDOM
+    {"Open layout", "配置を開く"},                                                       // ROW_OPEN_TITLE
+    {"Save layout", "配置を保存"},                                                       // ROW_SAVE_TITLE
+    {"Layouts (*.quib)", "配置 (*.quib)"},                                               // ROW_LAYOUT_FILTER
 };
 static_assert(TextTable[TEXT_ROWS - 1][0][0] != '\0', "one row per TextRow");
 
 // The window caption by language.
 const char CaptionTable[2][CAPTION_FIELD] = {
-    "Trandel Solver",                      // English
-    "Trandel\x83\x5C\x83\x8B\x83o\x81[",   // Japanese: Trandelソルバー
+    "Trandel Solver",    // English
+    "Trandelソルバー",   // Japanese
 };
 
 namespace {
 
 // ORDER MessageId. Each pair: English, Japanese.
 const char *const MESSAGE_PAIRS[][2] = {
-    {"Congratulations.",   // MESSAGE_CONGRATULATIONS: 解けました。
-     "\x89\xF0\x82\xAF\x82\xDC\x82\xB5\x82\xBD\x81"
-     "B"},
-    {"Copied to clipboard.",   // MESSAGE_COPIED: クリップボードにコピーしました。
-     "\x83N\x83\x8A\x83"
-     "b\x83v\x83{\x81[\x83h\x82\xC9\x83R\x83s\x81[\x82\xB5\x82\xDC\x82\xB5"
-     "\x82\xBD\x81"
-     "B"},
-    {"Overflow.",   // MESSAGE_OVERFLOW: 探索域が不足です。
-     "\x92T\x8D\xF5\x88\xE6\x82\xAA\x95s\x91\xAB\x82\xC5\x82\xB7\x81"
-     "B"},
-    {"Unsolvable.",   // MESSAGE_UNSOLVABLE: 解が存在しません。
-     "\x89\xF0\x82\xAA\x91\xB6\x8D\xDD\x82\xB5\x82\xDC\x82\xB9\x82\xF1\x81"
-     "B"},
-    {"Solved. Optimal %d Steps.",   // MESSAGE_SOLVED: 解けました。最短 %d 手
-     "\x89\xF0\x82\xAF\x82\xDC\x82\xB5\x82\xBD\x81"
-     "B\x8D\xC5\x92Z %d \x8E\xE8"},
-    {"Canceled.",   // MESSAGE_CANCELED: 中止しました。
-     "\x92\x86\x8E~\x82\xB5\x82\xDC\x82\xB5\x82\xBD\x81"
-     "B"},
-    {"Out of memory.", "Out of memory."},   // MESSAGE_OUT_OF_MEMORY: English in both
-    {"Cannot open %s: %s",                  // MESSAGE_CANNOT_OPEN: %sを開けません: %s
-     "%s\x82\xF0\x8AJ\x82\xAF\x82\xDC\x82\xB9\x82\xF1: %s"},
-    {"%s: line %d, column %d: %s",   // MESSAGE_FILE_FAULT: %s: %d行目 %d列目: %s
-     "%s: %d\x8Ds\x96\xDA %d\x97\xF1\x96\xDA: %s"},
-    {"Clipboard: line %d, column %d: %s",   // MESSAGE_CLIPBOARD_FAULT: クリップボード: %d行目 %d列目: %s
-     "\x83N\x83\x8A\x83"
-     "b\x83v\x83{\x81[\x83h: %d\x8Ds\x96\xDA %d\x97\xF1\x96\xDA: %s"},
-    {"The clipboard holds no layout.",   // MESSAGE_CLIPBOARD_EMPTY: クリップボードに配置がありません。
-     "\x83N\x83\x8A\x83"
-     "b\x83v\x83{\x81[\x83h\x82\xC9\x94z\x92u\x82\xAA\x82\xA0\x82\xE8\x82\xDC\x82\xB9"
-     "\x82\xF1\x81"
-     "B"},
-    {"The clipboard did not answer.",   // MESSAGE_CLIPBOARD_NO_ANSWER: クリップボードが応答しませんでした。
-     "\x83N\x83\x8A\x83"
-     "b\x83v\x83{\x81[\x83h\x82\xAA\x89\x9E\x93\x9A\x82\xB5\x82\xDC\x82\xB9\x82\xF1\x82\xC5"
-     "\x82\xB5\x82\xBD\x81"
-     "B"},
-    {"Hint: %s to %s, %d steps left.",   // MESSAGE_HINT: ヒント: %s → %s、あと%d手。
-     "\x83q\x83\x93\x83g: %s \x81\xA8 %s\x81"
-     "A\x82\xA0\x82\xC6%d\x8E\xE8\x81"
-     "B"},
-    {"Hint: %s to %s, %d step left.",   // MESSAGE_HINT_ONE_STEP: the same, for one step
-     "\x83q\x83\x93\x83g: %s \x81\xA8 %s\x81"
-     "A\x82\xA0\x82\xC6%d\x8E\xE8\x81"
-     "B"},
-    {"No solution from here.",   // MESSAGE_HINT_UNSOLVABLE: ここからは解けません。
-     "\x82\xB1\x82\xB1\x82\xA9\x82\xE7\x82\xCD\x89\xF0\x82\xAF\x82\xDC\x82\xB9\x82\xF1\x81"
-     "B"},
-    {"Too many positions to search.",   // MESSAGE_HINT_OVERFLOW: 探索域が不足です。
-     "\x92T\x8D\xF5\x88\xE6\x82\xAA\x95s\x91\xAB\x82\xC5\x82\xB7\x81"
-     "B"},
-    {"Cannot save %s: %s. The file there is as it was.",   // MESSAGE_CANNOT_SAVE: %sを保存できません: %s。そこにあったファイルはそのままです。
-     "%s\x82\xF0\x95\xDB\x91\xB6\x82\xC5\x82\xAB\x82\xDC\x82\xB9\x82\xF1: %s\x81"
-     "B\x82\xBB\x82\xB1\x82\xC9\x82\xA0\x82\xC1\x82\xBD\x83t\x83@\x83"
-     "C\x83\x8B\x82\xCD\x82\xBB\x82\xCC\x82\xDC\x82\xDC\x82\xC5\x82\xB7\x81"
-     "B"},
-    {"Analysing every layout of these pieces...",   // MESSAGE_ANALYSING: この駒のすべての配置を解析しています...
-     "\x82\xB1\x82\xCC\x8B\xEE\x82\xCC\x82\xB7\x82\xD7\x82\xC4\x82\xCC\x94z\x92u\x82\xF0\x89\xF0\x90\xCD\x82\xB5\x82"
-     "\xC4\x82\xA2\x82\xDC\x82\xB7..."},
-    {"%d steps: harder than %s %% of the %s solvable layouts of these pieces; the hardest needs %d.",   // MESSAGE_RANK: %d手: この駒の解ける配置の%s %%より難しい（解ける配置は%s通り）。最難は%d手。
-     "%d\x8E\xE8: \x82\xB1\x82\xCC\x8B\xEE\x82\xCC\x89\xF0\x82\xAF\x82\xE9\x94z\x92u\x82\xCC%s "
-     "%%\x82\xE6\x82\xE8\x93\xEF\x82\xB5\x82\xA2\x81i\x89\xF0\x82\xAF\x82\xE9\x94z\x92u\x82\xCD%"
-     "s\x92\xCA\x82\xE8\x81j\x81"
-     "B\x8D\xC5\x93\xEF\x82\xCD%d\x8E\xE8\x81"
-     "B"},
-    {"%d step: harder than %s %% of the %s solvable layouts of these pieces; the hardest needs %d.",   // MESSAGE_RANK_ONE_STEP: the same, for one step
-     "%d\x8E\xE8: \x82\xB1\x82\xCC\x8B\xEE\x82\xCC\x89\xF0\x82\xAF\x82\xE9\x94z\x92u\x82\xCC%s "
-     "%%\x82\xE6\x82\xE8\x93\xEF\x82\xB5\x82\xA2\x81i\x89\xF0\x82\xAF\x82\xE9\x94z\x92u\x82\xCD%"
-     "s\x92\xCA\x82\xE8\x81j\x81"
-     "B\x8D\xC5\x93\xEF\x82\xCD%d\x8E\xE8\x81"
-     "B"},
-    {"Unsolvable, as are %s %% of the %s layouts of these pieces.",   // MESSAGE_RANK_UNSOLVABLE: 解けません。この駒の配置の%s %%は解けません（全%s通り）。
-     "\x89\xF0\x82\xAF\x82\xDC\x82\xB9\x82\xF1\x81"
-     "B\x82\xB1\x82\xCC\x8B\xEE\x82\xCC\x94z\x92u\x82\xCC%s "
-     "%%\x82\xCD\x89\xF0\x82\xAF\x82\xDC\x82\xB9\x82\xF1\x81i\x91S%s\x92\xCA\x82\xE8\x81j\x81"
-     "B"},
-    {"Hardest layout of these pieces: %d steps (%d of %d).",   // MESSAGE_HARDEST: この駒の最難の配置: %d手（%d/%d）。
-     "\x82\xB1\x82\xCC\x8B\xEE\x82\xCC\x8D\xC5\x93\xEF\x82\xCC\x94z\x92u: %d\x8E\xE8\x81i%d/%d\x81j\x81"
-     "B"},
-    {"A random layout of these pieces: %d steps.",   // MESSAGE_RANDOM: この駒のランダムな配置: %d手。
-     "\x82\xB1\x82\xCC\x8B\xEE\x82\xCC\x83\x89\x83\x93\x83_\x83\x80\x82\xC8\x94z\x92u: %d\x8E\xE8\x81"
-     "B"},
-    {"No layout of these pieces is solvable.",   // MESSAGE_NONE_SOLVABLE: この駒の配置はどれも解けません。
-     "\x82\xB1\x82\xCC\x8B\xEE\x82\xCC\x94z\x92u\x82\xCD\x82\xC7\x82\xEA\x82\xE0\x89\xF0\x82\xAF\x82\xDC\x82\xB9\x82"
-     "\xF1\x81"
-     "B"},
-    {"These pieces make no layout to analyse.",   // MESSAGE_NO_PIECE_SET: この駒では解析できる配置がありません。
-     "\x82\xB1\x82\xCC\x8B\xEE\x82\xC5\x82\xCD\x89\xF0\x90\xCD\x82\xC5\x82\xAB\x82\xE9\x94z\x92u\x82\xAA\x82\xA0\x82"
-     "\xE8\x82\xDC\x82\xB9\x82\xF1\x81"
-     "B"},
-    {"The analysis could not be run.",   // MESSAGE_ANALYSIS_FAILED: 解析を実行できませんでした。
-     "\x89\xF0\x90\xCD\x82\xF0\x8E\xC0\x8Ds\x82\xC5\x82\xAB\x82\xDC\x82\xB9\x82\xF1\x82\xC5\x82\xB5\x82\xBD\x81"
-     "B"},
-    // MESSAGE_KEYS: the README's keys, a line each; Japanese: the same lines
-    {"Board menu: a right click on the board, or Menu or Shift+F10 while the board has the focus (Edit, Play)\n"
+    // MESSAGE_CONGRATULATIONS
+    {"Congratulations.", "解けました。"},
+    // MESSAGE_COPIED
+    {"Copied to clipboard.", "クリップボードにコピーしました。"},
+    // MESSAGE_OVERFLOW
+    {"Overflow.", "探索域が不足です。"},
+    // MESSAGE_UNSOLVABLE
+    {"Unsolvable.", "解が存在しません。"},
+    // MESSAGE_SOLVED
+    {"Solved. Optimal %d Steps.", "解けました。最短 %d 手"},
+    // MESSAGE_CANCELED
+    {"Canceled.", "中止しました。"},
+    // MESSAGE_OUT_OF_MEMORY: English in both
+    {"Out of memory.", "Out of memory."},
+    // MESSAGE_CANNOT_OPEN
+    {"Cannot open %s: %s", "%sを開けません: %s"},
+    // MESSAGE_FILE_FAULT
+    {"%s: line %d, column %d: %s", "%s: %d行目 %d列目: %s"},
+    // MESSAGE_CLIPBOARD_FAULT
+    {"Clipboard: line %d, column %d: %s", "クリップボード: %d行目 %d列目: %s"},
+    // MESSAGE_CLIPBOARD_EMPTY
+    {"The clipboard holds no layout.", "クリップボードに配置がありません。"},
+    // MESSAGE_CLIPBOARD_NO_ANSWER
+    {"The clipboard did not answer.", "クリップボードが応答しませんでした。"},
+    // MESSAGE_HINT
+    {"Hint: %s to %s, %d steps left.", "ヒント: %s → %s、あと%d手。"},
+    // MESSAGE_HINT_ONE_STEP: the same, for one step
+    {"Hint: %s to %s, %d step left.", "ヒント: %s → %s、あと%d手。"},
+    // MESSAGE_HINT_UNSOLVABLE
+    {"No solution from here.", "ここからは解けません。"},
+    // MESSAGE_HINT_OVERFLOW
+    {"Too many positions to search.", "探索域が不足です。"},
+    // MESSAGE_CANNOT_SAVE
+    {"Cannot save %s: %s. The file there is as it was.",
+     "%sを保存できません: %s。そこにあったファイルはそのままです。"},
+    // MESSAGE_ANALYSING
+    {"Analysing every layout of these pieces...", "この駒のすべての配置を解析しています..."},
+    // MESSAGE_RANK
+    {"%d steps: harder than %s %% of the %s solvable layouts of these pieces; the hardest needs %d.",
+     "%d手: この駒の解ける配置の%s %%より難しい（解ける配置は%s通り）。最難は%d手。"},
+    // MESSAGE_RANK_ONE_STEP: the same, for one step
+    {"%d step: harder than %s %% of the %s solvable layouts of these pieces; the hardest needs %d.",
+     "%d手: この駒の解ける配置の%s %%より難しい（解ける配置は%s通り）。最難は%d手。"},
+    // MESSAGE_RANK_UNSOLVABLE
+    {"Unsolvable, as are %s %% of the %s layouts of these pieces.",
+     "解けません。この駒の配置の%s %%は解けません（全%s通り）。"},
+    // MESSAGE_HARDEST
+    {"Hardest layout of these pieces: %d steps (%d of %d).", "この駒の最難の配置: %d手（%d/%d）。"},
+    // MESSAGE_RANDOM
+    {"A random layout of these pieces: %d steps.", "この駒のランダムな配置: %d手。"},
+    // MESSAGE_NONE_SOLVABLE
+    {"No layout of these pieces is solvable.", "この駒の配置はどれも解けません。"},
+    // MESSAGE_NO_PIECE_SET
+    {"These pieces make no layout to analyse.", "この駒では解析できる配置がありません。"},
+    // MESSAGE_ANALYSIS_FAILED
+    {"The analysis could not be run.", "解析を実行できませんでした。"},
+    // MESSAGE_KEYS: how to play (the README's "How to play" in short), then the README's keys, a line
+    // each; the Japanese says the same
+    {"How to play\n"
+     "Slide the pieces until the big 2x2 piece stands in the goal at the bottom centre of the board.\n"
+     "A move takes a piece one cell on into free space, and each move is a step; with Continuous Movement a run "
+     "of moves of one piece is one step, with Can push other pieces a piece shoves the pieces in its way along.\n"
+     "Drag a piece with the mouse; or move the frame with the arrow keys, pick the piece up with Space, move it "
+     "with the arrow keys and put it down with Space.\n"
+     "H: a hint, the next move of a shortest solution from here and the steps left.\n"
+     "Undo (Ctrl+Z) takes a step back, Ctrl+Y makes it again; ReStart starts the game over.\n"
+     "Solver finds a solution with the fewest steps; Top, Undo and Redo then step through it, Auto plays it by "
+     "itself, and Copy copies its report.\n"
+     "Edit: drag pieces from the palette at the left onto the board, move them there, drag one back to the "
+     "palette to remove it; Clear leaves the big piece alone on the board; Play plays the layout.\n"
+     "The board menu (a right click on the board): open, save, copy and paste layouts; how hard a layout is; "
+     "the hardest or a random hard layout of its pieces.\n"
+     "\n"
+     "Keys\n"
+     "Board menu: a right click on the board, or Menu or Shift+F10 while the board has the focus (Edit, Play)\n"
      "Ctrl+O: Open layout, Ctrl+S: Save layout (Edit, Play)\n"
      "Ctrl+V: Paste layout (Edit, Play, Solution)\n"
      "Play, arrow keys: move the frame; with a piece picked up, move that piece one cell\n"
@@ -177,40 +140,34 @@ const char *const MESSAGE_PAIRS[][2] = {
      "Play, Ctrl+Shift+Z / Ctrl+Y: Redo\n"
      "Solution, Home / End / Left / Right: Top / last step / Undo / Redo\n"
      "Solution, Space: Auto / Pause\n"
-     "F1: these keys",
-     "\x94\xD5\x82\xCC\x83\x81\x83j\x83\x85\x81[: \x94\xD5\x82\xF0\x89"
-     "E\x83N\x83\x8A\x83"
-     "b\x83N\x81"
-     "A\x82\xDC\x82\xBD\x82\xCD\x94\xD5\x82\xC9\x83t\x83H\x81["
-     "\x83J\x83X\x82\xAA\x82\xA0\x82\xE9\x82\xC6\x82\xAB\x83\x81\x83j\x83\x85\x81[\x83L\x81[\x82\xA9Shift+"
-     "F10\x81i\x95\xD2\x8FW\x81"
-     "A\x83v\x83\x8C\x81[\x81j\n"
-     "Ctrl+O: \x94z\x92u\x82\xF0\x8AJ\x82\xAD\x81"
-     "ACtrl+S: \x94z\x92u\x82\xF0\x95\xDB\x91\xB6\x81i\x95\xD2\x8FW\x81"
-     "A\x83v\x83\x8C\x81[\x81j\n"
-     "Ctrl+V: \x94z\x92u\x82\xF0\x93\x5C\x82\xE8\x95t\x82\xAF\x81i\x95\xD2\x8FW\x81"
-     "A\x83v\x83\x8C\x81[\x81"
-     "A\x89\xF0\x93\x9A\x95\x5C\x8E\xA6\x81j\n"
-     "\x83v\x83\x8C\x81[\x81"
-     "A\x96\xEE\x88\xF3\x83L\x81[: \x98g\x82\xF0\x93\xAE\x82\xA9\x82\xB7\x81"
-     "B\x8B\xEE\x82\xF0\x8E\x9D\x82\xC1\x82\xC4\x82\xA2\x82\xE9\x82\xC6\x82\xAB\x82\xCD\x82\xBB\x82\xCC\x8B\xEE\x82\xF0"
-     "1\x83}\x83X\x93\xAE\x82\xA9\x82\xB7\n"
-     "\x83v\x83\x8C\x81[\x81"
-     "ASpace: \x98g\x82\xCC\x89\xBA\x82\xCC\x8B\xEE\x82\xF0\x8E\x9D\x82\xC2\x81"
-     "B\x82\xE0\x82\xA4\x88\xEA\x93x\x89\x9F\x82\xB7\x82\xC6\x92u\x82\xAD\n"
-     "\x83v\x83\x8C\x81[\x81"
-     "AH: \x83q\x83\x93\x83g\x81i\x8D\xC5\x92Z\x89\xF0\x82\xCC\x8E\x9F\x82\xCC\x8E\xE8\x82\xC6\x8E"
-     "c\x82\xE8\x82\xCC\x8E\xE8\x90\x94\x81j\n"
-     "\x83v\x83\x8C\x81[\x81"
-     "ACtrl+Z: 1\x8E\xE8\x96\xDF\x82\xB7\n"
-     "\x83v\x83\x8C\x81[\x81"
-     "ACtrl+Shift+Z / Ctrl+Y: \x82\xE2\x82\xE8\x92\xBC\x82\xB7\n"
-     "\x89\xF0\x93\x9A\x95\x5C\x8E\xA6\x81"
-     "AHome / End / Left / Right: \x90\xE6\x93\xAA / \x8D\xC5\x8C\xE3 / \x96\xDF\x82\xE9 / \x90i\x82\xDE\n"
-     "\x89\xF0\x93\x9A\x95\x5C\x8E\xA6\x81"
-     "ASpace: \x98"
-     "A\x91\xB1 / \x92\xE2\x8E~\n"
-     "F1: \x82\xB1\x82\xCC\x83L\x81[\x82\xCC\x88\xEA\x97\x97"},
+     "F1: how to play and these keys",
+     "遊び方\n"
+     "駒を滑らせて、2×2の大きな駒を盤の下の中央にあるゴールまで運びます。\n"
+     "駒を空いているマスへ1マス動かすと1手です。「連続移動を１手とする」では同じ駒を続けて動かしても1手、"
+     "「他の駒を押して動かせる」では行く手にある駒を押して一緒に動かせます。\n"
+     "駒はマウスでドラッグして動かします。キーボードでは矢印キーで枠を動かし、Spaceで駒を持ち、"
+     "矢印キーで動かして、もう一度Spaceで置きます。\n"
+     "H: ヒント。ここからの最短解の次の手と残りの手数を示します。\n"
+     "「1手戻す」（Ctrl+Z）で1手戻し、Ctrl+Yでやり直します。「最初から」でゲームを始めからやり直せます。\n"
+     "「ソルバー」で最短の解を探します。見つかった解は「先頭」「戻る」「進む」で1手ずつ、"
+     "「連続」で自動再生でき、「コピー」でその手順をコピーできます。\n"
+     "「編集」: 左のパレットから駒を盤へドラッグして置き、盤の上で動かし、パレットへ戻すと取り除けます。"
+     "「初期化」で大きな駒だけを残し、「プレー」でその配置を遊びます。\n"
+     "盤のメニュー（盤を右クリック）: 配置を開く・保存する・コピーする・貼り付けるほか、配置の難しさを調べたり、"
+     "同じ駒の最難の配置やランダムな配置を出したりできます。\n"
+     "\n"
+     "キー\n"
+     "盤のメニュー: 盤を右クリック、または盤にフォーカスがあるときメニューキーかShift+F10（編集、プレー）\n"
+     "Ctrl+O: 配置を開く、Ctrl+S: 配置を保存（編集、プレー）\n"
+     "Ctrl+V: 配置を貼り付け（編集、プレー、解答表示）\n"
+     "プレー、矢印キー: 枠を動かす。駒を持っているときはその駒を1マス動かす\n"
+     "プレー、Space: 枠の下の駒を持つ。もう一度押すと置く\n"
+     "プレー、H: ヒント（最短解の次の手と残りの手数）\n"
+     "プレー、Ctrl+Z: 1手戻す\n"
+     "プレー、Ctrl+Shift+Z / Ctrl+Y: やり直す\n"
+     "解答表示、Home / End / Left / Right: 先頭 / 最後 / 戻る / 進む\n"
+     "解答表示、Space: 連続 / 停止\n"
+     "F1: 遊び方とこのキーの一覧"},
 };
 static_assert(sizeof MESSAGE_PAIRS / sizeof MESSAGE_PAIRS[0] == MESSAGE_COUNT, "one pair per MessageId");
 
@@ -231,7 +188,7 @@ const FixedCaption FIXED_CAPTIONS_AFTER_PLAY[] = {
     {ID_SOLVE, ROW_SOLVER},    {ID_TIME_UNIT, ROW_SEC},       {ID_SOLUTION_GROUP, ROW_SOLUTION},
     {ID_TOP, ROW_TOP},         {ID_STEP_BACK, ROW_STEP_BACK}, {ID_STEP_FORWARD, ROW_STEP_FORWARD},
     {ID_AUTO, ROW_AUTO},       {ID_STEP_OF_UNIT, ROW_STEPS},  {ID_PLAY_STEPS_UNIT, ROW_STEPS},
-    {ID_RULE_GROUP, ROW_RULE}, {ID_RULE1_LABEL, ROW_RULE1},   {ID_RULE2_LABEL, ROW_RULE2},
+    {ID_RULE_GROUP, ROW_RULE},
 };
 
 }   // namespace
@@ -252,6 +209,7 @@ void ApplyLanguage(DialogHandle dialog) {
     ShowPlayCaption(dialog);
     for (const FixedCaption &caption : FIXED_CAPTIONS_AFTER_PLAY)
         SetControlText(dialog, caption.id, RowText(caption.row));
+    for (const RuleControls &rule : RULE_CONTROLS) SetControlText(dialog, rule.label, RowText(rule.labelRow));
     SetControlText(dialog, ID_CLEAR_UNDO, RowText(uiMode == Edit ? ROW_CLEAR : ROW_UNDO));
     SetControlText(dialog, ID_COPY, RowText(ROW_COPY));
     const char *hint = uiMode == Edit ? RowText(ROW_HINT_EDIT) : uiMode == Play ? RowText(ROW_HINT_PLAY) : "";

@@ -3,6 +3,7 @@
 #include "window/ui_mode.h"
 
 #include "window/window_state.h"
+#include "window/rule_controls.h"
 #include "window/texts.h"
 #include "resources/dialog_template.h"
 
@@ -18,6 +19,7 @@ constexpr int OFF = 0;
 constexpr int ON = 1;
 constexpr int ON_AT_NO_STEP = 2;   // enabled while stepCount is 0 (the rules lock during a game)
 constexpr int NO_TEXT = -1;
+constexpr int EVERY_RULE_CONTROL = -1;   // firstId of the row for every rule switch's label and radios
 
 struct ModeRow {
     int firstId, lastId;   // controls firstId .. lastId
@@ -34,9 +36,9 @@ const ModeRow MODE_TABLE[] = {
     {ID_TOP, ID_STEP_FORWARD, ENABLE, {OFF, OFF, OFF, ON, OFF}},   // Top, Undo, Redo
     {ID_AUTO, ID_AUTO, ENABLE, {OFF, OFF, OFF, ON, ON}},           // Auto / Pause
     {ID_AUTO, ID_AUTO, CAPTION, {ROW_AUTO, ROW_AUTO, ROW_AUTO, ROW_AUTO, ROW_PAUSE}},
-    {ID_STEP_OF, ID_STEP_OF_UNIT, ENABLE, {OFF, OFF, OFF, ON, ON}},              // "n / m Steps"
-    {ID_RULE1_LABEL, ID_RULE2_YES, ENABLE, {ON, ON_AT_NO_STEP, OFF, ON, OFF}},   // rule labels, radios
-    {ID_JAPANESE, ID_JAPANESE, ENABLE, {ON, ON, OFF, ON, OFF}},                  // JPN
+    {ID_STEP_OF, ID_STEP_OF_UNIT, ENABLE, {OFF, OFF, OFF, ON, ON}},       // "n / m Steps"
+    {EVERY_RULE_CONTROL, 0, ENABLE, {ON, ON_AT_NO_STEP, OFF, ON, OFF}},   // rule labels, radios (RULE_CONTROLS)
+    {ID_JAPANESE, ID_JAPANESE, ENABLE, {ON, ON, OFF, ON, OFF}},           // JPN
     {ID_HINT, ID_HINT, CAPTION, {ROW_HINT_EDIT, ROW_HINT_PLAY, NO_TEXT, NO_TEXT, NO_TEXT}},
     {ID_CLEAR_UNDO, ID_CLEAR_UNDO, ENABLE, {ON, ON, OFF, OFF, OFF}},   // Clear / Undo
     {ID_CLEAR_UNDO, ID_CLEAR_UNDO, CAPTION, {ROW_CLEAR, ROW_UNDO, ROW_UNDO, ROW_UNDO, ROW_UNDO}},
@@ -44,16 +46,23 @@ const ModeRow MODE_TABLE[] = {
     {ID_COPY, ID_COPY, ENABLE, {ON, ON, OFF, ON, OFF}},                      // Copy
 };
 
-void ApplyModeRow(DialogHandle dialog, const ModeRow &row, int mode) {
+void ApplyModeValue(DialogHandle dialog, const ModeRow &row, int mode, int id) {
     int value = row.value[mode];
-    for (int id = row.firstId; id <= row.lastId; ++id) {
-        if (row.kind == CAPTION) {
-            SetControlText(dialog, id, value == NO_TEXT ? "" : RowText(value));
-        } else {
-            int enable = value == ON_AT_NO_STEP ? stepCount == 0 : value == ON;
-            EnableControl(dialog, id, enable);
-        }
+    if (row.kind == CAPTION) {
+        SetControlText(dialog, id, value == NO_TEXT ? "" : RowText(value));
+    } else {
+        int enable = value == ON_AT_NO_STEP ? gameRecord.stepCount == 0 : value == ON;
+        EnableControl(dialog, id, enable);
     }
+}
+
+void ApplyModeRow(DialogHandle dialog, const ModeRow &row, int mode) {
+    if (row.firstId == EVERY_RULE_CONTROL) {
+        for (const RuleControls &rule : RULE_CONTROLS)
+            for (int id : {rule.label, rule.no, rule.yes}) ApplyModeValue(dialog, row, mode, id);
+        return;
+    }
+    for (int id = row.firstId; id <= row.lastId; ++id) ApplyModeValue(dialog, row, mode, id);
 }
 
 }   // namespace

@@ -8,7 +8,6 @@ LayoutGrid currentLayout = CLASSIC_LAYOUT;
 int language = 0;             // from "Lang"
 int continuousMovement = 1;   // from "Rule1"
 int pushOthers = 0;           // from "Rule2"
-int stepCount = 0;
 int lastResult = 0;
 int pointerX = 0, pointerY = 0;
 int redrawPending = 0;
@@ -51,27 +50,12 @@ int undoAnimating = 0;
 int stepAnimating = 0;
 int pauseRequested = 0;
 
-NodeRef currentNode = NO_NODE;
-NodeRef stepTarget = NO_NODE;
-int redoNodeCount = 0;
-int smallCount = 0, verticalCount = 0, horizontalCount = 0, bigCount = 0;
 
 int elapsedSeconds = 0;
 LayoutGrid runLayout{};
 RuleFlags runRules{};
-int runActive = 0;
-int runClosing = 0;
-std::atomic<int> runFinished{0};
 
-LayoutGrid hintLayout{};
-RuleFlags hintRules{};
-int hintLastMoved = 0;
-HintOutcome hintOutcome{};
-SavedGame hintSavedGame{};
-int hintActive = 0;
-int hintClosing = 0;
 int hintShown = 0;
-std::atomic<int> hintFinished{0};
 
 // A layout analysis.
 int analysisActive = 0;

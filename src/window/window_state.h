@@ -2,17 +2,16 @@
 // line each (what it holds; who writes it; which thread may touch it), defined in window_state.cpp.
 // "window" below is the window's thread (the main dialog's message loop); "solver" is the thread
 // of a solver run (app/solver_run.cpp), which runs only while uiMode is Solving, or of a hint
-// search (play/hint.cpp), which runs in Play until a command that changes the game ends it
-// (play/game_change.h).
-// The core's state (workBoard, activeRules, the moved-cell log, the pool and its counters,
-// solutionLength, cancelRequested) has its own home, model/core_state.h, included here.
+// search (play/hint.cpp), which runs in Play beside the game and may outlive it, cancelled.
+// Each search works in a SearchContext of its own (solver/search_context.h), owned by the file
+// that runs it; the played game is a record of its own (window/game_record.h).
 #pragma once
 
 #include <atomic>
 #include <string>
 
 #include "model/board.h"
-#include "model/core_state.h"
+#include "window/game_record.h"
 #include "model/rules.h"
 #include "model/search_node.h"
 #include "platform/platform.h"
@@ -40,19 +39,6 @@ struct MovingPiece {
     int fromCell;   // anchor cell before the move
     int toCell;     // anchor cell after the move
     int code;       // anchor code 10, 20, 30 or 40
-};
-
-// The game's state that a hint search overwrites (the move record in the pool, workBoard and
-// the rest of the core's state a search writes), kept while it runs.
-struct SavedGame {
-    SearchNode *nodes;   // a copy of the record's first `slotCount` nodes
-    int slotCount;       // nodeCount, or redoNodeCount when Undo left moves to redo
-    int nodeCount;
-    NodeRef firstNode, goalNode;
-    PieceRanges ranges;
-    MailboxBoard board;
-    RuleFlags rules;
-    int solutionLength;
 };
 
 // Timers of the main dialog.
@@ -85,8 +71,6 @@ extern LayoutGrid currentLayout;   // the layout on show; editor, play, playback
 extern int language;               // 0 English, otherwise Japanese; settings, JPN check box
 extern int continuousMovement;     // rule 1 ("Rule1"): 0 No, otherwise Yes; settings, radios
 extern int pushOthers;             // rule 2 ("Rule2"): 0 No, otherwise Yes; settings, radios
-extern int stepCount;              // Play: steps made (move record, undo); Solution/AutoPlay:
-                                   // step on show (playback)
 extern int lastResult;             // SolveResult of the last run, Solved also after a won game;
                                    // move record, StartPlay; the solver thread during a run
 extern int pointerX, pointerY;     // pointer in view coordinates; routing, drag, editor
@@ -136,36 +120,19 @@ extern int undoAnimating;                      // 1 while the Play-mode undo or 
 extern int stepAnimating;                      // 1 while a playback step animates (TIMER_STEP runs); playback
 extern int pauseRequested;                     // Pause pressed during automatic playback; playback
 
-// --- The game record and the path on show. Window only.
-extern NodeRef currentNode;   // node of the position on the board; move record, playback
-extern NodeRef stepTarget;    // node at which the animated step ends; animation, playback
-extern int redoNodeCount;   // Play: slots nodeCount .. this - 1 hold the moves Undo took back; undo, redo, move record
-extern int smallCount, verticalCount, horizontalCount, bigCount;   // pieces of startLayout; StartPlay
+// --- The game record and the path on show: gameRecord (window/game_record.h); the window's
+// thread, and the solver thread while it copies its solution in during a run.
 
 // --- A solver run (app/solver_run.cpp).
 extern int elapsedSeconds;     // whole seconds since the run started; window only
 extern LayoutGrid runLayout;   // startLayout at the Solve command; written by the window
 extern RuleFlags runRules;     // the rule switches at the Solve command; before the thread
                                // starts, read by the solver thread only during the run
-extern int runActive;          // from the Solve command until the done message is handled; window
-extern int runClosing;         // the window closes, so the run ends without a reaction; window
-// Set by the solver thread (release) once its results and the report are written; the done handler
-// reads it (acquire) before it reads them. This orders the two threads on its own, whatever the
-// platform's cross-thread call uses underneath.
-extern std::atomic<int> runFinished;
+// The run's search, its thread's hand-off and its state are solver_run.cpp's own.
 
-// --- A hint search (play/hint.cpp): the same hand-off as a solver run's, on the same thread.
-extern LayoutGrid hintLayout;     // currentLayout at the hint command; written by the window
-                                  // before the thread starts, read by the thread
-extern RuleFlags hintRules;       // the rule switches at the hint command; as hintLayout
-extern int hintLastMoved;         // mailbox anchor of the game's last-moved piece; as hintLayout
-extern HintOutcome hintOutcome;   // written by the thread, read by the window after hintFinished
-extern SavedGame hintSavedGame;   // the game's state while the search runs; window only
-extern int hintActive;            // from the hint command until the done message is handled; window
-extern int hintClosing;           // cancelled by a mode change or close: no text is shown; window
-extern int hintShown;             // the hint line shows a hint; window
-// Released by the thread once hintOutcome is written; the done handler acquires it first.
-extern std::atomic<int> hintFinished;
+// --- A hint search (play/hint.cpp). Its search, its thread's hand-off and the generation of the
+// game it answers are hint.cpp's own.
+extern int hintShown;   // the hint line shows a hint; window
 
 // --- A layout analysis (app/layout_analysis.cpp): the same hand-off, on the same thread. What it
 // analyses and the analyses kept for the session are owned by that file.
@@ -183,5 +150,5 @@ extern std::string reportText;   // the last report, the only source of the box 
 // A client point in screen coordinates: the window rectangle read at the moment of use.
 Point ClientToScreen(int clientX, int clientY);
 
-// The rule switches as the radios set them now.
-inline RuleFlags RulesInForce() { return RuleFlags{continuousMovement, pushOthers}; }
+// The rule switches as the radios set them now (window/rule_controls.cpp, from the rule table).
+RuleFlags RulesInForce();

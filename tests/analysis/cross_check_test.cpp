@@ -12,7 +12,7 @@
 
 #include "analysis/piece_moves.h"
 #include "analysis/set_analysis.h"
-#include "model/core_state.h"
+#include "solver/search_context.h"
 #include "model/piece_shapes.h"
 #include "solver/moves.h"
 #include "solver/solver.h"
@@ -24,17 +24,19 @@ using analysis::SetAnalysis;
 constexpr int SAMPLE = 40;   // layouts spread over the set, beside its hardest and some unsolvable ones
 constexpr int UNSOLVABLE_SAMPLE = 5;
 
+SearchContext search;   // the solver's searches and move primitives of this file
+
 class AgainstSolver : public testing::Test {
   protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(AllocateSolverMemory(nullptr, nullptr)); }
-    static void TearDownTestSuite() { FreeSolverMemory(); }
+    static void SetUpTestSuite() { ASSERT_TRUE(AllocateSolverMemory(search, nullptr, nullptr)); }
+    static void TearDownTestSuite() { FreeSolverMemory(search); }
 };
 
 // The solver's count of a layout, -1 for unsolvable.
 int SolverSteps(const LayoutGrid &layout, const RuleFlags &rules) {
-    const SolveResult result = RunSearch(layout, rules);
+    const SolveResult result = RunSearch(search, layout, rules);
     EXPECT_NE(result, Overflow);
-    return result == Solved ? solutionLength : -1;
+    return result == Solved ? search.solutionLength : -1;
 }
 
 TEST_F(AgainstSolver, HardestAndSampledLayoutsHaveTheSolversCounts) {
@@ -70,7 +72,7 @@ TEST_F(AgainstSolver, AnAnalysisOnAnotherThreadBesideASearch) {
     int searches = 0;
     do {
         const RuleFlags rules = analysis::RulesOfIndex(searches++ % analysis::RULE_COMBINATIONS);
-        ASSERT_EQ(RunSearch(CLASSIC_LAYOUT, rules), Solved);
+        ASSERT_EQ(RunSearch(search, CLASSIC_LAYOUT, rules), Solved);
     } while (!done);
     worker.join();
     ASSERT_NE(classic, nullptr);
@@ -97,18 +99,18 @@ Edges Sorted(Edges edges) {
 // Every move of every layout by the solver's own move primitives on workBoard.
 Edges SolverMoves(const SetAnalysis &a, int push) {
     Edges edges;
-    activeRules = {0, push};
+    search.board.activeRules = {0, push};
     for (std::uint32_t i = 0; i < a.LayoutCount(); ++i) {
         const LayoutGrid layout = a.LayoutAt(i);
         for (int cell = 0; cell < LAYOUT_CELLS; ++cell) {
             if (!IsAnchorCode(layout[cell])) continue;
             for (int step : DIRECTION_STEPS) {
-                LayoutToMailbox(layout, workBoard);
-                movedCount = 0;
+                LayoutToMailbox(layout, search.board.workBoard);
+                search.board.movedCount = 0;
                 const int anchor = cellToMailbox[static_cast<std::size_t>(cell)];
-                if (!MovePiece(layout[cell], anchor, step, 1)) continue;
+                if (!MovePiece(search.board, layout[cell], anchor, step, 1)) continue;
                 LayoutGrid after;
-                MailboxToLayout(workBoard, after);
+                MailboxToLayout(search.board.workBoard, after);
                 edges.push_back({i, a.IndexOf(after), AnchorBitOfMailbox(anchor + step)});
             }
         }

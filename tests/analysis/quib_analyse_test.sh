@@ -94,7 +94,34 @@ for args in "--bogus" "--set 9,9,9" "--set 4,1" "--set 4,x,4" "--jobs 0" "--form
             "--set 4,1,4 --all-sets" "--plot" "$work/classic.txt --set 4,1,4" "$work/missing.txt"; do
   expect_status 2 "$analyse" $args
   [ -s "$work/err" ] || fail "no message for '$args'"
+  [ "$(wc -l <"$work/err")" -eq 1 ] || fail "not one line for '$args': $(cat "$work/err")"
 done
+
+# Options that contradict each other: one line naming both, status 2, nothing analysed or written.
+# The same option again with the same meaning is taken.
+while IFS='|' read -r args later earlier; do
+  expect_status 2 "$analyse" $args
+  expect_line "$work/err" "quib-analyse: '$later' contradicts '$earlier' (quib-analyse --help shows the usage)"
+  [ -s "$work/out" ] && fail "output for '$args'"
+done <<EOF2
+--all-rules --continuous|--continuous|--all-rules
+--push=no --all-rules|--push=no|--all-rules
+--format=tsv --format=json|--format=json|--format=tsv
+--plot $work/a.svg --plot $work/b.svg|--plot $work/b.svg|--plot $work/a.svg
+--set 4,1,4 --set=4,1,3|--set=4,1,3|--set 4,1,4
+--jobs 2 --jobs=3|--jobs=3|--jobs 2
+--continuous=yes --continuous=NO|--continuous=NO|--continuous=yes
+$work/classic.txt --all-sets|--all-sets|$work/classic.txt
+--all-sets --set 4,1,4|--all-sets|--set 4,1,4
+--set 4,1,4 $work/classic.txt|--set 4,1,4|$work/classic.txt
+--format=tsv --hardest|--hardest|--format=tsv
+EOF2
+[ -e "$work/a.svg" ] || [ -e "$work/b.svg" ] && fail "a plot was written by a refused run"
+expect_status 0 "$analyse" --set 4,1,4 --set=4,1,4 --format=tsv --format tsv --jobs 1 --jobs=1 --all-rules --all-rules \
+  --plot "$work/same.svg" --plot="$work/same.svg"
+[ "$(wc -l <"$work/out")" -eq 5 ] || fail "repeated options alike: $(cat "$work/out")"
+expect_status 0 "$analyse" --push --push=YES --continuous=No
+expect_line "$work/out" " 4  1  4  2  No    Yes       65,880      53,954      11,926       6,795   83        6      898"
 printf '|@@|\n|@@|\n|-x|\n|**|\n*..*\n' | expect_status 2 "$analyse" -
 expect_line "$work/err" "<stdin>:3:3: unknown symbol 'x', expected one of . * | - @"
 "$analyse" --set 0,0,1 >/dev/full 2>"$work/err"

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "report/layout_reader.h"
 
@@ -78,11 +79,11 @@ TEST(LayoutReader, BadPicturesNameLineAndColumn) {
         {"blanks beyond the bound", "|@@|\n|@@|" + std::string(MAX_LINE_CHARS, ' ') + "\n", 2, MAX_LINE_CHARS + 1,
          "longer than"},
         {"Rule line with a bad value", std::string(CLASSIC_PICTURE) + "Rule: Yes,Maybe\n", 6, 11, "Rule: X,Y"},
-        {"Rule line without a comma", std::string(CLASSIC_PICTURE) + "Rule: Yes No\n", 6, 10, "Rule: X,Y"},
+        {"Rule line without a comma", std::string(CLASSIC_PICTURE) + "Rule: Yes No\n", 6, 11, "Rule: X,Y"},
         {"Rule line with more", std::string(CLASSIC_PICTURE) + "Rule: No,No,Yes\n", 6, 12, "after the rules"},
         {"only blank lines", "\n\n\n", 4, 1, "no layout"},
-        {"blank lines beyond the bound", std::string(MAX_LEADING_BLANKS + 1, '\n') + CLASSIC_PICTURE,
-         MAX_LEADING_BLANKS + 1, 1, "more than 64 KiB of blank lines"},
+        {"blank lines beyond the bound", std::string(MAX_BLANKS + 1, '\n') + CLASSIC_PICTURE, MAX_BLANKS + 1, 1,
+         "more than 64 KiB of blank lines"},
         {"one-line code of four rows", "|@@|/|@@|/|--|/|**|\n", 1, 20, "4 of 5 rows"},
         {"one-line code of six rows", "|@@|/|@@|/|--|/|**|/*..*/....\n", 1, 25, "more than 5 rows"},
         {"one-line row of three", "|@@|/|@@|/|--|/|**/*..*\n", 1, 19, "row 4 has 3 symbols"},
@@ -104,32 +105,109 @@ TEST(LayoutReader, BadPicturesNameLineAndColumn) {
     }
 }
 
-TEST(LayoutReader, TheLineAfterThePictureSetsTheRulesWhenItIsARuleLine) {
+TEST(LayoutReader, TheRuleLineAfterThePicture) {
+    // What follows the picture: a Rule line sets the rules (found), any other line ends the text;
+    // a line that begins like a Rule line but is not one is refused at its line and column.
     struct Case {
-        std::string after;   // what follows the picture
-        int found;
-        RuleFlags rules;
+        std::string after;
+        int result;                 // LAYOUT_READ or LAYOUT_BAD
+        int found;                  // when read: a Rule line was found
+        RuleFlags rules;            // when found
+        std::size_t line, column;   // when refused
+        const char *words;          // part of the message, when refused
     } cases[] = {
-        {"Rule: Yes,Yes\nOptimal: 58 Steps.\n", 1, {1, 1}},
-        {"Rule: No,No\r\n", 1, {0, 0}},
-        {"Rule:No,Yes  ", 1, {0, 1}},
-        {"", 0, {}},
-        {"\nRule: Yes,Yes\n", 0, {}},   // only the line right after the picture counts
-        {"Optimal: 81 Steps.\n", 0, {}},
-        {"rule: yes,yes\n", 0, {}},
+        {"Rule: Yes,Yes\nOptimal: 58 Steps.\n", LAYOUT_READ, 1, {1, 1}, 0, 0, ""},
+        {"Rule: No,No\r\n", LAYOUT_READ, 1, {0, 0}, 0, 0, ""},
+        {"Rule:No,Yes  ", LAYOUT_READ, 1, {0, 1}, 0, 0, ""},
+        {"rule: Yes,Yes\n", LAYOUT_READ, 1, {1, 1}, 0, 0, ""},
+        {" Rule: Yes,Yes\n", LAYOUT_READ, 1, {1, 1}, 0, 0, ""},
+        {"\nRule: Yes,Yes\n", LAYOUT_READ, 1, {1, 1}, 0, 0, ""},
+        {"\n \r\n\t\nRule: Yes,No\n", LAYOUT_READ, 1, {1, 0}, 0, 0, ""},
+        {"Rule: yes,yes\n", LAYOUT_READ, 1, {1, 1}, 0, 0, ""},
+        {"\tRULE : YES , nO \r\n", LAYOUT_READ, 1, {1, 0}, 0, 0, ""},
+        {"", LAYOUT_READ, 0, {}, 0, 0, ""},
+        {"\n\n", LAYOUT_READ, 0, {}, 0, 0, ""},
+        {"Optimal: 81 Steps.\nRule: No,No\n", LAYOUT_READ, 0, {}, 0, 0, ""},   // the Rule line comes first
+        {"Canceled.\n", LAYOUT_READ, 0, {}, 0, 0, ""},
+        // The rest of a saved report, or the next picture of quib-analyse --hardest, is not judged.
+        {"Rule: Yes,Yes\nOptimal: 58 Steps.\nSolution:\nRule: No,No\n", LAYOUT_READ, 1, {1, 1}, 0, 0, ""},
+        {"Rule: No,No\n\n|@@.\n|@@*\n|--|\n|.||\n**|*\nRule: No,No\n", LAYOUT_READ, 1, {0, 0}, 0, 0, ""},
+        {"Rule: Yes,Maybe\n", LAYOUT_BAD, 0, {}, 6, 11, "Rule: X,Y"},
+        {"Rules: Yes,Yes\n", LAYOUT_BAD, 0, {}, 6, 5, "Rule: X,Y"},
+        {"Ruler of the board\n", LAYOUT_BAD, 0, {}, 6, 5, "Rule: X,Y"},
+        {"Rule Yes,Yes\n", LAYOUT_BAD, 0, {}, 6, 6, "Rule: X,Y"},
+        {"Rule: Yess,No\n", LAYOUT_BAD, 0, {}, 6, 7, "Rule: X,Y"},
+        {"Rule: Yes,Yes,\n", LAYOUT_BAD, 0, {}, 6, 14, "after the rules"},
+        {"\n\n rule: yes\n", LAYOUT_BAD, 0, {}, 8, 11, "Rule: X,Y"},
+        {"Rule: Yes,Yes\nRule: Yes,Yes\n", LAYOUT_BAD, 0, {}, 7, 1, "second Rule line"},
+        {"Rule: Yes,Yes\n\n  rule: no,no\n", LAYOUT_BAD, 0, {}, 8, 3, "second Rule line"},
+        {"Rule: Yes,Yes" + std::string(MAX_LINE_CHARS, ' ') + "\n",
+         LAYOUT_BAD,
+         0,
+         {},
+         6,
+         MAX_LINE_CHARS + 1,
+         "longer than"},
+        {std::string(MAX_BLANKS + 1, '\n') + "Rule: Yes,Yes\n",
+         LAYOUT_BAD,
+         0,
+         {},
+         6 + MAX_BLANKS,
+         1,
+         "more than 64 KiB of blank lines after the layout"},
     };
     for (const Case &c : cases) {
+        const std::string what = c.after.substr(0, 40);
         LayoutGrid layout{};
         LayoutError error{};
         PictureRules rules = {-1, {-1, -1}};
-        ASSERT_EQ(Read(CLASSIC_PICTURE + c.after, layout, error, &rules), LAYOUT_READ) << c.after << error.message;
+        ASSERT_EQ(Read(CLASSIC_PICTURE + c.after, layout, error, &rules), c.result) << what << error.message;
+        if (c.result == LAYOUT_BAD) {
+            EXPECT_EQ(error.line, c.line) << what;
+            EXPECT_EQ(error.column, c.column) << what;
+            EXPECT_NE(error.message.find(c.words), std::string::npos) << what << ": " << error.message;
+            continue;
+        }
         EXPECT_EQ(layout, CLASSIC_LAYOUT);
-        EXPECT_EQ(rules.found, c.found) << c.after;
+        EXPECT_EQ(rules.found, c.found) << what;
         if (c.found) {
-            EXPECT_EQ(rules.rules.continuousMovement, c.rules.continuousMovement) << c.after;
-            EXPECT_EQ(rules.rules.pushOthers, c.rules.pushOthers) << c.after;
+            EXPECT_EQ(rules.rules.continuousMovement, c.rules.continuousMovement) << what;
+            EXPECT_EQ(rules.rules.pushOthers, c.rules.pushOthers) << what;
         }
     }
+}
+
+TEST(LayoutReader, FromATerminalABlankLineEndsTheText) {
+    struct Case {
+        std::string after;
+        int found;
+        char next;   // the first character left unread
+    } cases[] = {
+        {"\nRule: No,No\n", 0, 'R'},
+        {"Rule: No,No\n\nRule: Yes,Yes\n", 1, 'R'},
+        {"Rule: No,No\nOptimal: 116 Steps.\nSolution:\n", 1, 'S'},
+    };
+    for (const Case &c : cases) {
+        const std::string text = CLASSIC_PICTURE + c.after;
+        std::FILE *in = fmemopen(const_cast<char *>(text.data()), text.size(), "rb");
+        ASSERT_NE(in, nullptr);
+        LayoutGrid layout{};
+        LayoutError error{};
+        PictureRules rules = {-1, {-1, -1}};
+        EXPECT_EQ(ReadLayoutPicture(in, layout, error, &rules, nullptr, SOURCE_TERMINAL), LAYOUT_READ) << error.message;
+        EXPECT_EQ(rules.found, c.found) << c.after;
+        if (c.found) { EXPECT_EQ(rules.rules.continuousMovement, 0) << c.after; }
+        EXPECT_EQ(std::getc(in), c.next) << c.after << ": read too far or not far enough";
+        std::fclose(in);
+    }
+}
+
+TEST(LayoutReader, YesAndNoInAnyCase) {
+    const std::pair<const char *, int> words[] = {
+        {"Yes", 1}, {"yes", 1}, {"YES", 1},   {" yEs\t", 1}, {"No", 0},   {"no", 0}, {" NO ", 0},
+        {"", -1},   {"y", -1},  {"Yess", -1}, {"no,", -1},   {"n o", -1}, {"1", -1}, {"ja", -1},
+    };
+    for (const auto &[word, value] : words) EXPECT_EQ(RuleWordValue(word), value) << '"' << word << '"';
 }
 
 namespace {
@@ -189,18 +267,18 @@ TEST(LayoutReader, AnOverlongLineIsRefusedAtOnceWhateverItsLength) {
 TEST(LayoutReader, TheStopFlagEndsAnEndlessRead) {
     std::atomic<int> stop{0};
     // Blank lines, stopped well within their bound, as Ctrl-C on a slow pipe would.
-    Generated g = {UINT64_MAX / 2, "\n", "", 64 * BUDGET, MAX_LEADING_BLANKS / 8, &stop};
+    Generated g = {UINT64_MAX / 2, "\n", "", 64 * BUDGET, MAX_BLANKS / 8, &stop};
     std::FILE *in = OpenGenerated(g);
     ASSERT_NE(in, nullptr);
     LayoutGrid layout{};
     LayoutError error{};
     EXPECT_EQ(ReadLayoutPicture(in, layout, error, nullptr, &stop), LAYOUT_INTERRUPTED);
     std::fclose(in);
-    EXPECT_LT(g.given, MAX_LEADING_BLANKS / 4) << "read on long after the stop";
+    EXPECT_LT(g.given, MAX_BLANKS / 4) << "read on long after the stop";
 }
 
 TEST(LayoutReader, AReadErrorIsNotABadLayout) {
-    Generated g = {UINT64_MAX / 2, "\n", "", MAX_LEADING_BLANKS / 8};   // fails within the blank lines
+    Generated g = {UINT64_MAX / 2, "\n", "", MAX_BLANKS / 8};   // fails within the blank lines
     std::FILE *in = OpenGenerated(g);
     ASSERT_NE(in, nullptr);
     LayoutGrid layout{};
@@ -227,8 +305,7 @@ TEST(LayoutReader, EndlessBlankLinesEndByThemselves) {
     // Within the bound, blank lines before a picture still do not matter.
     LayoutGrid layout{};
     LayoutError error{};
-    ASSERT_EQ(Read(std::string(MAX_LEADING_BLANKS, '\n') + CLASSIC_PICTURE, layout, error), LAYOUT_READ)
-        << error.message;
+    ASSERT_EQ(Read(std::string(MAX_BLANKS, '\n') + CLASSIC_PICTURE, layout, error), LAYOUT_READ) << error.message;
     EXPECT_EQ(layout, CLASSIC_LAYOUT);
 }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "report/report.h"
+#include "solver/search_context.h"
 #include "solver/solver.h"
 
 namespace {
@@ -188,12 +189,14 @@ TEST(QuibSolve, NoArgumentSolvesTheClassicLayoutUnderTheDefaultRules) {
     EXPECT_EQ(run.err, "");
 
     // The same text the window gets from the same search.
-    ASSERT_EQ(AllocateSolverMemory(nullptr, nullptr), 1);
+    SearchContext search;
+    ASSERT_EQ(AllocateSolverMemory(search, nullptr, nullptr), 1);
     const RuleFlags rules = {1, 0};
-    const SolveResult result = RunSearch(CLASSIC_LAYOUT, rules);
-    EXPECT_EQ(run.out, WithoutCarriageReturns(ComposeReport(REPORT_SOLVER, CLASSIC_LAYOUT, rules, result,
-                                                            solutionLength, firstNode, goalNode)));
-    FreeSolverMemory();
+    const SolveResult result = RunSearch(search, CLASSIC_LAYOUT, rules);
+    EXPECT_EQ(run.out, WithoutCarriageReturns(
+                           ComposeReport(REPORT_SOLVER, CLASSIC_LAYOUT, rules, result, search.solutionLength,
+                                         NodePath{search.nodePool, POOL_SLOTS, search.firstNode, search.goalNode})));
+    FreeSolverMemory(search);
 }
 
 TEST(QuibSolve, RuleOptionsAndStatistics) {
@@ -397,5 +400,72 @@ TEST(QuibSolve, NamesInMessagesAreQuotedOnOneLine) {
         unlink(path.c_str());
     }
     const Outcome option = RunTool({"--pu\nsh"});
-    EXPECT_TRUE(option.err.starts_with("quib-solve: unknown option '--pu'$'\\n''sh'\n")) << option.err;
+    EXPECT_TRUE(option.err.starts_with("quib-solve: unknown option '--pu'$'\\n''sh' ")) << option.err;
+    EXPECT_EQ(std::count(option.err.begin(), option.err.end(), '\n'), 1) << option.err;
+}
+
+TEST(QuibSolve, LooseRuleLinesGiveTheirRulesOrAreRefusedWithTheirPlace) {
+    // Each variant either solves the classic layout under Yes,Yes (58 steps) or is refused at its
+    // line and column; none falls back to the default rules (81 steps) without a word.
+    const std::string picture = "|@@|\n|@@|\n|--|\n|**|\n*..*\n";
+    struct Case {
+        std::string after;     // what follows the picture in the file
+        std::string refused;   // empty: solved under Yes,Yes; else stderr's start after the file name
+    } cases[] = {
+        {"Rule: Yes,Yes\n", ""},
+        {"rule: Yes,Yes\n", ""},
+        {" Rule: Yes,Yes\n", ""},
+        {"\nRule: Yes,Yes\n", ""},
+        {"Rule: yes,yes\n", ""},
+        {"RULE :YES, YES\r\nOptimal: 58 Steps.\r\n", ""},
+        {"Rule: Yes,Yes\nRule: Yes,Yes\n", ":7:1: a second Rule line"},
+        {"Rule: Yes,Yes\n\nRule: No,No\n", ":8:1: a second Rule line"},
+        {"Rule: Yes,Maybe\n", ":6:11: a Rule line is"},
+        {"Rules: Yes,Yes\n", ":6:5: a Rule line is"},
+    };
+    for (const Case &c : cases) {
+        const std::string path = WriteFile("loose", picture + c.after);
+        const Outcome run = RunTool({path});
+        EXPECT_EQ(run.out.find("Optimal: 81 Steps."), std::string::npos) << c.after;
+        if (c.refused.empty()) {
+            EXPECT_EQ(run.status, 0) << c.after << run.err;
+            EXPECT_TRUE(run.out.starts_with(picture + "Rule: Yes,Yes\nOptimal: 58 Steps.\n")) << c.after << run.out;
+        } else {
+            EXPECT_EQ(run.status, 2) << c.after;
+            EXPECT_TRUE(run.err.starts_with(path + c.refused)) << c.after << run.err;
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+            EXPECT_EQ(run.out, "");
+        }
+    }
+}
+
+TEST(QuibSolve, RuleOptionsInAnyCaseAndRepeatedOnlyAlike) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string expected;   // in stdout when solved, the start of stderr when refused
+    } cases[] = {
+        {{"--continuous=YES", "--push=Yes"}, 0, "Rule: Yes,Yes\nOptimal: 58 Steps.\n"},
+        {{"--continuous=No"}, 0, "Rule: No,No\nOptimal: 116 Steps.\n"},
+        {{"--push= yes "}, 0, "Rule: Yes,Yes\nOptimal: 58 Steps.\n"},
+        {{"--push", "--push=YES", "--stats", "--stats"}, 0, "Rule: Yes,Yes\nOptimal: 58 Steps.\n"},
+        {{"--push=yes", "--push=no"}, 2, "quib-solve: '--push=no' contradicts '--push=yes'"},
+        {{"--continuous=no", "--continuous"}, 2, "quib-solve: '--continuous' contradicts '--continuous=no'"},
+        {{"--push=ja"}, 2, "quib-solve: bad value in '--push=ja': yes or no expected"},
+    };
+    for (const Case &c : cases) {
+        const Outcome run = RunTool(c.args);
+        EXPECT_EQ(run.status, c.status) << c.expected << run.err;
+        if (c.status == 0) {
+            EXPECT_NE(run.out.find(c.expected), std::string::npos) << run.out;
+        } else {
+            EXPECT_TRUE(run.err.starts_with(c.expected)) << run.err;
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+            EXPECT_EQ(run.out, "");
+        }
+    }
+    // An option still wins over the picture's Rule line, in any case of its value.
+    const std::string saved = WriteFile("yesyes", "|@@|\n|@@|\n|--|\n|**|\n*..*\nRule: Yes,Yes\n");
+    const Outcome overridden = RunTool({"--continuous=No", saved});
+    EXPECT_NE(overridden.out.find("Rule: No,Yes\nOptimal: 76 Steps.\n"), std::string::npos) << overridden.out;
 }

@@ -111,7 +111,17 @@ for program in "${programs[@]}"; do
         sed 's/^[^-]*//' | sort -u); do
         grep -q -- "$option" <<<"$text" || fail "$program(1) does not mention $option"
     done
+    # What every page tells: the Rule line, the one-line code, and the other programs under SEE ALSO.
+    grep -qF 'Rule: X,Y' <<<"$text" || fail "$program(1) does not tell of the Rule line"
+    grep -qF '|@@|/|@@|/|--|/|**|/*..*' <<<"$text" || fail "$program(1) does not show the one-line code"
+    see_also=$(sed -n '/^SEE ALSO$/,/^[A-Z]/p' <<<"$text")
+    for other in "${programs[@]}"; do
+        [ "$other" = "$program" ] || grep -qF "$other(1)" <<<"$see_also" ||
+            fail "$program(1) does not name $other(1) under SEE ALSO"
+    done
 done
+grep -qx 'THE BOARD MENU' <<<"$(LC_ALL=C.UTF-8 man -l "$contents/usr/share/man/man1/quib.1.gz" 2>/dev/null)" ||
+    fail "quib(1) has no section on the board menu"
 
 # The packaged solver runs from where the package puts it.
 "$contents/usr/games/quib-solve" | grep -qx 'Optimal: 81 Steps.' || fail "the packaged quib-solve does not solve"

@@ -21,6 +21,7 @@ TEST_F(DialogTest, MessageBoxesGoToTheHandlerAsRawBytes) {
     Open();
     boxes.clear();
     SetMessageBoxHandler(RecordBox);
+    // The box handler gets the bytes as given (Shift-JIS: 解けました。, Trandelソ).
     ShowMessageBox(dialog, "\x89\xf0\x82\xaf\x82\xdc\x82\xb5\x82\xbd\x81\x42", "Trandel\x83\x5c", BOX_INFORMATION);
     ShowMessageBox(nullptr, "Out of memory.", "Trandel Solver", BOX_NO_ICON);
     workerDialog = dialog;
@@ -39,17 +40,17 @@ TEST_F(DialogTest, MessageBoxesGoToTheHandlerAsRawBytes) {
 TEST(Clipboard, TextRoundTripsWithUnixLineEnds) {
     ASSERT_EQ(SetClipboardText("Steps: 81\r\n 1: B5 up\r\n\r\nend"), 1);
     EXPECT_EQ(ClipboardTextForTest(), "Steps: 81\n 1: B5 up\n\nend");
-    ASSERT_EQ(SetClipboardText("\x83\x5c\x83\x8b"), 1);
-    EXPECT_EQ(ClipboardTextForTest(), "\u30bd\u30eb");
+    ASSERT_EQ(SetClipboardText("\x83\x5c\x83\x8b"), 1);   // ソル in Shift-JIS
+    EXPECT_EQ(ClipboardTextForTest(), "ソル");
 }
 
 TEST(Clipboard, ReadAsUtf8) {
     ASSERT_EQ(SetClipboardText("\x83\x5c\x83\x8b\r\n|@@|"), 1);
     char buffer[32];
     ASSERT_EQ(GetClipboardUtf8(buffer, sizeof buffer), 11);
-    EXPECT_STREQ(buffer, "\u30bd\u30eb\n|@@|");
+    EXPECT_STREQ(buffer, "ソル\n|@@|");
     EXPECT_EQ(GetClipboardUtf8(buffer, 4), 3);   // cut to size - 1 bytes
-    EXPECT_STREQ(buffer, "\u30bd");
+    EXPECT_STREQ(buffer, "ソ");
 }
 
 TEST(Text, Utf8ToAnsiKeepsWhatShiftJisHas) {

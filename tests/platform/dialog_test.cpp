@@ -75,15 +75,15 @@ TEST_F(DialogTest, WindowIsCentredWithItsTopLeftOnTheScreen) {
 
 TEST_F(DialogTest, ShiftJisTextsShowAsUnicode) {
     Open();
-    // "Trandel" + katakana "soru-ba-" and the Japanese for "Play" in Shift-JIS.
+    // Shift-JIS bytes in (a decoder's input is bytes), the characters out.
     SetControlText(dialog, T_LABEL, "Trandel\x83\x5c\x83\x8b\x83\x6f\x81\x5b");
     SetControlText(dialog, T_RADIO_B, "\x83\x76\x83\x8c\x83\x43");
     SetControlText(dialog, T_GROUP, "\x83\x81\x83\x6a\x83\x85\x81\x5b");
     SetWindowCaption(dialog, "Trandel\x83\x5c\x83\x8b\x83\x6f\x81\x5b");
-    EXPECT_EQ(ControlTextUtf8(dialog, T_LABEL), "Trandel\u30bd\u30eb\u30d0\u30fc");
-    EXPECT_EQ(ControlTextUtf8(dialog, T_RADIO_B), "\u30d7\u30ec\u30a4");
-    EXPECT_EQ(ControlTextUtf8(dialog, T_GROUP), "\u30e1\u30cb\u30e5\u30fc");
-    EXPECT_EQ(WindowCaptionUtf8(dialog), "Trandel\u30bd\u30eb\u30d0\u30fc");
+    EXPECT_EQ(ControlTextUtf8(dialog, T_LABEL), "Trandelソルバー");
+    EXPECT_EQ(ControlTextUtf8(dialog, T_RADIO_B), "プレイ");
+    EXPECT_EQ(ControlTextUtf8(dialog, T_GROUP), "メニュー");
+    EXPECT_EQ(WindowCaptionUtf8(dialog), "Trandelソルバー");
     SetControlText(dialog, T_REPORT, "a\\b\r\nc~d\r\n");
     EXPECT_EQ(ControlTextUtf8(dialog, T_REPORT), "a\\b\nc~d\n");
 }

@@ -20,7 +20,7 @@ const std::vector<std::string> AFTER_MOVE = {"....", "....", ".@@.", ".@@.", ".*
 const std::vector<std::string> UNSOLVABLE = {"@@--", "@@--", "----", "----", "--.."};
 
 int SearchSteps(const LayoutGrid &layout, RuleFlags rules) {
-    return RunSearch(layout, rules) == Solved ? solutionLength : -1;
+    return RunSearch(search, layout, rules) == Solved ? search.solutionLength : -1;
 }
 
 using HintSearch = SolverMemory;
@@ -31,17 +31,17 @@ TEST_F(HintSearch, FromTheClassicStartItIsTheOptimumUnderEveryRule) {
         int steps;
     };
     for (const Case &c : {Case{{0, 0}, 116}, Case{{1, 0}, 81}, Case{{0, 1}, 76}, Case{{1, 1}, 58}}) {
-        const HintOutcome hint = SearchHint(CLASSIC_LAYOUT, c.rules, 0);
+        const HintOutcome hint = SearchHint(search, CLASSIC_LAYOUT, c.rules, 0);
         EXPECT_EQ(hint.result, Solved);
         EXPECT_EQ(hint.stepsLeft, c.steps);
         // The move is a single-cell move of a piece of the layout, and it can be made.
         ASSERT_GT(hint.moveFrom, 0);
         const int code = CLASSIC_LAYOUT[mailboxToCell[hint.moveFrom]];
         EXPECT_TRUE(IsAnchorCode(code));
-        LayoutToMailbox(CLASSIC_LAYOUT, workBoard);
-        activeRules = c.rules;
-        movedCount = 0;
-        EXPECT_TRUE(MovePiece(code, hint.moveFrom, hint.moveTo - hint.moveFrom, 1));
+        LayoutToMailbox(CLASSIC_LAYOUT, search.board.workBoard);
+        search.board.activeRules = c.rules;
+        search.board.movedCount = 0;
+        EXPECT_TRUE(MovePiece(search.board, code, hint.moveFrom, hint.moveTo - hint.moveFrom, 1));
     }
 }
 
@@ -52,7 +52,7 @@ TEST_F(HintSearch, TheLastMovedPieceMovesOnWithoutAStep) {
     const int plainSteps = SearchSteps(position, continuous);
     ASSERT_LT(backSteps, plainSteps);
 
-    const HintOutcome hint = SearchHint(position, continuous, cellToMailbox[B5]);
+    const HintOutcome hint = SearchHint(search, position, continuous, cellToMailbox[B5]);
     EXPECT_EQ(hint.result, Solved);
     EXPECT_EQ(hint.moveFrom, cellToMailbox[B5]);
     EXPECT_EQ(hint.moveTo, cellToMailbox[A5]);
@@ -62,15 +62,15 @@ TEST_F(HintSearch, TheLastMovedPieceMovesOnWithoutAStep) {
     EXPECT_EQ(hint.path[1], cellToMailbox[A5]);
 
     // Without a last move, or without continuous movement, the first step is charged.
-    EXPECT_EQ(SearchHint(position, continuous, 0).stepsLeft, plainSteps);
+    EXPECT_EQ(SearchHint(search, position, continuous, 0).stepsLeft, plainSteps);
     const RuleFlags single{0, 0};
-    EXPECT_EQ(SearchHint(position, single, cellToMailbox[B5]).stepsLeft, SearchSteps(position, single));
+    EXPECT_EQ(SearchHint(search, position, single, cellToMailbox[B5]).stepsLeft, SearchSteps(position, single));
 }
 
 TEST_F(HintSearch, ThePathIsTheWholeFirstStepOfThePiece) {
     // The big piece alone at A1: one step of four moves under continuous movement, one move else.
     const LayoutGrid alone = LayoutFromPicture({"@@..", "@@..", "....", "....", "...."});
-    const HintOutcome run = SearchHint(alone, RuleFlags{1, 0}, 0);
+    const HintOutcome run = SearchHint(search, alone, RuleFlags{1, 0}, 0);
     ASSERT_EQ(run.result, Solved);
     EXPECT_EQ(run.stepsLeft, 1);
     ASSERT_EQ(run.pathLength, 5);
@@ -81,19 +81,19 @@ TEST_F(HintSearch, ThePathIsTheWholeFirstStepOfThePiece) {
         const int step = run.path[i] - run.path[i - 1];
         EXPECT_TRUE(step == STEP_UP || step == STEP_DOWN || step == STEP_LEFT || step == STEP_RIGHT) << i;
     }
-    const HintOutcome single = SearchHint(alone, RuleFlags{0, 0}, 0);
+    const HintOutcome single = SearchHint(search, alone, RuleFlags{0, 0}, 0);
     ASSERT_EQ(single.pathLength, 2);
     EXPECT_EQ(single.path[0], single.moveFrom);
     EXPECT_EQ(single.path[1], single.moveTo);
 }
 
 TEST_F(HintSearch, AnUnsolvableOrCancelledSearchNamesNoMove) {
-    const HintOutcome unsolvable = SearchHint(LayoutFromPicture(UNSOLVABLE), RuleFlags{1, 0}, 0);
+    const HintOutcome unsolvable = SearchHint(search, LayoutFromPicture(UNSOLVABLE), RuleFlags{1, 0}, 0);
     EXPECT_EQ(unsolvable.result, Unsolvable);
     EXPECT_EQ(unsolvable.moveFrom, 0);
     EXPECT_EQ(unsolvable.pathLength, 0);
-    cancelRequested = 1;
-    const HintOutcome cancelled = SearchHint(CLASSIC_LAYOUT, RuleFlags{1, 0}, 0);
+    search.cancelRequested = 1;
+    const HintOutcome cancelled = SearchHint(search, CLASSIC_LAYOUT, RuleFlags{1, 0}, 0);
     EXPECT_EQ(cancelled.result, Canceled);
     EXPECT_EQ(cancelled.moveFrom, 0);
 }

@@ -62,52 +62,46 @@ TEST(MoveOrigin, OneCandidatePerKindAndDirection) {
          0},
         {"no piece at to", {"*...", "....", "....", "....", "...."}, {".*..", "....", "....", "....", "...."}, 7, 0},
     };
-    activeRules = {0, 0};
-    for (const Case &c : cases) EXPECT_EQ(FindMoveOrigin(Board(c.before), Board(c.after), c.to), c.expected) << c.name;
+    for (const Case &c : cases)
+        EXPECT_EQ(FindMoveOrigin(Board(c.before), Board(c.after), c.to, {0, 0}), c.expected) << c.name;
 }
 
 TEST(MoveOrigin, PushedPieceOfTheSameKindIsNotTakenForTheMovedOne) {
     // Verticals C1-C2 and D2-D3; the one at D2 moves left to C2 and pushes the other to B1.
     const MailboxBoard before = Board({"..|.", "..||", "...|", "....", "...."});
     const MailboxBoard after = Board({".|..", ".||.", "..|.", "....", "...."});
-    activeRules = {0, 1};
-    workBoard = EmptyMailboxBoard();
-    const MailboxBoard shown = workBoard;
-    movedCount = 0;
-    EXPECT_EQ(FindMoveOrigin(before, after, 12), 13);
-    EXPECT_EQ(workBoard, shown) << "the check leaves workBoard as it was";
-    EXPECT_EQ(movedCount, 0);
+    EXPECT_EQ(FindMoveOrigin(before, after, 12, {0, 1}), 13);
 }
 
 TEST(MoveOrigin, IndicesOffTheBoardGiveNoOrigin) {
     const MailboxBoard board = Board({"*...", "....", "....", "....", "...."});
-    for (int to : {-40, -1, 0, 4, 33, 34, 35, 200}) EXPECT_EQ(FindMoveOrigin(board, board, to), 0) << to;
+    for (int to : {-40, -1, 0, 4, 33, 34, 35, 200}) EXPECT_EQ(FindMoveOrigin(board, board, to, {0, 1}), 0) << to;
 }
 
 TEST_F(Path, LongChainIsLinkedFromTheStartWithoutRecursion) {
     // A small piece going back and forth between A1 and B1, 300,000 moves: deep enough to
     // overflow the call stack of a recursive linker.
     constexpr int MOVES = 300000;
-    pieceRanges = {0, 1, 1, 1, 1};
+    search.pieceRanges = {0, 1, 1, 1, 1};
     for (int i = 0; i <= MOVES; ++i) {
-        SearchNode &n = nodePool[i];
+        SearchNode &n = search.nodePool[i];
         n.piecePos[0] = static_cast<std::int8_t>(i % 2 == 0 ? 5 : 6);
         n.lastMoved = static_cast<std::int8_t>(i == 0 ? 0 : n.piecePos[0]);
         n.cost = i;
         n.parent = i == 0 ? NO_NODE : static_cast<NodeRef>(i - 1);
         n.next = 12345;   // garbage, as a search leaves it
     }
-    firstNode = 0;
-    goalNode = MOVES;
-    LinkSolutionPath();
+    search.firstNode = 0;
+    search.goalNode = MOVES;
+    LinkSolutionPath(search);
     for (int i = 0; i < MOVES; ++i) {
-        const SearchNode &n = nodePool[i];
+        const SearchNode &n = search.nodePool[i];
         ASSERT_EQ(n.next, static_cast<NodeRef>(i + 1));
         ASSERT_EQ(n.moveFrom, i % 2 == 0 ? 5 : 6) << i;
         ASSERT_EQ(n.moveTo, i % 2 == 0 ? 6 : 5) << i;
-        ASSERT_EQ(n.moveTo, nodePool[i + 1].piecePos[0]);
+        ASSERT_EQ(n.moveTo, search.nodePool[i + 1].piecePos[0]);
     }
-    EXPECT_EQ(nodePool[MOVES].next, NO_NODE);
-    EXPECT_EQ(nodePool[MOVES].moveFrom, 0);
-    EXPECT_EQ(nodePool[MOVES].moveTo, 0);
+    EXPECT_EQ(search.nodePool[MOVES].next, NO_NODE);
+    EXPECT_EQ(search.nodePool[MOVES].moveFrom, 0);
+    EXPECT_EQ(search.nodePool[MOVES].moveTo, 0);
 }

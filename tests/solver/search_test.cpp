@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "solver/moves.h"
-#include "model/core_state.h"
+#include "solver/search_context.h"
 #include "solver/store.h"
 #include "solver_fixture.h"
 
@@ -14,25 +14,25 @@ class Search : public SolverMemory {};
 // Replays the linked path on workBoard: each node's move, made with the whole-piece move of its
 // piece at moveFrom, must give exactly the next node's position.
 void ExpectPathReplays(const RuleFlags &rules) {
-    activeRules = rules;
-    for (NodeRef n = firstNode; n != goalNode; n = nodePool[n].next) {
-        const SearchNode &node = nodePool[n];
+    search.board.activeRules = rules;
+    for (NodeRef n = search.firstNode; n != search.goalNode; n = search.nodePool[n].next) {
+        const SearchNode &node = search.nodePool[n];
         ASSERT_NE(node.next, NO_NODE);
         const int step = node.moveTo - node.moveFrom;
         ASSERT_TRUE(step == STEP_UP || step == STEP_DOWN || step == STEP_LEFT || step == STEP_RIGHT)
             << SquareNameOfMailbox(node.moveFrom) << " to " << SquareNameOfMailbox(node.moveTo);
-        workBoard = EmptyMailboxBoard();
-        DecodeNode(workBoard, node, pieceRanges);
-        movedCount = 0;
-        ASSERT_EQ(MovePiece(workBoard[node.moveFrom], node.moveFrom, step, 1), 1);
+        search.board.workBoard = EmptyMailboxBoard();
+        DecodeNode(search.board.workBoard, node, search.pieceRanges);
+        search.board.movedCount = 0;
+        ASSERT_EQ(MovePiece(search.board, search.board.workBoard[node.moveFrom], node.moveFrom, step, 1), 1);
         std::int8_t after[MAX_PIECES] = {};
-        EncodePosition(workBoard, pieceRanges, after);
-        ASSERT_TRUE(SamePosition(after, nodePool[node.next].piecePos, pieceRanges.pieceCount))
+        EncodePosition(search.board.workBoard, search.pieceRanges, after);
+        ASSERT_TRUE(SamePosition(after, search.nodePool[node.next].piecePos, search.pieceRanges.pieceCount))
             << "move " << SquareNameOfMailbox(node.moveFrom) << " " << SquareNameOfMailbox(node.moveTo);
     }
-    EXPECT_EQ(nodePool[goalNode].next, NO_NODE);
-    EXPECT_EQ(nodePool[goalNode].moveFrom, 0);
-    EXPECT_EQ(nodePool[goalNode].moveTo, 0);
+    EXPECT_EQ(search.nodePool[search.goalNode].next, NO_NODE);
+    EXPECT_EQ(search.nodePool[search.goalNode].moveFrom, 0);
+    EXPECT_EQ(search.nodePool[search.goalNode].moveTo, 0);
 }
 
 std::vector<std::string> Head(const std::vector<std::string> &v, size_t n) {
@@ -65,9 +65,9 @@ TEST_F(Search, ClassicLayoutUnderEveryRuleCombination) {
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "continuous " << c.rules.continuousMovement << ", push "
                                         << c.rules.pushOthers);
-        ASSERT_EQ(RunSearch(CLASSIC_LAYOUT, c.rules), Solved);
-        EXPECT_EQ(solutionLength, c.steps);
-        EXPECT_EQ(nodeCount, c.stored);
+        ASSERT_EQ(RunSearch(search, CLASSIC_LAYOUT, c.rules), Solved);
+        EXPECT_EQ(search.solutionLength, c.steps);
+        EXPECT_EQ(search.nodeCount, c.stored);
         const std::vector<std::string> steps = PathSteps(c.rules.continuousMovement);
         EXPECT_EQ(PathMoves().size(), c.moves);
         EXPECT_EQ(steps.size(), static_cast<size_t>(c.steps)) << "steps grouped as the report groups them";
@@ -81,24 +81,24 @@ TEST_F(Search, LockedLayoutIsUnsolvableUnderEveryRuleCombination) {
     for (int continuous = 0; continuous < 2; ++continuous) {
         for (int push = 0; push < 2; ++push) {
             SCOPED_TRACE(testing::Message() << "continuous " << continuous << ", push " << push);
-            EXPECT_EQ(RunSearch(LOCKED_LAYOUT, {continuous, push}), Unsolvable);
-            EXPECT_EQ(solutionLength, NO_SOLUTION);
-            EXPECT_EQ(goalNode, NO_NODE);
-            EXPECT_GT(nodeCount, 1) << "the search was exhaustive, not refused";
+            EXPECT_EQ(RunSearch(search, LOCKED_LAYOUT, {continuous, push}), Unsolvable);
+            EXPECT_EQ(search.solutionLength, NO_SOLUTION);
+            EXPECT_EQ(search.goalNode, NO_NODE);
+            EXPECT_GT(search.nodeCount, 1) << "the search was exhaustive, not refused";
         }
     }
 }
 
 TEST_F(Search, StartOnTheGoalIsSolvedWithNoMoves) {
     const LayoutGrid layout = LayoutFromPicture({"|**|", "|..|", "*--*", "*@@*", "*@@*"});
-    ASSERT_EQ(RunSearch(layout, {1, 1}), Solved);
-    EXPECT_EQ(solutionLength, 0);
-    EXPECT_EQ(nodeCount, 1);
-    EXPECT_EQ(firstNode, goalNode);
-    EXPECT_EQ(nodePool[firstNode].next, NO_NODE);
-    EXPECT_EQ(nodePool[firstNode].moveFrom, 0);
-    EXPECT_EQ(nodePool[firstNode].moveTo, 0);
-    EXPECT_EQ(nodePool[firstNode].parent, NO_NODE);
+    ASSERT_EQ(RunSearch(search, layout, {1, 1}), Solved);
+    EXPECT_EQ(search.solutionLength, 0);
+    EXPECT_EQ(search.nodeCount, 1);
+    EXPECT_EQ(search.firstNode, search.goalNode);
+    EXPECT_EQ(search.nodePool[search.firstNode].next, NO_NODE);
+    EXPECT_EQ(search.nodePool[search.firstNode].moveFrom, 0);
+    EXPECT_EQ(search.nodePool[search.firstNode].moveTo, 0);
+    EXPECT_EQ(search.nodePool[search.firstNode].parent, NO_NODE);
 }
 
 TEST_F(Search, FewerThanTwoEmptyCellsIsUnsolvableWithoutTouchingTheStore) {
@@ -107,19 +107,19 @@ TEST_F(Search, FewerThanTwoEmptyCellsIsUnsolvableWithoutTouchingTheStore) {
         LayoutFromPicture({"|@@|", "|@@|", "|--|", "|**|", "****"}),   // none
     };
     for (const LayoutGrid &layout : layouts) {
-        nodeCount = 4321;
-        solutionLength = 55;
-        goalNode = 77;
-        firstNode = 88;
-        nodePool[0].cost = 1234;
-        levelFill[0] = 9;
-        EXPECT_EQ(RunSearch(layout, {1, 0}), Unsolvable);
-        EXPECT_EQ(nodeCount, 4321);
-        EXPECT_EQ(solutionLength, 55);
-        EXPECT_EQ(goalNode, 77u);
-        EXPECT_EQ(firstNode, 88u);
-        EXPECT_EQ(nodePool[0].cost, 1234);
-        EXPECT_EQ(levelFill[0], 9);
+        search.nodeCount = 4321;
+        search.solutionLength = 55;
+        search.goalNode = 77;
+        search.firstNode = 88;
+        search.nodePool[0].cost = 1234;
+        search.levelFill[0] = 9;
+        EXPECT_EQ(RunSearch(search, layout, {1, 0}), Unsolvable);
+        EXPECT_EQ(search.nodeCount, 4321);
+        EXPECT_EQ(search.solutionLength, 55);
+        EXPECT_EQ(search.goalNode, 77u);
+        EXPECT_EQ(search.firstNode, 88u);
+        EXPECT_EQ(search.nodePool[0].cost, 1234);
+        EXPECT_EQ(search.levelFill[0], 9);
     }
 }
 
@@ -132,8 +132,8 @@ TEST_F(Search, BrokenOrOversizedLayoutsAreRefused) {
     seventeenPieces[14] = BigTopRight;
     seventeenPieces[17] = BigBottomLeft;
     seventeenPieces[18] = BigBottomRight;
-    EXPECT_EQ(RunSearch(loneBottom, {0, 1}), Unsolvable);
-    EXPECT_EQ(RunSearch(seventeenPieces, {0, 0}), Unsolvable);
+    EXPECT_EQ(RunSearch(search, loneBottom, {0, 1}), Unsolvable);
+    EXPECT_EQ(RunSearch(search, seventeenPieces, {0, 0}), Unsolvable);
 }
 
 TEST_F(Search, ASearchAfterAnythingGivesTheResultOfAFreshOne) {
@@ -145,47 +145,47 @@ TEST_F(Search, ASearchAfterAnythingGivesTheResultOfAFreshOne) {
         {"nothing", [] {}},
         {"a larger search",
          [] {
-             RunSearch(CLASSIC_LAYOUT, {1, 1});
+             RunSearch(search, CLASSIC_LAYOUT, {1, 1});
          }},
         {"an unsolvable search",
          [] {
-             RunSearch(LOCKED_LAYOUT, {0, 0});
+             RunSearch(search, LOCKED_LAYOUT, {0, 0});
          }},
         {"a played game",
          [] {
              // The move record of a game: node k in slot k, linked both ways.
              for (int k = 0; k < 500; ++k) {
-                 nodePool[k] = nodePool[k % 7];
-                 nodePool[k].parent = k == 0 ? NO_NODE : static_cast<NodeRef>(k - 1);
-                 nodePool[k].next = static_cast<NodeRef>(k + 1);
+                 search.nodePool[k] = search.nodePool[k % 7];
+                 search.nodePool[k].parent = k == 0 ? NO_NODE : static_cast<NodeRef>(k - 1);
+                 search.nodePool[k].next = static_cast<NodeRef>(k + 1);
              }
-             nodeCount = 500;
-             firstNode = 0;
+             search.nodeCount = 500;
+             search.firstNode = 0;
          }},
         {"garbage everywhere",
          [] {
-             std::memset(static_cast<void *>(nodePool), 0x5a, sizeof(SearchNode) * 100000);
-             std::memset(static_cast<void *>(storeIndex), 0xa5, sizeof(std::uint64_t) * STORE_INDEX_ENTRIES);
-             levelFill[1] = 12345;
-             levelRead[0] = 999;
-             currentLevel = 1;
-             nextLevel = 0;
+             std::memset(static_cast<void *>(search.nodePool), 0x5a, sizeof(SearchNode) * 100000);
+             std::memset(static_cast<void *>(search.storeIndex), 0xa5, sizeof(std::uint64_t) * STORE_INDEX_ENTRIES);
+             search.levelFill[1] = 12345;
+             search.levelRead[0] = 999;
+             search.currentLevel = 1;
+             search.nextLevel = 0;
          }},
     };
     for (const Earlier &e : earlier) {
         SCOPED_TRACE(e.what);
         e.run();
-        ASSERT_EQ(RunSearch(CLASSIC_LAYOUT, rules), Solved);
-        EXPECT_EQ(nodeCount, 23775);
-        EXPECT_EQ(solutionLength, 76);
+        ASSERT_EQ(RunSearch(search, CLASSIC_LAYOUT, rules), Solved);
+        EXPECT_EQ(search.nodeCount, 23775);
+        EXPECT_EQ(search.solutionLength, 76);
         EXPECT_EQ(Head(PathMoves(), 2), (std::vector<std::string>{"B4 B5", "A5 B5"}));
         ExpectPathReplays(rules);
     }
 }
 
 TEST_F(Search, CancelSetBeforeTheSearchCancelsIt) {
-    cancelRequested = 1;
-    EXPECT_EQ(RunSearch(CLASSIC_LAYOUT, {1, 0}), Canceled);
-    EXPECT_EQ(nodeCount, 1) << "only the start position was stored";
-    cancelRequested = 0;
+    search.cancelRequested = 1;
+    EXPECT_EQ(RunSearch(search, CLASSIC_LAYOUT, {1, 0}), Canceled);
+    EXPECT_EQ(search.nodeCount, 1) << "only the start position was stored";
+    search.cancelRequested = 0;
 }

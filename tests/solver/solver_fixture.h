@@ -1,4 +1,4 @@
-// Shared set-up of the solver tests: the solver's memory for the whole suite, layouts built from
+// Shared set-up of the solver tests: the tests' search and its memory for the whole suite, layouts built from
 // pictures, and the squares of a linked path.
 #pragma once
 
@@ -8,14 +8,18 @@
 #include <vector>
 
 #include "layout_picture.h"
+#include "solver/search_context.h"
 #include "solver/solver.h"
 
-// Obtains the solver's memory before the suite's first test and frees it after the last.
+// The solver tests' one search, whose memory SolverMemory obtains for each suite.
+extern SearchContext search;
+
+// Obtains the search's memory before the suite's first test and frees it after the last.
 class SolverMemory : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { ASSERT_EQ(AllocateSolverMemory(nullptr, nullptr), 1); }
-    static void TearDownTestSuite() { FreeSolverMemory(); }
-    void SetUp() override { cancelRequested = 0; }
+    static void SetUpTestSuite() { ASSERT_EQ(AllocateSolverMemory(search, nullptr, nullptr), 1); }
+    static void TearDownTestSuite() { FreeSolverMemory(search); }
+    void SetUp() override { search.cancelRequested = 0; }
 
     // An empty store and empty level lists for the layout's pieces, with the layout on workBoard
     // and the rules active: the state a search is in just before it stores its start position.
@@ -23,7 +27,7 @@ class SolverMemory : public ::testing::Test {
 };
 
 
-// The single-square moves of the linked path from firstNode to goalNode as "B4 B5" strings.
+// The single-square moves of the search's linked path from firstNode to goalNode as "B4 B5" strings.
 std::vector<std::string> PathMoves();
 
 // The same path grouped into steps under continuous movement: "C5 C4 D4" for one piece's run.

@@ -1,7 +1,7 @@
 // Successor generation: the fixed order, the costs under continuous movement, and the board and
 // log left as they were.
 #include "solver/moves.h"
-#include "model/core_state.h"
+#include "solver/search_context.h"
 #include "solver/store.h"
 #include "solver/successors.h"
 #include "solver/test_access.h"
@@ -17,35 +17,35 @@ class Successors : public SolverMemory {
     // Stores the classic start as the only node and shows it on workBoard.
     NodeRef StartClassic(const RuleFlags &rules) {
         EmptySearchFor(CLASSIC_LAYOUT, rules);
-        StorePosition(0, 0, NO_NODE);
-        return levelList[0][0];
+        StorePosition(search, 0, 0, NO_NODE);
+        return search.levelList[0][0];
     }
     // Expands a node the way the driver does; 1 unless the store overflowed.
     static int ExpandAll(NodeRef ref) {
-        const SearchNode &node = nodePool[ref];
-        const PieceRanges &r = pieceRanges;
+        const SearchNode &node = search.nodePool[ref];
+        const PieceRanges &r = search.pieceRanges;
         int ok = 1;
-        for (int s = r.smallBegin; s < r.verticalBegin; ++s) ok &= ExpandSmall(node.piecePos[s], ref);
-        for (int s = r.verticalBegin; s < r.horizontalBegin; ++s) ok &= ExpandVertical(node.piecePos[s], ref);
-        for (int s = r.horizontalBegin; s < r.bigBegin; ++s) ok &= ExpandHorizontal(node.piecePos[s], ref);
-        for (int s = r.bigBegin; s < r.pieceCount; ++s) ok &= ExpandBig(node.piecePos[s], ref);
+        for (int s = r.smallBegin; s < r.verticalBegin; ++s) ok &= ExpandSmall(search, node.piecePos[s], ref);
+        for (int s = r.verticalBegin; s < r.horizontalBegin; ++s) ok &= ExpandVertical(search, node.piecePos[s], ref);
+        for (int s = r.horizontalBegin; s < r.bigBegin; ++s) ok &= ExpandHorizontal(search, node.piecePos[s], ref);
+        for (int s = r.bigBegin; s < r.pieceCount; ++s) ok &= ExpandBig(search, node.piecePos[s], ref);
         return ok;
     }
     // A stored node's position and parent: what linking a solution path leaves of it.
     static std::string NodeText(NodeRef ref) {
-        return StoredDrawing(ref) + " from " + std::to_string(StoredNode(ref).parent);
+        return StoredDrawing(ref) + " from " + std::to_string(StoredNode(search, ref).parent);
     }
     // The position of a stored node as a layout picture row string, for readable failures.
     static std::string Drawing(NodeRef ref) {
         MailboxBoard board = EmptyMailboxBoard();
-        DecodeNode(board, nodePool[ref], pieceRanges);
+        DecodeNode(board, search.nodePool[ref], search.pieceRanges);
         return BoardDrawing(board);
     }
     // The same read from the store: a whole search writes only its start and its solution path
     // into the pool.
     static std::string StoredDrawing(NodeRef ref) {
         MailboxBoard board = EmptyMailboxBoard();
-        DecodeNode(board, StoredNode(ref), pieceRanges);
+        DecodeNode(board, StoredNode(search, ref), search.pieceRanges);
         return BoardDrawing(board);
     }
     static std::string BoardDrawing(const MailboxBoard &board) {
@@ -56,18 +56,18 @@ class Successors : public SolverMemory {
     // The positions one move of one piece reaches from the layout, by the move primitives on
     // workBoard (the start itself left out).
     static std::set<std::string> PrimitiveSuccessors(const LayoutGrid &layout, int push) {
-        workBoard = EmptyMailboxBoard();
-        LayoutToMailbox(layout, workBoard);
-        activeRules = {0, push};
-        movedCount = 0;
-        const MailboxBoard start = workBoard;
+        search.board.workBoard = EmptyMailboxBoard();
+        LayoutToMailbox(layout, search.board.workBoard);
+        search.board.activeRules = {0, push};
+        search.board.movedCount = 0;
+        const MailboxBoard start = search.board.workBoard;
         std::set<std::string> reached;
         for (int m : cellToMailbox) {
             if (!IsAnchorCode(start[m])) continue;
             for (int step : {STEP_UP, STEP_DOWN, STEP_LEFT, STEP_RIGHT}) {
-                if (!MovePiece(start[m], m, step, 1)) continue;
-                reached.insert(BoardDrawing(workBoard));
-                UndoCellMoves(0);
+                if (!MovePiece(search.board, start[m], m, step, 1)) continue;
+                reached.insert(BoardDrawing(search.board.workBoard));
+                UndoCellMoves(search.board, 0);
             }
         }
         reached.erase(BoardDrawing(start));
@@ -76,7 +76,7 @@ class Successors : public SolverMemory {
     // The drawings of the nodes on the next level.
     static std::set<std::string> NextLevel() {
         std::set<std::string> drawings;
-        for (int k = 0; k < levelFill[1]; ++k) drawings.insert(StoredDrawing(levelList[1][k]));
+        for (int k = 0; k < search.levelFill[1]; ++k) drawings.insert(StoredDrawing(search.levelList[1][k]));
         return drawings;
     }
 };
@@ -100,53 +100,53 @@ TEST_F(Successors, ClassicStartInGenerationOrder) {
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "push " << c.push);
         const NodeRef start = StartClassic({0, c.push});
-        const MailboxBoard shown = workBoard;
+        const MailboxBoard shown = search.board.workBoard;
         ASSERT_EQ(ExpandAll(start), 1);
-        EXPECT_EQ(workBoard, shown);
-        EXPECT_EQ(movedCount, 0);
+        EXPECT_EQ(search.board.workBoard, shown);
+        EXPECT_EQ(search.board.movedCount, 0);
         std::vector<std::string> keys, drawings;
-        for (int k = 0; k < levelFill[1]; ++k) {
-            const NodeRef n = levelList[1][k];
-            keys.push_back(SquareNameOfMailbox(nodePool[n].lastMoved));
+        for (int k = 0; k < search.levelFill[1]; ++k) {
+            const NodeRef n = search.levelList[1][k];
+            keys.push_back(SquareNameOfMailbox(search.nodePool[n].lastMoved));
             drawings.push_back(Drawing(n));
-            EXPECT_EQ(nodePool[n].cost, 1);
-            EXPECT_EQ(nodePool[n].parent, start);
+            EXPECT_EQ(search.nodePool[n].cost, 1);
+            EXPECT_EQ(search.nodePool[n].parent, start);
         }
         EXPECT_EQ(keys, c.keys);
         EXPECT_EQ(drawings, c.drawings);
-        EXPECT_EQ(levelFill[0], 1) << "nothing joined the current level";
+        EXPECT_EQ(search.levelFill[0], 1) << "nothing joined the current level";
     }
 }
 
 TEST_F(Successors, ContinuingTheLastMovedPieceCostsNothing) {
     const NodeRef start = StartClassic({1, 0});
     ASSERT_EQ(ExpandAll(start), 1);
-    const NodeRef b5 = levelList[1][0];   // small piece B4 down to B5
-    ASSERT_EQ(nodePool[b5].lastMoved, 26);
-    DecodeNode(workBoard, nodePool[b5], pieceRanges);
+    const NodeRef b5 = search.levelList[1][0];   // small piece B4 down to B5
+    ASSERT_EQ(search.nodePool[b5].lastMoved, 26);
+    DecodeNode(search.board.workBoard, search.nodePool[b5], search.pieceRanges);
 
-    ASSERT_EQ(ExpandSmall(26, b5), 1);   // on to C5 (back up to B4 is the start: visited)
-    ASSERT_EQ(levelFill[0], 2);
-    EXPECT_EQ(nodePool[levelList[0][1]].cost, 1);
-    EXPECT_EQ(nodePool[levelList[0][1]].lastMoved, 27);
+    ASSERT_EQ(ExpandSmall(search, 26, b5), 1);   // on to C5 (back up to B4 is the start: visited)
+    ASSERT_EQ(search.levelFill[0], 2);
+    EXPECT_EQ(search.nodePool[search.levelList[0][1]].cost, 1);
+    EXPECT_EQ(search.nodePool[search.levelList[0][1]].lastMoved, 27);
 
-    const int queued = levelFill[1];
-    ASSERT_EQ(ExpandSmall(22, b5), 1);   // the small piece C4: down to C5, left to B4
-    ASSERT_EQ(levelFill[1], queued + 2);
-    EXPECT_EQ(nodePool[levelList[1][queued]].lastMoved, 27);
-    EXPECT_EQ(nodePool[levelList[1][queued]].cost, 2);
-    EXPECT_EQ(nodePool[levelList[1][queued + 1]].lastMoved, 21);
-    EXPECT_EQ(nodePool[levelList[1][queued + 1]].cost, 2);
+    const int queued = search.levelFill[1];
+    ASSERT_EQ(ExpandSmall(search, 22, b5), 1);   // the small piece C4: down to C5, left to B4
+    ASSERT_EQ(search.levelFill[1], queued + 2);
+    EXPECT_EQ(search.nodePool[search.levelList[1][queued]].lastMoved, 27);
+    EXPECT_EQ(search.nodePool[search.levelList[1][queued]].cost, 2);
+    EXPECT_EQ(search.nodePool[search.levelList[1][queued + 1]].lastMoved, 21);
+    EXPECT_EQ(search.nodePool[search.levelList[1][queued + 1]].cost, 2);
 }
 
 TEST_F(Successors, BlockedPieceProducesNothing) {
     const NodeRef start = StartClassic({1, 0});
-    const MailboxBoard shown = workBoard;
-    ASSERT_EQ(ExpandBig(6, start), 1);
-    ASSERT_EQ(ExpandVertical(5, start), 1);
-    EXPECT_EQ(nodeCount, 1);
-    EXPECT_EQ(workBoard, shown);
-    EXPECT_EQ(movedCount, 0);
+    const MailboxBoard shown = search.board.workBoard;
+    ASSERT_EQ(ExpandBig(search, 6, start), 1);
+    ASSERT_EQ(ExpandVertical(search, 5, start), 1);
+    EXPECT_EQ(search.nodeCount, 1);
+    EXPECT_EQ(search.board.workBoard, shown);
+    EXPECT_EQ(search.board.movedCount, 0);
 }
 
 // The search skips the moves that cannot store anything: the way back of a plain move, and, when a
@@ -166,20 +166,20 @@ TEST_F(Successors, SearchStoresWhatExpandingEveryNodeInFullStores) {
             SCOPED_TRACE(testing::Message() << "layout " << &layout - layouts << " rules " << rules.continuousMovement
                                             << "," << rules.pushOthers);
             EmptySearchFor(layout, rules);
-            ASSERT_EQ(StorePosition(0, 0, NO_NODE), 1);
+            ASSERT_EQ(StorePosition(search, 0, 0, NO_NODE), 1);
             std::vector<NodeRef> compared;   // every node queued, in the order read
-            for (int c = currentLevel;; c = currentLevel) {
-                while (levelRead[c] < levelFill[c]) {
-                    const NodeRef node = levelList[c][levelRead[c]++];
+            for (int c = search.currentLevel;; c = search.currentLevel) {
+                while (search.levelRead[c] < search.levelFill[c]) {
+                    const NodeRef node = search.levelList[c][search.levelRead[c]++];
                     compared.push_back(node);
-                    if (nodePool[node].cost < solutionLength) { ASSERT_EQ(ExpandAll(node), 1); }
+                    if (search.nodePool[node].cost < search.solutionLength) { ASSERT_EQ(ExpandAll(node), 1); }
                 }
-                currentLevel = 1 - currentLevel;
-                nextLevel = 1 - nextLevel;
-                if (levelRead[currentLevel] >= levelFill[currentLevel]) break;
+                search.currentLevel = 1 - search.currentLevel;
+                search.nextLevel = 1 - search.nextLevel;
+                if (search.levelRead[search.currentLevel] >= search.levelFill[search.currentLevel]) break;
             }
-            const int stored = nodeCount, steps = solutionLength;
-            const NodeRef goal = goalNode;
+            const int stored = search.nodeCount, steps = search.solutionLength;
+            const NodeRef goal = search.goalNode;
             compared.push_back(goal);
             if (rules.continuousMovement == 0) {   // then the search records every node
                 compared.resize(stored);
@@ -188,10 +188,10 @@ TEST_F(Successors, SearchStoresWhatExpandingEveryNodeInFullStores) {
             std::vector<std::string> expected;
             for (NodeRef n : compared) expected.push_back(NodeText(n));
 
-            EXPECT_EQ(RunSearch(layout, rules), Solved);
-            EXPECT_EQ(nodeCount, stored);
-            EXPECT_EQ(solutionLength, steps);
-            EXPECT_EQ(goalNode, goal);
+            EXPECT_EQ(RunSearch(search, layout, rules), Solved);
+            EXPECT_EQ(search.nodeCount, stored);
+            EXPECT_EQ(search.solutionLength, steps);
+            EXPECT_EQ(search.goalNode, goal);
             for (size_t i = 0; i < compared.size(); ++i)
                 ASSERT_EQ(NodeText(compared[i]), expected[i]) << "node " << compared[i];
         }
@@ -216,13 +216,13 @@ TEST_F(Successors, PushingMovesAgreeWithTheMovePrimitives) {
         EXPECT_NE(expected, PrimitiveSuccessors(layout, 0)) << "the layout shows no pushing move";
 
         EmptySearchFor(layout, {0, 1});
-        ASSERT_EQ(StorePosition(0, 0, NO_NODE), 1);
-        ASSERT_EQ(ExpandNode(levelList[0][0]), 1);
+        ASSERT_EQ(StorePosition(search, 0, 0, NO_NODE), 1);
+        ASSERT_EQ(ExpandNode(search, search.levelList[0][0]), 1);
         EXPECT_EQ(NextLevel(), expected) << "the whole position";
 
         EmptySearchFor(layout, {0, 1});
-        ASSERT_EQ(StorePosition(0, 0, NO_NODE), 1);
-        ASSERT_EQ(ExpandAll(levelList[0][0]), 1);
+        ASSERT_EQ(StorePosition(search, 0, 0, NO_NODE), 1);
+        ASSERT_EQ(ExpandAll(search.levelList[0][0]), 1);
         EXPECT_EQ(NextLevel(), expected) << "piece by piece";
     }
 }

@@ -273,7 +273,8 @@ QWidget *CreateControlWidget(const ControlTemplate &control, QWidget *parent) {
     case StaticRight: {
         auto *label = new QLabel(caption, parent);
         label->setTextFormat(Qt::PlainText);
-        label->setAlignment((control.kind == StaticRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+        const Qt::Alignment vertical = control.style & STYLE_CENTER_VERTICALLY ? Qt::AlignVCenter : Qt::AlignTop;
+        label->setAlignment((control.kind == StaticRight ? Qt::AlignRight : Qt::AlignLeft) | vertical);
         label->setWordWrap(control.kind == Static);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         return label;

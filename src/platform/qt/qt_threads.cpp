@@ -15,10 +15,10 @@
 
 namespace {
 
-std::atomic<int> failThreadStarts{0};     // test seam: StartThread fails while set
-std::atomic<int> allocationsLeft{-1};     // requests that still succeed; -1: unlimited
-std::thread solverThread;                 // the thread started last
-std::atomic<bool> threadRunning{false};   // it has not yet returned from its routine
+std::atomic<int> failThreadStarts{0};              // test seam: StartThread fails while set
+std::atomic<int> allocationsLeft{-1};              // requests that still succeed; -1: unlimited
+std::thread workers[THREAD_SLOTS];                 // the thread started last in each slot
+std::atomic<bool> threadRunning[THREAD_SLOTS]{};   // it has not yet returned from its routine
 
 std::mutex callMutex;                       // guards callQueue and every call's done flag
 std::condition_variable callFinished;       // a queued call has run
@@ -75,33 +75,33 @@ void FreeMemory(void *block) { std::free(block); }
 
 void FailThreadStartsForTest(int fail) { failThreadStarts = fail; }
 
-int StartThread(void (*routine)()) {
-    if (!routine || failThreadStarts) return 0;
-    WaitForThreadServing();   // one worker at a time; the previous one has finished its work
-    threadRunning = true;
+int StartThread(void (*routine)(), int slot) {
+    if (!routine || failThreadStarts || slot < 0 || slot >= THREAD_SLOTS) return 0;
+    WaitForThreadServing(slot);   // one worker at a time in a slot; the previous one has finished its work
+    threadRunning[slot] = true;
     try {
-        solverThread = std::thread([routine] {
+        workers[slot] = std::thread([routine, slot] {
             routine();
-            threadRunning = false;
+            threadRunning[slot] = false;
             WakeDialogThread();
         });
     } catch (...) {
-        threadRunning = false;
+        threadRunning[slot] = false;
         return 0;
     }
     return 1;
 }
 
-void WaitForThreadServing() {
-    if (!solverThread.joinable()) return;
-    if (std::this_thread::get_id() == solverThread.get_id()) return;   // never wait for oneself
+void WaitForThreadServing(int slot) {
+    if (slot < 0 || slot >= THREAD_SLOTS || !workers[slot].joinable()) return;
+    if (std::this_thread::get_id() == workers[slot].get_id()) return;   // never wait for oneself
     // Serve the thread's calls into the window (no user input meanwhile) until it has returned.
-    while (threadRunning.load()) {
+    while (threadRunning[slot].load()) {
         if (OnDialogThread() && QCoreApplication::instance())
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
         else std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    solverThread.join();
+    workers[slot].join();
 }
 
 std::uint64_t ClockMilliseconds() {

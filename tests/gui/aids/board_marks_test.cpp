@@ -201,14 +201,14 @@ TEST_F(HintMarksTest, TheMarksGoWithTheNextMoveAnUndoOrAModeChange) {
     HintAndWait();
     ASSERT_GT(CountPixels(BackBufferCopy(), core), 0);
     DragCell(B4, DIR_DOWN, DRAG_DISTANCE);   // a move
-    ASSERT_EQ(nodeCount, 2);
+    ASSERT_EQ(gameRecord.nodeCount, 2);
     ExpectNoHintMarks("a move");
 
     HintAndWait();
     ASSERT_GT(CountPixels(BackBufferCopy(), core), 0);
     Click(ID_CLEAR_UNDO);
     ASSERT_GT(FinishUndo(), 0);
-    ASSERT_EQ(nodeCount, 1);
+    ASSERT_EQ(gameRecord.nodeCount, 1);
     ExpectNoHintMarks("an undo");
 
     HintAndWait();

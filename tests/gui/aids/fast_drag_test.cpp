@@ -35,19 +35,19 @@ TEST_F(FastDragTest, TwoCellsInOneDragAtEverySpeed) {
             EXPECT_EQ(currentLayout[B4], Empty);
             EXPECT_EQ(currentLayout[B5], Empty);
             std::vector<std::pair<int, int>> moves;
-            for (int node = 0; node + 1 < nodeCount; ++node)
-                moves.emplace_back(nodePool[node].moveFrom, nodePool[node].moveTo);
+            for (int node = 0; node + 1 < gameRecord.nodeCount; ++node)
+                moves.emplace_back(gameRecord.nodes[node].moveFrom, gameRecord.nodes[node].moveTo);
             const std::vector<std::pair<int, int>> expected = {{cellToMailbox[B4], cellToMailbox[B5]},
                                                                {cellToMailbox[B5], cellToMailbox[C5]}};
             EXPECT_EQ(moves, expected);
-            EXPECT_EQ(stepCount, continuous ? 1 : 2);
-            EXPECT_EQ(Text(ID_PLAY_STEPS), std::to_string(stepCount));
+            EXPECT_EQ(gameRecord.stepCount, continuous ? 1 : 2);
+            EXPECT_EQ(Text(ID_PLAY_STEPS), std::to_string(gameRecord.stepCount));
             if (speed == 1) {
                 slowMoves = moves;
-                slowSteps = stepCount;
+                slowSteps = gameRecord.stepCount;
             }
             EXPECT_EQ(moves, slowMoves);
-            EXPECT_EQ(stepCount, slowSteps);
+            EXPECT_EQ(gameRecord.stepCount, slowSteps);
         }
     }
 }

@@ -1,6 +1,7 @@
-// Every command that changes the game, given while a hint's search is held at a node: the search
-// ends first, and the game afterwards is the one the command made (record, counter, Undo, board),
-// never the old game written back by the hint. Run under ThreadSanitizer too.
+// Every command that changes the game, given while a hint's search is held at a node: the command
+// returns while the search is still held (nothing waits for it), the hint's search is cancelled,
+// the game afterwards is the one the command made (record, counter, Undo, board), and once the
+// held search is let go no stale hint appears. Run under ThreadSanitizer too.
 #include <QTest>
 
 #include <atomic>
@@ -15,9 +16,9 @@
 
 #include "aids_fixture.h"
 #include "layout_picture.h"
-#include "model/core_state.h"
 #include "play/hint.h"
 #include "resources/dialog_template.h"
+#include "solver/search_context.h"
 #include "solver/solver.h"
 #include "solver/test_access.h"
 #include "window/window_state.h"
@@ -28,6 +29,9 @@ constexpr int DRAG_DISTANCE = 45;
 constexpr int B4 = 13;
 constexpr int A2 = 4;
 constexpr int WAIT_LIMIT_MS = 300000;   // far beyond any search of the tests, sanitizers included
+// A search held longer than this is let go, so that a command that waits fails the test instead of
+// hanging it.
+constexpr auto HOLD_LIMIT = std::chrono::seconds(20);
 const char PLAY_HINT_LINE[] = "Drag the mouse to move piece.";
 constexpr int C4 = 14;
 constexpr int B3 = 9;
@@ -44,38 +48,74 @@ std::string PictureText(const std::vector<std::string> &rows) {
     return text;
 }
 
-// Holds every search at each node while set, until the search is cancelled.
+// While holdSearch is set, every search waits at its next node until it is cleared (a cancelled
+// search too, unless letCancelledGo is set), HOLD_LIMIT at most.
 std::atomic<bool> holdSearch{false};
-void HoldWhileAsked() {
-    while (holdSearch.load() && !cancelRequested.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+std::atomic<bool> letCancelledGo{false};
+std::atomic<int> heldSearches{0};                        // searches waiting in the hook now
+std::atomic<const SearchContext *> firstHeld{nullptr};   // the context of the first search held
+std::atomic<bool> holdTimedOut{false};
+void HoldWhileAsked(const SearchContext &s) {
+    if (!holdSearch.load()) return;
+    const SearchContext *none = nullptr;
+    firstHeld.compare_exchange_strong(none, &s);
+    ++heldSearches;
+    const auto started = std::chrono::steady_clock::now();
+    while (holdSearch.load() && !(letCancelledGo.load() && s.cancelRequested.load())) {
+        if (std::chrono::steady_clock::now() - started > HOLD_LIMIT) {
+            holdTimedOut = true;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    --heldSearches;
 }
 
 class HintRaceTest : public AidsTest {
   protected:
     void SetUp() override {
         holdSearch = false;
+        letCancelledGo = false;
+        holdTimedOut = false;
         searchNodeHookForTest = HoldWhileAsked;
         AidsTest::SetUp();
         continuousMovement = 1;
         pushOthers = 0;
     }
     void TearDown() override {
-        holdSearch = false;   // a failed check may leave a search held
-        for (int waited = 0; (HintSearchRunning() || uiMode == Solving) && waited < WAIT_LIMIT_MS; waited += 5)
-            ProcessEvents(5);
+        LetGoAndSettle();   // a failed check may leave a search held
+        EXPECT_FALSE(holdTimedOut.load()) << "a command waited for the held search";
         AidsTest::TearDown();
         searchNodeHookForTest = nullptr;
     }
 
     // H in Play; the search then waits at its first node.
     void HoldHint() {
+        firstHeld = nullptr;
         holdSearch = true;
         Key(Qt::Key_H);
         ASSERT_TRUE(HintSearchRunning());
+        for (int waited = 0; heldSearches.load() == 0 && waited < WAIT_LIMIT_MS; waited += 1)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_EQ(heldSearches.load(), 1);
     }
     void LetHintFinish() {
         holdSearch = false;
         WaitForHint();
+    }
+    // The command just given returned while the hint's search was still held at its node, and it
+    // cancelled that search.
+    void ExpectReturnedAtOnce() {
+        EXPECT_GE(heldSearches.load(), 1) << "the command waited for the hint's search";
+        const SearchContext *hint = firstHeld.load();
+        ASSERT_NE(hint, nullptr);
+        EXPECT_TRUE(hint->cancelRequested.load()) << "the hint's search goes on";
+    }
+    // Lets every held search go and handles events until they have reported back.
+    void LetGoAndSettle() {
+        holdSearch = false;
+        for (int waited = 0; (HintSearchRunning() || uiMode == Solving) && waited < WAIT_LIMIT_MS; waited += 5)
+            ProcessEvents(5);
     }
 
     void StartClassic() {
@@ -86,14 +126,15 @@ class HintRaceTest : public AidsTest {
     void OneMoveThenHoldHint() {
         StartClassic();
         DragCell(B4, DIR_DOWN, DRAG_DISTANCE);
-        ASSERT_EQ(nodeCount, 2);
+        ASSERT_EQ(gameRecord.nodeCount, 2);
         HoldHint();
     }
 
-    // The search has ended, no hint came back, and the game is `layout` after `steps` steps on a
+    // Once the held search is let go, it has ended, no hint came back, and the game is `layout` after `steps` steps on a
     // record of `nodes` nodes, shown and counted as such. Then it plays on: the move `cell` to
     // `direction` is recorded, and Undo takes it back to `layout` again.
     void ExpectGameOn(const LayoutGrid &layout, int nodes, int steps, int cell, int direction) {
+        LetGoAndSettle();
         ASSERT_FALSE(HintSearchRunning());
         ProcessEvents(20);
         EXPECT_EQ(Text(ID_HINT), PLAY_HINT_LINE);
@@ -102,19 +143,19 @@ class HintRaceTest : public AidsTest {
         ASSERT_EQ(uiMode, Play);
         EXPECT_EQ(currentLayout, layout);
         EXPECT_TRUE(BoardsAgree());
-        EXPECT_EQ(nodeCount, nodes);
-        EXPECT_EQ(stepCount, steps);
+        EXPECT_EQ(gameRecord.nodeCount, nodes);
+        EXPECT_EQ(gameRecord.stepCount, steps);
         EXPECT_EQ(Text(ID_PLAY_STEPS), std::to_string(steps));
         EXPECT_TRUE(Enabled(ID_CLEAR_UNDO));
 
         DragCell(cell, direction, DRAG_DISTANCE);
-        ASSERT_EQ(nodeCount, nodes + 1) << "the move was refused";
-        EXPECT_EQ(stepCount, steps + 1);
+        ASSERT_EQ(gameRecord.nodeCount, nodes + 1) << "the move was refused";
+        EXPECT_EQ(gameRecord.stepCount, steps + 1);
         EXPECT_EQ(Text(ID_PLAY_STEPS), std::to_string(steps + 1));
         Click(ID_CLEAR_UNDO);
         ASSERT_GT(FinishUndo(), 0);
-        EXPECT_EQ(nodeCount, nodes);
-        EXPECT_EQ(stepCount, steps);
+        EXPECT_EQ(gameRecord.nodeCount, nodes);
+        EXPECT_EQ(gameRecord.stepCount, steps);
         EXPECT_EQ(currentLayout, layout);
         EXPECT_TRUE(BoardsAgree());
     }
@@ -138,6 +179,7 @@ TEST_F(HintRaceTest, ANewGameFromPasteOrDropEndsTheHintAndPutsDownAHeldPiece) {
         ASSERT_EQ(keyHeldCell, 0);
         HoldHint();
         command();
+        ExpectReturnedAtOnce();
         EXPECT_TRUE(boxes.empty());
         EXPECT_EQ(startLayout, LayoutFromPicture(NEW_LAYOUT));
         ExpectGameOn(LayoutFromPicture(NEW_LAYOUT), 1, 0, A2, DIR_DOWN);
@@ -152,17 +194,18 @@ TEST_F(HintRaceTest, AFaultyPasteChangesNothingAndTheHintGoesOn) {
     PressPaste();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(HintSearchRunning());
+    EXPECT_FALSE(firstHeld.load()->cancelRequested.load());
     LetHintFinish();
     EXPECT_GE(hintCell, 0);
     EXPECT_NE(Text(ID_HINT), PLAY_HINT_LINE);
-    EXPECT_EQ(nodeCount, 1);
+    EXPECT_EQ(gameRecord.nodeCount, 1);
     EXPECT_EQ(currentLayout, LayoutFromPicture(NINE_STEPS));
 }
 
 TEST_F(HintRaceTest, EditPlaySolverAndCloseEndTheHint) {
     OneMoveThenHoldHint();
     Click(ID_EDIT);
-    EXPECT_FALSE(HintSearchRunning());
+    ExpectReturnedAtOnce();
     EXPECT_EQ(uiMode, Edit);
     EXPECT_EQ(Text(ID_HINT), "Drag the mouse to place the pieces.");
     EXPECT_EQ(currentLayout, CLASSIC_LAYOUT);
@@ -173,23 +216,28 @@ TEST_F(HintRaceTest, EditPlaySolverAndCloseEndTheHint) {
     DragCell(B4, DIR_DOWN, DRAG_DISTANCE);
     HoldHint();
     Click(ID_PLAY);
+    ExpectReturnedAtOnce();
     ExpectGameOn(CLASSIC_LAYOUT, 1, 0, B4, DIR_DOWN);
 
-    // The solver solves the start layout; the search it starts is held too until let go.
+    // The solver solves the start layout beside the held hint; the search it starts is held too
+    // until let go.
     StartGame(NINE_STEPS);
     HoldHint();
     Click(ID_SOLVE);
-    EXPECT_FALSE(HintSearchRunning());
+    ExpectReturnedAtOnce();
     EXPECT_EQ(uiMode, Solving);
-    holdSearch = false;
-    WaitWhileSolving();
+    for (int waited = 0; heldSearches.load() < 2 && waited < WAIT_LIMIT_MS; waited += 5) ProcessEvents(5);
+    EXPECT_EQ(heldSearches.load(), 2) << "the solver's search and the hint's run at once";
+    LetGoAndSettle();
     ASSERT_EQ(uiMode, Solution);
-    EXPECT_EQ(solutionLength, 9);
+    EXPECT_EQ(gameRecord.solutionLength, 9);
     EXPECT_EQ(Text(ID_STEP_OF), "0 / 9");
     EXPECT_EQ(Text(ID_HINT), "");
 
+    // Close cancels the search and waits for it to leave, as it must before its memory goes.
     Click(ID_PLAY);
     HoldHint();
+    letCancelledGo = true;
     CloseDialog();
     EXPECT_FALSE(HintSearchRunning());
 }
@@ -202,7 +250,7 @@ TEST_F(HintRaceTest, UndoRedoAndMovesEndTheHintAndAreMade) {
         EXPECT_TRUE(Enabled(ID_CLEAR_UNDO));
         if (key) Key(Qt::Key_Z, Qt::ControlModifier);
         else Click(ID_CLEAR_UNDO);
-        EXPECT_FALSE(HintSearchRunning());
+        ExpectReturnedAtOnce();
         ASSERT_GT(FinishUndo(), 0);
         ExpectGameOn(CLASSIC_LAYOUT, 1, 0, B4, DIR_DOWN);
     }
@@ -215,11 +263,11 @@ TEST_F(HintRaceTest, UndoRedoAndMovesEndTheHintAndAreMade) {
         DragCell(B4, DIR_DOWN, DRAG_DISTANCE);
         Key(Qt::Key_Z, Qt::ControlModifier);
         ASSERT_GT(FinishUndo(), 0);
-        ASSERT_EQ(nodeCount, 1);
+        ASSERT_EQ(gameRecord.nodeCount, 1);
         HoldHint();
         if (shifted) Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         else Key(Qt::Key_Y, Qt::ControlModifier);
-        EXPECT_FALSE(HintSearchRunning());
+        ExpectReturnedAtOnce();
         ASSERT_GT(FinishUndo(), 0);
         ExpectGameOn(oneMove, 2, 1, C4, DIR_DOWN);
     }
@@ -227,6 +275,7 @@ TEST_F(HintRaceTest, UndoRedoAndMovesEndTheHintAndAreMade) {
     // A drag: the press ends the hint, the move is recorded.
     OneMoveThenHoldHint();
     DragCell(C4, DIR_DOWN, DRAG_DISTANCE);
+    ExpectReturnedAtOnce();
     ExpectGameOn(LayoutFromPicture(TWO_MOVES), 3, 2, B3, DIR_DOWN);
 
     // The keyboard: the frame moves beside the search; picking up and moving end it.
@@ -234,12 +283,14 @@ TEST_F(HintRaceTest, UndoRedoAndMovesEndTheHintAndAreMade) {
     FocusBoard();
     FrameTo(C4);
     EXPECT_TRUE(HintSearchRunning()) << "a frame move ended the hint";
+    EXPECT_FALSE(firstHeld.load()->cancelRequested.load()) << "a frame move cancelled the hint";
     Key(Qt::Key_Space);
-    EXPECT_FALSE(HintSearchRunning());
+    ExpectReturnedAtOnce();
     EXPECT_EQ(keyHeldCell, C4);
+    LetGoAndSettle();
     HoldHint();
     Key(Qt::Key_Down);
-    EXPECT_FALSE(HintSearchRunning());
+    ExpectReturnedAtOnce();
     Key(Qt::Key_Space);
     ExpectGameOn(LayoutFromPicture(TWO_MOVES), 3, 2, B3, DIR_DOWN);
 }
@@ -265,6 +316,7 @@ TEST_F(HintRaceTest, ARuleSwitchForgetsTheHintOfTheOldRules) {
         // A running one ends without a word.
         HoldHint();
         Click(other);
+        ExpectReturnedAtOnce();
         ExpectGameOn(LayoutFromPicture(NINE_STEPS), 1, 0, 16, DIR_RIGHT);
     }
     // Clicking the rule already in force changes nothing: the hint goes on.
@@ -272,6 +324,7 @@ TEST_F(HintRaceTest, ARuleSwitchForgetsTheHintOfTheOldRules) {
     HoldHint();
     Click(ID_RULE2_NO);
     EXPECT_TRUE(HintSearchRunning());
+    EXPECT_FALSE(firstHeld.load()->cancelRequested.load());
     LetHintFinish();
     EXPECT_GE(hintCell, 0);
 }

@@ -38,7 +38,7 @@ const std::vector<std::string> ON_TO_C5 = {"|@@|", "|@@|", "|--|", "|.*|", "*.**
 const std::vector<std::string> UNSOLVABLE = {"@@--", "@@--", "----", "----", "--.."};
 
 int SearchSteps(const LayoutGrid &layout, RuleFlags rules) {
-    return RunSearch(layout, rules) == Solved ? solutionLength : -1;
+    return SolveIntoRecord(layout, rules) == Solved ? gameRecord.solutionLength : -1;
 }
 
 struct ShownHint {
@@ -78,8 +78,8 @@ TEST_F(HintTest, AfterAKnownFirstMoveTheHintGivesTheOptimumFromThere) {
             Click(ID_PLAY);
             DragCell(B4, DIR_DOWN, DRAG_DISTANCE);
             ASSERT_EQ(currentLayout, LayoutFromPicture(AFTER_B4_B5));
-            const int nodes = nodeCount;
-            std::vector<SearchNode> record(nodePool, nodePool + nodes);
+            const int nodes = gameRecord.nodeCount;
+            std::vector<SearchNode> record(gameRecord.nodes, gameRecord.nodes + nodes);
             const std::string report = reportText;
 
             HintAndWait();
@@ -87,10 +87,10 @@ TEST_F(HintTest, AfterAKnownFirstMoveTheHintGivesTheOptimumFromThere) {
             ASSERT_GE(hint.steps, 0) << Text(ID_HINT);
             // No step, no record, no mode change: the game goes on as it was.
             EXPECT_EQ(uiMode, Play);
-            EXPECT_EQ(stepCount, 1);
+            EXPECT_EQ(gameRecord.stepCount, 1);
             EXPECT_EQ(Text(ID_PLAY_STEPS), "1");
-            ASSERT_EQ(nodeCount, nodes);
-            EXPECT_EQ(std::memcmp(record.data(), nodePool, sizeof(SearchNode) * nodes), 0);
+            ASSERT_EQ(gameRecord.nodeCount, nodes);
+            EXPECT_EQ(std::memcmp(record.data(), gameRecord.nodes, sizeof(SearchNode) * nodes), 0);
             EXPECT_TRUE(BoardsAgree());
             EXPECT_EQ(reportText, report);
             EXPECT_EQ(Enabled(ID_CLEAR_UNDO), 1);
@@ -114,10 +114,10 @@ TEST_F(HintTest, AfterAKnownFirstMoveTheHintGivesTheOptimumFromThere) {
             Key(Qt::Key_Space);
             Key(ArrowToward(from, to));
             Key(Qt::Key_Space);
-            ASSERT_EQ(nodeCount, nodes + 1) << "the hinted move was not allowed";
+            ASSERT_EQ(gameRecord.nodeCount, nodes + 1) << "the hinted move was not allowed";
             EXPECT_EQ(hintCell, -1);
             EXPECT_EQ(Text(ID_HINT), "Drag the mouse to move piece.");
-            const int cost = stepCount - 1;
+            const int cost = gameRecord.stepCount - 1;
             HintAndWait();
             EXPECT_EQ(ParseHint(Text(ID_HINT)).steps, hint.steps - cost) << Text(ID_HINT);
 
@@ -166,7 +166,7 @@ TEST_F(HintTest, AnUnsolvablePositionSaysSoInBothLanguages) {
     EXPECT_EQ(Text(ID_HINT), "ここからは解けません。");
     // A move ends the hint.
     DragCell(16, DIR_RIGHT, DRAG_DISTANCE);
-    EXPECT_EQ(nodeCount, 2);
+    EXPECT_EQ(gameRecord.nodeCount, 2);
     EXPECT_EQ(Text(ID_HINT), ShiftJisToUtf8(RowText(ROW_HINT_PLAY)));
 }
 

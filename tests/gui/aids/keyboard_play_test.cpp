@@ -64,7 +64,7 @@ class KeyboardPlayTest : public AidsTest {
             }
             ASSERT_EQ(keyHeldCell, cell) << "move " << k;
             Key(ArrowKey(DirectionOfStep(moves[k].second - moves[k].first)));
-            ASSERT_EQ(nodeCount, static_cast<int>(k) + 2) << "move " << k;
+            ASSERT_EQ(gameRecord.nodeCount, static_cast<int>(k) + 2) << "move " << k;
             if (k + 1 < moves.size() && moves[k + 1].first != moves[k].second) Key(Qt::Key_Space);
         }
     }
@@ -101,7 +101,7 @@ TEST_F(KeyboardPlayTest, TheViewTakesTheFocusByClickAndByTabAndShowsTheFrame) {
     EXPECT_TRUE(FrameShownOn(D5 - 5));
     EXPECT_FALSE(FrameShownOn(D5));
     EXPECT_EQ(currentLayout, CLASSIC_LAYOUT);
-    EXPECT_EQ(nodeCount, 1);
+    EXPECT_EQ(gameRecord.nodeCount, 1);
 }
 
 TEST_F(KeyboardPlayTest, SpacePicksUpArrowsMoveAndCtrlZUndoes) {
@@ -117,14 +117,14 @@ TEST_F(KeyboardPlayTest, SpacePicksUpArrowsMoveAndCtrlZUndoes) {
     EXPECT_EQ(ViewPixel(CellLeft(B4) + 37, CellTop(B4) + 37), MARKER_PIXEL);
     Key(Qt::Key_Up);      // the horizontal piece blocks the way: no move
     Key(Qt::Key_Right);   // and so does the small piece on C4
-    EXPECT_EQ(nodeCount, 1);
+    EXPECT_EQ(gameRecord.nodeCount, 1);
     EXPECT_EQ(keyHeldCell, B4);
     Key(Qt::Key_Down);
     Key(Qt::Key_Right);   // the same piece on: one step with continuous movement
     EXPECT_EQ(currentLayout[C5], Small);
     EXPECT_EQ(currentLayout[B4], Empty);
-    EXPECT_EQ(nodeCount, 3);
-    EXPECT_EQ(stepCount, 1);
+    EXPECT_EQ(gameRecord.nodeCount, 3);
+    EXPECT_EQ(gameRecord.stepCount, 1);
     EXPECT_EQ(Text(ID_PLAY_STEPS), "1");
     EXPECT_EQ(keyHeldCell, C5);
     EXPECT_EQ(focusCell, C5);   // the frame went along
@@ -139,7 +139,7 @@ TEST_F(KeyboardPlayTest, SpacePicksUpArrowsMoveAndCtrlZUndoes) {
     Key(Qt::Key_Return);
     Key(Qt::Key_Escape);
     EXPECT_EQ(uiMode, Play);
-    EXPECT_EQ(nodeCount, 3);
+    EXPECT_EQ(gameRecord.nodeCount, 3);
 
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(undoAnimating);
@@ -147,8 +147,8 @@ TEST_F(KeyboardPlayTest, SpacePicksUpArrowsMoveAndCtrlZUndoes) {
     Key(Qt::Key_Z, Qt::ControlModifier);   // the button is off while the undo runs: nothing more
     ASSERT_GT(FinishUndo(), 0);
     EXPECT_EQ(currentLayout, CLASSIC_LAYOUT);
-    EXPECT_EQ(nodeCount, 1);
-    EXPECT_EQ(stepCount, 0);
+    EXPECT_EQ(gameRecord.nodeCount, 1);
+    EXPECT_EQ(gameRecord.stepCount, 0);
     EXPECT_TRUE(BoardsAgree());
 }
 
@@ -163,8 +163,8 @@ TEST_F(KeyboardPlayTest, PushingMovesThePushedPieceToo) {
     EXPECT_EQ(currentLayout[4], Small);
     EXPECT_EQ(currentLayout[8], VerticalTop);
     EXPECT_EQ(currentLayout[12], VerticalBottom);
-    EXPECT_EQ(nodeCount, 2);
-    EXPECT_EQ(nodePool[0].moveFrom, cellToMailbox[A1]);   // recorded as the small piece's move
+    EXPECT_EQ(gameRecord.nodeCount, 2);
+    EXPECT_EQ(gameRecord.nodes[0].moveFrom, cellToMailbox[A1]);   // recorded as the small piece's move
     EXPECT_TRUE(BoardsAgree());
 }
 
@@ -183,26 +183,26 @@ TEST_F(KeyboardPlayTest, TheOptimalSolutionFromTheKeyboardGivesTheDragReplaysSte
     for (int continuous : {0, 1}) {
         for (int push : {0, 1}) {
             SCOPED_TRACE("continuous " + std::to_string(continuous) + " push " + std::to_string(push));
-            ASSERT_EQ(RunSearch(CLASSIC_LAYOUT, RuleFlags{continuous, push}), Solved);
-            const int optimum = solutionLength;
+            ASSERT_EQ(SolveIntoRecord(CLASSIC_LAYOUT, RuleFlags{continuous, push}), Solved);
+            const int optimum = gameRecord.solutionLength;
             Moves moves;
-            for (NodeRef node = firstNode; node != goalNode; node = nodePool[node].next)
-                moves.emplace_back(nodePool[node].moveFrom, nodePool[node].moveTo);
+            for (NodeRef node = gameRecord.firstNode; node != gameRecord.goalNode; node = gameRecord.nodes[node].next)
+                moves.emplace_back(gameRecord.nodes[node].moveFrom, gameRecord.nodes[node].moveTo);
 
             StartClassic(continuous, push);
             for (const auto &move : moves)
                 DragCell(mailboxToCell[move.first], DirectionOfStep(move.second - move.first), DRAG_DISTANCE);
             ASSERT_EQ(uiMode, Solution);
             const std::string dragReport = reportText;
-            const int dragSteps = stepCount;
+            const int dragSteps = gameRecord.stepCount;
 
             boxes.clear();
             StartClassic(continuous, push);
             PlayFromKeyboard(moves);
             EXPECT_EQ(uiMode, Solution);
             EXPECT_EQ(keyHeldCell, -1);
-            EXPECT_EQ(stepCount, optimum);
-            EXPECT_EQ(stepCount, dragSteps);
+            EXPECT_EQ(gameRecord.stepCount, optimum);
+            EXPECT_EQ(gameRecord.stepCount, dragSteps);
             EXPECT_EQ(Text(ID_STEP_OF), std::to_string(optimum) + " / " + std::to_string(optimum));
             EXPECT_EQ(reportText, dragReport);
             ASSERT_EQ(boxes.size(), 1u);
@@ -218,43 +218,43 @@ TEST_F(KeyboardPlayTest, SolutionKeysAreTheStepButtons) {
     for (auto [cell, direction] : {std::pair{B5, DIR_LEFT}, std::pair{C5, DIR_RIGHT}, std::pair{9, DIR_DOWN}})
         DragCell(cell, direction, DRAG_DISTANCE);
     ASSERT_EQ(uiMode, Solution);
-    ASSERT_EQ(stepCount, 3);
+    ASSERT_EQ(gameRecord.stepCount, 3);
     const LayoutGrid atGoal = currentLayout;
     FocusBoard();
     EXPECT_TRUE(FrameShownOn(focusCell));
     Key(Qt::Key_Home);
-    EXPECT_EQ(stepCount, 0);
+    EXPECT_EQ(gameRecord.stepCount, 0);
     EXPECT_EQ(Text(ID_STEP_OF), "0 / 3");
     Key(Qt::Key_Right);
     EXPECT_TRUE(stepAnimating);
     Key(Qt::Key_Right);   // Redo is off while the step runs
     ASSERT_GT(FinishStep(), 0);
-    EXPECT_EQ(stepCount, 1);
+    EXPECT_EQ(gameRecord.stepCount, 1);
     Key(Qt::Key_Left);
     ASSERT_GT(FinishStep(), 0);
-    EXPECT_EQ(stepCount, 0);
+    EXPECT_EQ(gameRecord.stepCount, 0);
     Key(Qt::Key_Space);
     EXPECT_EQ(uiMode, AutoPlay);
     Key(Qt::Key_Space);   // Pause
     EXPECT_EQ(uiMode, Solution);
     ASSERT_GT(FinishStep(), 0);
-    EXPECT_EQ(stepCount, 1);
+    EXPECT_EQ(gameRecord.stepCount, 1);
     EXPECT_EQ(Enabled(ID_TOP), 1);
 
     // End: the last step at once, but not while a step runs.
     Key(Qt::Key_Right);
     Key(Qt::Key_End);
-    EXPECT_EQ(stepCount, 2);
+    EXPECT_EQ(gameRecord.stepCount, 2);
     ASSERT_GT(FinishStep(), 0);
     Key(Qt::Key_End);
     EXPECT_FALSE(stepAnimating);
-    EXPECT_EQ(stepCount, 3);
+    EXPECT_EQ(gameRecord.stepCount, 3);
     EXPECT_EQ(Text(ID_STEP_OF), "3 / 3");
     EXPECT_EQ(currentLayout, atGoal);
     EXPECT_TRUE(BoardsAgree());
     Key(Qt::Key_Left);   // the path is walked back from there
     ASSERT_GT(FinishStep(), 0);
-    EXPECT_EQ(stepCount, 2);
+    EXPECT_EQ(gameRecord.stepCount, 2);
 }
 
 }   // namespace

@@ -37,11 +37,11 @@ class PlayRedoTest : public AidsTest {
     void MakeMoves(int from, int to) {
         for (int k = from; k < to; ++k) DragCell(GAME[k].cell, GAME[k].direction, DRAG_DISTANCE);
     }
-    Shown Now() const { return {nodeCount, stepCount, Text(ID_PLAY_STEPS), Text(ID_PLAY)}; }
+    Shown Now() const { return {gameRecord.nodeCount, gameRecord.stepCount, Text(ID_PLAY_STEPS), Text(ID_PLAY)}; }
     static Record RecordNow() {
         Record record;
-        for (int node = 0; node < nodeCount; ++node) {
-            const SearchNode &n = nodePool[node];
+        for (int node = 0; node < gameRecord.nodeCount; ++node) {
+            const SearchNode &n = gameRecord.nodes[node];
             record.emplace_back(std::vector<int>(n.piecePos, n.piecePos + MAX_PIECES), n.moveFrom, n.moveTo);
         }
         return record;
@@ -78,13 +78,13 @@ TEST_F(PlayRedoTest, RedoReplaysTheUndoneStepsAsIfPlayedByHand) {
         ASSERT_EQ(uiMode, Solution);
         const Record handRecord = RecordNow();
         const std::string handReport = reportText;
-        const int handSteps = stepCount;
+        const int handSteps = gameRecord.stepCount;
 
         // Again, with every step taken back and redone before the last move.
         boxes.clear();
         StartGame(BIG_ABOVE);
         MakeMoves(0, LAST);
-        while (stepCount > 0) Undo();
+        while (gameRecord.stepCount > 0) Undo();
         EXPECT_EQ(Now(), byHand[0]);   // "Play" again, the rule switches free
         EXPECT_EQ(Enabled(ID_RULE1_YES), 1);
         bool withY = false;
@@ -92,14 +92,14 @@ TEST_F(PlayRedoTest, RedoReplaysTheUndoneStepsAsIfPlayedByHand) {
             withY = !withY;
             bool matches = false;
             for (const Shown &shown : byHand) matches = matches || shown == Now();
-            EXPECT_TRUE(matches) << "after a redo to node " << nodeCount;
+            EXPECT_TRUE(matches) << "after a redo to node " << gameRecord.nodeCount;
             EXPECT_TRUE(BoardsAgree());
         }
         EXPECT_EQ(Now(), byHand[LAST]);
         EXPECT_EQ(Enabled(ID_RULE1_YES), 0);
         MakeMoves(LAST, LAST + 1);
         ASSERT_EQ(uiMode, Solution);
-        EXPECT_EQ(stepCount, handSteps);
+        EXPECT_EQ(gameRecord.stepCount, handSteps);
         EXPECT_EQ(RecordNow(), handRecord);
         EXPECT_EQ(reportText, handReport);
         EXPECT_EQ(boxes.size(), 1u);
@@ -114,17 +114,17 @@ TEST_F(PlayRedoTest, AnotherMoveDropsTheUndoneStepsAndTheSameMoveKeepsThem) {
     const Record played = RecordNow();
     Undo();   // the small piece back to A4
     Undo();   // the big piece back to B1, both moves
-    ASSERT_EQ(nodeCount, 2);
+    ASSERT_EQ(gameRecord.nodeCount, 2);
     // The first move of the undone step by hand: the rest of that step, then the next, can be redone.
     MakeMoves(1, 2);
-    EXPECT_EQ(stepCount, 2);
+    EXPECT_EQ(gameRecord.stepCount, 2);
     ASSERT_TRUE(Redo(false));
-    EXPECT_EQ(nodeCount, 4);
-    EXPECT_EQ(stepCount, 2);   // the big piece's second move continues its step
+    EXPECT_EQ(gameRecord.nodeCount, 4);
+    EXPECT_EQ(gameRecord.stepCount, 2);   // the big piece's second move continues its step
     ASSERT_TRUE(Redo(true));
     EXPECT_EQ(RecordNow(), played);
     EXPECT_FALSE(Redo(false));   // nothing more to redo
-    EXPECT_EQ(nodeCount, 5);
+    EXPECT_EQ(gameRecord.nodeCount, 5);
 
     // Another move (the small piece down instead of up) drops what Undo took back.
     Undo();

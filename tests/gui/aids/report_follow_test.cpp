@@ -55,20 +55,20 @@ TEST_F(ReportFollowTest, TheLineOfTheStepOnShowIsSelected) {
     ASSERT_EQ(uiMode, Solution);
     const std::string report = reportText;
     const std::vector<std::string> steps = StepLines(report);
-    ASSERT_EQ(static_cast<int>(steps.size()), solutionLength);
+    ASSERT_EQ(static_cast<int>(steps.size()), gameRecord.solutionLength);
     EXPECT_EQ(SelectedReportLine(), "");
 
-    for (int k = 1; k <= solutionLength; ++k) {
+    for (int k = 1; k <= gameRecord.solutionLength; ++k) {
         Click(ID_STEP_FORWARD);
         ASSERT_GT(FinishStep(), 0);
-        ASSERT_EQ(stepCount, k);
+        ASSERT_EQ(gameRecord.stepCount, k);
         EXPECT_EQ(SelectedReportLine(), steps[k - 1]) << "after Redo to step " << k;
         EXPECT_TRUE(SelectionInView()) << "step " << k;
     }
-    for (int k = solutionLength - 1; k >= 1; --k) {
+    for (int k = gameRecord.solutionLength - 1; k >= 1; --k) {
         Click(ID_STEP_BACK);
         ASSERT_GT(FinishStep(), 0);
-        ASSERT_EQ(stepCount, k);
+        ASSERT_EQ(gameRecord.stepCount, k);
         EXPECT_EQ(SelectedReportLine(), steps[k - 1]) << "after Undo to step " << k;
         EXPECT_TRUE(SelectionInView()) << "step " << k;
     }
@@ -92,23 +92,26 @@ TEST_F(ReportFollowTest, AutoKeepsTheLineInStepWithTheCounter) {
     WaitWhileSolving();
     ASSERT_EQ(uiMode, Solution);
     const std::vector<std::string> steps = StepLines(reportText);
-    ASSERT_EQ(static_cast<int>(steps.size()), solutionLength);
-    ASSERT_GT(solutionLength, 5);
+    ASSERT_EQ(static_cast<int>(steps.size()), gameRecord.solutionLength);
+    ASSERT_GT(gameRecord.solutionLength, 5);
 
     Click(ID_AUTO);
     ASSERT_EQ(uiMode, AutoPlay);
-    std::vector<int> sampled(static_cast<std::size_t>(solutionLength) + 1, 0);
-    for (int ticks = 0; uiMode == AutoPlay && ticks < 100 * solutionLength; ++ticks) {
-        ASSERT_EQ(Text(ID_STEP_OF), std::to_string(stepCount) + " / " + std::to_string(solutionLength));
-        ASSERT_GE(stepCount, 1);
-        ASSERT_EQ(SelectedReportLine(), steps[static_cast<std::size_t>(stepCount) - 1]) << "at step " << stepCount;
-        ++sampled[static_cast<std::size_t>(stepCount)];
+    std::vector<int> sampled(static_cast<std::size_t>(gameRecord.solutionLength) + 1, 0);
+    for (int ticks = 0; uiMode == AutoPlay && ticks < 100 * gameRecord.solutionLength; ++ticks) {
+        ASSERT_EQ(Text(ID_STEP_OF),
+                  std::to_string(gameRecord.stepCount) + " / " + std::to_string(gameRecord.solutionLength));
+        ASSERT_GE(gameRecord.stepCount, 1);
+        ASSERT_EQ(SelectedReportLine(), steps[static_cast<std::size_t>(gameRecord.stepCount) - 1])
+            << "at step " << gameRecord.stepCount;
+        ++sampled[static_cast<std::size_t>(gameRecord.stepCount)];
         Tick(TIMER_STEP);
     }
     EXPECT_EQ(uiMode, Solution);
-    EXPECT_EQ(stepCount, solutionLength);
+    EXPECT_EQ(gameRecord.stepCount, gameRecord.solutionLength);
     EXPECT_EQ(SelectedReportLine(), steps.back());
-    for (int k = 1; k <= solutionLength; ++k) EXPECT_GT(sampled[static_cast<std::size_t>(k)], 0) << "step " << k;
+    for (int k = 1; k <= gameRecord.solutionLength; ++k)
+        EXPECT_GT(sampled[static_cast<std::size_t>(k)], 0) << "step " << k;
 }
 
 }   // namespace

@@ -12,9 +12,9 @@ void AppTest::MoveSmallPiece(int from, int to) {
     ASSERT_EQ(currentLayout[to], Empty);
     currentLayout[from] = Empty;
     currentLayout[to] = Small;
-    workBoard[cellToMailbox[from]] = Empty;
-    workBoard[cellToMailbox[to]] = Small;
-    activeRules = RulesInForce();
+    gameRecord.board.workBoard[cellToMailbox[from]] = Empty;
+    gameRecord.board.workBoard[cellToMailbox[to]] = Small;
+    gameRecord.board.activeRules = RulesInForce();
     RecordMove(from, to);
 }
 

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "app/main_dialog.h"
+#include "app/solver_run.h"
 #include "window/ui_mode.h"
 #include "window/texts.h"
 #include "app_fixture.h"
@@ -85,8 +86,8 @@ TEST_F(DialogTest, StartsInPlayOnTheClassicLayout) {
     EXPECT_EQ(Text(ID_PLAY_STEPS), "0");
     EXPECT_EQ(Text(ID_REPORT), "");
     EXPECT_EQ(Caption(), "Trandel Solver");
-    EXPECT_EQ(nodeCount, 1);
-    EXPECT_EQ(stepCount, 0);
+    EXPECT_EQ(gameRecord.nodeCount, 1);
+    EXPECT_EQ(gameRecord.stepCount, 0);
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -102,7 +103,7 @@ TEST_F(DialogTest, EveryModeSetsItsControls) {
 
 TEST_F(DialogTest, RulesLockAfterTheFirstStepAndPlayRestarts) {
     MoveSmallPiece(16, 17);   // A5 to B5
-    EXPECT_EQ(stepCount, 1);
+    EXPECT_EQ(gameRecord.stepCount, 1);
     EXPECT_EQ(Text(ID_PLAY), "ReStart");
     EXPECT_EQ(Text(ID_PLAY_STEPS), "1");
     for (int id : RULES) EXPECT_FALSE(Enabled(id)) << id;
@@ -111,8 +112,8 @@ TEST_F(DialogTest, RulesLockAfterTheFirstStepAndPlayRestarts) {
     EXPECT_EQ(uiMode, Play);
     EXPECT_TRUE(Checked(ID_PLAY));
     EXPECT_EQ(currentLayout, CLASSIC_LAYOUT);
-    EXPECT_EQ(stepCount, 0);
-    EXPECT_EQ(nodeCount, 1);
+    EXPECT_EQ(gameRecord.stepCount, 0);
+    EXPECT_EQ(gameRecord.nodeCount, 1);
     EXPECT_EQ(Text(ID_PLAY), "Play");
     EXPECT_EQ(Text(ID_PLAY_STEPS), "0");
     ExpectColumn(COLUMNS[Play]);
@@ -129,7 +130,7 @@ TEST_F(DialogTest, EditResetsTheCountersAndKeepsTheLayout) {
         EXPECT_TRUE(Checked(ID_EDIT));
         EXPECT_EQ(currentLayout, startLayout);
         EXPECT_EQ(currentLayout, CLASSIC_LAYOUT);
-        EXPECT_EQ(stepCount, 0);
+        EXPECT_EQ(gameRecord.stepCount, 0);
         EXPECT_EQ(Text(ID_TIME), "0.00");
         EXPECT_EQ(Text(ID_STEP_OF), "0 / 0");
         EXPECT_EQ(Text(ID_PLAY_STEPS), "0");
@@ -168,7 +169,7 @@ TEST_F(DialogTest, RuleRadiosSetTheRulesAndNothingElse) {
         EXPECT_EQ(Checked(ID_RULE2_NO), !c.rule2);
         EXPECT_EQ(Checked(ID_RULE2_YES), c.rule2);
         EXPECT_EQ(uiMode, Play);
-        EXPECT_EQ(nodeCount, 1);
+        EXPECT_EQ(gameRecord.nodeCount, 1);
     }
     Click(ID_RULE1_NO);
     Click(ID_RULE2_YES);
@@ -281,7 +282,7 @@ TEST_P(CloseInModeTest, TheCloseButtonClosesAndSaves) {
     SetUiMode(mainDialog, GetParam());
     CloseDialog();
     EXPECT_EQ(IniValue(ReadSettingsFile(), "QUIB", "Rule1"), "1");
-    EXPECT_EQ(nodePool, nullptr);   // the solver's memory was given back
+    EXPECT_FALSE(SolverRunHasMemory());   // the solver's memory was given back
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, CloseInModeTest, testing::Values(Edit, Play, Solving, Solution, AutoPlay));

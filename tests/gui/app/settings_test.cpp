@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/solver_run.h"
 #include "window/texts.h"
 #include "app_fixture.h"
 #include "model/search_node.h"
@@ -146,7 +147,7 @@ TEST_F(SettingsTest, OutOfMemoryEndsTheStartWithoutSavingAnything) {
         EXPECT_EQ(boxes[0].text, "Out of memory.");
         EXPECT_EQ(boxes[0].title, c.title);
         EXPECT_EQ(boxes[0].icon, BOX_NO_ICON);
-        EXPECT_EQ(nodePool, nullptr);
+        EXPECT_FALSE(SolverRunHasMemory());
         EXPECT_EQ(ReadSettingsFile(), before);
         if (!c.settings[0]) { EXPECT_FALSE(std::filesystem::exists(SettingsFilePath())); }
         TearDown();

@@ -45,29 +45,30 @@ TEST_F(StartPlayTest, CountsThePiecesAndRecordsTheStart) {
         SCOPED_TRACE(c.name);
         MoveSmallPiece(A5, B5 == c.layout[B5] ? C5 : B5);   // leave a game in progress first
         StartGameOn(c.layout);
-        EXPECT_EQ(smallCount, c.counts.small);
-        EXPECT_EQ(verticalCount, c.counts.vertical);
-        EXPECT_EQ(horizontalCount, c.counts.horizontal);
-        EXPECT_EQ(bigCount, c.counts.big);
-        EXPECT_EQ(pieceRanges.smallBegin, c.ranges.smallBegin);
-        EXPECT_EQ(pieceRanges.verticalBegin, c.ranges.verticalBegin);
-        EXPECT_EQ(pieceRanges.horizontalBegin, c.ranges.horizontalBegin);
-        EXPECT_EQ(pieceRanges.bigBegin, c.ranges.bigBegin);
-        EXPECT_EQ(pieceRanges.pieceCount, c.ranges.pieceCount);
+        const PieceRanges &r = gameRecord.pieceRanges;   // each kind's count is the width of its range
+        EXPECT_EQ(r.verticalBegin - r.smallBegin, c.counts.small);
+        EXPECT_EQ(r.horizontalBegin - r.verticalBegin, c.counts.vertical);
+        EXPECT_EQ(r.bigBegin - r.horizontalBegin, c.counts.horizontal);
+        EXPECT_EQ(r.pieceCount - r.bigBegin, c.counts.big);
+        EXPECT_EQ(gameRecord.pieceRanges.smallBegin, c.ranges.smallBegin);
+        EXPECT_EQ(gameRecord.pieceRanges.verticalBegin, c.ranges.verticalBegin);
+        EXPECT_EQ(gameRecord.pieceRanges.horizontalBegin, c.ranges.horizontalBegin);
+        EXPECT_EQ(gameRecord.pieceRanges.bigBegin, c.ranges.bigBegin);
+        EXPECT_EQ(gameRecord.pieceRanges.pieceCount, c.ranges.pieceCount);
         for (int cell = 0; cell < LAYOUT_CELLS; ++cell)
-            EXPECT_EQ(workBoard[cellToMailbox[cell]], c.layout[cell]) << cell;
-        EXPECT_EQ(nodeCount, 1);
-        EXPECT_EQ(firstNode, 0u);
-        EXPECT_EQ(currentNode, 0u);
-        EXPECT_EQ(goalNode, NO_NODE);
-        EXPECT_EQ(stepCount, 0);
+            EXPECT_EQ(gameRecord.board.workBoard[cellToMailbox[cell]], c.layout[cell]) << cell;
+        EXPECT_EQ(gameRecord.nodeCount, 1);
+        EXPECT_EQ(gameRecord.firstNode, 0u);
+        EXPECT_EQ(gameRecord.currentNode, 0u);
+        EXPECT_EQ(gameRecord.goalNode, NO_NODE);
+        EXPECT_EQ(gameRecord.stepCount, 0);
         EXPECT_EQ(lastResult, 0);
         EXPECT_EQ(Text(ID_PLAY_STEPS), "0");
-        EXPECT_EQ(nodePool[0].parent, NO_NODE);
-        EXPECT_EQ(nodePool[0].next, NO_NODE);
-        EXPECT_EQ(nodePool[0].moveFrom, 0);
-        EXPECT_EQ(nodePool[0].moveTo, 0);
-        EXPECT_EQ(nodePool[0].piecePos[pieceRanges.bigBegin], cellToMailbox[1]);
+        EXPECT_EQ(gameRecord.nodes[0].parent, NO_NODE);
+        EXPECT_EQ(gameRecord.nodes[0].next, NO_NODE);
+        EXPECT_EQ(gameRecord.nodes[0].moveFrom, 0);
+        EXPECT_EQ(gameRecord.nodes[0].moveTo, 0);
+        EXPECT_EQ(gameRecord.nodes[0].piecePos[gameRecord.pieceRanges.bigBegin], cellToMailbox[1]);
         startLayout = CLASSIC_LAYOUT;
         Click(ID_PLAY);
     }
@@ -82,19 +83,19 @@ TEST_F(StartPlayTest, ABigPieceOnTheGoalClosesPlay) {
     layout[A1] = Small;
     StartGameOn(layout);
     EXPECT_EQ(lastResult, Solved);
-    EXPECT_EQ(nodeCount, 1);
+    EXPECT_EQ(gameRecord.nodeCount, 1);
     MoveSmallPiece(A1, A2);   // refused
-    EXPECT_EQ(nodeCount, 1);
-    EXPECT_EQ(stepCount, 0);
+    EXPECT_EQ(gameRecord.nodeCount, 1);
+    EXPECT_EQ(gameRecord.stepCount, 0);
 }
 
 TEST_F(StartPlayTest, ALayoutWiderThanANodeGetsNoRecord) {
     LayoutGrid layout = BigAndSmalls({0, 3, 4, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});   // 16 pieces
     StartGameOn(layout);
-    EXPECT_EQ(pieceRanges.pieceCount, 16);
-    EXPECT_EQ(nodeCount, 0);
+    EXPECT_EQ(gameRecord.pieceRanges.pieceCount, 16);
+    EXPECT_EQ(gameRecord.nodeCount, 0);
     RecordMove(A1, A1);
-    EXPECT_EQ(nodeCount, 0);
+    EXPECT_EQ(gameRecord.nodeCount, 0);
 }
 
 class MoveRecordTest : public AppTest {};
@@ -121,18 +122,18 @@ TEST_F(MoveRecordTest, StepsGroupRunsOfOnePiece) {
         Click(c.continuous ? ID_RULE1_YES : ID_RULE1_NO);
         StartGameOn(BigAndSmalls({A1, A5, D5}));
         for (const Move &move : c.moves) MoveSmallPiece(move.from, move.to);
-        EXPECT_EQ(stepCount, c.steps);
+        EXPECT_EQ(gameRecord.stepCount, c.steps);
         EXPECT_EQ(Text(ID_PLAY_STEPS), std::to_string(c.steps));
-        EXPECT_EQ(nodeCount, static_cast<int>(c.moves.size()) + 1);
-        EXPECT_EQ(currentNode, static_cast<NodeRef>(c.moves.size()));
+        EXPECT_EQ(gameRecord.nodeCount, static_cast<int>(c.moves.size()) + 1);
+        EXPECT_EQ(gameRecord.currentNode, static_cast<NodeRef>(c.moves.size()));
         // Linked both ways in path form; the last node ends the chain.
         for (std::size_t k = 0; k < c.moves.size(); ++k) {
-            EXPECT_EQ(nodePool[k].moveFrom, cellToMailbox[c.moves[k].from]);
-            EXPECT_EQ(nodePool[k].moveTo, cellToMailbox[c.moves[k].to]);
-            EXPECT_EQ(nodePool[k].next, k + 1);
-            EXPECT_EQ(nodePool[k + 1].parent, k);
+            EXPECT_EQ(gameRecord.nodes[k].moveFrom, cellToMailbox[c.moves[k].from]);
+            EXPECT_EQ(gameRecord.nodes[k].moveTo, cellToMailbox[c.moves[k].to]);
+            EXPECT_EQ(gameRecord.nodes[k].next, k + 1);
+            EXPECT_EQ(gameRecord.nodes[k + 1].parent, k);
         }
-        const SearchNode &last = nodePool[c.moves.size()];
+        const SearchNode &last = gameRecord.nodes[c.moves.size()];
         EXPECT_EQ(last.moveFrom, 0);
         EXPECT_EQ(last.moveTo, 0);
         EXPECT_EQ(last.next, NO_NODE);
@@ -146,19 +147,19 @@ TEST_F(MoveRecordTest, TheNodeHoldsThePositionAfterTheMove) {
     StartGameOn(BigAndSmalls({A5, D5}));
     MoveSmallPiece(D5, C5);
     // Small anchors in ascending order, then the big piece.
-    EXPECT_EQ(nodePool[1].piecePos[0], cellToMailbox[A5]);
-    EXPECT_EQ(nodePool[1].piecePos[1], cellToMailbox[C5]);
-    EXPECT_EQ(nodePool[1].piecePos[2], cellToMailbox[1]);
+    EXPECT_EQ(gameRecord.nodes[1].piecePos[0], cellToMailbox[A5]);
+    EXPECT_EQ(gameRecord.nodes[1].piecePos[1], cellToMailbox[C5]);
+    EXPECT_EQ(gameRecord.nodes[1].piecePos[2], cellToMailbox[1]);
 }
 
 TEST_F(MoveRecordTest, AFullRecordRefusesTheMove) {
     StartGameOn(BigAndSmalls({A5}));
-    nodeCount = POOL_SLOTS;
+    gameRecord.nodeCount = GAME_RECORD_SLOTS;
     MoveSmallPiece(A5, B5);
-    EXPECT_EQ(nodeCount, POOL_SLOTS);
-    EXPECT_EQ(stepCount, 0);
+    EXPECT_EQ(gameRecord.nodeCount, GAME_RECORD_SLOTS);
+    EXPECT_EQ(gameRecord.stepCount, 0);
     Click(ID_PLAY);
-    EXPECT_EQ(nodeCount, 1);
+    EXPECT_EQ(gameRecord.nodeCount, 1);
 }
 
 TEST_F(MoveRecordTest, ReachingTheGoalFreezesTheRecord) {
@@ -175,13 +176,13 @@ TEST_F(MoveRecordTest, ReachingTheGoalFreezesTheRecord) {
     currentLayout[14] = BigTopRight;
     currentLayout[17] = BigBottomLeft;
     currentLayout[18] = BigBottomRight;
-    LayoutToMailbox(currentLayout, workBoard);
+    LayoutToMailbox(currentLayout, gameRecord.board.workBoard);
     RecordMove(9, 13);
     EXPECT_EQ(lastResult, Solved);
-    EXPECT_EQ(nodeCount, 2);
+    EXPECT_EQ(gameRecord.nodeCount, 2);
     MoveSmallPiece(A5, A4);
-    EXPECT_EQ(nodeCount, 2);
-    EXPECT_EQ(stepCount, 1);
+    EXPECT_EQ(gameRecord.nodeCount, 2);
+    EXPECT_EQ(gameRecord.stepCount, 1);
 }
 
 }   // namespace

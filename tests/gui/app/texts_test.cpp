@@ -86,6 +86,22 @@ const ExpectedMessage MESSAGES[] = {
     {MESSAGE_NO_PIECE_SET, "These pieces make no layout to analyse.", "この駒では解析できる配置がありません。"},
     {MESSAGE_ANALYSIS_FAILED, "The analysis could not be run.", "解析を実行できませんでした。"},
     {MESSAGE_KEYS,
+     "How to play\n"
+     "Slide the pieces until the big 2x2 piece stands in the goal at the bottom centre of the board.\n"
+     "A move takes a piece one cell on into free space, and each move is a step; with Continuous Movement a run "
+     "of moves of one piece is one step, with Can push other pieces a piece shoves the pieces in its way along.\n"
+     "Drag a piece with the mouse; or move the frame with the arrow keys, pick the piece up with Space, move it "
+     "with the arrow keys and put it down with Space.\n"
+     "H: a hint, the next move of a shortest solution from here and the steps left.\n"
+     "Undo (Ctrl+Z) takes a step back, Ctrl+Y makes it again; ReStart starts the game over.\n"
+     "Solver finds a solution with the fewest steps; Top, Undo and Redo then step through it, Auto plays it by "
+     "itself, and Copy copies its report.\n"
+     "Edit: drag pieces from the palette at the left onto the board, move them there, drag one back to the "
+     "palette to remove it; Clear leaves the big piece alone on the board; Play plays the layout.\n"
+     "The board menu (a right click on the board): open, save, copy and paste layouts; how hard a layout is; "
+     "the hardest or a random hard layout of its pieces.\n"
+     "\n"
+     "Keys\n"
      "Board menu: a right click on the board, or Menu or Shift+F10 while the board has the focus (Edit, Play)\n"
      "Ctrl+O: Open layout, Ctrl+S: Save layout (Edit, Play)\n"
      "Ctrl+V: Paste layout (Edit, Play, Solution)\n"
@@ -96,7 +112,23 @@ const ExpectedMessage MESSAGES[] = {
      "Play, Ctrl+Shift+Z / Ctrl+Y: Redo\n"
      "Solution, Home / End / Left / Right: Top / last step / Undo / Redo\n"
      "Solution, Space: Auto / Pause\n"
-     "F1: these keys",
+     "F1: how to play and these keys",
+     "遊び方\n"
+     "駒を滑らせて、2×2の大きな駒を盤の下の中央にあるゴールまで運びます。\n"
+     "駒を空いているマスへ1マス動かすと1手です。「連続移動を１手とする」では同じ駒を続けて動かしても1手、"
+     "「他の駒を押して動かせる」では行く手にある駒を押して一緒に動かせます。\n"
+     "駒はマウスでドラッグして動かします。キーボードでは矢印キーで枠を動かし、Spaceで駒を持ち、"
+     "矢印キーで動かして、もう一度Spaceで置きます。\n"
+     "H: ヒント。ここからの最短解の次の手と残りの手数を示します。\n"
+     "「1手戻す」（Ctrl+Z）で1手戻し、Ctrl+Yでやり直します。「最初から」でゲームを始めからやり直せます。\n"
+     "「ソルバー」で最短の解を探します。見つかった解は「先頭」「戻る」「進む」で1手ずつ、"
+     "「連続」で自動再生でき、「コピー」でその手順をコピーできます。\n"
+     "「編集」: 左のパレットから駒を盤へドラッグして置き、盤の上で動かし、パレットへ戻すと取り除けます。"
+     "「初期化」で大きな駒だけを残し、「プレー」でその配置を遊びます。\n"
+     "盤のメニュー（盤を右クリック）: 配置を開く・保存する・コピーする・貼り付けるほか、配置の難しさを調べたり、"
+     "同じ駒の最難の配置やランダムな配置を出したりできます。\n"
+     "\n"
+     "キー\n"
      "盤のメニュー: 盤を右クリック、または盤にフォーカスがあるときメニューキーかShift+F10（編集、プレー）\n"
      "Ctrl+O: 配置を開く、Ctrl+S: 配置を保存（編集、プレー）\n"
      "Ctrl+V: 配置を貼り付け（編集、プレー、解答表示）\n"
@@ -107,7 +139,76 @@ const ExpectedMessage MESSAGES[] = {
      "プレー、Ctrl+Shift+Z / Ctrl+Y: やり直す\n"
      "解答表示、Home / End / Left / Right: 先頭 / 最後 / 戻る / 進む\n"
      "解答表示、Space: 連続 / 停止\n"
-     "F1: このキーの一覧"},
+     "F1: 遊び方とこのキーの一覧"},
+};
+
+// The Japanese of the captions, the window caption and the solver's and copy's messages as their
+// Shift-JIS bytes, written out here byte by byte: the tables are converted from UTF-8 when the
+// program is built, and these bytes hold that conversion to the code page the window shows.
+struct ExpectedBytes {
+    int id;
+    const char *bytes;
+};
+
+const ExpectedBytes ROW_BYTES[] = {
+    {ROW_MENU, "\x83\x81\x83j\x83\x85\x81["},
+    {ROW_EDIT, "\x95\xD2\x8FW"},
+    {ROW_PLAY, "\x83v\x83\x8C\x81["},
+    {ROW_RESTART, "\x8D\xC5\x8F\x89\x82\xA9\x82\xE7"},
+    {ROW_SOLVER, "\x83\x5C\x83\x8B\x83o\x81["},
+    {ROW_CANCEL, "\x92\x86\x8E~"},
+    {ROW_SEC,
+     "\x95"
+     "b"},
+    {ROW_SOLUTION, "\x89\xF0\x93\x9A\x95\x5C\x8E\xA6"},
+    {ROW_TOP, "\x90\xE6\x93\xAA"},
+    {ROW_STEP_BACK, "\x96\xDF\x82\xE9"},
+    {ROW_STEP_FORWARD, "\x90i\x82\xDE"},
+    {ROW_AUTO,
+     "\x98"
+     "A\x91\xB1"},
+    {ROW_PAUSE, "\x92\xE2\x8E~"},
+    {ROW_STEPS, "\x8E\xE8"},
+    {ROW_RULE, "\x83\x8B\x81[\x83\x8B"},
+    {ROW_RULE1,
+     "\x98"
+     "A\x91\xB1\x88\xDA\x93\xAE\x82\xF0\x82P\x8E\xE8\x82\xC6\x82\xB7\x82\xE9"},
+    {ROW_RULE2, "\x91\xBC\x82\xCC\x8B\xEE\x82\xF0\x89\x9F\x82\xB5\x82\xC4\x93\xAE\x82\xA9\x82\xB9\x82\xE9"},
+    {ROW_CLEAR, "\x8F\x89\x8A\xFA\x89\xBB"},
+    {ROW_UNDO, "1\x8E\xE8\x96\xDF\x82\xB7"},
+    {ROW_COPY, "\x83R\x83s\x81["},
+    {ROW_HINT_EDIT,
+     "\x83}\x83"
+     "E\x83X\x82\xF0\x83h\x83\x89\x83"
+     "b\x83O\x82\xB5\x82\xC4\x8B\xEE\x82\xF0\x94z\x92u\x82\xB5\x82\xC4\x89\xBA\x82\xB3\x82\xA2"},
+    {ROW_HINT_PLAY,
+     "\x83}\x83"
+     "E\x83X\x82\xF0\x83h\x83\x89\x83"
+     "b\x83O\x82\xB5\x82\xC4\x8B\xEE\x82\xF0\x93\xAE\x82\xA9\x82\xB5\x82\xC4\x89\xBA\x82\xB3\x82\xA2"},
+    {ROW_TITLE, "Trandel\x83\x5C\x83\x8B\x83o\x81["},
+};
+const char CAPTION_BYTES[] = "Trandel\x83\x5C\x83\x8B\x83o\x81[";
+const ExpectedBytes MESSAGE_BYTES[] = {
+    {MESSAGE_CONGRATULATIONS,
+     "\x89\xF0\x82\xAF\x82\xDC\x82\xB5\x82\xBD\x81"
+     "B"},
+    {MESSAGE_COPIED,
+     "\x83N\x83\x8A\x83"
+     "b\x83v\x83{\x81[\x83h\x82\xC9\x83R\x83s\x81[\x82\xB5\x82\xDC\x82\xB5\x82\xBD\x81"
+     "B"},
+    {MESSAGE_OVERFLOW,
+     "\x92T\x8D\xF5\x88\xE6\x82\xAA\x95s\x91\xAB\x82\xC5\x82\xB7\x81"
+     "B"},
+    {MESSAGE_UNSOLVABLE,
+     "\x89\xF0\x82\xAA\x91\xB6\x8D\xDD\x82\xB5\x82\xDC\x82\xB9\x82\xF1\x81"
+     "B"},
+    {MESSAGE_SOLVED,
+     "\x89\xF0\x82\xAF\x82\xDC\x82\xB5\x82\xBD\x81"
+     "B\x8D\xC5\x92Z %d \x8E\xE8"},
+    {MESSAGE_CANCELED,
+     "\x92\x86\x8E~\x82\xB5\x82\xDC\x82\xB5\x82\xBD\x81"
+     "B"},
+    {MESSAGE_OUT_OF_MEMORY, "Out of memory."},
 };
 
 // Each table-driven control and the row it shows in Play with no step made.
@@ -153,6 +254,21 @@ TEST(TextTableTest, EveryRowIsTheIntendedText) {
     EXPECT_EQ(TextTable[ROW_UNDO][1][0], '1');
 }
 
+TEST(TextTableTest, TheJapaneseIsTheShiftJisBytes) {
+    for (const ExpectedBytes &expected : ROW_BYTES) {
+        SCOPED_TRACE(expected.id);
+        EXPECT_STREQ(TextTable[expected.id][1], expected.bytes);
+    }
+    EXPECT_STREQ(CaptionTable[1], CAPTION_BYTES);
+    const int saved = language;
+    language = 1;
+    for (const ExpectedBytes &expected : MESSAGE_BYTES) {
+        SCOPED_TRACE(expected.id);
+        EXPECT_STREQ(MessageText(expected.id), expected.bytes);
+    }
+    language = saved;
+}
+
 TEST(TextTableTest, LookupsFollowTheLanguage) {
     const int saved = language;
     struct Case {
@@ -178,7 +294,7 @@ class LanguageTest : public AppTest {
   protected:
     void ExpectShownIn(int japanese) {
         for (const Shown &shown : PLAY_CAPTIONS) {
-            int row = shown.id == ID_PLAY && stepCount != 0 ? ROW_RESTART : shown.row;
+            int row = shown.id == ID_PLAY && gameRecord.stepCount != 0 ? ROW_RESTART : shown.row;
             if (shown.id == ID_HINT && uiMode != Play) continue;
             EXPECT_EQ(Text(shown.id), ShiftJisToUtf8(TextTable[row][japanese])) << shown.id;
         }
@@ -210,7 +326,7 @@ TEST_F(LanguageTest, SwitchingInPlayAfterAStep) {
     EXPECT_EQ(Text(ID_HINT), "マウスをドラッグして駒を動かして下さい");
     ExpectShownIn(1);
     // Nothing but the texts changed.
-    EXPECT_EQ(stepCount, 1);
+    EXPECT_EQ(gameRecord.stepCount, 1);
     EXPECT_EQ(Text(ID_PLAY_STEPS), "1");
     EXPECT_EQ(uiMode, Play);
     Click(ID_JAPANESE);
@@ -220,7 +336,7 @@ TEST_F(LanguageTest, SwitchingInPlayAfterAStep) {
 TEST_F(LanguageTest, SwitchingInSolutionOnALaterStep) {
     MoveSmallPiece(16, 17);
     SetUiMode(mainDialog, Solution);
-    stepCount = 2;
+    gameRecord.stepCount = 2;
     Click(ID_JAPANESE);
     EXPECT_EQ(Text(ID_PLAY), "最初から");
     EXPECT_EQ(Text(ID_HINT), "");

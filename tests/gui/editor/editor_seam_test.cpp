@@ -31,9 +31,10 @@ TEST_F(EditorSeamTest, PlayStartsFromTheEditedLayout) {
     EXPECT_EQ(uiMode, Play);
     EXPECT_EQ(startLayout, edited);
     EXPECT_EQ(currentLayout, edited);
-    EXPECT_EQ(smallCount, 3);
-    EXPECT_EQ(horizontalCount, 2);
-    EXPECT_EQ(pieceRanges.pieceCount, 10);
+    const PieceRanges &ranges = gameRecord.pieceRanges;
+    EXPECT_EQ(ranges.verticalBegin - ranges.smallBegin, 3);   // small pieces
+    EXPECT_EQ(ranges.bigBegin - ranges.horizontalBegin, 2);   // horizontal pieces
+    EXPECT_EQ(gameRecord.pieceRanges.pieceCount, 10);
     EXPECT_EQ(Text(ID_PLAY_STEPS), "0");
 }
 
@@ -50,7 +51,7 @@ TEST_F(EditorSeamTest, SolveSolvesTheEditedLayout) {
     for (int wait = 0; wait < 500 && uiMode != Solution; ++wait) ProcessEvents(20);
     ASSERT_EQ(uiMode, Solution);
     EXPECT_EQ(lastResult, Solved);
-    EXPECT_EQ(solutionLength, 2);
+    EXPECT_EQ(gameRecord.solutionLength, 2);
     EXPECT_EQ(startLayout, LayoutOf({{BigTopLeft, B3}, {Small, B5}}));
 }
 

@@ -53,7 +53,7 @@ class AnalysisMenuTest : public MenuTest {
   protected:
     // The solver's count of a layout under rules (-1 unsolvable).
     static int SolverSteps(const LayoutGrid &layout, const RuleFlags &rules) {
-        return RunSearch(layout, rules) == Solved ? solutionLength : -1;
+        return SolveIntoRecord(layout, rules) == Solved ? gameRecord.solutionLength : -1;
     }
 };
 
@@ -73,7 +73,7 @@ TEST_F(AnalysisMenuTest, TheRankOfTheClassicLayoutUnderEachRuleCombination) {
                               " solvable layouts of these pieces; the hardest needs " +
                               std::to_string(expected.Summary(rules).maxSteps) + ".");
         EXPECT_EQ(uiMode, Play);
-        EXPECT_EQ(nodeCount, 1) << "the game's record stays";
+        EXPECT_EQ(gameRecord.nodeCount, 1) << "the game's record stays";
     }
     // Continuous movement, no pushing, as the figures are known; asked again, answered at once.
     SetRules(1, 0);

@@ -97,7 +97,7 @@ TEST_F(MenuTest, CopyLayoutPutsTheOneLineCodeOfTheLayoutOnShow) {
     PressAt(CellCentreX(13), CellCentreY(13));
     MoveTo(CellCentreX(17), CellCentreY(17));
     ReleaseAt(CellCentreX(17), CellCentreY(17));
-    ASSERT_EQ(stepCount, 1);
+    ASSERT_EQ(gameRecord.stepCount, 1);
     Click(ID_JAPANESE);
     ASSERT_TRUE(Choose(ROW_MENU_COPY));
     EXPECT_EQ(ClipboardTextForTest(), "|@@|/|@@|/|--|/|.*|/**.*");
@@ -108,7 +108,7 @@ TEST_F(MenuTest, CopyLayoutPutsTheOneLineCodeOfTheLayoutOnShow) {
     ASSERT_TRUE(Choose(ROW_MENU_PASTE));
     EXPECT_EQ(uiMode, Play);
     EXPECT_EQ(startLayout, copied);
-    EXPECT_EQ(stepCount, 0);
+    EXPECT_EQ(gameRecord.stepCount, 0);
 }
 
 TEST_F(MenuTest, PasteLayoutStartsAGameAsCtrlVDoes) {
@@ -149,7 +149,7 @@ TEST_F(MenuTest, CtrlOAndCtrlSAskForAFileInTheWindowsLanguage) {
     WaitWhileSolving();
 }
 
-TEST_F(MenuTest, F1ShowsTheKeysInTheWindowsLanguage) {
+TEST_F(MenuTest, F1ShowsHowToPlayAndTheKeysInTheWindowsLanguage) {
     for (int japanese : {0, 1}) {
         if (Checked(ID_JAPANESE) != japanese) Click(ID_JAPANESE);
         ControlWidgetForTest(mainDialog, ID_EDIT)->setFocus();   // from a button too
@@ -159,8 +159,11 @@ TEST_F(MenuTest, F1ShowsTheKeysInTheWindowsLanguage) {
         EXPECT_EQ(boxes.back().text, ShiftJisToUtf8(MessageText(MESSAGE_KEYS)));
         EXPECT_EQ(boxes.back().title, japanese ? "Trandelソルバー" : "Trandel Solver");
     }
+    // How to play first, then the keys.
+    EXPECT_EQ(boxes[0].text.find("How to play\n"), 0u);
     EXPECT_NE(boxes[0].text.find("Ctrl+S: Save layout"), std::string::npos);
-    EXPECT_NE(boxes[1].text.find("F1: このキーの一覧"), std::string::npos);
+    EXPECT_EQ(boxes[1].text.find("遊び方\n"), 0u);
+    EXPECT_NE(boxes[1].text.find("Ctrl+S: 配置を保存"), std::string::npos);
 }
 
 }   // namespace

@@ -54,11 +54,11 @@ TEST_F(MenuTest, SaveInPlayWritesThePositionOnShowAndReplacesTheOldFile) {
     PressAt(CellCentreX(13), CellCentreY(13));
     MoveTo(CellCentreX(17), CellCentreY(17));
     ReleaseAt(CellCentreX(17), CellCentreY(17));
-    ASSERT_EQ(stepCount, 1);
+    ASSERT_EQ(gameRecord.stepCount, 1);
     chosenFile = WriteFile("old.quib", "old contents, longer than the new file will be, so that a rest would show\n");
     ASSERT_TRUE(Choose(ROW_MENU_SAVE));
     EXPECT_EQ(ReadFile(chosenFile), "|@@|\n|@@|\n|--|\n|.*|\n**.*\nRule: Yes,No\n");
-    EXPECT_EQ(stepCount, 1) << "the game goes on";
+    EXPECT_EQ(gameRecord.stepCount, 1) << "the game goes on";
     EXPECT_EQ(EntriesIn(fileFolder), 1u);
 }
 

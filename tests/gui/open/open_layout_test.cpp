@@ -105,8 +105,8 @@ class OpenLayoutTest : public GuiTest {
         EXPECT_EQ(Text(ID_PLAY), ShiftJisToUtf8(RowText(ROW_PLAY)));
         EXPECT_EQ(LayoutText(startLayout), LayoutText(layout));
         EXPECT_EQ(LayoutText(currentLayout), LayoutText(layout));
-        EXPECT_EQ(stepCount, 0);
-        EXPECT_EQ(nodeCount, 1);
+        EXPECT_EQ(gameRecord.stepCount, 0);
+        EXPECT_EQ(gameRecord.nodeCount, 1);
         EXPECT_EQ(Text(ID_PLAY_STEPS), "0");
         // The focus frame, where the board holds the focus, lies over the piece or cell there.
         const int framed = boardFocused ? AnchorOfCell(layout, focusCell) : -1;
@@ -146,7 +146,7 @@ TEST_F(StartWithFileTest, ASavedReportIsTheStartLayoutAndTheSolverSolvesIt) {
     Click(ID_SOLVE);
     ASSERT_TRUE(WaitWhileSolving());
     EXPECT_EQ(lastResult, Solved);
-    EXPECT_EQ(solutionLength, 14);
+    EXPECT_EQ(gameRecord.solutionLength, 14);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Solved. Optimal 14 Steps.");
 
@@ -236,7 +236,7 @@ TEST_F(PasteTest, AValidPictureStartsANewGameFromEditOrPlay) {
             PressAt(BOARD_LEFT + 3 * CELL_SIZE + 30, BOARD_TOP + 4 * CELL_SIZE + 30);   // D5 one cell left
             MoveTo(BOARD_LEFT + 2 * CELL_SIZE + 30, BOARD_TOP + 4 * CELL_SIZE + 30);
             ReleaseAt(BOARD_LEFT + 2 * CELL_SIZE + 30, BOARD_TOP + 4 * CELL_SIZE + 30);
-            ASSERT_EQ(stepCount, 1);
+            ASSERT_EQ(gameRecord.stepCount, 1);
         }
         PutOnClipboard(c.text);
         // The key reaches the window wherever the focus is: here the report box holds it.

@@ -117,8 +117,9 @@ class DragPathTest : public PlayTest {
 
     std::vector<std::pair<int, int>> RecordedMoves() const {
         std::vector<std::pair<int, int>> moves;
-        for (int node = 0; node + 1 < nodeCount; ++node)
-            moves.emplace_back(mailboxToCell[nodePool[node].moveFrom], mailboxToCell[nodePool[node].moveTo]);
+        for (int node = 0; node + 1 < gameRecord.nodeCount; ++node)
+            moves.emplace_back(mailboxToCell[gameRecord.nodes[node].moveFrom],
+                               mailboxToCell[gameRecord.nodes[node].moveTo]);
         return moves;
     }
 };
@@ -145,8 +146,8 @@ TEST_F(DragPathTest, ThePieceEndsWhereTheHandTookItAtEverySpeed) {
                     EXPECT_EQ(currentLayout[end], code);
                     if (end != path.start) { EXPECT_NE(currentLayout[path.start], code); }
                     EXPECT_TRUE(BoardsAgree());
-                    EXPECT_EQ(stepCount, StepsOf(path, continuous));
-                    EXPECT_EQ(Text(ID_PLAY_STEPS), std::to_string(stepCount));
+                    EXPECT_EQ(gameRecord.stepCount, StepsOf(path, continuous));
+                    EXPECT_EQ(Text(ID_PLAY_STEPS), std::to_string(gameRecord.stepCount));
                     // A corner cut in one event may be taken the other way round, to the same end.
                     if (cutCorners) EXPECT_EQ(RecordedMoves().size(), expected.size());
                     else EXPECT_EQ(RecordedMoves(), expected);
@@ -161,11 +162,11 @@ TEST_F(DragPathTest, ThePieceEndsWhereTheHandTookItAtEverySpeed) {
 TEST_F(DragPathTest, TheOptimalSolutionDraggedStepByStepReachesTheGoal) {
     for (int push : {0, 1}) {
         const RuleFlags rules{1, push};
-        ASSERT_EQ(RunSearch(CLASSIC_LAYOUT, rules), Solved);
-        const int optimum = solutionLength;
+        ASSERT_EQ(SolveIntoRecord(CLASSIC_LAYOUT, rules), Solved);
+        const int optimum = gameRecord.solutionLength;
         std::vector<std::vector<std::pair<int, int>>> steps;   // each step's moves, mailbox indices
-        for (NodeRef node = firstNode; node != goalNode; node = nodePool[node].next) {
-            const SearchNode &n = nodePool[node];
+        for (NodeRef node = gameRecord.firstNode; node != gameRecord.goalNode; node = gameRecord.nodes[node].next) {
+            const SearchNode &n = gameRecord.nodes[node];
             if (steps.empty() || steps.back().back().second != n.moveFrom) steps.emplace_back();
             steps.back().emplace_back(n.moveFrom, n.moveTo);
         }
@@ -185,11 +186,11 @@ TEST_F(DragPathTest, TheOptimalSolutionDraggedStepByStepReachesTheGoal) {
                 Walk(legs, speed, false);
                 ReleaseHere();
                 moves += static_cast<int>(steps[k].size());
-                ASSERT_EQ(nodeCount, moves + 1) << "step " << k + 1;
-                ASSERT_EQ(stepCount, static_cast<int>(k) + 1);
+                ASSERT_EQ(gameRecord.nodeCount, moves + 1) << "step " << k + 1;
+                ASSERT_EQ(gameRecord.stepCount, static_cast<int>(k) + 1);
             }
             EXPECT_EQ(uiMode, Solution);
-            EXPECT_EQ(solutionLength, optimum);
+            EXPECT_EQ(gameRecord.solutionLength, optimum);
             ASSERT_EQ(boxes.size(), 1u);
             EXPECT_EQ(boxes[0].text, "Congratulations.");
         }

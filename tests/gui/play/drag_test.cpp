@@ -56,7 +56,7 @@ TEST_F(PlayDragTest, PressOnAnyCellOfAPieceHoldsIt) {
         EXPECT_EQ(pickedCode, 0);
     }
     EXPECT_EQ(currentLayout, CLASSIC_LAYOUT);
-    EXPECT_EQ(nodeCount, 1);
+    EXPECT_EQ(gameRecord.nodeCount, 1);
 }
 
 TEST_F(PlayDragTest, OnlyTheBoardsPixelsAcceptAPress) {
@@ -111,7 +111,7 @@ TEST_F(PlayDragTest, TheLargerAllowedDisplacementChoosesTheDirection) {
         EXPECT_EQ(currentLayout, startLayout);
         EXPECT_TRUE(BoardsAgree());
     }
-    EXPECT_EQ(nodeCount, 1);
+    EXPECT_EQ(gameRecord.nodeCount, 1);
 }
 
 TEST_F(PlayDragTest, AJumpCrossesEveryCellItReachesAndTheNextCentreCommits) {
@@ -119,8 +119,8 @@ TEST_F(PlayDragTest, AJumpCrossesEveryCellItReachesAndTheNextCentreCommits) {
     PressCell(0);
     // 200 px down: past the centres of A2 and A3, and 50 px on towards A4.
     MoveFromCentre(0, 200);
-    EXPECT_EQ(nodeCount, 3);
-    EXPECT_EQ(stepCount, continuousMovement ? 1 : 2);
+    EXPECT_EQ(gameRecord.nodeCount, 3);
+    EXPECT_EQ(gameRecord.stepCount, continuousMovement ? 1 : 2);
     EXPECT_EQ(pickedCell, 8);
     EXPECT_EQ(pickCentreY, 2 * CELL_SIZE + 37);
     EXPECT_EQ(dragDirection, DIR_DOWN);
@@ -130,10 +130,10 @@ TEST_F(PlayDragTest, AJumpCrossesEveryCellItReachesAndTheNextCentreCommits) {
     EXPECT_EQ(currentLayout[12], Empty);
 
     MoveFromCentre(0, 74);   // one pixel short of A4's centre: still sliding
-    EXPECT_EQ(nodeCount, 3);
+    EXPECT_EQ(gameRecord.nodeCount, 3);
     EXPECT_EQ(slideOffsetY, 74);
     MoveFromCentre(0, 75);   // on A4's centre: crossed
-    EXPECT_EQ(nodeCount, 4);
+    EXPECT_EQ(gameRecord.nodeCount, 4);
     EXPECT_EQ(currentLayout[12], Small);
     EXPECT_EQ(currentLayout[0], Empty);
     EXPECT_TRUE(BoardsAgree());
@@ -147,7 +147,7 @@ TEST_F(PlayDragTest, AJumpCrossesEveryCellItReachesAndTheNextCentreCommits) {
     EXPECT_EQ(allowedMoves[0], 1);
     ReleaseFromCentre(0, 0);
     EXPECT_EQ(currentLayout[12], Small);
-    EXPECT_EQ(nodeCount, 4);
+    EXPECT_EQ(gameRecord.nodeCount, 4);
 }
 
 TEST_F(PlayDragTest, AReleasePastTheThresholdCommitsAndShortOfItPutsBack) {
@@ -168,12 +168,12 @@ TEST_F(PlayDragTest, AReleasePastTheThresholdCommitsAndShortOfItPutsBack) {
         EXPECT_EQ(pickedCode, 0);
         EXPECT_TRUE(BoardsAgree());
         if (c.moved) {
-            EXPECT_EQ(nodeCount, 2);
+            EXPECT_EQ(gameRecord.nodeCount, 2);
             EXPECT_EQ(currentLayout[c.target], code);
-            EXPECT_EQ(nodePool[0].moveFrom, cellToMailbox[c.cell]);
-            EXPECT_EQ(nodePool[0].moveTo, cellToMailbox[c.target]);
+            EXPECT_EQ(gameRecord.nodes[0].moveFrom, cellToMailbox[c.cell]);
+            EXPECT_EQ(gameRecord.nodes[0].moveTo, cellToMailbox[c.target]);
         } else {
-            EXPECT_EQ(nodeCount, 1);
+            EXPECT_EQ(gameRecord.nodeCount, 1);
             EXPECT_EQ(currentLayout, startLayout);
         }
     }
@@ -202,10 +202,10 @@ TEST_F(PlayDragTest, WithPushingOnASmallPieceShovesTheVerticalPiece) {
     EXPECT_EQ(currentLayout[0], Empty);
     EXPECT_TRUE(BoardsAgree());
     // Recorded as the small piece's move.
-    EXPECT_EQ(nodeCount, 2);
-    EXPECT_EQ(nodePool[0].moveFrom, cellToMailbox[0]);
-    EXPECT_EQ(nodePool[0].moveTo, cellToMailbox[4]);
-    EXPECT_EQ(stepCount, 1);
+    EXPECT_EQ(gameRecord.nodeCount, 2);
+    EXPECT_EQ(gameRecord.nodes[0].moveFrom, cellToMailbox[0]);
+    EXPECT_EQ(gameRecord.nodes[0].moveTo, cellToMailbox[4]);
+    EXPECT_EQ(gameRecord.stepCount, 1);
 }
 
 TEST_F(PlayDragTest, WithPushingOffThePieceInTheWayBlocks) {
@@ -218,7 +218,7 @@ TEST_F(PlayDragTest, WithPushingOffThePieceInTheWayBlocks) {
     ReleaseFromCentre(0, 40);
     EXPECT_EQ(currentLayout, startLayout);
     EXPECT_TRUE(BoardsAgree());
-    EXPECT_EQ(nodeCount, 1);
+    EXPECT_EQ(gameRecord.nodeCount, 1);
 }
 
 TEST_F(PlayDragTest, AChangeOfDirectionPutsTheFirstMoveBack) {
@@ -227,8 +227,8 @@ TEST_F(PlayDragTest, AChangeOfDirectionPutsTheFirstMoveBack) {
     MoveFromCentre(20, 0);
     ASSERT_EQ(dragDirection, DIR_RIGHT);
     EXPECT_EQ(movingPieces[0].toCell, 1);
-    EXPECT_EQ(workBoard[cellToMailbox[0]], Empty);   // lifted off both boards
-    EXPECT_EQ(workBoard[cellToMailbox[1]], Empty);
+    EXPECT_EQ(gameRecord.board.workBoard[cellToMailbox[0]], Empty);   // lifted off both boards
+    EXPECT_EQ(gameRecord.board.workBoard[cellToMailbox[1]], Empty);
 
     MoveFromCentre(20, 30);
     ASSERT_EQ(dragDirection, DIR_DOWN);
@@ -238,7 +238,7 @@ TEST_F(PlayDragTest, AChangeOfDirectionPutsTheFirstMoveBack) {
     EXPECT_EQ(slideOffsetY, 30);
     for (int cell : {0, 1, 4}) {
         EXPECT_EQ(currentLayout[cell], Empty) << cell;
-        EXPECT_EQ(workBoard[cellToMailbox[cell]], Empty) << cell;
+        EXPECT_EQ(gameRecord.board.workBoard[cellToMailbox[cell]], Empty) << cell;
     }
 
     MoveFromCentre(0, 0);   // back on the centre: the piece is put back
@@ -247,7 +247,7 @@ TEST_F(PlayDragTest, AChangeOfDirectionPutsTheFirstMoveBack) {
     EXPECT_TRUE(BoardsAgree());
     ReleaseFromCentre(0, 0);
     EXPECT_EQ(currentLayout, startLayout);
-    EXPECT_EQ(nodeCount, 1);
+    EXPECT_EQ(gameRecord.nodeCount, 1);
 }
 
 TEST_F(PlayDragTest, ACrossingOntoTheGoalHoldsThePieceUntilTheRelease) {
@@ -257,13 +257,13 @@ TEST_F(PlayDragTest, ACrossingOntoTheGoalHoldsThePieceUntilTheRelease) {
     MoveFromCentre(0, 76);
     EXPECT_EQ(lastResult, Solved);
     EXPECT_EQ(currentLayout[GOAL_CELL], BigTopLeft);
-    EXPECT_EQ(nodeCount, 2);
+    EXPECT_EQ(gameRecord.nodeCount, 2);
     EXPECT_TRUE(boxes.empty());
     MoveFromCentre(0, 20);   // ignored
     EXPECT_EQ(dragDirection, DIR_NONE);
     EXPECT_EQ(currentLayout[GOAL_CELL], BigTopLeft);
     ReleaseFromCentre(0, 20);
-    EXPECT_EQ(nodeCount, 2);
+    EXPECT_EQ(gameRecord.nodeCount, 2);
     EXPECT_EQ(uiMode, Solution);
     EXPECT_EQ(Text(ID_STEP_OF), "1 / 1");
     ASSERT_EQ(boxes.size(), 1u);
@@ -288,8 +288,8 @@ TEST_F(PlayDragTest, ALayoutOnTheGoalCannotBePlayedAndTheFirstReleaseAnnouncesIt
         ReleaseFromCentre(0, 0);
         EXPECT_EQ(uiMode, Solution);
         EXPECT_EQ(Text(ID_STEP_OF), "0 / 0");
-        EXPECT_EQ(solutionLength, 0);
-        EXPECT_EQ(goalNode, firstNode);
+        EXPECT_EQ(gameRecord.solutionLength, 0);
+        EXPECT_EQ(gameRecord.goalNode, gameRecord.firstNode);
         const std::string reportEnd = "Yourself: 0 Steps.\r\nSolution:\r\n";
         EXPECT_EQ(reportText.substr(reportText.size() - reportEnd.size()), reportEnd);
         ASSERT_EQ(boxes.size(), 1u);

@@ -80,6 +80,6 @@ int PlayTest::FinishStep() {
 
 int PlayTest::BoardsAgree() {
     for (int cell = 0; cell < LAYOUT_CELLS; ++cell)
-        if (workBoard[cellToMailbox[cell]] != currentLayout[cell]) return 0;
+        if (gameRecord.board.workBoard[cellToMailbox[cell]] != currentLayout[cell]) return 0;
     return 1;
 }

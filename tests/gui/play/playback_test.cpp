@@ -32,12 +32,12 @@ class PlaybackTest : public PlayTest {
     void ShowSolverSolution(const LayoutGrid &layout, RuleFlags rules) {
         startLayout = layout;
         Click(ID_PLAY);
-        ASSERT_EQ(RunSearch(startLayout, rules), Solved);
+        ASSERT_EQ(SolveIntoRecord(startLayout, rules), Solved);
         lastResult = Solved;
-        stepCount = 0;
-        currentNode = firstNode;
+        gameRecord.stepCount = 0;
+        gameRecord.currentNode = gameRecord.firstNode;
         SetUiMode(mainDialog, Solution);
-        SetControlText(mainDialog, ID_STEP_OF, StepOf(0, solutionLength).c_str());
+        SetControlText(mainDialog, ID_STEP_OF, StepOf(0, gameRecord.solutionLength).c_str());
     }
 
     void ExpectStepControlsEnabled(int enabled) {
@@ -47,7 +47,7 @@ class PlaybackTest : public PlayTest {
     // Moves between two nodes of the path.
     static int MovesBetween(NodeRef from, NodeRef to) {
         int moves = 0;
-        for (NodeRef node = from; node != to; node = nodePool[node].next) ++moves;
+        for (NodeRef node = from; node != to; node = gameRecord.nodes[node].next) ++moves;
         return moves;
     }
 
@@ -77,18 +77,18 @@ class PlaybackTest : public PlayTest {
 TEST_F(PlaybackTest, RedoPlaysEachStepToTheGoalAndThenDoesNothing) {
     // Both rules on: steps of several moves, and moves that push.
     ShowSolverSolution(CLASSIC_LAYOUT, RuleFlags{1, 1});
-    const int length = solutionLength;
+    const int length = gameRecord.solutionLength;
     ASSERT_GT(length, 0);
     EXPECT_EQ(Text(ID_STEP_OF), StepOf(0, length));
     int multiMoveSteps = 0, pushingSteps = 0;
     for (int step = 1; step <= length; ++step) {
         SCOPED_TRACE(step);
-        NodeRef before = currentNode;
+        NodeRef before = gameRecord.currentNode;
         Click(ID_STEP_FORWARD);
         ASSERT_EQ(stepAnimating, 1);
         EXPECT_EQ(Text(ID_STEP_OF), StepOf(step, length));
         ExpectStepControlsEnabled(0);
-        int moves = MovesBetween(before, stepTarget);
+        int moves = MovesBetween(before, gameRecord.stepTarget);
         multiMoveSteps += moves > 1;
         int ticks = 0, pushed = 0;
         while (stepAnimating && ticks < 1000) {
@@ -96,20 +96,20 @@ TEST_F(PlaybackTest, RedoPlaysEachStepToTheGoalAndThenDoesNothing) {
             int marked = 0;
             for (int i = 0; i < movingPieceCount; ++i) marked += movingPieces[i].fromCell == pickedCell;
             EXPECT_EQ(marked, 1);
-            EXPECT_EQ(pickedCell, mailboxToCell[nodePool[currentNode].moveFrom]);
+            EXPECT_EQ(pickedCell, mailboxToCell[gameRecord.nodes[gameRecord.currentNode].moveFrom]);
             pushed |= movingPieceCount > 1;
             Tick(TIMER_STEP);
             ++ticks;
         }
         pushingSteps += pushed;
         EXPECT_EQ(ticks, 2 * moves);   // two ticks per forward move, no pause between moves
-        EXPECT_EQ(currentNode, stepTarget);
+        EXPECT_EQ(gameRecord.currentNode, gameRecord.stepTarget);
         EXPECT_TRUE(BoardsAgree());
         ExpectStepControlsEnabled(1);
     }
     EXPECT_GT(multiMoveSteps, 0);
     EXPECT_GT(pushingSteps, 0);
-    EXPECT_EQ(currentNode, goalNode);
+    EXPECT_EQ(gameRecord.currentNode, gameRecord.goalNode);
     EXPECT_EQ(currentLayout[GOAL_CELL], BigTopLeft);
     const LayoutGrid atGoal = currentLayout;
 
@@ -137,7 +137,7 @@ TEST_F(PlaybackTest, OnlyTheStepTimerMovesASlide) {
 
 TEST_F(PlaybackTest, TopAndUndoMoveBackThroughThePath) {
     ShowSolverSolution(LayoutFromPicture(THREE_STEPS), RuleFlags{1, 0});
-    ASSERT_EQ(solutionLength, 3);
+    ASSERT_EQ(gameRecord.solutionLength, 3);
     Click(ID_STEP_BACK);   // at the start: nothing
     EXPECT_EQ(stepAnimating, 0);
     EXPECT_EQ(Text(ID_STEP_OF), "0 / 3");
@@ -149,11 +149,11 @@ TEST_F(PlaybackTest, TopAndUndoMoveBackThroughThePath) {
         shown.push_back(currentLayout);
     }
     EXPECT_EQ(Text(ID_STEP_OF), "2 / 3");
-    NodeRef atTwo = currentNode;
+    NodeRef atTwo = gameRecord.currentNode;
     Click(ID_STEP_BACK);
     EXPECT_EQ(Text(ID_STEP_OF), "1 / 3");
     EXPECT_EQ(slideForward, 0);
-    EXPECT_EQ(FinishStep(), 3 * MovesBetween(stepTarget, atTwo));
+    EXPECT_EQ(FinishStep(), 3 * MovesBetween(gameRecord.stepTarget, atTwo));
     EXPECT_EQ(currentLayout, shown[1]);
     EXPECT_TRUE(BoardsAgree());
 
@@ -162,7 +162,7 @@ TEST_F(PlaybackTest, TopAndUndoMoveBackThroughThePath) {
     Click(ID_TOP);   // at once, without animation
     EXPECT_EQ(stepAnimating, 0);
     EXPECT_EQ(Text(ID_STEP_OF), "0 / 3");
-    EXPECT_EQ(currentNode, firstNode);
+    EXPECT_EQ(gameRecord.currentNode, gameRecord.firstNode);
     EXPECT_EQ(currentLayout, shown[0]);
     EXPECT_TRUE(BoardsAgree());
     ExpectStepControlsEnabled(1);
@@ -179,7 +179,7 @@ TEST_F(PlaybackTest, AutoPlaysToTheGoalAndHandsTheControlsBack) {
     EXPECT_EQ(Text(ID_STEP_OF), "3 / 3");
     EXPECT_EQ(Text(ID_AUTO), RowText(ROW_AUTO));
     ExpectStepControlsEnabled(1);
-    EXPECT_EQ(currentNode, goalNode);
+    EXPECT_EQ(gameRecord.currentNode, gameRecord.goalNode);
     EXPECT_EQ(currentLayout[GOAL_CELL], BigTopLeft);
     EXPECT_EQ(stepAnimating, 0);
 }
@@ -194,7 +194,7 @@ TEST_F(PlaybackTest, PauseDuringAStepKeepsTheStepControlsOffUntilItEnds) {
     ExpectStepControlsEnabled(0);
     FinishStep();
     ExpectStepControlsEnabled(1);
-    EXPECT_EQ(stepCount, 1);
+    EXPECT_EQ(gameRecord.stepCount, 1);
 }
 
 TEST_F(PlaybackTest, PauseLetsTheRunningStepFinishAndStopsThere) {
@@ -204,13 +204,13 @@ TEST_F(PlaybackTest, PauseLetsTheRunningStepFinishAndStopsThere) {
     Click(ID_AUTO);   // Pause
     EXPECT_EQ(uiMode, Solution);
     EXPECT_EQ(Text(ID_AUTO), RowText(ROW_AUTO));
-    const int pausedAt = stepCount;
+    const int pausedAt = gameRecord.stepCount;
     FinishStep();
     EXPECT_EQ(stepAnimating, 0);
     ExpectStepControlsEnabled(1);
     ProcessEvents(300);   // longer than the wait between automatic steps
-    EXPECT_EQ(stepCount, pausedAt);
-    EXPECT_LT(stepCount, 3);
+    EXPECT_EQ(gameRecord.stepCount, pausedAt);
+    EXPECT_LT(gameRecord.stepCount, 3);
     EXPECT_EQ(uiMode, Solution);
     EXPECT_TRUE(BoardsAgree());
 }

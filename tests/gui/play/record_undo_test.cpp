@@ -46,8 +46,8 @@ TEST_F(RecordUndoTest, ContinuousMovementGroupsARunOfOnePiecesMoves) {
         StartGame(TWO_SMALLS);
         DragADownThreeCells();
         DragCell(B_CELL, DIR_RIGHT, 40);
-        EXPECT_EQ(nodeCount, 5);
-        EXPECT_EQ(stepCount, c.steps);
+        EXPECT_EQ(gameRecord.nodeCount, 5);
+        EXPECT_EQ(gameRecord.stepCount, c.steps);
         EXPECT_EQ(Text(ID_PLAY_STEPS), std::to_string(c.steps));
     }
 }
@@ -58,8 +58,8 @@ TEST_F(RecordUndoTest, APieceMovingAgainAfterAnotherStartsANewStep) {
     DragCell(A_CELL, DIR_DOWN, 40);
     DragCell(B_CELL, DIR_RIGHT, 40);
     DragCell(4, DIR_DOWN, 40);
-    EXPECT_EQ(nodeCount, 4);
-    EXPECT_EQ(stepCount, 3);
+    EXPECT_EQ(gameRecord.nodeCount, 4);
+    EXPECT_EQ(gameRecord.stepCount, 3);
 }
 
 TEST_F(RecordUndoTest, UndoTakesBackAWholeStepMoveByMove) {
@@ -71,12 +71,12 @@ TEST_F(RecordUndoTest, UndoTakesBackAWholeStepMoveByMove) {
     ExpectRulesEnabled(0);
     const LayoutGrid afterFirstStep = currentLayout;
     DragADownThreeCells();
-    ASSERT_EQ(nodeCount, 5);
-    ASSERT_EQ(stepCount, 2);
+    ASSERT_EQ(gameRecord.nodeCount, 5);
+    ASSERT_EQ(gameRecord.stepCount, 2);
 
     Click(ID_CLEAR_UNDO);
-    EXPECT_EQ(nodeCount, 2);
-    EXPECT_EQ(stepCount, 1);
+    EXPECT_EQ(gameRecord.nodeCount, 2);
+    EXPECT_EQ(gameRecord.stepCount, 1);
     EXPECT_EQ(Text(ID_PLAY_STEPS), "1");
     EXPECT_EQ(undoAnimating, 1);
     EXPECT_EQ(Enabled(ID_CLEAR_UNDO), 0);
@@ -87,24 +87,24 @@ TEST_F(RecordUndoTest, UndoTakesBackAWholeStepMoveByMove) {
     EXPECT_EQ(FinishUndo(), 9);
     EXPECT_EQ(currentLayout, afterFirstStep);
     EXPECT_TRUE(BoardsAgree());
-    EXPECT_EQ(currentNode, NodeRef{1});
+    EXPECT_EQ(gameRecord.currentNode, NodeRef{1});
     EXPECT_EQ(Enabled(ID_CLEAR_UNDO), 1);
     EXPECT_EQ(slideOffsetX, 0);
     EXPECT_EQ(slideOffsetY, 0);
 
     Click(ID_CLEAR_UNDO);
-    EXPECT_EQ(stepCount, 0);
+    EXPECT_EQ(gameRecord.stepCount, 0);
     EXPECT_EQ(Text(ID_PLAY), RowText(ROW_PLAY));
     ExpectRulesEnabled(1);
     EXPECT_EQ(Enabled(ID_CLEAR_UNDO), 0);   // stays off while the undo runs
     EXPECT_EQ(FinishUndo(), 3);
     EXPECT_EQ(currentLayout, startLayout);
-    EXPECT_EQ(nodeCount, 1);
+    EXPECT_EQ(gameRecord.nodeCount, 1);
 
     Click(ID_CLEAR_UNDO);   // at the start: nothing
     EXPECT_EQ(undoAnimating, 0);
-    EXPECT_EQ(nodeCount, 1);
-    EXPECT_EQ(stepCount, 0);
+    EXPECT_EQ(gameRecord.nodeCount, 1);
+    EXPECT_EQ(gameRecord.stepCount, 0);
     EXPECT_EQ(currentLayout, startLayout);
 }
 
@@ -115,14 +115,14 @@ TEST_F(RecordUndoTest, AMoveAfterAnUndoContinuesTheStepOfTheSamePiece) {
     DragCell(B_CELL, DIR_RIGHT, 40);
     Click(ID_CLEAR_UNDO);
     ASSERT_GT(FinishUndo(), 0);
-    ASSERT_EQ(stepCount, 1);
+    ASSERT_EQ(gameRecord.stepCount, 1);
     DragCell(4, DIR_DOWN, 40);   // A again: the same step
-    EXPECT_EQ(stepCount, 1);
-    EXPECT_EQ(nodeCount, 3);
-    EXPECT_EQ(nodePool[1].moveFrom, cellToMailbox[4]);
-    EXPECT_EQ(nodePool[1].next, NodeRef{2});
+    EXPECT_EQ(gameRecord.stepCount, 1);
+    EXPECT_EQ(gameRecord.nodeCount, 3);
+    EXPECT_EQ(gameRecord.nodes[1].moveFrom, cellToMailbox[4]);
+    EXPECT_EQ(gameRecord.nodes[1].next, NodeRef{2});
     DragCell(B_CELL, DIR_RIGHT, 40);
-    EXPECT_EQ(stepCount, 2);
+    EXPECT_EQ(gameRecord.stepCount, 2);
 }
 
 TEST_F(RecordUndoTest, PushedPiecesSlideBackWithThePusher) {
@@ -157,7 +157,7 @@ TEST_F(RecordUndoTest, APressDuringTheUndoIsIgnored) {
     EXPECT_GT(FinishUndo(), 0);
     EXPECT_EQ(currentLayout, startLayout);
     EXPECT_TRUE(BoardsAgree());
-    EXPECT_EQ(nodeCount, 1);
+    EXPECT_EQ(gameRecord.nodeCount, 1);
 }
 
 TEST_F(RecordUndoTest, EditOrPlayDuringTheUndoStopsItAtOnce) {

@@ -31,13 +31,13 @@ TEST_F(SolutionReplayTest, DraggingTheOptimalMovesReachesTheGoalWithTheSolversSt
         for (int push : {0, 1}) {
             SCOPED_TRACE("continuous " + std::to_string(continuous) + " push " + std::to_string(push));
             const RuleFlags rules{continuous, push};
-            ASSERT_EQ(RunSearch(CLASSIC_LAYOUT, rules), Solved);
-            const int optimum = solutionLength;
+            ASSERT_EQ(SolveIntoRecord(CLASSIC_LAYOUT, rules), Solved);
+            const int optimum = gameRecord.solutionLength;
             const std::string solverReport =
-                ComposeReport(REPORT_SOLVER, CLASSIC_LAYOUT, rules, Solved, optimum, firstNode, goalNode);
+                ComposeReport(REPORT_SOLVER, CLASSIC_LAYOUT, rules, Solved, optimum, RecordPath(gameRecord));
             std::vector<std::pair<int, int>> moves;   // mailbox anchor before and after
-            for (NodeRef node = firstNode; node != goalNode; node = nodePool[node].next)
-                moves.emplace_back(nodePool[node].moveFrom, nodePool[node].moveTo);
+            for (NodeRef node = gameRecord.firstNode; node != gameRecord.goalNode; node = gameRecord.nodes[node].next)
+                moves.emplace_back(gameRecord.nodes[node].moveFrom, gameRecord.nodes[node].moveTo);
 
             continuousMovement = continuous;
             pushOthers = push;
@@ -48,11 +48,11 @@ TEST_F(SolutionReplayTest, DraggingTheOptimalMovesReachesTheGoalWithTheSolversSt
             for (std::size_t k = 0; k < moves.size(); ++k) {
                 int cell = mailboxToCell[moves[k].first];
                 DragCell(cell, DirectionOfStep(moves[k].second - moves[k].first), DRAG_DISTANCE);
-                ASSERT_EQ(nodeCount, static_cast<int>(k) + 2) << "move " << k;
+                ASSERT_EQ(gameRecord.nodeCount, static_cast<int>(k) + 2) << "move " << k;
             }
             EXPECT_EQ(uiMode, Solution);
-            EXPECT_EQ(stepCount, optimum);
-            EXPECT_EQ(solutionLength, optimum);
+            EXPECT_EQ(gameRecord.stepCount, optimum);
+            EXPECT_EQ(gameRecord.solutionLength, optimum);
             ASSERT_EQ(boxes.size(), 1u);
             EXPECT_EQ(boxes[0].text, "Congratulations.");
             EXPECT_NE(reportText.find("Yourself: " + std::to_string(optimum) + " Steps."), std::string::npos);

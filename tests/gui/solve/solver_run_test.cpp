@@ -11,6 +11,7 @@
 #include "platform/platform_test.h"
 #include "window/texts.h"
 #include "model/search_node.h"
+#include "solver/search_context.h"
 #include "window/window_state.h"
 #include "window/report_box.h"
 #include "resources/dialog_template.h"
@@ -51,8 +52,8 @@ class SolverRunTest : public SolveTest {
     // Every search is over in well under a second: the next one is held at its first node until
     // it is canceled.
     static void HoldSearchUntilCanceled() {
-        searchNodeHookForTest = [] {
-            while (!cancelRequested.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        searchNodeHookForTest = [](const SearchContext &s) {
+            while (!s.cancelRequested.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         };
     }
     // The time texts shown while the run went on are whole-second ticks that never run ahead of
@@ -77,7 +78,7 @@ class SolverRunTest : public SolveTest {
         EXPECT_EQ(Checked(ID_EDIT), 0);
         EXPECT_EQ(Text(ID_STEP_OF), "0 / 999");
         EXPECT_EQ(currentLayout, startLayout);
-        EXPECT_EQ(stepCount, 0);
+        EXPECT_EQ(gameRecord.stepCount, 0);
         for (int id : RULE_CONTROLS) EXPECT_TRUE(Enabled(id)) << id;
         EXPECT_TRUE(EndsWith(reportText, reportEnd)) << reportText;
         EXPECT_EQ(WithoutCarriageReturns(Text(ID_REPORT)), WithoutCarriageReturns(reportText));
@@ -95,8 +96,8 @@ TEST_F(SolverRunTest, ClassicLayoutEndsInSolutionWithTheOptimum) {
 
     EXPECT_EQ(uiMode, Solution);
     EXPECT_EQ(Text(ID_STEP_OF), "0 / 81");
-    EXPECT_EQ(stepCount, 0);
-    EXPECT_EQ(currentNode, firstNode);
+    EXPECT_EQ(gameRecord.stepCount, 0);
+    EXPECT_EQ(gameRecord.currentNode, gameRecord.firstNode);
     EXPECT_EQ(Text(ID_SOLVE), "Solver");
     for (int id : {ID_TOP, ID_STEP_BACK, ID_STEP_FORWARD, ID_AUTO}) EXPECT_TRUE(Enabled(id)) << id;
     EXPECT_EQ(Checked(ID_EDIT), 0);
@@ -133,7 +134,7 @@ TEST_F(SolverRunTest, SolveInPlayAfterAMoveSolvesTheStartLayout) {
     for (int y = 300; y <= 367; y += 8) MoveTo(292, y);
     ReleaseAt(292, 367);
     ProcessEvents();
-    ASSERT_EQ(stepCount, 1) << "the drag did not make a move";
+    ASSERT_EQ(gameRecord.stepCount, 1) << "the drag did not make a move";
     ASSERT_NE(currentLayout, startLayout);
 
     Click(ID_SOLVE);
@@ -147,8 +148,9 @@ TEST_F(SolverRunTest, SolveInPlayAfterAMoveSolvesTheStartLayout) {
     MailboxBoard board = EmptyMailboxBoard();
     LayoutToMailbox(startLayout, board);
     std::int8_t expected[MAX_PIECES] = {};
-    EncodePosition(board, pieceRanges, expected);
-    EXPECT_TRUE(SamePosition(nodePool[firstNode].piecePos, expected, pieceRanges.pieceCount));
+    EncodePosition(board, gameRecord.pieceRanges, expected);
+    EXPECT_TRUE(
+        SamePosition(gameRecord.nodes[gameRecord.firstNode].piecePos, expected, gameRecord.pieceRanges.pieceCount));
 }
 
 TEST_F(SolverRunTest, SolveInSolutionStartsANewRun) {

@@ -23,6 +23,8 @@
 #include "window/window_state.h"
 #include "platform/qt/qt_test_access.h"
 #include "resources/dialog_template.h"
+#include "solver/search_context.h"
+#include "solver/solver.h"
 
 namespace {
 
@@ -174,3 +176,11 @@ std::string GuiTest::Text(int controlId) const { return ControlTextUtf8(openDial
 int GuiTest::Enabled(int controlId) const { return IsControlEnabled(openDialog, controlId); }
 int GuiTest::Checked(int controlId) const { return GetCheck(openDialog, controlId); }
 std::string GuiTest::Caption() const { return WindowCaptionUtf8(openDialog); }
+
+int SolveIntoRecord(const LayoutGrid &layout, const RuleFlags &rules) {
+    static SearchContext search;   // the tests' searches, outside the window's
+    if (!AllocateSolverMemory(search, nullptr, nullptr)) return Overflow;
+    const SolveResult result = RunSearch(search, layout, rules);
+    if (result == Solved && !TakeSolutionPath(gameRecord, search)) return Overflow;
+    return result;
+}

@@ -78,3 +78,7 @@ void PutOnClipboard(const std::string &text);
 
 // A platform colour (red in the low byte) as Qt's.
 QRgb ToQRgb(Color color);
+
+// The GUI tests' own search: solves layout under rules on this thread and, when it is solved,
+// copies the solution into gameRecord as a solver run does (its path, solutionLength). The result.
+int SolveIntoRecord(const LayoutGrid &layout, const RuleFlags &rules);
