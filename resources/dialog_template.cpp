@@ -11,6 +11,7 @@ constexpr int DIALOG_FONT_POINTS = 10;
 
 constexpr unsigned TAB = STYLE_TABSTOP;
 constexpr unsigned GROUP = STYLE_GROUP;
+constexpr unsigned LIVE = STYLE_LIVE;
 
 // ORDER: creation order; a STYLE_GROUP mark starts a new exclusive group of radios.
 const ControlTemplate CONTROLS[] = {
@@ -38,8 +39,8 @@ const ControlTemplate CONTROLS[] = {
     {ID_JAPANESE, CheckBox, "JPN", 7, 322, 24, 8, TAB},
     // The hint line has the height of three lines, from below the board view to the window's
     // edge, and reaches to the Clear button, so that the longest analysis answer wraps within
-    // it; one line stays level with the row of controls beside it.
-    {ID_HINT, Static, "Drag the mouse to move piece.", 50, 309, 136, 28, STYLE_CENTER_VERTICALLY},
+    // it; one line stays level with the row of controls beside it. A screen reader speaks its texts.
+    {ID_HINT, Static, "Drag the mouse to move piece.", 50, 309, 136, 28, STYLE_CENTER_VERTICALLY | LIVE},
     {ID_CLEAR_UNDO, PushButton, "Clear", 189, 313, 41, 17, TAB},
     {ID_PLAY_STEPS, StaticRight, "999", 232, 319, 20, 8, 0},
     {ID_PLAY_STEPS_UNIT, Static, "Steps", 255, 319, 19, 8, 0},

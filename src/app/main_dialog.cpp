@@ -26,6 +26,7 @@
 #include "window/rule_controls.h"
 #include "resources/dialog_template.h"
 #include "view/board_marks.h"
+#include "view/board_speech.h"
 #include "view/render.h"
 #include "view/view_geometry.h"
 
@@ -133,6 +134,7 @@ std::intptr_t Route(DialogHandle dialog, unsigned message, std::uintptr_t wParam
         case ID_JAPANESE:
             LanguageSwitch(dialog);
             ShowHintLine(dialog);
+            TellBoardToScreenReader();   // the cells' names are in the window's language
             return TRUE;
         case ID_CLEAR_UNDO:
             if (uiMode == Edit) {

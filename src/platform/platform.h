@@ -104,6 +104,7 @@ enum : unsigned {
     STYLE_GROUP = 1u,   // starts a group of radio buttons
     STYLE_TABSTOP = 2u,
     STYLE_CENTER_VERTICALLY = 4u,   // a Static's lines centred in its height (one line as in a row of controls)
+    STYLE_LIVE = 8u,                // a Static whose new texts a screen reader speaks (the status line)
 };
 
 struct ControlTemplate {
@@ -176,6 +177,26 @@ void FocusDialogArea(DialogHandle dialog);
 Rect GetWindowRectangle(DialogHandle dialog);
 Rect GetClientRectangle(DialogHandle dialog);   // left = top = 0
 Rect GetControlRectangle(DialogHandle dialog, int id);
+
+// ---- Screen readers ------------------------------------------------------------------------------
+
+constexpr int ACCESSIBLE_NAME_FIELD = 64;   // bytes of a cell's name, terminator included
+
+// One cell of the dialog's area as a screen reader sees it.
+struct AccessibleCell {
+    char ansiName[ACCESSIBLE_NAME_FIELD];   // what it holds, as "B4: small piece"; ANSI
+    Rect rect;                              // where it is drawn, client coordinates
+};
+
+// The dialog's own area as a table of rows x columns cells in reading order, named tableName,
+// with focusCell the cell the keyboard is on (-1 none). A cell whose name changed is reported,
+// and so is a new focus cell while the area holds the keyboard focus. Any thread.
+void SetBoardAccessibleCells(DialogHandle dialog, const char *ansiTableName, const AccessibleCell *cells, int rows,
+                             int columns, int focusCell);
+// Has a screen reader speak the text (ANSI) at once: a move made, a hint. Any thread.
+void AnnounceToScreenReader(DialogHandle dialog, const char *ansiText);
+// A control's name for screen readers where its caption does not say it (the report box). Any thread.
+void SetControlAccessibleName(DialogHandle dialog, int id, const char *ansiName);
 
 // ---- Timers --------------------------------------------------------------------------------------
 

@@ -43,5 +43,11 @@ std::string WindowCaptionUtf8(DialogHandle dialog);
 // The pointer's screen position as the platform knows it: the last one delivered or placed (on
 // the offscreen platform, where no real pointer exists, this is the pointer).
 Point PointerPositionForTest();
+// Every accessibility event the platform layer makes (the board's cells, the focus cell, the
+// announcements) also goes to observer, whether or not a screen reader is active (Qt hands its
+// update handler events only while one is); null: none.
+class QAccessibleEvent;
+using AccessibilityObserver = void (*)(QAccessibleEvent *event);
+void SetAccessibilityObserverForTest(AccessibilityObserver observer);
 // The clipboard's text.
 std::string ClipboardTextForTest();

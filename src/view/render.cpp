@@ -2,6 +2,7 @@
 #include "view/render.h"
 
 #include "view/board_marks.h"
+#include "view/board_speech.h"
 #include "view/view_layout.h"
 
 namespace {
@@ -51,6 +52,7 @@ void RenderBoard() {
     DrawBoard();
     DrawOverlay();
     DrawBoardMarks();
+    TellBoardToScreenReader();
     // While a piece is held in Edit, the drag's timer tick shows the picture itself.
     if (uiMode == Edit && editDrag.pickedCode != 0) return;
     InvalidateRectangle(mainDialog, setup.viewRect);

@@ -11,8 +11,9 @@ SCREEN=${E2E_SCREEN:-1280x1024x24}
 
 # No session bus for anything the tests start: where none is given, a Qt window autolaunches one
 # (through dbus-launch, where dbus-x11 is installed), and that daemon outlives the test. Qt takes
-# this address for a bus that cannot be had, and carries on without one.
-export DBUS_SESSION_BUS_ADDRESS=disabled:
+# this address for a bus that cannot be had, and carries on without one. A test that runs in a
+# session bus of its own (dbus-run-session, which ends it) says so with QUIB_OWN_SESSION_BUS.
+[ -n "${QUIB_OWN_SESSION_BUS:-}" ] || export DBUS_SESSION_BUS_ADDRESS=disabled:
 
 # Client-area geometry of the main window in pixels, from the dialog template (dialog units
 # converted with the fixed base units x * 7 / 4 and y * 13 / 8). All coordinates below are the

@@ -1,6 +1,9 @@
 // Message boxes (or the test handler that stands in for them) and the clipboard.
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QElapsedTimer>
+#include <QMimeData>
+#include <QStringList>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMessageBox>
@@ -61,6 +64,34 @@ int SetClipboardText(const char *ansiText) {
     });
 }
 
+namespace {
+
+// The formats a Wayland program offers text in, the best first.
+constexpr const char *WAYLAND_TEXT_FORMATS[] = {"text/plain;charset=utf-8", "text/plain", "UTF8_STRING", "STRING"};
+
+// On Wayland, one request of the text in the best format offered: Qt's read of an offer gives up
+// after a second on its own, whereas clipboard->text() would ask again in another format. An
+// offer of text that brings nothing once the wait is spent is an owner that did not answer.
+int ReadWaylandClipboard(QClipboard *clipboard, std::string &text) {
+    const QMimeData *mime = clipboard->mimeData();
+    if (!mime) return 0;
+    const QStringList offered = mime->formats();
+    for (const char *format : WAYLAND_TEXT_FORMATS) {
+        if (!offered.contains(QLatin1String(format))) continue;
+        QElapsedTimer waited;
+        waited.start();
+        const QByteArray data = mime->data(QLatin1String(format));
+        // Qt gives up after CLIPBOARD_WAIT_MS without a byte; a tenth less leaves room for its clock.
+        if (data.isEmpty() && waited.elapsed() >= CLIPBOARD_WAIT_MS * 9 / 10)
+            return static_cast<int>(CLIPBOARD_NO_ANSWER);
+        text = std::strcmp(format, "STRING") == 0 ? QString::fromLatin1(data).toStdString() : data.toStdString();
+        return 1;
+    }
+    return 0;
+}
+
+}   // namespace
+
 int GetClipboardUtf8(char *buffer, int size) {
     if (!buffer || size <= 0) return 0;
     buffer[0] = '\0';
@@ -76,7 +107,14 @@ int GetClipboardUtf8(char *buffer, int size) {
         if (QGuiApplication::platformName() == QStringLiteral("xcb") && !clipboard->ownsClipboard())
             read = ReadX11ClipboardUtf8(text, maxBytes, CLIPBOARD_WAIT_MS);
         if (read == X11ClipboardRead::NoAnswer) return static_cast<int>(CLIPBOARD_NO_ANSWER);
-        if (read == X11ClipboardRead::Unavailable) text = clipboard->text().toStdString();
+        if (read == X11ClipboardRead::Unavailable) {
+            if (QGuiApplication::platformName().startsWith(QStringLiteral("wayland")) && !clipboard->ownsClipboard()) {
+                if (ReadWaylandClipboard(clipboard, text) == CLIPBOARD_NO_ANSWER)
+                    return static_cast<int>(CLIPBOARD_NO_ANSWER);
+            } else {
+                text = clipboard->text().toStdString();
+            }
+        }
         const std::size_t length = std::min(text.size(), maxBytes);
         std::memcpy(buffer, text.data(), length);
         buffer[length] = '\0';

@@ -36,6 +36,7 @@ void SetWidgetText(QWidget *control, const QString &text) {
         lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         edit->setPlainText(lines);
     }
+    FitCaption(control);
 }
 
 QString WidgetText(QWidget *control) {
@@ -56,7 +57,13 @@ Rect ScreenRect(QWidget *widget, QRect local) {
 void SetControlText(DialogHandle dialog, int id, const char *ansiText) {
     QString text = DecodeAnsi(ansiText);
     RunOnDialogThread([dialog, id, text] {
-        if (QWidget *control = FindControl(dialog, id)) SetWidgetText(control, text);
+        QWidget *control = FindControl(dialog, id);
+        if (!control) return;
+        const bool changed = WidgetText(control) != text;
+        SetWidgetText(control, text);
+        NameControlsForAccess(dialog);
+        // A live control's new text is spoken (the status line: a hint, an answer).
+        if (changed && (dialog->styles[id] & STYLE_LIVE)) AnnounceText(dialog, text);
     });
 }
 

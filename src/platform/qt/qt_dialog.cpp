@@ -164,7 +164,10 @@ void DialogWidget::contextMenuEvent(QContextMenuEvent *event) {
     DeliverMessage(dialog_, MSG_CONTEXTMENU, 0, PackPoint(screen.x(), screen.y()));
 }
 
-void DialogWidget::focusInEvent(QFocusEvent *) { DeliverMessage(dialog_, MSG_SETFOCUS, 0, 0); }
+void DialogWidget::focusInEvent(QFocusEvent *) {
+    DeliverMessage(dialog_, MSG_SETFOCUS, 0, 0);
+    NotifyBoardFocus(dialog_);   // a screen reader follows the focus onto the framed cell
+}
 void DialogWidget::focusOutEvent(QFocusEvent *) { DeliverMessage(dialog_, MSG_KILLFOCUS, 0, 0); }
 
 namespace {
@@ -368,6 +371,8 @@ QWidget *CreateControlWidget(const ControlTemplate &control, QWidget *parent) {
 bool IsRadio(ControlKind kind) { return kind == PushLikeRadio || kind == RadioButton; }
 
 PlatformDialog *BuildDialog(const DialogTemplate &dialogTemplate, DialogProc proc) {
+    ApplyDialogLook();
+    InstallDialogAccessFactory();
     auto *dialog = new PlatformDialog;
     dialog->proc = proc;
     auto *widget = new DialogWidget(dialog);
@@ -388,9 +393,12 @@ PlatformDialog *BuildDialog(const DialogTemplate &dialogTemplate, DialogProc pro
         if (!child) continue;
         child->setGeometry(DialogUnitsToPixelsX(control.x), DialogUnitsToPixelsY(control.y),
                            DialogUnitsToPixelsX(control.width), DialogUnitsToPixelsY(control.height));
+        FitCaption(child);
         child->installEventFilter(widget);
         dialog->controls[control.id] = child;
         dialog->kinds[control.id] = control.kind;
+        dialog->styles[control.id] = control.style;
+        dialog->controlOrder.push_back(control.id);
         if (auto *button = qobject_cast<QAbstractButton *>(child)) {
             if (IsRadio(control.kind)) {
                 QButtonGroup *&buttons = radioGroups[group];
@@ -412,6 +420,7 @@ PlatformDialog *BuildDialog(const DialogTemplate &dialogTemplate, DialogProc pro
             if (dialogTemplate.controls[i].style & STYLE_TABSTOP)
                 dialog->tabOrder.push_back(dialogTemplate.controls[i].id);
     }
+    CreateDialogAccess(dialog);
     RegisterOpenDialog(dialog);
     return dialog;
 }
@@ -436,6 +445,7 @@ PlatformDialog *OpenDialog(const DialogTemplate &dialogTemplate, DialogProc proc
         // when it is shown and activated.
         if (QWidget *first = dialog->tabOrder.empty() ? nullptr : StopWidget(dialog, dialog->tabOrder.front()))
             first->setFocus(Qt::OtherFocusReason);
+        KeepFixedSizeOnWayland(dialog->widget);
         dialog->widget->show();
         DeclareFixedSize(dialog->widget);   // after show, which writes Qt's own hints
     }
@@ -444,6 +454,7 @@ PlatformDialog *OpenDialog(const DialogTemplate &dialogTemplate, DialogProc proc
 
 void DestroyDialog(PlatformDialog *dialog) {
     UnregisterOpenDialog(dialog);
+    DestroyDialogAccess(dialog);
     delete dialog->widget;   // its timers and controls with it
     delete dialog;
 }

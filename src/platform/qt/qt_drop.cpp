@@ -13,10 +13,15 @@
 
 namespace {
 
-// The local path of the first URL of the drag, or empty when it names no local file.
+// The local path of the first URL of the drag, or empty when it names no local file. A source that
+// offers the file's URL only as text (some Wayland programs, seen through XWayland) is read too.
 QString DroppedFile(const QMimeData *mime) {
-    if (!mime || !mime->hasUrls()) return QString();
-    for (const QUrl &url : mime->urls())
+    if (!mime) return QString();
+    QList<QUrl> urls = mime->urls();
+    if (urls.isEmpty() && mime->hasText())
+        for (const QString &line : mime->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            urls.append(QUrl(line.trimmed()));
+    for (const QUrl &url : urls)
         if (url.isLocalFile()) return url.toLocalFile();
     return QString();
 }

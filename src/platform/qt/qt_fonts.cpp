@@ -1,5 +1,4 @@
 // Fonts by the program's face names, mapped to faces this system has.
-#include <QFontDatabase>
 
 #include <algorithm>
 #include <cstring>
@@ -15,7 +14,7 @@ constexpr const char *JAPANESE_GOTHIC_FACE = "IPAPGothic";
 QFont FaceFont(const char *faceName) {
     if (!faceName) return QFont();
     if (std::strcmp(faceName, "MS UI Gothic") == 0) return QFont(QString::fromLatin1(JAPANESE_GOTHIC_FACE));
-    if (std::strcmp(faceName, "FixedSys") == 0) return QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (std::strcmp(faceName, "FixedSys") == 0) return FixedPitchFont();
     // Others by name; fontconfig finds the metric-compatible face ("Arial": Liberation Sans).
     return QFont(QString::fromLatin1(faceName));
 }

@@ -25,6 +25,7 @@ class QPainter;
 class QTimer;
 
 class DialogWidget;
+struct PlatformAccess;   // what screen readers see of the dialog (qt_accessible.cpp)
 
 struct PlatformDialog {
     DialogWidget *widget = nullptr;      // the top-level window; its (0,0) is the client origin
@@ -38,6 +39,9 @@ struct PlatformDialog {
     int ended = 0;                       // EndDialog has been called
     int result = 0;                      // the value given to EndDialog
     int closing = 0;                     // a close request is being delivered
+    std::vector<int> controlOrder;       // control ids in template order
+    std::map<int, unsigned> styles;      // control id -> STYLE_* flags of the template
+    PlatformAccess *access = nullptr;    // the accessible board, announcer and names; qt_accessible.cpp
 };
 
 struct PlatformSurface {
@@ -63,6 +67,7 @@ class DialogWidget : public QWidget {
   public:
     explicit DialogWidget(PlatformDialog *dialog);
 
+    PlatformDialog *Dialog() const { return dialog_; }
     // The synthetic pointer move that follows a placement on platforms without a real pointer.
     void PostPointerMove();
     // The layer over the controls that frames the focused one; once, after the controls.
@@ -122,12 +127,39 @@ void UnregisterOpenDialog(PlatformDialog *dialog);
 // The dialog's own font from the template's face and point size, mapped to this system's faces.
 QFont MapDialogFont(const char *faceName, int points);
 
-// The style of the radio buttons and check boxes (small indicators, narrow gap).
+// The window's own style and light palette, whatever the desktop's theme; once, before the first
+// dialog is built.
+void ApplyDialogLook();
+// The system's fixed-pitch font, or a monospace face when the theme's "fixed" font is not.
+QFont FixedPitchFont();
+
+// Shrinks a caption's font until it fits its control (the dialog's font when it fits as it is);
+// after every caption change.
+void FitCaption(QWidget *control);
+
+// Accessibility (qt_accessible.cpp): the dialog's accessible parts, made once its controls
+// exist and released before its window goes; the controls' names composed from the template's
+// layout, again after each caption change; the focus cell reported when the dialog's own area
+// takes the focus; a text spoken by a screen reader.
+void InstallDialogAccessFactory();   // before the first dialog window is made
+void CreateDialogAccess(PlatformDialog *dialog);
+void DestroyDialogAccess(PlatformDialog *dialog);
+void NameControlsForAccess(PlatformDialog *dialog);
+void NotifyBoardFocus(PlatformDialog *dialog);
+void AnnounceText(PlatformDialog *dialog, const QString &text);
+
+// The application's style: Fusion with frames that stand out 3:1 from the window (a new object,
+// for QApplication::setStyle to own); and the same for the radio buttons and check boxes, with
+// their small indicators and narrow gap.
 class QStyle;
+QStyle *CreateDialogLookStyle();
 QStyle *DialogControlStyle();
 
 // Tells the window manager that the shown window cannot be resized or maximised (X11 only).
 void DeclareFixedSize(QWidget *window);
+// On Wayland, before the window is first shown: its one size declared as its minimum only, and
+// kept by the window itself (qt_window_hints.cpp says why).
+void KeepFixedSizeOnWayland(QWidget *window);
 
 // The control widget with that id, or null.
 QWidget *FindControl(DialogHandle dialog, int id);
