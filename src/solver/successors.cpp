@@ -587,8 +587,10 @@ template <bool C, bool P>
             break;
         }
         const NodeRef node = cursor.current[read++];
+        // The position entry of the node after the next is prefetched: one node ahead left it too
+        // little time to arrive.
         if constexpr (C)
-            if (read < cursor.currentFill) cursor.PrefetchPosition(cursor.current[read]);
+            if (read + 1 < cursor.currentFill) cursor.PrefetchPosition(cursor.current[read + 1]);
         // Nodes not cheaper than a known goal are read but not expanded; this also caps
         // solutions at NO_SOLUTION steps.
         if (StateCost(cursor.records[node].state) < cursor.goalCost && !ExpandWith<C, P>(cursor, node)) [[unlikely]] {
