@@ -362,10 +362,14 @@ inline int PairMoves(const Expansion &e, const CellMask (*tried)[STEP_DIRECTION_
     const CellMask down = PairBits(tried[G0][StepDown], 0) | PairBits(tried[G1][StepDown], PAIR_SHIFT);
     const CellMask left = PairBits(tried[G0][StepLeft], 0) | PairBits(tried[G1][StepLeft], PAIR_SHIFT);
     const CellMask right = PairBits(tried[G0][StepRight], 0) | PairBits(tried[G1][StepRight], PAIR_SHIFT);
+    // Each direction's set shifted by its bit in a piece's set of four (the pair's bits fill at most
+    // 50 of the word's 64), so that a piece's set takes one shift and one mask per direction.
+    static_assert(2 * PAIR_SHIFT + STEP_DIRECTION_COUNT - 1 <= 64, "the shifted sets fit a word");
+    const CellMask down1 = down << 1, left2 = left << 2, right3 = right << 3;
     for (CellMask p = up | down | left | right; p != 0; p &= p - 1) {
         const int b = __builtin_ctzll(p);
-        unsigned directions = static_cast<unsigned>(up >> b & 1) | static_cast<unsigned>(down >> b & 1) << 1 |
-                              static_cast<unsigned>(left >> b & 1) << 2 | static_cast<unsigned>(right >> b & 1) << 3;
+        unsigned directions =
+            static_cast<unsigned>((up >> b & 1) | (down1 >> b & 2) | (left2 >> b & 4) | (right3 >> b & 8));
         const int a = PAIR_STEP[0][b].anchor;
         const int increment = C && a == e.lastMoved ? 0 : 1;
         const int backMask = !C || increment == 0 || e.lastMoved == 0 ? -1 : 0;
@@ -587,8 +591,10 @@ template <bool C, bool P>
             break;
         }
         const NodeRef node = cursor.current[read++];
+        // The position entry of the node after the next is prefetched: one node ahead left it too
+        // little time to arrive.
         if constexpr (C)
-            if (read < cursor.currentFill) cursor.PrefetchPosition(cursor.current[read]);
+            if (read + 1 < cursor.currentFill) cursor.PrefetchPosition(cursor.current[read + 1]);
         // Nodes not cheaper than a known goal are read but not expanded; this also caps
         // solutions at NO_SOLUTION steps.
         if (StateCost(cursor.records[node].state) < cursor.goalCost && !ExpandWith<C, P>(cursor, node)) [[unlikely]] {
