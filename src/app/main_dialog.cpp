@@ -52,7 +52,7 @@ int InBoardArea() {
 // A mode change can arrive from the keyboard while a piece is held: the held piece goes back
 // and the pointer is freed, so that no drag outlives its mode.
 void LetGoOfHeldPiece(DialogHandle dialog) {
-    if (uiMode == Edit) EditCancelDrag(dialog);
+    if (dialogState.uiMode == Edit) EditCancelDrag(dialog);
     else if (drag.pickedCode != 0) CancelDrag();
 }
 
@@ -64,7 +64,7 @@ void ResetCounters(DialogHandle dialog) {
 
 // Both commands are disabled in Solving and AutoPlay; a stray one there must not touch what
 // the search or the playback is using.
-int CommandsLocked() { return uiMode == Solving || uiMode == AutoPlay; }
+int CommandsLocked() { return dialogState.uiMode == Solving || dialogState.uiMode == AutoPlay; }
 
 void Paint(std::uintptr_t wParam) {
     if (setup.backBuffer)
@@ -112,7 +112,7 @@ namespace {
 std::intptr_t Route(DialogHandle dialog, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
     switch (message) {
     case MSG_INITDIALOG:
-        mainDialog = dialog;
+        dialogState.mainDialog = dialog;
         InitMainDialog(dialog);
         return TRUE;
     case MSG_CLOSE:
@@ -137,11 +137,11 @@ std::intptr_t Route(DialogHandle dialog, unsigned message, std::uintptr_t wParam
             TellBoardToScreenReader();   // the cells' names are in the window's language
             return TRUE;
         case ID_CLEAR_UNDO:
-            if (uiMode == Edit) {
+            if (dialogState.uiMode == Edit) {
                 ClearOrUndoClear(dialog);
                 return TRUE;
             }
-            if (uiMode == Play) {
+            if (dialogState.uiMode == Play) {
                 PlayUndo();
                 return TRUE;
             }
@@ -166,7 +166,7 @@ std::intptr_t Route(DialogHandle dialog, unsigned message, std::uintptr_t wParam
         default: return FALSE;
         }
     case MSG_MOUSEMOVE:
-        switch (uiMode) {
+        switch (dialogState.uiMode) {
         case Edit:
             StorePointer(lParam);
             EditPointerMoved();
@@ -179,13 +179,13 @@ std::intptr_t Route(DialogHandle dialog, unsigned message, std::uintptr_t wParam
         }
     case MSG_LBUTTONDOWN:
         FocusOnViewPress(dialog, lParam);
-        switch (uiMode) {
+        switch (dialogState.uiMode) {
         case Edit: return EditButtonDown(dialog, lParam);
         case Play: return PlayButtonDown(lParam);
         default: return FALSE;
         }
     case MSG_LBUTTONUP:
-        switch (uiMode) {
+        switch (dialogState.uiMode) {
         case Edit:
             StorePointer(lParam);
             EditDrop(dialog);
@@ -202,7 +202,7 @@ std::intptr_t Route(DialogHandle dialog, unsigned message, std::uintptr_t wParam
             return TRUE;
         }
         if (BoardMenuKey(dialog, static_cast<unsigned>(wParam), static_cast<unsigned>(lParam))) return TRUE;
-        switch (uiMode) {
+        switch (dialogState.uiMode) {
         case Edit: return EditKey(dialog, static_cast<unsigned>(wParam), static_cast<unsigned>(lParam));
         case Play: return PlayKey(dialog, static_cast<unsigned>(wParam), static_cast<unsigned>(lParam));
         case Solution:
@@ -239,7 +239,7 @@ void EditCommand(DialogHandle dialog) {
     BeforeGameChange(GAME_NEW);
     StopAnimation();
     LetGoOfHeldPiece(dialog);
-    currentLayout = startLayout;
+    puzzle.currentLayout = puzzle.startLayout;
     ResetCounters(dialog);
     ClearReport(dialog);
     ShowPlayStepsCounter(dialog, 0);
@@ -255,7 +255,7 @@ void PlayCommand(DialogHandle dialog) {
     BeforeGameChange(GAME_NEW);
     StopAnimation();
     LetGoOfHeldPiece(dialog);
-    currentLayout = startLayout;
+    puzzle.currentLayout = puzzle.startLayout;
     StartPlay();
     ResetCounters(dialog);
     ClearReport(dialog);

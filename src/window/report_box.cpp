@@ -8,30 +8,28 @@
 #include "resources/dialog_template.h"
 #include "solver/solver.h"
 
-void BuildReport(int kind) {
-    // A solver report is built on the solver thread: it takes the run's own copies of the layout
-    // and the rules (equal to the program-wide ones, which cannot change while solving).
+void BuildReport(int kind, const LayoutGrid &layout, RuleFlags rules) {
+    // A solver report is built on the solver thread from the run's own copies of the layout and
+    // the rules (equal to the window's, which cannot change while solving).
     int solverKind = kind == REPORT_SOLVER;
-    const LayoutGrid &layout = solverKind ? runLayout : startLayout;
-    RuleFlags rules = solverKind ? runRules : RulesInForce();
     int steps = solverKind ? gameRecord.solutionLength : gameRecord.stepCount;
-    reportText = ComposeReport(solverKind ? REPORT_SOLVER : REPORT_PLAYER, layout, rules, lastResult, steps,
-                               RecordPath(gameRecord));
-    SetControlText(mainDialog, ID_REPORT, reportText.c_str());
+    reportState.reportText = ComposeReport(solverKind ? REPORT_SOLVER : REPORT_PLAYER, layout, rules, puzzle.lastResult,
+                                           steps, RecordPath(gameRecord));
+    SetControlText(dialogState.mainDialog, ID_REPORT, reportState.reportText.c_str());
 }
 
 void CopyReport(DialogHandle dialog) {
     // With no report the clipboard keeps what it holds.
-    if (reportText.empty()) {
+    if (reportState.reportText.empty()) {
         ShowInformation(dialog, MessageText(MESSAGE_NOTHING_TO_COPY));
         return;
     }
     // A clipboard failure is not reported; the confirmation is shown either way.
-    SetClipboardText(reportText.c_str());
+    SetClipboardText(reportState.reportText.c_str());
     ShowInformation(dialog, MessageText(MESSAGE_COPIED));
 }
 
 void ClearReport(DialogHandle dialog) {
-    reportText.clear();
+    reportState.reportText.clear();
     SetControlText(dialog, ID_REPORT, "");
 }

@@ -112,7 +112,7 @@ QImage RenderWithSolidSkin(double ratio, UiMode mode) {
 }
 
 // The 2x picture is the 1x picture with each pixel doubled, outside the labels.
-::testing::AssertionResult TwiceThePicture(UiMode mode = uiMode) {
+::testing::AssertionResult TwiceThePicture(UiMode mode = dialogState.uiMode) {
     const QImage once = RenderWithSolidSkin(1.0, mode), twice = RenderWithSolidSkin(RATIO, mode);
     if (twice.size() != once.size() * RATIO) return ::testing::AssertionFailure() << "sizes";
     for (int y = 0; y < twice.height(); ++y)
@@ -128,7 +128,7 @@ QImage RenderWithSolidSkin(double ratio, UiMode mode) {
 }   // namespace
 
 TEST_F(ViewTest, BackBufferAndBuiltInSkinHoldTwiceThePixels) {
-    EXPECT_EQ(GetPixelRatio(mainDialog), 2.0);
+    EXPECT_EQ(GetPixelRatio(dialogState.mainDialog), 2.0);
     EXPECT_EQ(BackBufferImage().width(), 960);
     EXPECT_EQ(BackBufferImage().height(), 810);
     // The view and the pointer keep their logical coordinates.
@@ -160,10 +160,10 @@ TEST_F(ViewTest, BuiltInSkinAt2xHasDetailOfItsOwn) {
 }
 
 TEST_F(ViewTest, BoardGoalAndPiecesLandAtTwiceTheirPlaces) {
-    currentLayout = CLASSIC_LAYOUT;
+    puzzle.currentLayout = CLASSIC_LAYOUT;
     RenderBoard();
     for (int cell = 0; cell < LAYOUT_CELLS; ++cell) {
-        const int code = currentLayout[cell];
+        const int code = puzzle.currentLayout[cell];
         if (IsAnchorCode(code)) {
             EXPECT_TRUE(ShowsRegionAt2x(CellX(cell), CellY(cell), PIECE_REGIONS[code / 10])) << "cell " << cell;
         }
@@ -171,7 +171,7 @@ TEST_F(ViewTest, BoardGoalAndPiecesLandAtTwiceTheirPlaces) {
     EXPECT_TRUE(ShowsRegionAt2x(CellX(17), CellY(17), {GOAL_REGION.x, GOAL_REGION.y + 75, 75, 75}));
     EXPECT_TRUE(ShowsRegionAt2x(CellX(18), CellY(18), {GOAL_REGION.x + 75, GOAL_REGION.y + 75, 75, 75}));
     EXPECT_TRUE(HasColorAt2x({0, 30, 158, 375}, ToQRgb(ButtonFaceColor())));
-    currentLayout.fill(Empty);
+    puzzle.currentLayout.fill(Empty);
     RenderBoard();
     EXPECT_TRUE(ShowsRegionAt2x(255, 255, GOAL_REGION));
     for (int cell : {0, 3, 5, 11, 16}) EXPECT_TRUE(ShowsRegionAt2x(CellX(cell), CellY(cell), EMPTY_CELL_REGION));
@@ -180,7 +180,7 @@ TEST_F(ViewTest, BoardGoalAndPiecesLandAtTwiceTheirPlaces) {
 
 TEST_F(ViewTest, PaletteAndHeldPieceInEditLandAtTwiceTheirPlaces) {
     Click(1002);
-    ASSERT_EQ(uiMode, Edit);
+    ASSERT_EQ(dialogState.uiMode, Edit);
     EXPECT_TRUE(ShowsRegionAt2x(38, 43, PIECE_REGIONS[VerticalPiece]));
     EXPECT_TRUE(ShowsRegionAt2x(0, 218, PIECE_REGIONS[HorizontalPiece]));
     EXPECT_TRUE(ShowsRegionAt2x(38, 318, PIECE_REGIONS[SmallPiece]));
@@ -196,7 +196,7 @@ TEST_F(ViewTest, PaletteAndHeldPieceInEditLandAtTwiceTheirPlaces) {
 }
 
 TEST_F(ViewTest, DraggedPiecesMarkerAndAnimationFramesLandAtTwiceTheirPlaces) {
-    currentLayout = CLASSIC_LAYOUT;
+    puzzle.currentLayout = CLASSIC_LAYOUT;
     // A drag in Play: the small piece on B4 pushed 41 px right, the marker on the pointer.
     drag.pickedCode = Small;
     drag.pickedCell = 13;
@@ -214,7 +214,7 @@ TEST_F(ViewTest, DraggedPiecesMarkerAndAnimationFramesLandAtTwiceTheirPlaces) {
 
     // Solution frames: the vertical piece moving down, at 25, 50 and 75 pixels.
     drag.pickedCode = 0;
-    currentLayout.fill(Empty);
+    puzzle.currentLayout.fill(Empty);
     anim.movingPieces[0] = {5, 9, VerticalTop};
     anim.markedCell = 5;
     anim.slideForward = 1;

@@ -85,11 +85,11 @@ TEST_F(ViewTest, BuiltInSkinHasGreenCellsAndDistinctPieces) {
 }
 
 TEST_F(ViewTest, ClassicLayoutInPlayShowsEveryPieceAndCellFromTheSkin) {
-    ASSERT_EQ(uiMode, Play);
-    currentLayout = CLASSIC_LAYOUT;
+    ASSERT_EQ(dialogState.uiMode, Play);
+    puzzle.currentLayout = CLASSIC_LAYOUT;
     RenderBoard();
     for (int cell = 0; cell < LAYOUT_CELLS; ++cell) {
-        const int code = currentLayout[cell];
+        const int code = puzzle.currentLayout[cell];
         if (IsAnchorCode(code)) {
             EXPECT_TRUE(AreaShowsRegion(CellX(cell), CellY(cell), PIECE_REGIONS[code / 10])) << "cell " << cell;
         } else if (code == Empty) {
@@ -101,15 +101,15 @@ TEST_F(ViewTest, ClassicLayoutInPlayShowsEveryPieceAndCellFromTheSkin) {
 
 TEST_F(ViewTest, GoalPanelShowsWhereFreeAndLiesUnderAPieceOnIt) {
     // Big piece away from the goal: the whole panel shows.
-    currentLayout = LayoutGrid{40, 41, 0, 0, 42, 43, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    puzzle.currentLayout = LayoutGrid{40, 41, 0, 0, 42, 43, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     RenderIn(Solving);
     EXPECT_TRUE(AreaShowsRegion(255, 255, GOAL_REGION));
     EXPECT_TRUE(CellShowsBoard(2));
     // On the goal: the piece covers the panel entirely; a small piece covers only its quarter.
-    currentLayout = LayoutGrid{10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 40, 41, 0, 0, 42, 43, 0};
+    puzzle.currentLayout = LayoutGrid{10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 40, 41, 0, 0, 42, 43, 0};
     RenderIn(Play);
     EXPECT_TRUE(AreaShowsRegion(255, 255, PIECE_REGIONS[BigPiece]));
-    currentLayout = LayoutGrid{40, 41, 0, 0, 42, 43, 0, 0, 0, 0, 0, 0, 0, 0, 10, 0, 0, 0, 0, 0};
+    puzzle.currentLayout = LayoutGrid{40, 41, 0, 0, 42, 43, 0, 0, 0, 0, 0, 0, 0, 0, 10, 0, 0, 0, 0, 0};
     RenderIn(Solution);
     EXPECT_TRUE(AreaShowsRegion(CellX(14), CellY(14), PIECE_REGIONS[SmallPiece]));
     for (int cell : {13, 17, 18}) EXPECT_TRUE(CellShowsBoard(cell)) << "cell " << cell;
@@ -117,8 +117,8 @@ TEST_F(ViewTest, GoalPanelShowsWhereFreeAndLiesUnderAPieceOnIt) {
 
 TEST_F(ViewTest, NonAnchorAndUnknownCodesAloneDrawNothing) {
     for (int code : {21, 31, 41, 42, 43, 99, 7, -10, 1000}) {
-        currentLayout.fill(Empty);
-        for (int cell = 0; cell < LAYOUT_CELLS; ++cell) currentLayout[cell] = code;
+        puzzle.currentLayout.fill(Empty);
+        for (int cell = 0; cell < LAYOUT_CELLS; ++cell) puzzle.currentLayout[cell] = code;
         RenderIn(Play);
         for (int cell = 0; cell < LAYOUT_CELLS; ++cell)
             ASSERT_TRUE(CellShowsBoard(cell)) << "code " << code << ", cell " << cell;
@@ -131,7 +131,7 @@ TEST_F(ViewTest, PaletteAppearsOnlyInEdit) {
         EXPECT_TRUE(AreaHasColor(PALETTE_STRIP, ToQRgb(ButtonFaceColor()))) << "mode " << mode;
     }
     Click(1002);
-    ASSERT_EQ(uiMode, Edit);
+    ASSERT_EQ(dialogState.uiMode, Edit);
     EXPECT_TRUE(AreaShowsRegion(38, 43, PIECE_REGIONS[VerticalPiece]));
     EXPECT_TRUE(AreaShowsRegion(0, 218, PIECE_REGIONS[HorizontalPiece]));
     EXPECT_TRUE(AreaShowsRegion(38, 318, PIECE_REGIONS[SmallPiece]));
@@ -160,7 +160,7 @@ TEST_F(ViewTest, LabelsAreDrawnInBlackInEveryMode) {
 
 TEST_F(ViewTest, HeldPieceInEditFollowsThePointerOverLabelsAndPalette) {
     Click(1002);
-    ASSERT_EQ(uiMode, Edit);
+    ASSERT_EQ(dialogState.uiMode, Edit);
     struct Case {
         int code, pointerX, pointerY, grabX, grabY;
     };
@@ -179,8 +179,8 @@ TEST_F(ViewTest, HeldPieceInEditFollowsThePointerOverLabelsAndPalette) {
 }
 
 TEST_F(ViewTest, DragInPlayDrawsMovingPiecesAndTheMarkerAtThePiecesCentre) {
-    ASSERT_EQ(uiMode, Play);
-    currentLayout = CLASSIC_LAYOUT;
+    ASSERT_EQ(dialogState.uiMode, Play);
+    puzzle.currentLayout = CLASSIC_LAYOUT;
     const QRgb marker = qRgb(150, 150, 255);
     // A held piece with no moving entries still shows the marker.
     drag.pickedCode = Small;
@@ -213,7 +213,7 @@ TEST_F(ViewTest, DragInPlayDrawsMovingPiecesAndTheMarkerAtThePiecesCentre) {
 }
 
 TEST_F(ViewTest, AnimationFrameDrawsPiecesWithTheMarkerAtTheirCentre) {
-    currentLayout.fill(Empty);
+    puzzle.currentLayout.fill(Empty);
     const QRgb marker = qRgb(150, 150, 255);
     struct Case {
         MovingPiece piece;
@@ -281,7 +281,7 @@ TEST_F(ViewTest, AnAnimationRenderDrawsAtTheOffsetsAndLeavesThem) {
 }
 
 TEST_F(ViewTest, NoAnimationWithBothOffsetsZeroOrWhileSolving) {
-    currentLayout.fill(Empty);
+    puzzle.currentLayout.fill(Empty);
     anim.movingPieces[0] = {5, 6, Small};
     anim.movingPieceCount = 1;
     anim.markedCell = 5;

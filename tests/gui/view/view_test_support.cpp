@@ -95,10 +95,10 @@ void ViewTest::TearDown() {
 }
 
 void RenderIn(UiMode mode) {
-    const UiMode previous = uiMode;
-    uiMode = mode;
+    const UiMode previous = dialogState.uiMode;
+    dialogState.uiMode = mode;
     RenderBoard();
-    uiMode = previous;
+    dialogState.uiMode = previous;
 }
 
 void SkinFilesTest::SetUp() {
