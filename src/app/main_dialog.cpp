@@ -92,13 +92,13 @@ std::intptr_t PlayButtonDown(std::intptr_t lParam) {
 // A rule switch's radio (a row of RULE_CONTROLS), FALSE for any other id. A hint found under the
 // old rules, or still searching under them, goes, and so does a report of the old rules (from the
 // box and from Copy).
-std::intptr_t RuleRadioCommand(DialogHandle dialog, int id) {
+std::intptr_t RuleRadioCommand(int id) {
     const RuleRadio radio = RuleRadioOf(id);
     if (radio.rule == RULE_SWITCH_COUNT) return FALSE;
     int &rule = *RULE_CONTROLS[radio.rule].value;
     if ((rule != 0) != radio.on) {
         BeforeGameChange(GAME_RULES);
-        ClearReport(dialog);
+        ClearReport();
     }
     rule = radio.on;
     return TRUE;
@@ -155,7 +155,7 @@ std::intptr_t Route(DialogHandle dialog, unsigned message, std::uintptr_t wParam
         case ID_MENU_HARDEST: AnalysisCommand(dialog, ASK_HARDEST); return TRUE;
         case ID_MENU_RANDOM: AnalysisCommand(dialog, ASK_RANDOM); return TRUE;
         case ID_MENU_HELP: ShowKeys(dialog); return TRUE;
-        default: return RuleRadioCommand(dialog, static_cast<int>(wParam & 0xFFFF));   // the rule radios, else FALSE
+        default: return RuleRadioCommand(static_cast<int>(wParam & 0xFFFF));   // the rule radios, else FALSE
         }
     case MSG_TIMER:
         switch (static_cast<int>(wParam)) {
@@ -241,7 +241,7 @@ void EditCommand(DialogHandle dialog) {
     LetGoOfHeldPiece(dialog);
     puzzle.currentLayout = puzzle.startLayout;
     ResetCounters(dialog);
-    ClearReport(dialog);
+    ClearReport();
     ShowPlayStepsCounter(dialog, 0);
     gameRecord.stepCount = 0;
     ShowPlayCaption(dialog);
@@ -258,7 +258,7 @@ void PlayCommand(DialogHandle dialog) {
     puzzle.currentLayout = puzzle.startLayout;
     StartPlay();
     ResetCounters(dialog);
-    ClearReport(dialog);
+    ClearReport();
     gameRecord.stepCount = 0;
     ShowPlayCaption(dialog);
     SetUiMode(dialog, Play);

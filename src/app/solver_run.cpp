@@ -133,7 +133,7 @@ void SolveCommand(DialogHandle dialog) {
 
 void SolverThread() {
     StartTimer(dialogState.mainDialog, TIMER_ELAPSED, ELAPSED_PERIOD_MS);
-    SetControlText(dialogState.mainDialog, ID_REPORT, "");
+    BlankReportBoxForRun();
     std::uint64_t started = ClockMilliseconds();
     puzzle.lastResult = RunSearch(runSearch, runLayout, runRules);
     // Playback and the report read the solution from the game record.

@@ -120,7 +120,7 @@ void ReleaseDrawingObjects() {
 }
 
 void ShowInitialState(DialogHandle dialog) {
-    reportState.reportText.clear();
+    reportState = ReportState{};   // a new dialog: no report, an empty box
     ShowRuleRadios(dialog);
     ShowTimeCounter(dialog, 0);
     ShowStepOfCounter(dialog, 0, 0);

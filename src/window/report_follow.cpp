@@ -35,4 +35,7 @@ int StepLine(int step) {
 
 }   // namespace
 
-void FollowReport(int step) { SelectTextLine(dialogState.mainDialog, ID_REPORT, StepLine(step)); }
+void FollowReport(int step) {
+    ShowReportFromState(dialogState.mainDialog);   // the line is selected in the text of the state
+    SelectTextLine(dialogState.mainDialog, ID_REPORT, StepLine(step));
+}

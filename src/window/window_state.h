@@ -94,10 +94,12 @@ extern SettingsState settings;
 
 // --- The report (window/report_box.cpp).
 struct ReportState {
-    std::string reportText;   // the last report, the only source of the box (drawn from it by
-                              // window/window_view.cpp) and of the clipboard; written by
-                              // BuildReport and ClearReport (window/report_box.cpp), on the solver
-                              // thread during a run, and emptied at start-up
+    std::string reportText;   // the last report, the only source of the box and of the
+                              // clipboard; written by BuildReport and ClearReport
+                              // (window/report_box.cpp), on the solver thread during a run
+    std::string boxText;      // what the report box shows now; written only by
+                              // window/report_box.cpp: on the window's thread outside Solving
+                              // (ShowReportFromState), on the solver thread in Solving
 };
 extern ReportState reportState;
 

@@ -2,6 +2,7 @@
 #include "window/window_view.h"
 
 #include "window/counters.h"
+#include "window/report_box.h"
 #include "window/texts.h"
 #include "window/ui_mode.h"
 #include "window/window_state.h"
@@ -49,4 +50,5 @@ void ShowControlsFromState(DialogHandle dialog) {
         ShowPlayStepsCounter(dialog, gameRecord.stepCount);
         ShowPlayCaption(dialog);
     }
+    ShowReportFromState(dialog);
 }
