@@ -1,5 +1,6 @@
-// Fixture of the tests of keyboard play, the hint, fast drags and the report that follows the
-// playback: real key events, relative pointer motion and the keyboard focus of the board view.
+// Fixture of the tests of keyboard play, the hint and fast drags (here) and of the window's aids
+// (tests/gui/aids: the focus, the board's marks, the report that follows the playback): real key
+// events, relative pointer motion and the keyboard focus of the board view.
 #pragma once
 
 #include <string>
