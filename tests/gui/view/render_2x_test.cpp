@@ -16,10 +16,6 @@
 namespace {
 
 constexpr int RATIO = 2;
-const QRgb MARKER = qRgb(150, 150, 255);
-
-int CellX(int cell) { return BOARD_LEFT + CELL_SIZE * (cell % BOARD_COLUMNS); }
-int CellY(int cell) { return BOARD_TOP + CELL_SIZE * (cell / BOARD_COLUMNS); }
 
 bool InBox(const Box &box, int x, int y) {
     return x >= box.x && y >= box.y && x < box.x + box.width && y < box.y + box.height;
@@ -170,7 +166,7 @@ TEST_F(ViewTest, BoardGoalAndPiecesLandAtTwiceTheirPlaces) {
     }
     EXPECT_TRUE(ShowsRegionAt2x(CellX(17), CellY(17), {GOAL_REGION.x, GOAL_REGION.y + 75, 75, 75}));
     EXPECT_TRUE(ShowsRegionAt2x(CellX(18), CellY(18), {GOAL_REGION.x + 75, GOAL_REGION.y + 75, 75, 75}));
-    EXPECT_TRUE(HasColorAt2x({0, 30, 158, 375}, ToQRgb(ButtonFaceColor())));
+    EXPECT_TRUE(HasColorAt2x(PALETTE_STRIP, ToQRgb(ButtonFaceColor())));
     puzzle.currentLayout.fill(Empty);
     RenderBoard();
     EXPECT_TRUE(ShowsRegionAt2x(255, 255, GOAL_REGION));
@@ -181,9 +177,8 @@ TEST_F(ViewTest, BoardGoalAndPiecesLandAtTwiceTheirPlaces) {
 TEST_F(ViewTest, PaletteAndHeldPieceInEditLandAtTwiceTheirPlaces) {
     Click(1002);
     ASSERT_EQ(dialogState.uiMode, Edit);
-    EXPECT_TRUE(ShowsRegionAt2x(38, 43, PIECE_REGIONS[VerticalPiece]));
-    EXPECT_TRUE(ShowsRegionAt2x(0, 218, PIECE_REGIONS[HorizontalPiece]));
-    EXPECT_TRUE(ShowsRegionAt2x(38, 318, PIECE_REGIONS[SmallPiece]));
+    for (const PaletteImage &image : PALETTE_IMAGES)
+        EXPECT_TRUE(ShowsRegionAt2x(image.x, image.y, PIECE_REGIONS[image.kind])) << "kind " << image.kind;
     EXPECT_TRUE(TwiceThePicture());
     editDrag.pickedCode = HorizontalLeft;
     viewPointer.x = 301;   // odd positions: a half-way rounding would show here
@@ -208,26 +203,31 @@ TEST_F(ViewTest, DraggedPiecesMarkerAndAnimationFramesLandAtTwiceTheirPlaces) {
     drag.markerY = 225 + 37;
     RenderBoard();
     const Box marker = {drag.markerX + 165, drag.markerY + 15, 30, 30};
-    EXPECT_TRUE(HasColorAt2x(marker, MARKER));
+    EXPECT_TRUE(HasColorAt2x(marker, MARKER_COLOR));
     EXPECT_TRUE(ShowsRegionAt2x(CellX(13) + 41, CellY(13), PIECE_REGIONS[SmallPiece], marker));
     EXPECT_TRUE(TwiceThePicture());
 
-    // Solution frames: the vertical piece moving down, at 25, 50 and 75 pixels.
+    // Solution frames: the vertical piece moving down at 25, 50 and 75 pixels, and the 1x view's
+    // frames in every mode that animates.
     drag.pickedCode = 0;
     puzzle.currentLayout.fill(Empty);
-    anim.movingPieces[0] = {5, 9, VerticalTop};
-    anim.markedCell = 5;
-    anim.slideForward = 1;
-    anim.slideOffsetX = 0;
     for (int frame = 1; frame <= 3; ++frame) {
-        anim.slideOffsetY = 25 * frame;
+        const FramePlace place = SetAnimationFrame({{5, 9, VerticalTop}, 1, 0, 25 * frame, 22, 60}, 0);
         EXPECT_TRUE(TwiceThePicture(Solution)) << "frame " << frame;
-        const int drawnY = anim.slideOffsetY;
         RenderIn(Solution);
-        const Box frameMarker = {CellX(5) + 22, CellY(5) + drawnY + 60, 30, 30};
-        EXPECT_TRUE(HasColorAt2x(frameMarker, MARKER)) << "frame " << frame;
-        EXPECT_TRUE(ShowsRegionAt2x(CellX(5), CellY(5) + drawnY, PIECE_REGIONS[VerticalPiece], frameMarker))
-            << "frame " << frame;
+        EXPECT_TRUE(HasColorAt2x(place.marker, MARKER_COLOR)) << "frame " << frame;
+        EXPECT_TRUE(ShowsRegionAt2x(place.x, place.y, PIECE_REGIONS[VerticalPiece], place.marker)) << "frame " << frame;
         EXPECT_EQ(anim.slideOffsetY, 25 * frame);   // drawing only reads the offsets
     }
+    for (UiMode mode : {Solution, AutoPlay, Play}) {
+        for (const AnimationFrame &frame : ANIMATION_FRAMES) {
+            const FramePlace place = SetAnimationFrame(frame, mode == Play);
+            EXPECT_TRUE(TwiceThePicture(mode)) << "code " << frame.piece.code << ", mode " << mode;
+            RenderIn(mode);
+            EXPECT_TRUE(HasColorAt2x(place.marker, MARKER_COLOR)) << "code " << frame.piece.code << ", mode " << mode;
+            EXPECT_TRUE(ShowsRegionAt2x(place.x, place.y, PIECE_REGIONS[frame.piece.code / 10], place.marker))
+                << "code " << frame.piece.code << ", mode " << mode;
+        }
+    }
+    anim.undoAnimating = 0;
 }

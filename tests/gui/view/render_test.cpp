@@ -13,8 +13,6 @@ constexpr SkinRegion PART_OF(const SkinRegion &region, int dx, int dy, int width
     return {region.x + dx, region.y + dy, width, height};
 }
 
-int CellX(int cell) { return BOARD_LEFT + CELL_SIZE * (cell % BOARD_COLUMNS); }
-int CellY(int cell) { return BOARD_TOP + CELL_SIZE * (cell / BOARD_COLUMNS); }
 bool InGoal(int cell) { return cell == 13 || cell == 14 || cell == 17 || cell == 18; }
 // The quarter of the goal panel that lies under a goal cell.
 SkinRegion GoalPart(int cell) {
@@ -37,9 +35,6 @@ int CountDarkPixels(Box box) {
         }
     return dark;
 }
-
-// The palette area left of the board and below the letters, without the digit column.
-constexpr Box PALETTE_STRIP = {0, 30, 158, 375};
 
 }   // namespace
 
@@ -132,9 +127,8 @@ TEST_F(ViewTest, PaletteAppearsOnlyInEdit) {
     }
     Click(1002);
     ASSERT_EQ(dialogState.uiMode, Edit);
-    EXPECT_TRUE(AreaShowsRegion(38, 43, PIECE_REGIONS[VerticalPiece]));
-    EXPECT_TRUE(AreaShowsRegion(0, 218, PIECE_REGIONS[HorizontalPiece]));
-    EXPECT_TRUE(AreaShowsRegion(38, 318, PIECE_REGIONS[SmallPiece]));
+    for (const PaletteImage &image : PALETTE_IMAGES)
+        EXPECT_TRUE(AreaShowsRegion(image.x, image.y, PIECE_REGIONS[image.kind])) << "kind " << image.kind;
     // Nothing else in the strip: the bands between the images are plain.
     const QRgb face = ToQRgb(ButtonFaceColor());
     EXPECT_TRUE(AreaHasColor({0, 30, 158, 13}, face));
@@ -181,7 +175,6 @@ TEST_F(ViewTest, HeldPieceInEditFollowsThePointerOverLabelsAndPalette) {
 TEST_F(ViewTest, DragInPlayDrawsMovingPiecesAndTheMarkerAtThePiecesCentre) {
     ASSERT_EQ(dialogState.uiMode, Play);
     puzzle.currentLayout = CLASSIC_LAYOUT;
-    const QRgb marker = qRgb(150, 150, 255);
     // A held piece with no moving entries still shows the marker.
     drag.pickedCode = Small;
     drag.pickedCell = 13;
@@ -189,7 +182,7 @@ TEST_F(ViewTest, DragInPlayDrawsMovingPiecesAndTheMarkerAtThePiecesCentre) {
     drag.markerX = 112;
     drag.markerY = 300;
     RenderBoard();
-    EXPECT_TRUE(AreaHasColor({112 + 165, 300 + 15, 30, 30}, marker));
+    EXPECT_TRUE(AreaHasColor({112 + 165, 300 + 15, 30, 30}, MARKER_COLOR));
     EXPECT_TRUE(AreaShowsRegion(CellX(13), CellY(13), PIECE_REGIONS[SmallPiece], {277, 315, 30, 30}));
 
     // The small piece on B4 pushed 40 px right over C4; the pointer sits on its centre.
@@ -201,7 +194,7 @@ TEST_F(ViewTest, DragInPlayDrawsMovingPiecesAndTheMarkerAtThePiecesCentre) {
     drag.markerY = 225 + 37;
     RenderBoard();
     const Box markerBox = {drag.markerX + 165, drag.markerY + 15, 30, 30};
-    EXPECT_TRUE(AreaHasColor(markerBox, marker));
+    EXPECT_TRUE(AreaHasColor(markerBox, MARKER_COLOR));
     EXPECT_TRUE(AreaShowsRegion(CellX(13) + 40, CellY(13), PIECE_REGIONS[SmallPiece], markerBox));
     EXPECT_EQ(anim.slideOffsetX, 40);   // a drag never advances the offsets
     EXPECT_EQ(anim.slideOffsetY, 0);
@@ -214,33 +207,13 @@ TEST_F(ViewTest, DragInPlayDrawsMovingPiecesAndTheMarkerAtThePiecesCentre) {
 
 TEST_F(ViewTest, AnimationFrameDrawsPiecesWithTheMarkerAtTheirCentre) {
     puzzle.currentLayout.fill(Empty);
-    const QRgb marker = qRgb(150, 150, 255);
-    struct Case {
-        MovingPiece piece;
-        int forward, offsetX, offsetY, markerX, markerY;
-    };
-    const Case cases[] = {
-        {{5, 6, Small}, 1, 25, 0, 22, 22},
-        {{4, 8, VerticalTop}, 1, 0, 25, 22, 60},
-        {{1, 0, HorizontalLeft}, 0, 0, 25, 60, 22},   // backwards: drawn from toCell
-        {{9, 8, BigTopLeft}, 1, -25, 0, 60, 60},
-    };
     for (UiMode mode : {Solution, AutoPlay, Play}) {
-        for (const Case &c : cases) {
-            anim.movingPieces[0] = c.piece;
-            anim.movingPieceCount = 1;
-            anim.slideForward = c.forward;
-            anim.markedCell = c.forward ? c.piece.fromCell : c.piece.toCell;
-            drag.pickedCode = 0;
-            anim.undoAnimating = mode == Play;
-            anim.slideOffsetX = c.offsetX;
-            anim.slideOffsetY = c.offsetY;
+        for (const AnimationFrame &frame : ANIMATION_FRAMES) {
+            const FramePlace place = SetAnimationFrame(frame, mode == Play);
             RenderIn(mode);
-            const int x = CellX(anim.markedCell) + c.offsetX, y = CellY(anim.markedCell) + c.offsetY;
-            const Box markerBox = {x + c.markerX, y + c.markerY, 30, 30};
-            EXPECT_TRUE(AreaHasColor(markerBox, marker)) << "code " << c.piece.code << ", mode " << mode;
-            EXPECT_TRUE(AreaShowsRegion(x, y, PIECE_REGIONS[c.piece.code / 10], markerBox))
-                << "code " << c.piece.code << ", mode " << mode;
+            EXPECT_TRUE(AreaHasColor(place.marker, MARKER_COLOR)) << "code " << frame.piece.code << ", mode " << mode;
+            EXPECT_TRUE(AreaShowsRegion(place.x, place.y, PIECE_REGIONS[frame.piece.code / 10], place.marker))
+                << "code " << frame.piece.code << ", mode " << mode;
         }
     }
     // A piece other than the marked one carries no marker.

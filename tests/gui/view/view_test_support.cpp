@@ -27,6 +27,19 @@ std::string Describe(QRgb pixel) {
 
 }   // namespace
 
+FramePlace SetAnimationFrame(const AnimationFrame &frame, int undo) {
+    anim.movingPieces[0] = frame.piece;
+    anim.movingPieceCount = 1;
+    anim.slideForward = frame.forward;
+    anim.markedCell = frame.forward ? frame.piece.fromCell : frame.piece.toCell;
+    drag.pickedCode = 0;
+    anim.undoAnimating = undo;
+    anim.slideOffsetX = frame.offsetX;
+    anim.slideOffsetY = frame.offsetY;
+    const int x = CellX(anim.markedCell) + frame.offsetX, y = CellY(anim.markedCell) + frame.offsetY;
+    return {x, y, {x + frame.markerX, y + frame.markerY, 30, 30}};
+}
+
 const QImage &BackBufferImage() { return *SurfaceImageForTest(setup.backBuffer); }
 const QImage &SkinImage() { return *BitmapImageForTest(setup.skinBitmap); }
 
