@@ -53,14 +53,6 @@ class AccessibilityTest : public AidsTest {
         AidsTest::TearDown();
     }
 
-    void StartClassic(int continuous, int push) {
-        settings.continuousMovement = continuous;
-        settings.pushOthers = push;
-        puzzle.startLayout = CLASSIC_LAYOUT;
-        Click(ID_PLAY);
-        ASSERT_EQ(dialogState.uiMode, Play);
-    }
-
     QAccessibleInterface *Dialog() const {
         return QAccessible::queryAccessibleInterface(DialogWidgetForTest(dialogState.mainDialog));
     }

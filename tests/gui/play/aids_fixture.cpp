@@ -18,6 +18,14 @@ constexpr int HINT_WAIT_LIMIT_MS = 300000;   // far beyond any search of the tes
 
 }   // namespace
 
+void AidsTest::StartClassic(int continuous, int push) {
+    settings.continuousMovement = continuous;
+    settings.pushOthers = push;
+    puzzle.startLayout = CLASSIC_LAYOUT;
+    Click(ID_PLAY);
+    ASSERT_EQ(dialogState.uiMode, Play);
+}
+
 void AidsTest::Key(int qtKey, int qtModifiers) {
     QTest::keyClick(DialogWidgetForTest(dialogState.mainDialog), static_cast<Qt::Key>(qtKey),
                     static_cast<Qt::KeyboardModifiers>(qtModifiers));

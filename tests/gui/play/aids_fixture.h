@@ -9,6 +9,8 @@
 
 class AidsTest : public PlayTest {
   protected:
+    // A game of the classic layout in Play under the rules (0/1 each).
+    void StartClassic(int continuous, int push);
     // A real key press and release on the dialog, with modifiers (Qt::KeyboardModifiers).
     void Key(int qtKey, int qtModifiers = 0);
     // A click on the label strip above the board: the view takes the focus, no piece is picked.

@@ -43,14 +43,6 @@ int FrameShownOn(int cell) { return ViewPixel(CellLeft(cell) + FOCUS_LINE_WIDTH,
 
 class KeyboardPlayTest : public AidsTest {
   protected:
-    void StartClassic(int continuous, int push) {
-        settings.continuousMovement = continuous;
-        settings.pushOthers = push;
-        puzzle.startLayout = CLASSIC_LAYOUT;
-        Click(ID_PLAY);
-        ASSERT_EQ(dialogState.uiMode, Play);
-    }
-
     // Each move as a held piece's arrow key; a piece moving on from where it stopped stays held.
     void PlayFromKeyboard(const Moves &moves) {
         FocusBoard();
