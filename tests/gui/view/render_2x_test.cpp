@@ -193,16 +193,8 @@ TEST_F(ViewTest, PaletteAndHeldPieceInEditLandAtTwiceTheirPlaces) {
 TEST_F(ViewTest, DraggedPiecesMarkerAndAnimationFramesLandAtTwiceTheirPlaces) {
     puzzle.currentLayout = CLASSIC_LAYOUT;
     // A drag in Play: the small piece on B4 pushed 41 px right, the marker on the pointer.
-    drag.pickedCode = Small;
-    drag.pickedCell = 13;
-    anim.movingPieces[0] = {13, 14, Small};
-    anim.movingPieceCount = 1;
-    anim.slideOffsetX = 41;
-    anim.slideOffsetY = 0;
-    drag.markerX = 75 + 37 + 41;
-    drag.markerY = 225 + 37;
+    const Box marker = SetSmallPiecePushedRight(41);   // odd: a half-way rounding would show
     RenderBoard();
-    const Box marker = {drag.markerX + 165, drag.markerY + 15, 30, 30};
     EXPECT_TRUE(HasColorAt2x(marker, MARKER_COLOR));
     EXPECT_TRUE(ShowsRegionAt2x(CellX(13) + 41, CellY(13), PIECE_REGIONS[SmallPiece], marker));
     EXPECT_TRUE(TwiceThePicture());

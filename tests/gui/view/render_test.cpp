@@ -186,14 +186,8 @@ TEST_F(ViewTest, DragInPlayDrawsMovingPiecesAndTheMarkerAtThePiecesCentre) {
     EXPECT_TRUE(AreaShowsRegion(CellX(13), CellY(13), PIECE_REGIONS[SmallPiece], {277, 315, 30, 30}));
 
     // The small piece on B4 pushed 40 px right over C4; the pointer sits on its centre.
-    anim.movingPieces[0] = {13, 14, Small};
-    anim.movingPieceCount = 1;
-    anim.slideOffsetX = 40;
-    anim.slideOffsetY = 0;
-    drag.markerX = 75 + 37 + 40;
-    drag.markerY = 225 + 37;
+    const Box markerBox = SetSmallPiecePushedRight(40);
     RenderBoard();
-    const Box markerBox = {drag.markerX + 165, drag.markerY + 15, 30, 30};
     EXPECT_TRUE(AreaHasColor(markerBox, MARKER_COLOR));
     EXPECT_TRUE(AreaShowsRegion(CellX(13) + 40, CellY(13), PIECE_REGIONS[SmallPiece], markerBox));
     EXPECT_EQ(anim.slideOffsetX, 40);   // a drag never advances the offsets

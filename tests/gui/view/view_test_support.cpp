@@ -40,6 +40,18 @@ FramePlace SetAnimationFrame(const AnimationFrame &frame, int undo) {
     return {x, y, {x + frame.markerX, y + frame.markerY, 30, 30}};
 }
 
+Box SetSmallPiecePushedRight(int offset) {
+    drag.pickedCode = Small;
+    drag.pickedCell = 13;
+    anim.movingPieces[0] = {13, 14, Small};
+    anim.movingPieceCount = 1;
+    anim.slideOffsetX = offset;
+    anim.slideOffsetY = 0;
+    drag.markerX = CELL_SIZE + CELL_SIZE / 2 + offset;
+    drag.markerY = 3 * CELL_SIZE + CELL_SIZE / 2;
+    return {drag.markerX + 165, drag.markerY + 15, 30, 30};
+}
+
 const QImage &BackBufferImage() { return *SurfaceImageForTest(setup.backBuffer); }
 const QImage &SkinImage() { return *BitmapImageForTest(setup.skinBitmap); }
 

@@ -57,6 +57,10 @@ struct FramePlace {
 // Puts the frame into the animation state (no piece held; an undo's slide when undo is set).
 FramePlace SetAnimationFrame(const AnimationFrame &frame, int undo);
 
+// A drag in Play: the small piece on B4 held and pushed `offset` px right over C4, the marker on
+// the pointer at the piece's centre. Returns the marker's box.
+Box SetSmallPiecePushedRight(int offset);
+
 const QImage &BackBufferImage();
 const QImage &SkinImage();
 
