@@ -44,11 +44,9 @@ int startedUp = 0;                   // start-up completed: close has memory to 
 
 // The state this dialog owns starts afresh: several dialogs may run one after another.
 void ResetWindowState() {
-    puzzle.startLayout = CLASSIC_LAYOUT;
-    puzzle.currentLayout = CLASSIC_LAYOUT;
+    puzzle = PuzzleState{};   // the classic layout, no result
     dialogState.uiMode = Play;
     ResetGameRecord(gameRecord);
-    puzzle.lastResult = 0;
     viewPointer = ViewPointer{};
     editDrag = EditDragState{};
     drag = DragState{};

@@ -59,17 +59,19 @@ struct DialogState {
     DialogHandle mainDialog = nullptr;   // the one main window; set by MSG_INITDIALOG
                                          // (app/main_dialog.cpp); read by both threads
     UiMode uiMode = Play;                // current mode; written by SetUiMode (window/ui_mode.cpp)
-                                         // only; window thread; start-up ends in Play
+                                         // and the start-up's reset to Play; window thread
 };
 extern DialogState dialogState;
 
-// --- The puzzle on show: the layouts and the last result. Window thread, unless a line says
-// otherwise.
+// --- The puzzle on show: the layouts and the last result, reset by start-up (app/startup.cpp).
+// Window thread, unless a line says otherwise.
 struct PuzzleState {
     LayoutGrid startLayout = CLASSIC_LAYOUT;     // the layout defined in Edit; written by the editor,
-                                                 // start-up (app/startup.cpp) and Open (app/open_layout.cpp)
+                                                 // Open and paste (app/open_layout.cpp) and the
+                                                 // analysis menu's layout (app/layout_analysis.cpp)
     LayoutGrid currentLayout = CLASSIC_LAYOUT;   // the layout on show; written by the editor, play's
-                                                 // move and playback (src/play), the Solve command
+                                                 // moves and playback (src/play), the commands of
+                                                 // app/main_dialog.cpp and the Solve command
     int lastResult = 0;   // SolveResult of the last run, Solved also after a won game; written by
                           // the move record and StartPlay (src/play), and by the solver thread
                           // during a run (app/solver_run.cpp)
