@@ -84,7 +84,7 @@ void FocusOnViewPress(DialogHandle dialog, std::intptr_t lParam) {
     const int x = static_cast<std::int16_t>(PointX(lParam)) - setup.viewRect.left;
     const int y = static_cast<std::int16_t>(PointY(lParam)) - setup.viewRect.top;
     if (x < 0 || y < 0 || x >= VIEW_WIDTH || y >= VIEW_HEIGHT) return;
-    if (uiMode == Play && x >= BOARD_LEFT && y >= BOARD_TOP)
+    if (dialogState.uiMode == Play && x >= BOARD_LEFT && y >= BOARD_TOP)
         SetFocusCell((x - BOARD_LEFT) / CELL_SIZE + (y - BOARD_TOP) / CELL_SIZE * BOARD_COLUMNS);
     FocusDialogArea(dialog);
 }

@@ -61,7 +61,8 @@ Point FocusCellOnScreen() {
 }   // namespace
 
 int BoardMenuAvailable() {
-    return (uiMode == Edit || uiMode == Play) && !HintSearchRunning() && drag.pickedCode == 0 && !anim.undoAnimating;
+    return (dialogState.uiMode == Edit || dialogState.uiMode == Play) && !HintSearchRunning() && drag.pickedCode == 0 &&
+           !anim.undoAnimating;
 }
 
 void BoardContextMenu(DialogHandle dialog, std::intptr_t lParam) {
@@ -71,7 +72,7 @@ void BoardContextMenu(DialogHandle dialog, std::intptr_t lParam) {
     else if (!ClickOnView(lParam, at)) return;
     if (AnalysisRunning()) {   // the menu ends a running analysis; the line is the mode's again
         CancelAnalysis();
-        SetControlText(dialog, ID_HINT, RowText(uiMode == Edit ? ROW_HINT_EDIT : ROW_HINT_PLAY));
+        SetControlText(dialog, ID_HINT, RowText(dialogState.uiMode == Edit ? ROW_HINT_EDIT : ROW_HINT_PLAY));
     }
     MenuItem items[MENU_ITEMS];
     for (int i = 0; i < MENU_ITEMS; ++i) items[i] = {MENU_ROWS[i].id, MENU_ROWS[i].id ? RowText(MENU_ROWS[i].row) : ""};
@@ -105,7 +106,7 @@ void SaveLayoutCommand(DialogHandle dialog) {
     if (!BoardMenuAvailable()) return;
     // What is on show when the command is given is what is saved.
     std::string picture;
-    AppendLayoutPicture(picture, currentLayout, RulesInForce(), "\n");
+    AppendLayoutPicture(picture, puzzle.currentLayout, RulesInForce(), "\n");
     char path[CHOSEN_PATH];
     if (!ChooseSaveFile(dialog, RowText(ROW_SAVE_TITLE), RowText(ROW_LAYOUT_FILTER), LAYOUT_SUFFIX, path, sizeof path))
         return;
@@ -126,7 +127,8 @@ std::string LayoutCode(const LayoutGrid &layout) {
 
 void CopyLayoutCommand(DialogHandle dialog) {
     if (!BoardMenuAvailable()) return;
-    if (SetClipboardText(LayoutCode(currentLayout).c_str())) ShowInformation(dialog, MessageText(MESSAGE_COPIED));
+    if (SetClipboardText(LayoutCode(puzzle.currentLayout).c_str()))
+        ShowInformation(dialog, MessageText(MESSAGE_COPIED));
 }
 
 void PasteLayoutCommand(DialogHandle dialog) {

@@ -85,7 +85,7 @@ void AnalysisThread() {
         threadResult.reset();
     }
     analysisFinished.store(1, std::memory_order_release);
-    SendToDialog(mainDialog, WM_ANALYSIS_DONE, 0, 0);
+    SendToDialog(dialogState.mainDialog, WM_ANALYSIS_DONE, 0, 0);
 }
 
 
@@ -121,7 +121,7 @@ void ShowRank(DialogHandle dialog, const analysis::SetAnalysis &result, const Ru
 
 // Into Edit mode as an edit by hand would leave it: the new start layout, the Edit radio checked.
 void LoadIntoEdit(DialogHandle dialog, const LayoutGrid &layout) {
-    startLayout = layout;
+    puzzle.startLayout = layout;
     SetCheck(dialog, ID_EDIT, 1);
     EditCommand(dialog);
 }
@@ -196,15 +196,16 @@ int StartAnalysis(const analysis::PieceSet &set, const RuleFlags &rules) {
 }   // namespace
 
 void AnalysisCommand(DialogHandle dialog, int question) {
-    if ((uiMode != Edit && uiMode != Play) || HintSearchRunning() || drag.pickedCode != 0) return;
+    if ((dialogState.uiMode != Edit && dialogState.uiMode != Play) || HintSearchRunning() || drag.pickedCode != 0)
+        return;
     CancelAnalysis();
-    const std::optional<analysis::PieceSet> set = analysis::SetOfLayout(currentLayout);
+    const std::optional<analysis::PieceSet> set = analysis::SetOfLayout(puzzle.currentLayout);
     if (!set) {
         ShowLine(dialog, MessageText(MESSAGE_NO_PIECE_SET));
         return;
     }
     askedQuestion = question;
-    askedLayout = currentLayout;
+    askedLayout = puzzle.currentLayout;
     const RuleFlags rules = RulesInForce();
     if (KeptAnalysis *kept = FindKept(*set, rules)) {
         Answer(dialog, *kept);
@@ -217,7 +218,7 @@ void AnalysisCommand(DialogHandle dialog, int question) {
     ShowLine(dialog, MessageText(MESSAGE_ANALYSING));
 }
 
-int AnswerOverflow(DialogHandle dialog) {
+int AnswerOverflow(DialogHandle dialog, const LayoutGrid &runLayout, RuleFlags runRules) {
     const std::optional<analysis::PieceSet> set = analysis::SetOfLayout(runLayout);
     if (!set) return 0;
     askedQuestion = ASK_SOLUTION;

@@ -22,7 +22,7 @@ void AnalysisDone(DialogHandle dialog);   // WM_ANALYSIS_DONE
 // analysis of the run's set under its rules answers (a kept one at once), and the run then ends
 // with the solution read off the counts, as a solved run does, or as unsolvable when the analysis
 // finds no solution either. 0 when no analysis can start: the run ends as an overflow.
-int AnswerOverflow(DialogHandle dialog);
+int AnswerOverflow(DialogHandle dialog, const LayoutGrid &runLayout, RuleFlags runRules);
 // On the solver thread, after its done message has been handled: the analysis AnswerOverflow
 // handed over, if any (the one worker thread goes on with it, then reports WM_ANALYSIS_DONE).
 void AnalysisAfterRun();

@@ -52,7 +52,7 @@ int InBoardArea() {
 // A mode change can arrive from the keyboard while a piece is held: the held piece goes back
 // and the pointer is freed, so that no drag outlives its mode.
 void LetGoOfHeldPiece(DialogHandle dialog) {
-    if (uiMode == Edit) EditCancelDrag(dialog);
+    if (dialogState.uiMode == Edit) EditCancelDrag(dialog);
     else if (drag.pickedCode != 0) CancelDrag();
 }
 
@@ -64,7 +64,7 @@ void ResetCounters(DialogHandle dialog) {
 
 // Both commands are disabled in Solving and AutoPlay; a stray one there must not touch what
 // the search or the playback is using.
-int CommandsLocked() { return uiMode == Solving || uiMode == AutoPlay; }
+int CommandsLocked() { return dialogState.uiMode == Solving || dialogState.uiMode == AutoPlay; }
 
 void Paint(std::uintptr_t wParam) {
     if (setup.backBuffer)
@@ -92,13 +92,13 @@ std::intptr_t PlayButtonDown(std::intptr_t lParam) {
 // A rule switch's radio (a row of RULE_CONTROLS), FALSE for any other id. A hint found under the
 // old rules, or still searching under them, goes, and so does a report of the old rules (from the
 // box and from Copy).
-std::intptr_t RuleRadioCommand(DialogHandle dialog, int id) {
+std::intptr_t RuleRadioCommand(int id) {
     const RuleRadio radio = RuleRadioOf(id);
     if (radio.rule == RULE_SWITCH_COUNT) return FALSE;
     int &rule = *RULE_CONTROLS[radio.rule].value;
     if ((rule != 0) != radio.on) {
         BeforeGameChange(GAME_RULES);
-        ClearReport(dialog);
+        ClearReport();
     }
     rule = radio.on;
     return TRUE;
@@ -112,7 +112,7 @@ namespace {
 std::intptr_t Route(DialogHandle dialog, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
     switch (message) {
     case MSG_INITDIALOG:
-        mainDialog = dialog;
+        dialogState.mainDialog = dialog;
         InitMainDialog(dialog);
         return TRUE;
     case MSG_CLOSE:
@@ -137,11 +137,11 @@ std::intptr_t Route(DialogHandle dialog, unsigned message, std::uintptr_t wParam
             TellBoardToScreenReader();   // the cells' names are in the window's language
             return TRUE;
         case ID_CLEAR_UNDO:
-            if (uiMode == Edit) {
+            if (dialogState.uiMode == Edit) {
                 ClearOrUndoClear(dialog);
                 return TRUE;
             }
-            if (uiMode == Play) {
+            if (dialogState.uiMode == Play) {
                 PlayUndo();
                 return TRUE;
             }
@@ -155,7 +155,7 @@ std::intptr_t Route(DialogHandle dialog, unsigned message, std::uintptr_t wParam
         case ID_MENU_HARDEST: AnalysisCommand(dialog, ASK_HARDEST); return TRUE;
         case ID_MENU_RANDOM: AnalysisCommand(dialog, ASK_RANDOM); return TRUE;
         case ID_MENU_HELP: ShowKeys(dialog); return TRUE;
-        default: return RuleRadioCommand(dialog, static_cast<int>(wParam & 0xFFFF));   // the rule radios, else FALSE
+        default: return RuleRadioCommand(static_cast<int>(wParam & 0xFFFF));   // the rule radios, else FALSE
         }
     case MSG_TIMER:
         switch (static_cast<int>(wParam)) {
@@ -166,7 +166,7 @@ std::intptr_t Route(DialogHandle dialog, unsigned message, std::uintptr_t wParam
         default: return FALSE;
         }
     case MSG_MOUSEMOVE:
-        switch (uiMode) {
+        switch (dialogState.uiMode) {
         case Edit:
             StorePointer(lParam);
             EditPointerMoved();
@@ -179,13 +179,13 @@ std::intptr_t Route(DialogHandle dialog, unsigned message, std::uintptr_t wParam
         }
     case MSG_LBUTTONDOWN:
         FocusOnViewPress(dialog, lParam);
-        switch (uiMode) {
+        switch (dialogState.uiMode) {
         case Edit: return EditButtonDown(dialog, lParam);
         case Play: return PlayButtonDown(lParam);
         default: return FALSE;
         }
     case MSG_LBUTTONUP:
-        switch (uiMode) {
+        switch (dialogState.uiMode) {
         case Edit:
             StorePointer(lParam);
             EditDrop(dialog);
@@ -202,7 +202,7 @@ std::intptr_t Route(DialogHandle dialog, unsigned message, std::uintptr_t wParam
             return TRUE;
         }
         if (BoardMenuKey(dialog, static_cast<unsigned>(wParam), static_cast<unsigned>(lParam))) return TRUE;
-        switch (uiMode) {
+        switch (dialogState.uiMode) {
         case Edit: return EditKey(dialog, static_cast<unsigned>(wParam), static_cast<unsigned>(lParam));
         case Play: return PlayKey(dialog, static_cast<unsigned>(wParam), static_cast<unsigned>(lParam));
         case Solution:
@@ -239,9 +239,9 @@ void EditCommand(DialogHandle dialog) {
     BeforeGameChange(GAME_NEW);
     StopAnimation();
     LetGoOfHeldPiece(dialog);
-    currentLayout = startLayout;
+    puzzle.currentLayout = puzzle.startLayout;
     ResetCounters(dialog);
-    ClearReport(dialog);
+    ClearReport();
     ShowPlayStepsCounter(dialog, 0);
     gameRecord.stepCount = 0;
     ShowPlayCaption(dialog);
@@ -255,10 +255,10 @@ void PlayCommand(DialogHandle dialog) {
     BeforeGameChange(GAME_NEW);
     StopAnimation();
     LetGoOfHeldPiece(dialog);
-    currentLayout = startLayout;
+    puzzle.currentLayout = puzzle.startLayout;
     StartPlay();
     ResetCounters(dialog);
-    ClearReport(dialog);
+    ClearReport();
     gameRecord.stepCount = 0;
     ShowPlayCaption(dialog);
     SetUiMode(dialog, Play);

@@ -35,7 +35,7 @@ const char *layoutFileArgument = nullptr;   // the command line's layout file, o
 // Solving reads startLayout and the pool; automatic playback owns the pool. A piece held by a
 // drag keeps the pointer, which a message box would leave confined. A running hint locks nothing:
 // the layout is read beside it, and the new game (PlayCommand) ends it first.
-int LayoutLocked() { return uiMode == Solving || uiMode == AutoPlay || drag.pickedCode != 0; }
+int LayoutLocked() { return dialogState.uiMode == Solving || dialogState.uiMode == AutoPlay || drag.pickedCode != 0; }
 
 // UTF-8 text as the message boxes' ANSI.
 std::string Ansi(const std::string &utf8) {
@@ -166,7 +166,7 @@ void TakeRules(DialogHandle dialog, const PictureRules &rules) {
 
 // The new start layout, then what the Play button does after an edit.
 void StartGameOn(DialogHandle dialog, const LayoutGrid &layout) {
-    startLayout = layout;
+    puzzle.startLayout = layout;
     SetCheck(dialog, ID_PLAY, 1);
     PlayCommand(dialog);
 }
@@ -180,7 +180,7 @@ void OpenLayoutArgument(DialogHandle dialog) {
     LayoutGrid layout{};
     PictureRules rules{};
     if (!ReadLayoutFile(dialog, layoutFileArgument, layout, rules)) return;
-    startLayout = layout;
+    puzzle.startLayout = layout;
     TakeRules(dialog, rules);
 }
 

@@ -31,11 +31,11 @@ constexpr int SETTING_COUNT = 1 + RULE_SWITCH_COUNT;
 
 // Lang (0 English, otherwise Japanese), then each rule switch's key in the order of the rule table.
 std::array<Setting, SETTING_COUNT> AllSettings() {
-    std::array<Setting, SETTING_COUNT> settings{};
-    settings[0] = {"Lang", &language, 0};
+    std::array<Setting, SETTING_COUNT> all{};
+    all[0] = {"Lang", &settings.language, 0};
     for (int s = 0; s < RULE_SWITCH_COUNT; ++s)
-        settings[1 + s] = {RULE_SWITCHES[s].settingsKey, RULE_CONTROLS[s].value, RULE_SWITCHES[s].defaultOn};
-    return settings;
+        all[1 + s] = {RULE_SWITCHES[s].settingsKey, RULE_CONTROLS[s].value, RULE_SWITCHES[s].defaultOn};
+    return all;
 }
 const std::array<Setting, SETTING_COUNT> SETTINGS = AllSettings();
 

@@ -37,6 +37,12 @@ constexpr int NUMBER_TEXT = 32;   // bytes for the number in the Solved message
 // The runs' search: the solver thread's during a run, the window's otherwise. Its memory is
 // obtained at start-up and kept until close.
 SearchContext runSearch;
+// What a run solves, copied from the window's state by the Solve command on the window's thread
+// before the thread starts; read by the solver thread during the run, and by the overflow's
+// analysis and the run's report.
+LayoutGrid runLayout{};
+RuleFlags runRules{};
+int elapsedSeconds = 0;   // whole seconds since the run started; ElapsedTick, window thread only
 
 int runActive = 0;    // from the Solve command until the done message is handled; window
 int runClosing = 0;   // the window closes, so the run ends without a reaction; window
@@ -83,22 +89,22 @@ void ShowRunResult(DialogHandle dialog, int result) {
 }   // namespace
 
 void SolveCommand(DialogHandle dialog) {
-    if (uiMode == Solving) {
+    if (dialogState.uiMode == Solving) {
         runSearch.cancelRequested = 1;   // the search sees it before its next position and returns Canceled
         RequestAnalysisCancel();         // as does an analysis that answers an overflow
         return;
     }
-    if (uiMode != Edit && uiMode != Play && uiMode != Solution) return;
+    if (dialogState.uiMode != Edit && dialogState.uiMode != Play && dialogState.uiMode != Solution) return;
     CancelAnalysis();   // the run takes the worker thread
     BeforeGameChange(GAME_NEW);
     StopAnimation();
     // The previous run's thread may still be leaving after its done message; let it end first.
     WaitForThreadServing();
 
-    currentLayout = startLayout;   // always the layout defined in Edit, never the position reached
+    puzzle.currentLayout = puzzle.startLayout;   // always the layout defined in Edit, never the position reached
     gameRecord.stepCount = 0;
     runSearch.cancelRequested = 0;
-    runLayout = startLayout;
+    runLayout = puzzle.startLayout;
     runRules = RulesInForce();
     elapsedSeconds = 0;
     runActive = 1;
@@ -116,36 +122,38 @@ void SolveCommand(DialogHandle dialog) {
 
     if (!StartThread(SolverThread)) {
         // No thread: the run ends at once as a cancelled one, back in Play.
-        lastResult = Canceled;
+        puzzle.lastResult = Canceled;
         gameRecord.solutionLength = NO_SOLUTION;
         ShowStepOfCounter(dialog, 0, gameRecord.solutionLength);
-        BuildReport(REPORT_SOLVER);
+        BuildReport(REPORT_SOLVER, runLayout, runRules);
         runFinished.store(1, std::memory_order_release);
         SolverDone(dialog);
     }
 }
 
 void SolverThread() {
-    StartTimer(mainDialog, TIMER_ELAPSED, ELAPSED_PERIOD_MS);
-    SetControlText(mainDialog, ID_REPORT, "");
+    StartTimer(dialogState.mainDialog, TIMER_ELAPSED, ELAPSED_PERIOD_MS);
+    BlankReportBoxForRun();
     std::uint64_t started = ClockMilliseconds();
-    lastResult = RunSearch(runSearch, runLayout, runRules);
+    puzzle.lastResult = RunSearch(runSearch, runLayout, runRules);
     // Playback and the report read the solution from the game record.
-    if (lastResult == Solved && !TakeSolutionPath(gameRecord, runSearch)) lastResult = Overflow;
+    if (puzzle.lastResult == Solved && !TakeSolutionPath(gameRecord, runSearch)) puzzle.lastResult = Overflow;
     std::uint64_t milliseconds = ClockMilliseconds() - started;
     // Stopped before the final time is shown, so that no later tick overwrites it.
-    StopTimer(mainDialog, TIMER_ELAPSED);
+    StopTimer(dialogState.mainDialog, TIMER_ELAPSED);
 
-    ShowTimeCounter(mainDialog, milliseconds);
-    ShowStepOfCounter(mainDialog, 0, runSearch.solutionLength);
-    BuildReport(REPORT_SOLVER);
+    ShowTimeCounter(dialogState.mainDialog, milliseconds);
+    ShowStepOfCounter(dialogState.mainDialog, 0, runSearch.solutionLength);
+    BuildReport(REPORT_SOLVER, runLayout, runRules);
     runFinished.store(1, std::memory_order_release);
-    SendToDialog(mainDialog, WM_SOLVER_DONE, 0, 0);
+    SendToDialog(dialogState.mainDialog, WM_SOLVER_DONE, 0, 0);
     AnalysisAfterRun();   // an overflow answered by the layout analysis goes on on this thread
 }
 
+int RunElapsedSeconds() { return elapsedSeconds; }
+
 void ElapsedTick(DialogHandle dialog) {
-    if (uiMode != Solving) return;   // counts only while a run is on
+    if (dialogState.uiMode != Solving) return;   // counts only while a run is on
     ++elapsedSeconds;
     ShowTimeCounter(dialog, static_cast<std::uint64_t>(elapsedSeconds) * 1000);
 }
@@ -155,18 +163,20 @@ void SolverDone(DialogHandle dialog) {
     runActive = 0;
     if (runClosing) return;   // the window is closing: no mode change, no message
 
-    int result = lastResult;
-    if (result == Overflow && AnswerOverflow(dialog)) return;   // the layout analysis answers instead
+    int result = puzzle.lastResult;
+    if (result == Overflow && AnswerOverflow(dialog, runLayout, runRules))
+        return;   // the layout analysis answers instead
     ShowRunResult(dialog, result);
 }
 
 int EndRunFromAnalysis(DialogHandle dialog, const analysis::SetAnalysis *analysed, int otherwise) {
-    lastResult = analysed ? analysis::SolutionFromAnalysis(runSearch, runLayout, runRules, *analysed) : otherwise;
-    if (lastResult == Solved && !TakeSolutionPath(gameRecord, runSearch)) lastResult = Overflow;
-    if (lastResult != Solved) gameRecord.solutionLength = NO_SOLUTION;
-    BuildReport(REPORT_SOLVER);
+    puzzle.lastResult =
+        analysed ? analysis::SolutionFromAnalysis(runSearch, runLayout, runRules, *analysed) : otherwise;
+    if (puzzle.lastResult == Solved && !TakeSolutionPath(gameRecord, runSearch)) puzzle.lastResult = Overflow;
+    if (puzzle.lastResult != Solved) gameRecord.solutionLength = NO_SOLUTION;
+    BuildReport(REPORT_SOLVER, runLayout, runRules);
     ShowStepOfCounter(dialog, 0, gameRecord.solutionLength);
-    const int result = lastResult;   // StartPlay clears lastResult
+    const int result = puzzle.lastResult;   // StartPlay clears lastResult
     ShowRunResult(dialog, result);
     return result;
 }

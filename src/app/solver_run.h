@@ -11,6 +11,7 @@ class SetAnalysis;
 void SolveCommand(DialogHandle dialog);   // ID_SOLVE
 void SolverThread();
 void ElapsedTick(DialogHandle dialog);   // TIMER_ELAPSED
+int RunElapsedSeconds();                 // whole seconds of the run on show, as ElapsedTick counts them
 void SolverDone(DialogHandle dialog);    // WM_SOLVER_DONE
 // The end of a run that overflowed and waited for the layout analysis (window thread, while the
 // solver thread waits in a done message): the solution read off analysed's counts (Solved, or

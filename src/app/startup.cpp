@@ -44,11 +44,9 @@ int startedUp = 0;                   // start-up completed: close has memory to 
 
 // The state this dialog owns starts afresh: several dialogs may run one after another.
 void ResetWindowState() {
-    startLayout = CLASSIC_LAYOUT;
-    currentLayout = CLASSIC_LAYOUT;
-    uiMode = Play;
+    puzzle = PuzzleState{};   // the classic layout, no result
+    dialogState.uiMode = Play;
     ResetGameRecord(gameRecord);
-    lastResult = 0;
     viewPointer = ViewPointer{};
     editDrag = EditDragState{};
     drag = DragState{};
@@ -120,17 +118,17 @@ void ReleaseDrawingObjects() {
 }
 
 void ShowInitialState(DialogHandle dialog) {
-    reportText.clear();
+    reportState = ReportState{};   // a new dialog: no report, an empty box
     ShowRuleRadios(dialog);
     ShowTimeCounter(dialog, 0);
     ShowStepOfCounter(dialog, 0, 0);
     ShowPlayStepsCounter(dialog, 0);
     SetCheck(dialog, ID_PLAY, 1);
-    SetCheck(dialog, ID_JAPANESE, language != 0);
+    SetCheck(dialog, ID_JAPANESE, settings.language != 0);
     SetStaticColor(dialog, ID_HINT, HINT_COLOR);
     ApplyLanguage(dialog);
     OpenLayoutArgument(dialog);   // the command line's layout file, if any, in place of the classic one
-    currentLayout = startLayout;
+    puzzle.currentLayout = puzzle.startLayout;
     StartPlay();
     SetUiMode(dialog, Play);
     RenderBoard();

@@ -25,8 +25,8 @@ void ReleasePointer(DialogHandle dialog) {
 
 // Both layouts hold the same position throughout Edit mode.
 void PlaceInBoth(int anchor) {
-    WritePiece(currentLayout, editDrag.pickedCode, anchor);
-    WritePiece(startLayout, editDrag.pickedCode, anchor);
+    WritePiece(puzzle.currentLayout, editDrag.pickedCode, anchor);
+    WritePiece(puzzle.startLayout, editDrag.pickedCode, anchor);
 }
 
 int PieceCount(const LayoutGrid &layout) {
@@ -52,9 +52,9 @@ int SnappedAnchor() {
 // was lifted from (NO_ORIGIN for a palette piece, which then vanishes).
 int DropTarget() {
     int target = SnappedAnchor();
-    if (!PieceFits(currentLayout, editDrag.pickedCode, target)) return editDrag.pickOrigin;
+    if (!PieceFits(puzzle.currentLayout, editDrag.pickedCode, target)) return editDrag.pickOrigin;
     // The editor never makes a layout of more pieces than a search node holds.
-    if (editDrag.pickOrigin == NO_ORIGIN && PieceCount(currentLayout) >= MAX_PIECES) return NO_ORIGIN;
+    if (editDrag.pickOrigin == NO_ORIGIN && PieceCount(puzzle.currentLayout) >= MAX_PIECES) return NO_ORIGIN;
     return target;
 }
 
@@ -73,13 +73,13 @@ void EditPress(DialogHandle dialog) {
         editDrag.pickOrigin = NO_ORIGIN;
     } else {
         int cell = (viewPointer.x - BOARD_LEFT) / CELL_SIZE + BOARD_COLUMNS * ((viewPointer.y - BOARD_TOP) / CELL_SIZE);
-        int anchor = AnchorOfCell(currentLayout, cell);
-        int code = anchor >= 0 ? currentLayout[anchor] : Empty;
+        int anchor = AnchorOfCell(puzzle.currentLayout, cell);
+        int code = anchor >= 0 ? puzzle.currentLayout[anchor] : Empty;
         editDrag.pickOrigin = anchor >= 0 ? anchor : cell;
         if (IsAnchorCode(code)) {
             HoldPiece(code);
-            ErasePiece(currentLayout, code, anchor);
-            ErasePiece(startLayout, code, anchor);
+            ErasePiece(puzzle.currentLayout, code, anchor);
+            ErasePiece(puzzle.startLayout, code, anchor);
         } else {
             editDrag.pickedCode = 0;   // an empty cell: nothing held, but the drag runs as for any press
         }
@@ -122,28 +122,28 @@ void EditDrop(DialogHandle dialog) {
 }
 
 void ClearBoard(DialogHandle) {
-    editDrag.beforeClear = currentLayout;
+    editDrag.beforeClear = puzzle.currentLayout;
     for (int cell = 0; cell < LAYOUT_CELLS; ++cell) {
-        if (currentLayout[cell] < BigTopLeft) {
-            currentLayout[cell] = Empty;
-            startLayout[cell] = Empty;
+        if (puzzle.currentLayout[cell] < BigTopLeft) {
+            puzzle.currentLayout[cell] = Empty;
+            puzzle.startLayout[cell] = Empty;
         }
     }
     editDrag.cleared = 1;
-    editDrag.afterClear = currentLayout;
+    editDrag.afterClear = puzzle.currentLayout;
     RenderBoard();
 }
 
 void UndoClear(DialogHandle) {
-    if (uiMode != Edit || editDrag.pickedCode != 0 || !ClearCanBeUndone(currentLayout)) return;
-    currentLayout = editDrag.beforeClear;
-    startLayout = editDrag.beforeClear;
+    if (dialogState.uiMode != Edit || editDrag.pickedCode != 0 || !ClearCanBeUndone(puzzle.currentLayout)) return;
+    puzzle.currentLayout = editDrag.beforeClear;
+    puzzle.startLayout = editDrag.beforeClear;
     editDrag.cleared = 0;
     RenderBoard();
 }
 
 void ClearOrUndoClear(DialogHandle dialog) {
-    if (ClearCanBeUndone(currentLayout)) UndoClear(dialog);
+    if (ClearCanBeUndone(puzzle.currentLayout)) UndoClear(dialog);
     else ClearBoard(dialog);
 }
 

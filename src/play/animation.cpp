@@ -75,13 +75,13 @@ void StartPlayAnimation(int forward) {
     anim.slideForward = forward;
     if (forward) SetUpMoveForward();
     else SetUpMoveBack();
-    StartTimer(mainDialog, TIMER_UNDO, FRAME_PERIOD_MS);
+    StartTimer(dialogState.mainDialog, TIMER_UNDO, FRAME_PERIOD_MS);
 }
 
 void EndPlayAnimation() {
     anim.undoAnimating = 0;
     anim.slideOffsetX = anim.slideOffsetY = 0;
-    StopTimer(mainDialog, TIMER_UNDO);
+    StopTimer(dialogState.mainDialog, TIMER_UNDO);
     RenderBoard();
 }
 
@@ -92,7 +92,7 @@ void RedoMoveDone() {
     const SearchNode &node = gameRecord.nodes[gameRecord.currentNode];
     ForgetHint();   // a hint is about the position before the move
     RecordMove(mailboxToCell[node.moveFrom], mailboxToCell[node.moveTo]);
-    if (lastResult != Solved && gameRecord.currentNode != gameRecord.stepTarget) {
+    if (puzzle.lastResult != Solved && gameRecord.currentNode != gameRecord.stepTarget) {
         if (NextMoveAllowed()) {
             SetUpMoveForward();
             return;
@@ -100,13 +100,13 @@ void RedoMoveDone() {
         gameRecord.redoNodeCount = 0;   // the rules changed under the record: what is left cannot be replayed
     }
     EndPlayAnimation();
-    if (lastResult == Solved) DropPiece();   // the release's goal test announces the goal
+    if (puzzle.lastResult == Solved) DropPiece();   // the release's goal test announces the goal
 }
 
 }   // namespace
 
 void RedoStep() {
-    if (uiMode != Play || lastResult == Solved || gameRecord.currentNode == NO_NODE ||
+    if (dialogState.uiMode != Play || puzzle.lastResult == Solved || gameRecord.currentNode == NO_NODE ||
         gameRecord.nodeCount >= gameRecord.redoNodeCount)
         return;
     if (anim.undoAnimating || drag.pickedCode != 0) return;
@@ -125,8 +125,8 @@ void UndoStep() {
     if (drag.pickedCode != 0) return;   // a piece in the hand leaves nothing consistent to take back yet
     // A slide still running ends at once, so that a second Undo takes back a second step.
     while (anim.undoAnimating) UndoTimerTick();
-    if (uiMode != Play || gameRecord.currentNode == gameRecord.firstNode || gameRecord.currentNode == NO_NODE ||
-        gameRecord.nodeCount <= 1)
+    if (dialogState.uiMode != Play || gameRecord.currentNode == gameRecord.firstNode ||
+        gameRecord.currentNode == NO_NODE || gameRecord.nodeCount <= 1)
         return;
     gameRecord.stepTarget =
         StepStart(gameRecord.nodes, gameRecord.currentNode, gameRecord.firstNode, gameRecord.board.activeRules);
@@ -160,7 +160,7 @@ void SetUpMoveForward() {
     BuildMoveOf(node);
     anim.markedCell = mailboxToCell[node.moveFrom];
     for (int i = 0; i < anim.movingPieceCount; ++i)
-        ErasePiece(currentLayout, anim.movingPieces[i].code, anim.movingPieces[i].fromCell);
+        ErasePiece(puzzle.currentLayout, anim.movingPieces[i].code, anim.movingPieces[i].fromCell);
     StartOffsets(node.moveTo - node.moveFrom, 1);
     DrawFrameAndAdvance();   // the first frame is drawn at once
 }
@@ -170,7 +170,7 @@ void SetUpMoveBack() {
     BuildMoveOf(parent);
     anim.markedCell = mailboxToCell[parent.moveTo];
     for (int i = 0; i < anim.movingPieceCount; ++i)
-        ErasePiece(currentLayout, anim.movingPieces[i].code, anim.movingPieces[i].toCell);
+        ErasePiece(puzzle.currentLayout, anim.movingPieces[i].code, anim.movingPieces[i].toCell);
     StartOffsets(parent.moveTo - parent.moveFrom, -1);
 }
 
@@ -180,8 +180,8 @@ int AnimationFrame() {
 }
 
 void StopAnimation() {
-    StopTimer(mainDialog, TIMER_STEP);
-    StopTimer(mainDialog, TIMER_UNDO);
+    StopTimer(dialogState.mainDialog, TIMER_STEP);
+    StopTimer(dialogState.mainDialog, TIMER_UNDO);
     anim.slideOffsetX = anim.slideOffsetY = 0;
     anim.movingPieceCount = 0;
     anim.undoAnimating = 0;

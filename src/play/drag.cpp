@@ -80,7 +80,7 @@ void ShowPieceAt(int bx, int by) {
 void LiftMovingPieces() {
     for (int i = 0; i < anim.movingPieceCount; ++i) {
         const MovingPiece &piece = anim.movingPieces[i];
-        ErasePiece(currentLayout, piece.code, piece.fromCell);
+        ErasePiece(puzzle.currentLayout, piece.code, piece.fromCell);
         WriteMailboxPiece(piece.code, cellToMailbox[piece.fromCell], 1);
     }
 }
@@ -89,18 +89,18 @@ void LiftMovingPieces() {
 void AnnounceGoal() {
     gameRecord.solutionLength = gameRecord.stepCount;
     gameRecord.goalNode = gameRecord.currentNode;
-    lastResult = Solved;
-    BuildReport(REPORT_PLAYER);
-    ShowStepOfCounter(mainDialog, gameRecord.stepCount, gameRecord.solutionLength);
-    SetUiMode(mainDialog, Solution);
-    ShowControlsFromState(mainDialog);   // the counters stand before the box does
-    ShowInformation(mainDialog, MessageText(MESSAGE_CONGRATULATIONS));
+    puzzle.lastResult = Solved;
+    BuildReport(REPORT_PLAYER, puzzle.startLayout, RulesInForce());
+    ShowStepOfCounter(dialogState.mainDialog, gameRecord.stepCount, gameRecord.solutionLength);
+    SetUiMode(dialogState.mainDialog, Solution);
+    ShowControlsFromState(dialogState.mainDialog);   // the counters stand before the box does
+    ShowInformation(dialogState.mainDialog, MessageText(MESSAGE_CONGRATULATIONS));
 }
 
 // Holds the piece anchored at `anchor`: its allowed moves and centre, no direction.
 void HoldPiece(int anchor) {
     drag.pickedCell = anchor;
-    drag.pickedCode = currentLayout[anchor];
+    drag.pickedCode = puzzle.currentLayout[anchor];
     ComputeAllowedMoves();
     drag.dragDirection = STEP_NONE;
     drag.pickCentreX =
@@ -181,7 +181,7 @@ int CommitMove() {
     const StepDirection direction = drag.dragDirection;
     const int target = drag.pickedCell + CELL_STEPS[direction];
     MakeDraggedMove();
-    if (lastResult != Solved) {
+    if (puzzle.lastResult != Solved) {
         HoldPiece(target);
         return 1;
     }
@@ -198,13 +198,13 @@ int CommitMove() {
 void PickPiece() {
     // The undo animation uses the moving-piece list; a press meanwhile is ignored.
     // Without a record (a layout wider than a node) nothing can be played.
-    if (lastResult == Solved || anim.undoAnimating || gameRecord.nodeCount == 0) return;
+    if (puzzle.lastResult == Solved || anim.undoAnimating || gameRecord.nodeCount == 0) return;
     if (drag.dragDirection != STEP_NONE) PutBack();   // a second press without a release
     int bx = PointerOnBoardX(), by = PointerOnBoardY();
     if (bx < 0 || by < 0 || bx >= BOARD_WIDTH || by >= BOARD_HEIGHT) return;
     int cell = bx / CELL_SIZE + by / CELL_SIZE * BOARD_COLUMNS;
-    if (currentLayout[cell] == Empty) return;
-    HoldPiece(AnchorOfCell(currentLayout, cell));
+    if (puzzle.currentLayout[cell] == Empty) return;
+    HoldPiece(AnchorOfCell(puzzle.currentLayout, cell));
     drag.driftX = drag.driftY = 0;
     ShowPieceAt(drag.pickCentreX, drag.pickCentreY);
     drag.pickOffsetX = drag.pieceOffsetX;
@@ -221,7 +221,7 @@ void ComputeAllowedMoves() {
 }
 
 void DragPiece() {
-    if (drag.pickedCode == 0 || lastResult == Solved) return;
+    if (drag.pickedCode == 0 || puzzle.lastResult == Solved) return;
     // The hand, board-relative: the pointer moved by the offset to the piece, plus the drift across
     // the axis that snapping took away. A turn or a new direction uses the drift up; a crossing
     // drops what is left of it.
@@ -316,7 +316,7 @@ void DropPiece() {
     drag = DragState{};
     anim.slideOffsetX = anim.slideOffsetY = 0;
     RenderBoard();
-    if (LayoutIsSolved(currentLayout)) AnnounceGoal();
+    if (LayoutIsSolved(puzzle.currentLayout)) AnnounceGoal();
 }
 
 void CancelDrag() {
@@ -341,7 +341,7 @@ void PlaceMovingPieces(MoveEnd end, BoardsToWrite boards) {
     for (int i = 0; i < anim.movingPieceCount; ++i) {
         const MovingPiece &piece = anim.movingPieces[i];
         int cell = end == AT_TO_CELL ? piece.toCell : piece.fromCell;
-        WritePiece(currentLayout, piece.code, cell);
+        WritePiece(puzzle.currentLayout, piece.code, cell);
         if (boards == LAYOUT_AND_WORK_BOARD) WriteMailboxPiece(piece.code, cellToMailbox[cell], 0);
     }
     if (boards == LAYOUT_AND_WORK_BOARD) anim.movingPieceCount = 0;

@@ -42,7 +42,7 @@ std::atomic<int> hintFinished{0};   // released by the thread once hintOutcome i
 void HintThread() {
     hintOutcome = SearchHint(hintSearch, hintLayout, hintRules, hintLastMoved);
     hintFinished.store(1, std::memory_order_release);
-    SendToDialog(mainDialog, WM_HINT_DONE, 0, 0);
+    SendToDialog(dialogState.mainDialog, WM_HINT_DONE, 0, 0);
 }
 
 // The hint line's text for the outcome.
@@ -65,14 +65,14 @@ void FormatHint(char *text, int size) {
 
 void HintCommand(DialogHandle) {
     // Only between moves of a game: no drag or undo may be under way.
-    if (uiMode != Play || lastResult == Solved || gameRecord.nodeCount == 0) return;
+    if (dialogState.uiMode != Play || puzzle.lastResult == Solved || gameRecord.nodeCount == 0) return;
     if (drag.pickedCode != 0 || anim.undoAnimating) return;
     if (hintActive && hintGeneration == gameRecord.generation) return;   // this position's search runs already
     // A cancelled search of an earlier position may still be leaving (its answer is dropped), or a
     // finished thread be returning after its done message.
     WaitForThreadServing(HINT_THREAD_SLOT);
     if (!AllocateSolverMemory(hintSearch, AllocateMemory, FreeMemory)) return;
-    hintLayout = currentLayout;
+    hintLayout = puzzle.currentLayout;
     hintRules = RulesInForce();
     hintGeneration = gameRecord.generation;
     // The node before the last holds the last move; moving its piece on continues that step.
@@ -121,11 +121,11 @@ void StopHintSearch() {
 void ForgetHint() {
     if (!hintMarks.hintShown) return;
     hintMarks = HintMarks{};
-    if (uiMode == Play) SetControlText(mainDialog, ID_HINT, RowText(ROW_HINT_PLAY));
+    if (dialogState.uiMode == Play) SetControlText(dialogState.mainDialog, ID_HINT, RowText(ROW_HINT_PLAY));
 }
 
 void ShowHintLine(DialogHandle dialog) {
-    if (!hintMarks.hintShown || uiMode != Play) return;
+    if (!hintMarks.hintShown || dialogState.uiMode != Play) return;
     char text[HINT_TEXT];
     FormatHint(text, sizeof text);
     SetControlText(dialog, ID_HINT, text);

@@ -15,8 +15,8 @@ namespace {
 
 // Moves may be made: a game is on, no drag or undo uses the moving-piece list.
 int CanPlay() {
-    return uiMode == Play && lastResult != Solved && gameRecord.nodeCount > 0 && drag.pickedCode == 0 &&
-           !anim.undoAnimating;
+    return dialogState.uiMode == Play && puzzle.lastResult != Solved && gameRecord.nodeCount > 0 &&
+           drag.pickedCode == 0 && !anim.undoAnimating;
 }
 
 // During an animation its next frame shows the change.
@@ -36,7 +36,7 @@ int StepInsideBoard(int cell, StepDirection direction) {
 }
 
 void MoveHeldPiece(StepDirection direction) {
-    const int code = currentLayout[keyFocus.keyHeldCell];
+    const int code = puzzle.currentLayout[keyFocus.keyHeldCell];
     if (!IsAnchorCode(code)) {   // the layout changed under the hold (an undo): let go
         PutDownKeyboardPiece();
         return;
@@ -48,7 +48,7 @@ void MoveHeldPiece(StepDirection direction) {
     ApplyMove(move);
     keyFocus.keyHeldCell = target;
     if (StepInsideBoard(keyFocus.focusCell, direction)) keyFocus.focusCell += CELL_STEPS[direction];
-    if (lastResult == Solved) {
+    if (puzzle.lastResult == Solved) {
         keyFocus.keyHeldCell = -1;
         DropPiece();   // the release's goal test announces the goal
         return;
@@ -59,7 +59,7 @@ void MoveHeldPiece(StepDirection direction) {
 }   // namespace
 
 void KeyboardArrow(StepDirection direction) {
-    if (direction < StepUp || direction >= STEP_DIRECTION_COUNT || uiMode != Play) return;
+    if (direction < StepUp || direction >= STEP_DIRECTION_COUNT || dialogState.uiMode != Play) return;
     if (keyFocus.keyHeldCell >= 0) {
         if (CanPlay()) MoveHeldPiece(direction);
         return;
@@ -76,14 +76,14 @@ void KeyboardSpace() {
     }
     if (!CanPlay()) return;
     keyFocus.keyHeldCell =
-        currentLayout[keyFocus.focusCell] == Empty ? -1 : AnchorOfCell(currentLayout, keyFocus.focusCell);
+        puzzle.currentLayout[keyFocus.focusCell] == Empty ? -1 : AnchorOfCell(puzzle.currentLayout, keyFocus.focusCell);
     if (keyFocus.keyHeldCell >= 0) RenderBoard();
 }
 
 void PutDownKeyboardPiece() {
     if (keyFocus.keyHeldCell < 0) return;
     keyFocus.keyHeldCell = -1;
-    if (uiMode == Play) Redraw();
+    if (dialogState.uiMode == Play) Redraw();
 }
 
 void SetBoardFocus(int focused) { keyFocus.boardFocused = focused ? 1 : 0; }

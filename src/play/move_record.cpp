@@ -11,7 +11,7 @@
 #include "solver/solver.h"
 
 void RecordMove(int fromCell, int toCell) {
-    if (lastResult == Solved) return;   // the game is over: nothing more is recorded
+    if (puzzle.lastResult == Solved) return;   // the game is over: nothing more is recorded
     int n = gameRecord.nodeCount;
     ++gameRecord.generation;   // a hint asked before the move answers another position
     // A full pool, or a position wider than a node, is refused rather than written past.
@@ -49,5 +49,5 @@ void RecordMove(int fromCell, int toCell) {
 
     gameRecord.currentNode = static_cast<NodeRef>(n);
     gameRecord.nodeCount = n + 1;
-    if (LayoutIsSolved(currentLayout)) lastResult = Solved;
+    if (LayoutIsSolved(puzzle.currentLayout)) puzzle.lastResult = Solved;
 }

@@ -9,12 +9,12 @@
 #include "solver/moves.h"
 
 void ApplyMove(const PlayMove &move) {
-    const int code = currentLayout[move.fromCell];
+    const int code = puzzle.currentLayout[move.fromCell];
     const int target = TargetCell(move);
     BuildMovingPieces(cellToMailbox[move.fromCell], cellToMailbox[target],
                       code);   // gameRecord.board.workBoard holds the move
     for (int i = 0; i < anim.movingPieceCount; ++i)
-        ErasePiece(currentLayout, anim.movingPieces[i].code, anim.movingPieces[i].fromCell);
+        ErasePiece(puzzle.currentLayout, anim.movingPieces[i].code, anim.movingPieces[i].fromCell);
     PlaceMovingPieces(AT_TO_CELL, LAYOUT_AND_WORK_BOARD);
     gameRecord.board.movedCount = 0;
     ForgetHint();   // a hint is about the position before the move

@@ -22,35 +22,35 @@ namespace {
 // The counter and the report line of the step change together, so that they are painted together
 // with the step's first frame (automatic playback paints nothing while it waits between steps).
 void ShowStepOf() {
-    ShowStepOfCounter(mainDialog, gameRecord.stepCount, gameRecord.solutionLength);
+    ShowStepOfCounter(dialogState.mainDialog, gameRecord.stepCount, gameRecord.solutionLength);
     FollowReport(gameRecord.stepCount);
 }
 
 void StartStepTimer() {
     anim.stepAnimating = 1;
-    StartTimer(mainDialog, TIMER_STEP, FRAME_PERIOD_MS);
+    StartTimer(dialogState.mainDialog, TIMER_STEP, FRAME_PERIOD_MS);
 }
 
 // The step has reached gameRecord.stepTarget: the slide is over.
 void EndStep() {
     anim.slideOffsetX = anim.slideOffsetY = 0;
-    StopTimer(mainDialog, TIMER_STEP);
+    StopTimer(dialogState.mainDialog, TIMER_STEP);
     anim.stepAnimating = 0;
 }
 
 void FinishStepForward() {
     EndStep();
     if (anim.pauseRequested) {
-        SetUiMode(mainDialog, Solution);
+        SetUiMode(dialogState.mainDialog, Solution);
         return;
     }
-    if (uiMode == AutoPlay && gameRecord.currentNode != gameRecord.goalNode) {
+    if (dialogState.uiMode == AutoPlay && gameRecord.currentNode != gameRecord.goalNode) {
         SleepMilliseconds(AUTO_PLAY_PAUSE_MS);
         StartStepForward();
         return;
     }
-    if (LayoutIsSolved(currentLayout)) RenderBoard();   // the marker goes at the goal
-    if (uiMode == AutoPlay) SetUiMode(mainDialog, Solution);
+    if (LayoutIsSolved(puzzle.currentLayout)) RenderBoard();   // the marker goes at the goal
+    if (dialogState.uiMode == AutoPlay) SetUiMode(dialogState.mainDialog, Solution);
 }
 
 void FinishStepBack() {
@@ -66,7 +66,7 @@ int PlaybackIdle() { return gameRecord.currentNode != NO_NODE && !anim.stepAnima
 // Shows the path's node `node`, `steps` steps from its start, at once.
 void ShowPathAt(NodeRef node, int steps) {
     DecodeNode(gameRecord.board.workBoard, gameRecord.nodes[node], gameRecord.pieceRanges);
-    MailboxToLayout(gameRecord.board.workBoard, currentLayout);
+    MailboxToLayout(gameRecord.board.workBoard, puzzle.currentLayout);
     gameRecord.stepCount = steps;
     gameRecord.currentNode = node;
     ShowStepOf();
@@ -102,14 +102,14 @@ void StepForwardCommand() {
 
 void AutoCommand() {
     if (gameRecord.currentNode == NO_NODE || gameRecord.currentNode == gameRecord.goalNode) return;
-    if (uiMode == AutoPlay) {
+    if (dialogState.uiMode == AutoPlay) {
         anim.pauseRequested = 1;
-        SetUiMode(mainDialog, Solution);   // the button reads "Auto" again at once; the step ends first
+        SetUiMode(dialogState.mainDialog, Solution);   // the button reads "Auto" again at once; the step ends first
         return;
     }
     if (anim.stepAnimating) return;
     anim.pauseRequested = 0;
-    SetUiMode(mainDialog, AutoPlay);
+    SetUiMode(dialogState.mainDialog, AutoPlay);
     StartStepForward();
 }
 

@@ -9,18 +9,18 @@
 #include "resources/dialog_template.h"
 
 void StartPlay() {
-    const PieceCounts counts = CountPieces(startLayout);        // by anchor only
-    LayoutToMailbox(startLayout, gameRecord.board.workBoard);   // every code is copied as it is
+    const PieceCounts counts = CountPieces(puzzle.startLayout);        // by anchor only
+    LayoutToMailbox(puzzle.startLayout, gameRecord.board.workBoard);   // every code is copied as it is
     gameRecord.pieceRanges = RangesFromCounts(counts);
 
     gameRecord.nodeCount = 0;
     gameRecord.redoNodeCount = 0;
     gameRecord.stepCount = 0;
     ++gameRecord.generation;   // a new game
-    lastResult = 0;
+    puzzle.lastResult = 0;
     gameRecord.goalNode = NO_NODE;
-    ShowPlayStepsCounter(mainDialog, 0);
+    ShowPlayStepsCounter(dialogState.mainDialog, 0);
     // A layout of more pieces than a node holds gets no record (the editor never makes one).
-    if (!LayoutFitsNode(startLayout)) return;
+    if (!LayoutFitsNode(puzzle.startLayout)) return;
     RecordStart();
 }

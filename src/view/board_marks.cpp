@@ -33,7 +33,7 @@ void DrawFocusFrame(int cell) {
 // The marker at the centre of the piece whose anchor is `cell`, as a dragged piece has it.
 void DrawPieceMarker(int cell) {
     if (cell < 0 || cell >= LAYOUT_CELLS) return;
-    const int kind = AnchorKind(currentLayout[cell]);
+    const int kind = AnchorKind(puzzle.currentLayout[cell]);
     if (kind == 0) return;
     DrawMarker(CellLeft(cell) + MARKER_OFFSETS[kind].x, CellTop(cell) + MARKER_OFFSETS[kind].y);
 }
@@ -71,7 +71,7 @@ void DrawPathStroke(int code, int side, int armSide, Color color) {
 
 void DrawHintMarks() {
     if (hintMarks.hintCell < 0 || hintMarks.hintCell >= LAYOUT_CELLS || hintMarks.hintPathLength < 2) return;
-    const int code = currentLayout[hintMarks.hintCell];
+    const int code = puzzle.currentLayout[hintMarks.hintCell];
     if (AnchorKind(code) == 0) return;
     const int stop = hintMarks.hintPath[hintMarks.hintPathLength - 1];
     DrawEdgedRing(CellLeft(stop) + HINT_OUTLINE_INSET, CellTop(stop) + HINT_OUTLINE_INSET,
@@ -94,12 +94,13 @@ struct Marks {
 
 Marks MarksOfState() {
     Marks marks{-1, 0, -1, -1};
-    if (uiMode == Play && drag.dragDirection == STEP_NONE && !anim.undoAnimating) {
+    if (dialogState.uiMode == Play && drag.dragDirection == STEP_NONE && !anim.undoAnimating) {
         marks.hintCell = hintMarks.hintCell;
         marks.hintPathLength = hintMarks.hintPathLength;
         marks.heldCell = keyFocus.keyHeldCell;
     }
-    if (keyFocus.boardFocused && keyFocus.keyboardCues && (uiMode == Play || uiMode == Solution || uiMode == AutoPlay))
+    if (keyFocus.boardFocused && keyFocus.keyboardCues &&
+        (dialogState.uiMode == Play || dialogState.uiMode == Solution || dialogState.uiMode == AutoPlay))
         marks.frameCell = keyFocus.focusCell;
     return marks;
 }

@@ -34,7 +34,7 @@ bool IsGoalCell(int cell) {
 }
 
 void CellName(int cell, char *name, int size) {
-    const int kind = currentLayout[cell] / 10;
+    const int kind = puzzle.currentLayout[cell] / 10;
     const bool goal = kind == 0 && IsGoalCell(cell);
     std::snprintf(name, static_cast<std::size_t>(size), "%s: %s%s", SQUARE_NAMES[cell], KindSpeech(kind),
                   goal ? SpeechText(SPEECH_GOAL) : "");
@@ -43,7 +43,7 @@ void CellName(int cell, char *name, int size) {
 // The squares of the piece anchored at cell, as "B4 C4 B5 C5".
 std::string PieceSquares(int cell) {
     std::string squares;
-    const PieceShape &shape = ShapeOfAnchor(currentLayout[cell]);
+    const PieceShape &shape = ShapeOfAnchor(puzzle.currentLayout[cell]);
     for (int i = 0; i < shape.partCount; ++i) {
         const int part = cell + shape.parts[i].row * BOARD_COLUMNS + shape.parts[i].column;
         if (part < 0 || part >= LAYOUT_CELLS) continue;
@@ -58,7 +58,7 @@ std::string MovedPieces() {
     std::string text;
     int moved = 0;
     for (int cell = 0; cell < LAYOUT_CELLS; ++cell) {
-        const int code = currentLayout[cell];
+        const int code = puzzle.currentLayout[cell];
         if (!IsAnchorCode(code) || told.layout[cell] == code) continue;
         if (++moved > MAX_TOLD_PIECES) return std::string();
         char piece[ACCESSIBLE_NAME_FIELD];
@@ -80,20 +80,20 @@ void TellBoardToScreenReader() {
         const int left = setup.viewRect.left + CellLeft(cell), top = setup.viewRect.top + CellTop(cell);
         cells[cell].rect = Rect{left, top, left + CELL_SIZE, top + CELL_SIZE};
     }
-    const bool framed = uiMode == Play || uiMode == Solution || uiMode == AutoPlay;
-    SetBoardAccessibleCells(mainDialog, SpeechText(SPEECH_BOARD), cells, BOARD_ROWS, BOARD_COLUMNS,
+    const bool framed = dialogState.uiMode == Play || dialogState.uiMode == Solution || dialogState.uiMode == AutoPlay;
+    SetBoardAccessibleCells(dialogState.mainDialog, SpeechText(SPEECH_BOARD), cells, BOARD_ROWS, BOARD_COLUMNS,
                             framed ? keyFocus.focusCell : -1);
-    SetControlAccessibleName(mainDialog, ID_REPORT, SpeechText(SPEECH_REPORT));
+    SetControlAccessibleName(dialogState.mainDialog, ID_REPORT, SpeechText(SPEECH_REPORT));
 
     if (!AtRest()) return;
-    if (told.known && told.mode == uiMode && framed && told.layout != currentLayout) {
+    if (told.known && told.mode == dialogState.uiMode && framed && told.layout != puzzle.currentLayout) {
         const std::string moved = MovedPieces();
         if (!moved.empty()) {
             char steps[ACCESSIBLE_NAME_FIELD];
             std::snprintf(steps, sizeof steps, SpeechText(gameRecord.stepCount == 1 ? SPEECH_ONE_STEP : SPEECH_STEPS),
                           gameRecord.stepCount);
-            AnnounceToScreenReader(mainDialog, (moved + SpeechText(SPEECH_JOIN) + steps).c_str());
+            AnnounceToScreenReader(dialogState.mainDialog, (moved + SpeechText(SPEECH_JOIN) + steps).c_str());
         }
     }
-    told = ToldPosition{currentLayout, uiMode, true};
+    told = ToldPosition{puzzle.currentLayout, dialogState.uiMode, true};
 }

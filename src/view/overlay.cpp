@@ -38,7 +38,7 @@ void DrawAnimationFrame() {
 }   // namespace
 
 void DrawOverlay() {
-    switch (uiMode) {
+    switch (dialogState.uiMode) {
     case Edit:
         if (editDrag.pickedCode != 0) DrawHeldPiece();
         break;

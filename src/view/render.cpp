@@ -29,7 +29,7 @@ void DrawBoard() {
     DrawRegion(GOAL_REGION, GOAL_LEFT, GOAL_TOP);
     // Only an anchor draws; its image covers the piece's other cells.
     for (int cell = 0; cell < LAYOUT_CELLS; ++cell)
-        DrawPiece(AnchorKind(currentLayout[cell]), CellLeft(cell), CellTop(cell));
+        DrawPiece(AnchorKind(puzzle.currentLayout[cell]), CellLeft(cell), CellTop(cell));
 }
 
 }   // namespace
@@ -48,13 +48,13 @@ void DrawMarker(int x, int y) { FillRectangle(setup.backBuffer, x, y, MARKER_SIZ
 void RenderBoard() {
     DrawBackground();
     DrawLabels();
-    if (uiMode == Edit) DrawPalette();
+    if (dialogState.uiMode == Edit) DrawPalette();
     DrawBoard();
     DrawOverlay();
     DrawBoardMarks();
     TellBoardToScreenReader();
     // While a piece is held in Edit, the drag's timer tick shows the picture itself.
-    if (uiMode == Edit && editDrag.pickedCode != 0) return;
-    InvalidateRectangle(mainDialog, setup.viewRect);
-    UpdateNow(mainDialog);
+    if (dialogState.uiMode == Edit && editDrag.pickedCode != 0) return;
+    InvalidateRectangle(dialogState.mainDialog, setup.viewRect);
+    UpdateNow(dialogState.mainDialog);
 }

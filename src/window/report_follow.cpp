@@ -17,10 +17,10 @@ int StepLine(int step) {
     if (step <= 0) return -1;
     int line = 0, headerLine = -1;
     std::size_t start = 0;
-    while (start < reportText.size()) {
-        std::size_t end = reportText.find("\r\n", start);
-        if (end == std::string::npos) end = reportText.size();
-        const std::string text = reportText.substr(start, end - start);
+    while (start < reportState.reportText.size()) {
+        std::size_t end = reportState.reportText.find("\r\n", start);
+        if (end == std::string::npos) end = reportState.reportText.size();
+        const std::string text = reportState.reportText.substr(start, end - start);
         if (headerLine < 0 && text == SOLUTION_HEADER) headerLine = line;
         if (headerLine >= 0 && line == headerLine + step) {
             const std::size_t number = text.find_first_not_of(' ');
@@ -35,4 +35,7 @@ int StepLine(int step) {
 
 }   // namespace
 
-void FollowReport(int step) { SelectTextLine(mainDialog, ID_REPORT, StepLine(step)); }
+void FollowReport(int step) {
+    ShowReportFromState(dialogState.mainDialog);   // the line is selected in the text of the state
+    SelectTextLine(dialogState.mainDialog, ID_REPORT, StepLine(step));
+}

@@ -6,8 +6,8 @@
 #include "window/window_state.h"
 
 const RuleControls RULE_CONTROLS[RULE_SWITCH_COUNT] = {
-    {&continuousMovement, ROW_RULE1, ID_RULE1_LABEL, ID_RULE1_NO, ID_RULE1_YES},   // RULE_CONTINUOUS
-    {&pushOthers, ROW_RULE2, ID_RULE2_LABEL, ID_RULE2_NO, ID_RULE2_YES},           // RULE_PUSH
+    {&settings.continuousMovement, ROW_RULE1, ID_RULE1_LABEL, ID_RULE1_NO, ID_RULE1_YES},   // RULE_CONTINUOUS
+    {&settings.pushOthers, ROW_RULE2, ID_RULE2_LABEL, ID_RULE2_NO, ID_RULE2_YES},           // RULE_PUSH
 };
 
 RuleRadio RuleRadioOf(int id) {

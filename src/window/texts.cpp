@@ -43,7 +43,7 @@ constexpr char TextTable[TEXT_ROWS][2][TEXT_FIELD] = {
     {"Open layout", "配置を開く"},                                                       // ROW_OPEN_TITLE
     {"Save layout", "配置を保存"},                                                       // ROW_SAVE_TITLE
     {"Layouts (*.quib)", "配置 (*.quib)"},                                               // ROW_LAYOUT_FILTER
-    {"Keys and how to play\tF1", "キーと遊び方\tF1"},                                     // ROW_MENU_HELP
+    {"Keys and how to play\tF1", "キーと遊び方\tF1"},                                    // ROW_MENU_HELP
 };
 static_assert(TextTable[TEXT_ROWS - 1][0][0] != '\0', "one row per TextRow");
 
@@ -185,7 +185,7 @@ static_assert(sizeof MESSAGE_PAIRS / sizeof MESSAGE_PAIRS[0] == MESSAGE_COUNT, "
 
 // Every language value but 0 reads the Japanese column, so that a value the settings file
 // brought in (2, -1, ...) indexes no row out of bounds.
-int LanguageColumn() { return language == 0 ? 0 : 1; }
+int LanguageColumn() { return settings.language == 0 ? 0 : 1; }
 
 // Controls whose caption is one fixed row, in the order they are set.
 struct FixedCaption {
@@ -222,14 +222,16 @@ void ApplyLanguage(DialogHandle dialog) {
     for (const FixedCaption &caption : FIXED_CAPTIONS_AFTER_PLAY)
         SetControlText(dialog, caption.id, RowText(caption.row));
     for (const RuleControls &rule : RULE_CONTROLS) SetControlText(dialog, rule.label, RowText(rule.labelRow));
-    SetControlText(dialog, ID_CLEAR_UNDO, RowText(uiMode == Edit ? ROW_CLEAR : ROW_UNDO));
+    SetControlText(dialog, ID_CLEAR_UNDO, RowText(dialogState.uiMode == Edit ? ROW_CLEAR : ROW_UNDO));
     SetControlText(dialog, ID_COPY, RowText(ROW_COPY));
-    const char *hint = uiMode == Edit ? RowText(ROW_HINT_EDIT) : uiMode == Play ? RowText(ROW_HINT_PLAY) : "";
+    const char *hint = dialogState.uiMode == Edit   ? RowText(ROW_HINT_EDIT)
+                       : dialogState.uiMode == Play ? RowText(ROW_HINT_PLAY)
+                                                    : "";
     SetControlText(dialog, ID_HINT, hint);
 }
 
 void LanguageSwitch(DialogHandle dialog) {
-    language = GetCheck(dialog, ID_JAPANESE) ? 1 : 0;
+    settings.language = GetCheck(dialog, ID_JAPANESE) ? 1 : 0;
     ApplyLanguage(dialog);
 }
 

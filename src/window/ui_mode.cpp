@@ -84,7 +84,7 @@ void ApplyModeRow(DialogHandle dialog, const ModeRow &row, int mode) {
 
 void SetUiMode(DialogHandle dialog, UiMode mode) {
     if (mode < Edit || mode >= UI_MODE_COUNT) return;
-    uiMode = mode;
+    dialogState.uiMode = mode;
     for (const ModeRow &row : MODE_TABLE) ApplyModeRow(dialog, row, mode);
 }
 

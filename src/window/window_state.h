@@ -54,33 +54,56 @@ constexpr unsigned WM_ANALYSIS_DONE = MSG_APP + 3;
 constexpr int TRUE = 1;
 constexpr int FALSE = 0;
 
-// --- The dialog and its mode. Written by the window only, unless a line says otherwise.
-extern DialogHandle mainDialog;    // the one main window; MSG_INITDIALOG. Read by both threads
-extern UiMode uiMode;              // current mode; SetUiMode (and tests' rendering) only
-extern LayoutGrid startLayout;     // the layout defined in Edit; editor, start-up, tests
-extern LayoutGrid currentLayout;   // the layout on show; editor, play, playback, commands
-extern int language;               // 0 English, otherwise Japanese; settings, JPN check box
-extern int continuousMovement;     // rule 1 ("Rule1"): 0 No, otherwise Yes; settings, radios
-extern int pushOthers;             // rule 2 ("Rule2"): 0 No, otherwise Yes; settings, radios
-extern int lastResult;             // SolveResult of the last run, Solved also after a won game;
-                                   // move record, StartPlay; the solver thread during a run
+// --- The dialog and its mode.
+struct DialogState {
+    DialogHandle mainDialog = nullptr;   // the one main window; set by MSG_INITDIALOG
+                                         // (app/main_dialog.cpp); read by both threads
+    UiMode uiMode = Play;                // current mode; written by SetUiMode (window/ui_mode.cpp)
+                                         // and the start-up's reset to Play; window thread
+};
+extern DialogState dialogState;
+
+// --- The puzzle on show: the layouts and the last result, reset by start-up (app/startup.cpp).
+// Window thread, unless a line says otherwise.
+struct PuzzleState {
+    LayoutGrid startLayout = CLASSIC_LAYOUT;     // the layout defined in Edit; written by the editor,
+                                                 // Open and paste (app/open_layout.cpp) and the
+                                                 // analysis menu's layout (app/layout_analysis.cpp)
+    LayoutGrid currentLayout = CLASSIC_LAYOUT;   // the layout on show; written by the editor, play's
+                                                 // moves and playback (src/play), the commands of
+                                                 // app/main_dialog.cpp and the Solve command
+    int lastResult = 0;   // SolveResult of the last run, Solved also after a won game; written by
+                          // the move record and StartPlay (src/play), and by the solver thread
+                          // during a run (app/solver_run.cpp)
+};
+extern PuzzleState puzzle;
+
+// --- The settings kept in the settings file; read and written by app/settings.cpp, changed by
+// the JPN check box (window/texts.cpp) and the rule radios (window/rule_controls.cpp, which
+// points at the rule fields). Window thread.
+struct SettingsState {
+    int language = 0;             // "Lang": 0 English, otherwise Japanese
+    int continuousMovement = 1;   // rule 1 ("Rule1"): 0 No, otherwise Yes
+    int pushOthers = 0;           // rule 2 ("Rule2"): 0 No, otherwise Yes
+};
+extern SettingsState settings;
 
 // --- The game record and the path on show: gameRecord (window/game_record.h); the window's
 // thread, and the solver thread while it copies its solution in during a run.
-
-// --- A solver run (app/solver_run.cpp).
-extern int elapsedSeconds;     // whole seconds since the run started; window only
-extern LayoutGrid runLayout;   // startLayout at the Solve command; written by the window
-extern RuleFlags runRules;     // the rule switches at the Solve command; before the thread
-                               // starts, read by the solver thread only during the run
-// The run's search, its thread's hand-off and its state are solver_run.cpp's own.
-
-// --- A hint search (play/hint.cpp). Its search, its thread's hand-off and the generation of the
-// game it answers are hint.cpp's own; the hint on show: hintMarks (window/hint_marks.h).
+// A solver run's layout, rules, seconds, search and thread hand-off are app/solver_run.cpp's own.
+// A hint search (play/hint.cpp): its search, its thread's hand-off and the generation of the game
+// it answers are hint.cpp's own; the hint on show: hintMarks (window/hint_marks.h).
 
 // --- The report (window/report_box.cpp).
-extern std::string reportText;   // the last report, the only source of the box and the
-                                 // clipboard; BuildReport, on the solver thread during a run
+struct ReportState {
+    std::string reportText;   // the last report, the only source of the box and of the
+                              // clipboard; written by BuildReport and ClearReport
+                              // (window/report_box.cpp), on the solver thread during a run
+    std::string boxText;      // what the report box shows now; written only by
+                              // window/report_box.cpp: on the window's thread outside Solving
+                              // (ShowReportFromState), on the solver thread in Solving
+};
+extern ReportState reportState;
 
 // A client point in screen coordinates: the window rectangle read at the moment of use.
 Point ClientToScreen(int clientX, int clientY);

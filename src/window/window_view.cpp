@@ -2,6 +2,7 @@
 #include "window/window_view.h"
 
 #include "window/counters.h"
+#include "window/report_box.h"
 #include "window/texts.h"
 #include "window/ui_mode.h"
 #include "window/window_state.h"
@@ -24,16 +25,16 @@ void Enable(DialogHandle dialog, int id, int enable) {
 // while a step slides is ignored by the command, and the button keeps the focus).
 // The game record is read in Solution only: while Solving the solver thread writes it.
 int CanAct(int id) {
-    if (uiMode == Solution && (id == ID_TOP || id == ID_STEP_BACK))
+    if (dialogState.uiMode == Solution && (id == ID_TOP || id == ID_STEP_BACK))
         return gameRecord.currentNode != NO_NODE && gameRecord.stepCount != 0;
-    if (uiMode == Solution && (id == ID_STEP_FORWARD || id == ID_AUTO))
+    if (dialogState.uiMode == Solution && (id == ID_STEP_FORWARD || id == ID_AUTO))
         return gameRecord.currentNode != NO_NODE && gameRecord.stepCount < gameRecord.solutionLength;
-    return ModeEnablesControl(uiMode, id);
+    return ModeEnablesControl(dialogState.uiMode, id);
 }
 
 // Edit: the Clear button reads Undo while the last Clear can be taken back.
 void ShowEdit(DialogHandle dialog) {
-    SetControlText(dialog, ID_CLEAR_UNDO, RowText(ClearCanBeUndone(currentLayout) ? ROW_UNDO : ROW_CLEAR));
+    SetControlText(dialog, ID_CLEAR_UNDO, RowText(ClearCanBeUndone(puzzle.currentLayout) ? ROW_UNDO : ROW_CLEAR));
 }
 
 }   // namespace
@@ -44,9 +45,10 @@ void ShowControlsFromState(DialogHandle dialog) {
         const int enable = CanAct(id);
         if (enable >= 0) Enable(dialog, id, enable);
     }
-    if (uiMode == Edit) ShowEdit(dialog);
-    if (uiMode == Play) {
+    if (dialogState.uiMode == Edit) ShowEdit(dialog);
+    if (dialogState.uiMode == Play) {
         ShowPlayStepsCounter(dialog, gameRecord.stepCount);
         ShowPlayCaption(dialog);
     }
+    ShowReportFromState(dialog);
 }

@@ -53,16 +53,8 @@ class AccessibilityTest : public AidsTest {
         AidsTest::TearDown();
     }
 
-    void StartClassic(int continuous, int push) {
-        continuousMovement = continuous;
-        pushOthers = push;
-        startLayout = CLASSIC_LAYOUT;
-        Click(ID_PLAY);
-        ASSERT_EQ(uiMode, Play);
-    }
-
     QAccessibleInterface *Dialog() const {
-        return QAccessible::queryAccessibleInterface(DialogWidgetForTest(mainDialog));
+        return QAccessible::queryAccessibleInterface(DialogWidgetForTest(dialogState.mainDialog));
     }
 
     // The dialog's accessible child of this role and name ("" any name), or null.
@@ -83,7 +75,8 @@ class AccessibilityTest : public AidsTest {
     }
 
     std::string ControlName(int id) const {
-        QAccessibleInterface *part = QAccessible::queryAccessibleInterface(ControlWidgetForTest(mainDialog, id));
+        QAccessibleInterface *part =
+            QAccessible::queryAccessibleInterface(ControlWidgetForTest(dialogState.mainDialog, id));
         return part ? part->text(QAccessible::Name).toStdString() : "(none)";
     }
 
@@ -178,12 +171,13 @@ TEST_F(AccessibilityTest, EveryControlSaysWhatItIs) {
     EXPECT_EQ(ControlName(ID_STEP_BACK), "Solution: Undo");
     // A counter's unit is not a second label of its own.
     for (int unit : {ID_STEP_OF_UNIT, ID_PLAY_STEPS_UNIT, ID_TIME_UNIT}) {
-        QAccessibleInterface *part = QAccessible::queryAccessibleInterface(ControlWidgetForTest(mainDialog, unit));
+        QAccessibleInterface *part =
+            QAccessible::queryAccessibleInterface(ControlWidgetForTest(dialogState.mainDialog, unit));
         EXPECT_EQ(Dialog()->indexOfChild(part), -1) << unit;
     }
-    EXPECT_NE(
-        Dialog()->indexOfChild(QAccessible::queryAccessibleInterface(ControlWidgetForTest(mainDialog, ID_STEP_OF))),
-        -1);
+    EXPECT_NE(Dialog()->indexOfChild(
+                  QAccessible::queryAccessibleInterface(ControlWidgetForTest(dialogState.mainDialog, ID_STEP_OF))),
+              -1);
 
     // A move changes the counter's one label, units and all.
     FocusBoard();

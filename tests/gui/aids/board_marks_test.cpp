@@ -104,7 +104,7 @@ TEST_F(BoardMarksTest, TheFocusFrameStandsOutOnEveryCellOfEverySurface) {
         for (int cell = 0; cell < LAYOUT_CELLS; ++cell)
             EXPECT_TRUE(FrameStandsOutOn(cell)) << "cell " << cell << " of " << picture[0];
     }
-    startLayout = CLASSIC_LAYOUT;   // the goal under two small pieces
+    puzzle.startLayout = CLASSIC_LAYOUT;   // the goal under two small pieces
     Click(ID_PLAY);
     for (int cell : {B4, B4 + 1, B5, B5 + 1}) EXPECT_TRUE(FrameStandsOutOn(cell)) << "cell " << cell;
 }
@@ -129,8 +129,8 @@ class HintMarksTest : public AidsTest {
 };
 
 TEST_F(HintMarksTest, AContinuousStepIsMarkedAlongEveryPlaceItPassesAndAtItsEnd) {
-    continuousMovement = 1;
-    pushOthers = 0;
+    settings.continuousMovement = 1;
+    settings.pushOthers = 0;
     StartGame(BIG_ALONE);
     keyFocus.focusCell = D1;   // the focus frame away from the marks
     FocusBoard();
@@ -139,7 +139,7 @@ TEST_F(HintMarksTest, AContinuousStepIsMarkedAlongEveryPlaceItPassesAndAtItsEnd)
     ASSERT_EQ(hintMarks.hintPathLength, 5) << "down three and right one, in one step";
     EXPECT_EQ(hintMarks.hintPath[0], A1);
     EXPECT_EQ(hintMarks.hintPath[4], B4);
-    const int code = currentLayout[A1];
+    const int code = puzzle.currentLayout[A1];
     const QRgb core = ToQRgb(HINT_CORE_COLOR);
     for (int i = 0; i < hintMarks.hintPathLength; ++i) {
         if (i > 0) {
@@ -167,7 +167,7 @@ TEST_F(HintMarksTest, AContinuousStepIsMarkedAlongEveryPlaceItPassesAndAtItsEnd)
     EXPECT_TRUE(MarksStandOut(plain, marked));
 
     // Without continuous movement the step is one move: ring, one segment, outline.
-    continuousMovement = 0;
+    settings.continuousMovement = 0;
     StartGame(BIG_ALONE);
     HintAndWait();
     ASSERT_EQ(hintMarks.hintPathLength, 2);
@@ -180,8 +180,8 @@ TEST_F(HintMarksTest, TheMarksStandOutOverPiecesFeltAndGoalUnderEveryRule) {
     for (int continuous : {0, 1}) {
         for (int push : {0, 1}) {
             SCOPED_TRACE("continuous " + std::to_string(continuous) + " push " + std::to_string(push));
-            continuousMovement = continuous;
-            pushOthers = push;
+            settings.continuousMovement = continuous;
+            settings.pushOthers = push;
             for (const auto &picture : {EVERY_SURFACE, BIG_ALONE, ClassicPicture()}) {
                 StartGame(picture);
                 HintAndWait();
@@ -195,9 +195,9 @@ TEST_F(HintMarksTest, TheMarksStandOutOverPiecesFeltAndGoalUnderEveryRule) {
 }
 
 TEST_F(HintMarksTest, TheMarksGoWithTheNextMoveAnUndoOrAModeChange) {
-    continuousMovement = 1;
-    pushOthers = 0;
-    startLayout = CLASSIC_LAYOUT;
+    settings.continuousMovement = 1;
+    settings.pushOthers = 0;
+    puzzle.startLayout = CLASSIC_LAYOUT;
     Click(ID_PLAY);
     const QRgb core = ToQRgb(HINT_CORE_COLOR);
     HintAndWait();

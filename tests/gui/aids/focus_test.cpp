@@ -28,7 +28,7 @@ class FocusTest : public AidsTest {
     // Tab (or Shift+Tab) sent where a real key goes: to the widget holding the focus.
     void Tab(bool backward = false) {
         QWidget *target = QApplication::focusWidget();
-        if (!target) target = DialogWidgetForTest(mainDialog);
+        if (!target) target = DialogWidgetForTest(dialogState.mainDialog);
         QTest::keyClick(target, backward ? Qt::Key_Backtab : Qt::Key_Tab,
                         backward ? Qt::ShiftModifier : Qt::NoModifier);
         ProcessEvents();
@@ -38,9 +38,9 @@ class FocusTest : public AidsTest {
     int FocusedStop() const {
         QWidget *focused = QApplication::focusWidget();
         if (!focused) return -1;
-        if (focused == DialogWidgetForTest(mainDialog)) return BOARD;
+        if (focused == DialogWidgetForTest(dialogState.mainDialog)) return BOARD;
         for (int id = FIRST_CONTROL_ID; id <= LAST_CONTROL_ID; ++id)
-            if (ControlWidgetForTest(mainDialog, id) == focused) return id;
+            if (ControlWidgetForTest(dialogState.mainDialog, id) == focused) return id;
         return -1;
     }
 
@@ -54,7 +54,7 @@ class FocusTest : public AidsTest {
         return stops;
     }
 
-    QImage WindowImage() const { return DialogWidgetForTest(mainDialog)->grab().toImage(); }
+    QImage WindowImage() const { return DialogWidgetForTest(dialogState.mainDialog)->grab().toImage(); }
 
     // A key sent where a real key goes: to the widget holding the focus.
     void KeyOnFocus(Qt::Key key) {
@@ -91,7 +91,7 @@ TEST_F(FocusTest, FramesShowAfterTheKeyboardAndGoWithTheMouse) {
     // The dark blue frame 2 pixels above the focused control, if any.
     auto controlFrameShown = [&] {
         QWidget *focused = QApplication::focusWidget();
-        if (!focused || focused == DialogWidgetForTest(mainDialog)) return false;
+        if (!focused || focused == DialogWidgetForTest(dialogState.mainDialog)) return false;
         const QRect box = focused->geometry();
         return WindowImage().pixel(box.center().x(), box.top() - 2) == frame.rgb();
     };
@@ -145,7 +145,7 @@ TEST_F(FocusTest, TabWalksTheStopsInReadingOrderAndBack) {
     // then and the stop is the first of them.
     Click(ID_SOLVE);
     WaitWhileSolving();
-    ASSERT_EQ(uiMode, Solution);
+    ASSERT_EQ(dialogState.uiMode, Solution);
     FocusBoard();
     ASSERT_EQ(FocusedStop(), BOARD);
     const int mode = Checked(ID_PLAY) ? ID_PLAY : ID_EDIT;
@@ -185,7 +185,7 @@ TEST_F(FocusTest, EveryFocusedControlIsFramedVisiblyAgainstTheWindow) {
         else {
             Click(ID_SOLVE);
             WaitWhileSolving();
-            ASSERT_EQ(uiMode, Solution);
+            ASSERT_EQ(dialogState.uiMode, Solution);
         }
         for (int presses = 0; presses < TAB_LIMIT; ++presses) {
             Tab();
@@ -193,7 +193,7 @@ TEST_F(FocusTest, EveryFocusedControlIsFramedVisiblyAgainstTheWindow) {
             ASSERT_NE(stop, -1);
             if (stop == BOARD) continue;
             SCOPED_TRACE("control " + std::to_string(stop));
-            QWidget *control = ControlWidgetForTest(mainDialog, stop);
+            QWidget *control = ControlWidgetForTest(dialogState.mainDialog, stop);
             const QImage window = WindowImage();
             const QRect box = control->geometry();
             // Around the control, 2 pixels off: the frame; 2 pixels beyond that: the window.
@@ -222,15 +222,15 @@ TEST_F(FocusTest, ArrowsOnTheModeButtonsMoveTheFocusAndKeepTheGame) {
         EXPECT_EQ(FocusedStop(), ID_EDIT);
         KeyOnFocus(key == Qt::Key_Left ? Qt::Key_Right : Qt::Key_Down);
         EXPECT_EQ(FocusedStop(), ID_PLAY);
-        EXPECT_EQ(uiMode, Play);
+        EXPECT_EQ(dialogState.uiMode, Play);
         EXPECT_EQ(gameRecord.stepCount, 1) << "the game was thrown away";
     }
     KeyOnFocus(Qt::Key_Return);   // Enter presses: a new game
-    EXPECT_EQ(uiMode, Play);
+    EXPECT_EQ(dialogState.uiMode, Play);
     EXPECT_EQ(gameRecord.stepCount, 0);
     KeyOnFocus(Qt::Key_Left);
     KeyOnFocus(Qt::Key_Space);   // Space presses
-    EXPECT_EQ(uiMode, Edit);
+    EXPECT_EQ(dialogState.uiMode, Edit);
 }
 
 // Undo and the step buttons keep the focus while they can act; the one that can act no more
@@ -257,7 +257,7 @@ TEST_F(FocusTest, UndoAndTheStepButtonsKeepTheFocusUntilTheyCanActNoMore) {
 
     // A finished game on show: Redo to its last step, then the focus is on the board.
     DragCell(9, StepDown, 45);
-    ASSERT_EQ(uiMode, Solution);
+    ASSERT_EQ(dialogState.uiMode, Solution);
     Click(ID_TOP);
     TabTo(ID_STEP_FORWARD);
     KeyOnFocus(Qt::Key_Space);
@@ -265,7 +265,7 @@ TEST_F(FocusTest, UndoAndTheStepButtonsKeepTheFocusUntilTheyCanActNoMore) {
     EXPECT_EQ(gameRecord.stepCount, 1);
     EXPECT_EQ(FocusedStop(), BOARD);
     KeyOnFocus(Qt::Key_Right);   // on the board, Redo at the last step: nothing
-    EXPECT_EQ(continuousMovement, 0) << "a rule switched";
+    EXPECT_EQ(settings.continuousMovement, 0) << "a rule switched";
     EXPECT_EQ(gameRecord.stepCount, 1);
 }
 

@@ -42,18 +42,18 @@ class ReportFollowTest : public AidsTest {
   protected:
     // The selected line lies inside the visible part of the box.
     static bool SelectionInView() {
-        auto *edit = qobject_cast<QPlainTextEdit *>(ControlWidgetForTest(mainDialog, ID_REPORT));
+        auto *edit = qobject_cast<QPlainTextEdit *>(ControlWidgetForTest(dialogState.mainDialog, ID_REPORT));
         return edit && edit->viewport()->rect().contains(edit->cursorRect());
     }
 };
 
 TEST_F(ReportFollowTest, TheLineOfTheStepOnShowIsSelected) {
-    continuousMovement = 1;
-    pushOthers = 0;
+    settings.continuousMovement = 1;
+    settings.pushOthers = 0;
     Click(ID_SOLVE);
     WaitWhileSolving();
-    ASSERT_EQ(uiMode, Solution);
-    const std::string report = reportText;
+    ASSERT_EQ(dialogState.uiMode, Solution);
+    const std::string report = reportState.reportText;
     const std::vector<std::string> steps = StepLines(report);
     ASSERT_EQ(static_cast<int>(steps.size()), gameRecord.solutionLength);
     EXPECT_EQ(SelectedReportLine(), "");
@@ -76,7 +76,7 @@ TEST_F(ReportFollowTest, TheLineOfTheStepOnShowIsSelected) {
     EXPECT_EQ(SelectedReportLine(), "");
     EXPECT_TRUE(SelectionInView());   // the cursor, at the start, is in view
 
-    EXPECT_EQ(reportText, report);
+    EXPECT_EQ(reportState.reportText, report);
     EXPECT_EQ(Text(ID_REPORT), WithNewlines(report));
     Click(ID_COPY);
     EXPECT_EQ(ClipboardTextForTest(), WithNewlines(report));
@@ -85,20 +85,20 @@ TEST_F(ReportFollowTest, TheLineOfTheStepOnShowIsSelected) {
 // Automatic playback: at every tick the selected line is the line of the step the counter shows,
 // from the first frame of each step on.
 TEST_F(ReportFollowTest, AutoKeepsTheLineInStepWithTheCounter) {
-    continuousMovement = 1;
-    pushOthers = 0;
-    startLayout = LayoutFromPicture({"*@@*", "*@@*", "|--|", "|..|", "*..*"});
+    settings.continuousMovement = 1;
+    settings.pushOthers = 0;
+    puzzle.startLayout = LayoutFromPicture({"*@@*", "*@@*", "|--|", "|..|", "*..*"});
     Click(ID_SOLVE);
     WaitWhileSolving();
-    ASSERT_EQ(uiMode, Solution);
-    const std::vector<std::string> steps = StepLines(reportText);
+    ASSERT_EQ(dialogState.uiMode, Solution);
+    const std::vector<std::string> steps = StepLines(reportState.reportText);
     ASSERT_EQ(static_cast<int>(steps.size()), gameRecord.solutionLength);
     ASSERT_GT(gameRecord.solutionLength, 5);
 
     Click(ID_AUTO);
-    ASSERT_EQ(uiMode, AutoPlay);
+    ASSERT_EQ(dialogState.uiMode, AutoPlay);
     std::vector<int> sampled(static_cast<std::size_t>(gameRecord.solutionLength) + 1, 0);
-    for (int ticks = 0; uiMode == AutoPlay && ticks < 100 * gameRecord.solutionLength; ++ticks) {
+    for (int ticks = 0; dialogState.uiMode == AutoPlay && ticks < 100 * gameRecord.solutionLength; ++ticks) {
         ASSERT_EQ(Text(ID_STEP_OF),
                   std::to_string(gameRecord.stepCount) + " / " + std::to_string(gameRecord.solutionLength));
         ASSERT_GE(gameRecord.stepCount, 1);
@@ -107,7 +107,7 @@ TEST_F(ReportFollowTest, AutoKeepsTheLineInStepWithTheCounter) {
         ++sampled[static_cast<std::size_t>(gameRecord.stepCount)];
         Tick(TIMER_STEP);
     }
-    EXPECT_EQ(uiMode, Solution);
+    EXPECT_EQ(dialogState.uiMode, Solution);
     EXPECT_EQ(gameRecord.stepCount, gameRecord.solutionLength);
     EXPECT_EQ(SelectedReportLine(), steps.back());
     for (int k = 1; k <= gameRecord.solutionLength; ++k)

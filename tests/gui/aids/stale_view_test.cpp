@@ -65,7 +65,7 @@ class StaleViewTest : public AidsTest {
     };
     std::vector<Command> Commands() {
         return {
-            {"rule switch", [this] { Click(continuousMovement ? ID_RULE1_NO : ID_RULE1_YES); }, 1},
+            {"rule switch", [this] { Click(settings.continuousMovement ? ID_RULE1_NO : ID_RULE1_YES); }, 1},
             {"paste", [this] { PressPaste(); }, 1},
             {"open", [this] { Key(Qt::Key_O, Qt::ControlModifier); }, 0},
             {"drop", [this] { DropFile(openedFile); }, 1},
@@ -79,7 +79,7 @@ TEST_F(StaleViewTest, NoCommandLeavesTheHintsMarksOnTheBoard) {
     for (const Command &command : Commands()) {
         SCOPED_TRACE(command.name);
         PutOnClipboard(PictureText(NEW_LAYOUT));
-        startLayout = CLASSIC_LAYOUT;
+        puzzle.startLayout = CLASSIC_LAYOUT;
         Click(ID_PLAY);
         HintAndWait();
         ASSERT_GT(HintPixels(), 0);
@@ -96,7 +96,7 @@ TEST_F(StaleViewTest, NoCommandLeavesTheLastReportInTheBoxOrForCopy) {
         PutOnClipboard(PictureText(NEW_LAYOUT));
         StartGame(ABOVE_GOAL);
         DragCell(9, StepDown, DRAG_DISTANCE);
-        ASSERT_EQ(uiMode, Solution);
+        ASSERT_EQ(dialogState.uiMode, Solution);
         ASSERT_NE(Text(ID_REPORT), "");
         command.give();
         EXPECT_EQ(Text(ID_REPORT), "");

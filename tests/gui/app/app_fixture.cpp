@@ -9,19 +9,19 @@
 #include "window/window_view.h"
 
 void AppTest::MoveSmallPiece(int from, int to) {
-    ASSERT_EQ(currentLayout[from], Small);
-    ASSERT_EQ(currentLayout[to], Empty);
-    currentLayout[from] = Empty;
-    currentLayout[to] = Small;
+    ASSERT_EQ(puzzle.currentLayout[from], Small);
+    ASSERT_EQ(puzzle.currentLayout[to], Empty);
+    puzzle.currentLayout[from] = Empty;
+    puzzle.currentLayout[to] = Small;
     gameRecord.board.workBoard[cellToMailbox[from]] = Empty;
     gameRecord.board.workBoard[cellToMailbox[to]] = Small;
     gameRecord.board.activeRules = RulesInForce();
     RecordMove(from, to);
-    ShowControlsFromState(mainDialog);   // as the routing does after the message that made the move
+    ShowControlsFromState(dialogState.mainDialog);   // as the routing does after the message that made the move
 }
 
 void AppTest::StartGameOn(const LayoutGrid &layout) {
-    startLayout = layout;
+    puzzle.startLayout = layout;
     Click(ID_PLAY);
 }
 

@@ -62,7 +62,7 @@ class DialogTest : public AppTest {
   protected:
     void ExpectColumn(const ModeColumn &column) {
         SCOPED_TRACE(column.mode);
-        EXPECT_EQ(uiMode, column.mode);
+        EXPECT_EQ(dialogState.uiMode, column.mode);
         for (int id = FIRST_CONTROL_ID; id <= LAST_CONTROL_ID; ++id) {
             int on = ALWAYS_ON.count(id) || column.enabled.count(id);
             EXPECT_EQ(Enabled(id), on) << "control " << id;
@@ -78,8 +78,8 @@ TEST_F(DialogTest, StartsInPlayOnTheClassicLayout) {
     ExpectColumn(COLUMNS[Play]);
     EXPECT_TRUE(Checked(ID_PLAY));
     EXPECT_FALSE(Checked(ID_EDIT));
-    EXPECT_EQ(currentLayout, CLASSIC_LAYOUT);
-    EXPECT_EQ(startLayout, CLASSIC_LAYOUT);
+    EXPECT_EQ(puzzle.currentLayout, CLASSIC_LAYOUT);
+    EXPECT_EQ(puzzle.startLayout, CLASSIC_LAYOUT);
     EXPECT_EQ(Text(ID_PLAY), "Play");
     EXPECT_EQ(Text(ID_TIME), "0.00");
     EXPECT_EQ(Text(ID_STEP_OF), "0 / 0");
@@ -93,11 +93,11 @@ TEST_F(DialogTest, StartsInPlayOnTheClassicLayout) {
 
 TEST_F(DialogTest, EveryModeSetsItsControls) {
     for (const ModeColumn &column : COLUMNS) {
-        SetUiMode(mainDialog, column.mode);
+        SetUiMode(dialogState.mainDialog, column.mode);
         ExpectColumn(column);
     }
     // Back from the strictest mode to the most open one.
-    SetUiMode(mainDialog, Edit);
+    SetUiMode(dialogState.mainDialog, Edit);
     ExpectColumn(COLUMNS[Edit]);
 }
 
@@ -109,9 +109,9 @@ TEST_F(DialogTest, RulesLockAfterTheFirstStepAndPlayRestarts) {
     for (int id : RULES) EXPECT_FALSE(Enabled(id)) << id;
 
     Click(ID_PLAY);   // the second click on Play restarts from startLayout
-    EXPECT_EQ(uiMode, Play);
+    EXPECT_EQ(dialogState.uiMode, Play);
     EXPECT_TRUE(Checked(ID_PLAY));
-    EXPECT_EQ(currentLayout, CLASSIC_LAYOUT);
+    EXPECT_EQ(puzzle.currentLayout, CLASSIC_LAYOUT);
     EXPECT_EQ(gameRecord.stepCount, 0);
     EXPECT_EQ(gameRecord.nodeCount, 1);
     EXPECT_EQ(Text(ID_PLAY), "Play");
@@ -121,15 +121,15 @@ TEST_F(DialogTest, RulesLockAfterTheFirstStepAndPlayRestarts) {
 
 TEST_F(DialogTest, EditResetsTheCountersAndKeepsTheLayout) {
     MoveSmallPiece(16, 17);
-    SetControlText(mainDialog, ID_TIME, "3.00");
-    SetControlText(mainDialog, ID_STEP_OF, "2 / 5");
+    SetControlText(dialogState.mainDialog, ID_TIME, "3.00");
+    SetControlText(dialogState.mainDialog, ID_STEP_OF, "2 / 5");
     for (int click = 0; click < 2; ++click) {   // also when already in Edit
         SCOPED_TRACE(click);
         Click(ID_EDIT);
         ExpectColumn(COLUMNS[Edit]);
         EXPECT_TRUE(Checked(ID_EDIT));
-        EXPECT_EQ(currentLayout, startLayout);
-        EXPECT_EQ(currentLayout, CLASSIC_LAYOUT);
+        EXPECT_EQ(puzzle.currentLayout, puzzle.startLayout);
+        EXPECT_EQ(puzzle.currentLayout, CLASSIC_LAYOUT);
         EXPECT_EQ(gameRecord.stepCount, 0);
         EXPECT_EQ(Text(ID_TIME), "0.00");
         EXPECT_EQ(Text(ID_STEP_OF), "0 / 0");
@@ -143,10 +143,10 @@ TEST_F(DialogTest, EditResetsTheCountersAndKeepsTheLayout) {
 
 TEST_F(DialogTest, PlayFromSolutionStartsAGameOnTheStartLayout) {
     MoveSmallPiece(16, 17);
-    SetUiMode(mainDialog, Solution);
+    SetUiMode(dialogState.mainDialog, Solution);
     Click(ID_PLAY);
     ExpectColumn(COLUMNS[Play]);
-    EXPECT_EQ(currentLayout, CLASSIC_LAYOUT);
+    EXPECT_EQ(puzzle.currentLayout, CLASSIC_LAYOUT);
     EXPECT_EQ(Text(ID_PLAY), "Play");
 }
 
@@ -162,13 +162,13 @@ TEST_F(DialogTest, RuleRadiosSetTheRulesAndNothingElse) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.id);
         Click(c.id);
-        EXPECT_EQ(continuousMovement, c.rule1);
-        EXPECT_EQ(pushOthers, c.rule2);
+        EXPECT_EQ(settings.continuousMovement, c.rule1);
+        EXPECT_EQ(settings.pushOthers, c.rule2);
         EXPECT_EQ(Checked(ID_RULE1_NO), !c.rule1);
         EXPECT_EQ(Checked(ID_RULE1_YES), c.rule1);
         EXPECT_EQ(Checked(ID_RULE2_NO), !c.rule2);
         EXPECT_EQ(Checked(ID_RULE2_YES), c.rule2);
-        EXPECT_EQ(uiMode, Play);
+        EXPECT_EQ(dialogState.uiMode, Play);
         EXPECT_EQ(gameRecord.nodeCount, 1);
     }
     Click(ID_RULE1_NO);
@@ -183,23 +183,23 @@ TEST_F(DialogTest, EnterAndEscapeDoNotClose) {
     const int keys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape};
     for (int key : keys) {
         KeyPress(key);
-        EXPECT_FALSE(DialogHasEnded(mainDialog)) << key;
-        EXPECT_EQ(uiMode, Play);
+        EXPECT_FALSE(DialogHasEnded(dialogState.mainDialog)) << key;
+        EXPECT_EQ(dialogState.uiMode, Play);
     }
-    EXPECT_EQ(MainDialogProc(mainDialog, MSG_COMMAND, 1, 0), FALSE);
-    EXPECT_EQ(MainDialogProc(mainDialog, MSG_COMMAND, 2, 0), FALSE);
-    EXPECT_FALSE(DialogHasEnded(mainDialog));
+    EXPECT_EQ(MainDialogProc(dialogState.mainDialog, MSG_COMMAND, 1, 0), FALSE);
+    EXPECT_EQ(MainDialogProc(dialogState.mainDialog, MSG_COMMAND, 2, 0), FALSE);
+    EXPECT_FALSE(DialogHasEnded(dialogState.mainDialog));
 }
 
 TEST_F(DialogTest, UnroutedMessagesReturnFalse) {
-    EXPECT_EQ(MainDialogProc(mainDialog, MSG_TIMER, 99, 0), FALSE);
-    EXPECT_EQ(MainDialogProc(mainDialog, MSG_COMMAND, 4242, 0), FALSE);
-    EXPECT_EQ(MainDialogProc(mainDialog, 0x0400, 0, 0), FALSE);
-    SetUiMode(mainDialog, Solution);
-    EXPECT_EQ(MainDialogProc(mainDialog, MSG_COMMAND, ID_CLEAR_UNDO, 0), FALSE);
-    EXPECT_EQ(
-        MainDialogProc(mainDialog, MSG_LBUTTONDOWN, 0, PackPoint(setup.viewRect.left + 300, setup.viewRect.top + 100)),
-        FALSE);
+    EXPECT_EQ(MainDialogProc(dialogState.mainDialog, MSG_TIMER, 99, 0), FALSE);
+    EXPECT_EQ(MainDialogProc(dialogState.mainDialog, MSG_COMMAND, 4242, 0), FALSE);
+    EXPECT_EQ(MainDialogProc(dialogState.mainDialog, 0x0400, 0, 0), FALSE);
+    SetUiMode(dialogState.mainDialog, Solution);
+    EXPECT_EQ(MainDialogProc(dialogState.mainDialog, MSG_COMMAND, ID_CLEAR_UNDO, 0), FALSE);
+    EXPECT_EQ(MainDialogProc(dialogState.mainDialog, MSG_LBUTTONDOWN, 0,
+                             PackPoint(setup.viewRect.left + 300, setup.viewRect.top + 100)),
+              FALSE);
 }
 
 // Where a press is accepted: the board in Play, the board and the palette in Edit. The pointer
@@ -219,20 +219,21 @@ TEST_F(DialogTest, PressesAreAcceptedOnlyInTheirArea) {
         SCOPED_TRACE(testing::Message() << c.mode << " " << c.x << "," << c.y);
         if (c.mode == Edit) Click(ID_EDIT);
         else Click(ID_PLAY);
-        std::intptr_t result = MainDialogProc(mainDialog, MSG_LBUTTONDOWN, 0,
+        std::intptr_t result = MainDialogProc(dialogState.mainDialog, MSG_LBUTTONDOWN, 0,
                                               PackPoint(setup.viewRect.left + c.x, setup.viewRect.top + c.y));
         EXPECT_EQ(result, c.accepted);
         if (c.mode == Edit || !c.accepted) {   // a piece picked in Play moves the pointer onto it
             EXPECT_EQ(viewPointer.x, c.x);
             EXPECT_EQ(viewPointer.y, c.y);
         }
-        MainDialogProc(mainDialog, MSG_LBUTTONUP, 0, PackPoint(setup.viewRect.left + c.x, setup.viewRect.top + c.y));
+        MainDialogProc(dialogState.mainDialog, MSG_LBUTTONUP, 0,
+                       PackPoint(setup.viewRect.left + c.x, setup.viewRect.top + c.y));
         ProcessEvents();
     }
 }
 
 TEST_F(DialogTest, TheHintLineIsBlue) {
-    auto *hint = qobject_cast<QLabel *>(ControlWidgetForTest(mainDialog, ID_HINT));
+    auto *hint = qobject_cast<QLabel *>(ControlWidgetForTest(dialogState.mainDialog, ID_HINT));
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(hint->palette().color(QPalette::WindowText), QColor(0, 0, 255));
 }
@@ -240,7 +241,7 @@ TEST_F(DialogTest, TheHintLineIsBlue) {
 TEST_F(DialogTest, PaintCopiesTheBackBufferUnchanged) {
     const Color marker = MakeColor(12, 34, 56);
     FillRectangle(setup.backBuffer, 0, 0, VIEW_WIDTH, VIEW_HEIGHT, marker);
-    QImage shown = DialogWidgetForTest(mainDialog)->grab().toImage();
+    QImage shown = DialogWidgetForTest(dialogState.mainDialog)->grab().toImage();
     const QPoint corners[] = {{0, 0}, {VIEW_WIDTH - 1, 0}, {0, VIEW_HEIGHT - 1}, {VIEW_WIDTH - 1, VIEW_HEIGHT - 1}};
     for (QPoint corner : corners) {
         QPoint at(setup.viewRect.left + corner.x(), setup.viewRect.top + corner.y());
@@ -253,10 +254,10 @@ TEST_F(DialogTest, PaintCopiesTheBackBufferUnchanged) {
 // The view is centred between the client's left edge and the report box, and between the
 // Solution group and button 1024, within one pixel.
 TEST_F(DialogTest, TheViewIsCentredInItsSpace) {
-    QWidget *dialog = DialogWidgetForTest(mainDialog);
-    QRect report = ControlWidgetForTest(mainDialog, ID_REPORT)->geometry();
-    QRect solution = ControlWidgetForTest(mainDialog, ID_SOLUTION_GROUP)->geometry();
-    QRect button = ControlWidgetForTest(mainDialog, ID_CLEAR_UNDO)->geometry();
+    QWidget *dialog = DialogWidgetForTest(dialogState.mainDialog);
+    QRect report = ControlWidgetForTest(dialogState.mainDialog, ID_REPORT)->geometry();
+    QRect solution = ControlWidgetForTest(dialogState.mainDialog, ID_SOLUTION_GROUP)->geometry();
+    QRect button = ControlWidgetForTest(dialogState.mainDialog, ID_CLEAR_UNDO)->geometry();
     ASSERT_NE(dialog, nullptr);
     int left = setup.viewRect.left, right = report.x() - setup.viewRect.right;
     int top = setup.viewRect.top - (solution.y() + solution.height()), bottom = button.y() - setup.viewRect.bottom;
@@ -280,7 +281,7 @@ TEST_F(DialogTest, TheViewIsCentredInItsSpace) {
 class CloseInModeTest : public AppTest, public testing::WithParamInterface<UiMode> {};
 
 TEST_P(CloseInModeTest, TheCloseButtonClosesAndSaves) {
-    SetUiMode(mainDialog, GetParam());
+    SetUiMode(dialogState.mainDialog, GetParam());
     CloseDialog();
     EXPECT_EQ(IniValue(ReadSettingsFile(), "QUIB", "Rule1"), "1");
     EXPECT_FALSE(SolverRunHasMemory());   // the solver's memory was given back

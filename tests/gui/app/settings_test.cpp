@@ -23,9 +23,9 @@ class SettingsTest : public AppTest {
     SettingsTest() { openOnSetUp = false; }
 
     void ExpectDefaults() {
-        EXPECT_EQ(language, 0);
-        EXPECT_EQ(continuousMovement, 1);
-        EXPECT_EQ(pushOthers, 0);
+        EXPECT_EQ(settings.language, 0);
+        EXPECT_EQ(settings.continuousMovement, 1);
+        EXPECT_EQ(settings.pushOthers, 0);
         EXPECT_EQ(Caption(), "Trandel Solver");
         EXPECT_EQ(Text(ID_MENU_GROUP), "Menu");
         EXPECT_FALSE(Checked(ID_JAPANESE));
@@ -69,9 +69,9 @@ TEST_F(SettingsTest, ValuesFromTheFile) {
         SCOPED_TRACE(c.contents);
         WriteSettingsFile(c.contents);
         OpenDialog();
-        EXPECT_EQ(language, c.lang);
-        EXPECT_EQ(continuousMovement, c.rule1);
-        EXPECT_EQ(pushOthers, c.rule2);
+        EXPECT_EQ(settings.language, c.lang);
+        EXPECT_EQ(settings.continuousMovement, c.rule1);
+        EXPECT_EQ(settings.pushOthers, c.rule2);
         EXPECT_EQ(Checked(ID_RULE1_YES), c.rule1 != 0);
         EXPECT_EQ(Checked(ID_RULE1_NO), c.rule1 == 0);
         EXPECT_EQ(Checked(ID_RULE2_YES), c.rule2 != 0);
@@ -148,7 +148,7 @@ TEST_F(SettingsTest, OutOfMemoryEndsTheStartWithoutSavingAnything) {
         FailAllocationsAfter(c.allowed);
         OpenDialog();
         FailAllocationsAfter(-1);
-        EXPECT_TRUE(DialogHasEnded(mainDialog));
+        EXPECT_TRUE(DialogHasEnded(dialogState.mainDialog));
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, "Out of memory.");
         EXPECT_EQ(boxes[0].title, c.title);

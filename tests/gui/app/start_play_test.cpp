@@ -62,14 +62,14 @@ TEST_F(StartPlayTest, CountsThePiecesAndRecordsTheStart) {
         EXPECT_EQ(gameRecord.currentNode, 0u);
         EXPECT_EQ(gameRecord.goalNode, NO_NODE);
         EXPECT_EQ(gameRecord.stepCount, 0);
-        EXPECT_EQ(lastResult, 0);
+        EXPECT_EQ(puzzle.lastResult, 0);
         EXPECT_EQ(Text(ID_PLAY_STEPS), "0");
         EXPECT_EQ(gameRecord.nodes[0].parent, NO_NODE);
         EXPECT_EQ(gameRecord.nodes[0].next, NO_NODE);
         EXPECT_EQ(gameRecord.nodes[0].moveFrom, 0);
         EXPECT_EQ(gameRecord.nodes[0].moveTo, 0);
         EXPECT_EQ(gameRecord.nodes[0].piecePos[gameRecord.pieceRanges.bigBegin], cellToMailbox[1]);
-        startLayout = CLASSIC_LAYOUT;
+        puzzle.startLayout = CLASSIC_LAYOUT;
         Click(ID_PLAY);
     }
 }
@@ -82,7 +82,7 @@ TEST_F(StartPlayTest, ABigPieceOnTheGoalClosesPlay) {
     layout[18] = BigBottomRight;
     layout[A1] = Small;
     StartGameOn(layout);
-    EXPECT_EQ(lastResult, Solved);
+    EXPECT_EQ(puzzle.lastResult, Solved);
     EXPECT_EQ(gameRecord.nodeCount, 1);
     MoveSmallPiece(A1, A2);   // refused
     EXPECT_EQ(gameRecord.nodeCount, 1);
@@ -171,14 +171,14 @@ TEST_F(MoveRecordTest, ReachingTheGoalFreezesTheRecord) {
     layout[A5] = Small;
     StartGameOn(layout);
     // The big piece steps down onto the goal.
-    for (int cell : {9, 10, 13, 14}) currentLayout[cell] = Empty;
-    currentLayout[13] = BigTopLeft;
-    currentLayout[14] = BigTopRight;
-    currentLayout[17] = BigBottomLeft;
-    currentLayout[18] = BigBottomRight;
-    LayoutToMailbox(currentLayout, gameRecord.board.workBoard);
+    for (int cell : {9, 10, 13, 14}) puzzle.currentLayout[cell] = Empty;
+    puzzle.currentLayout[13] = BigTopLeft;
+    puzzle.currentLayout[14] = BigTopRight;
+    puzzle.currentLayout[17] = BigBottomLeft;
+    puzzle.currentLayout[18] = BigBottomRight;
+    LayoutToMailbox(puzzle.currentLayout, gameRecord.board.workBoard);
     RecordMove(9, 13);
-    EXPECT_EQ(lastResult, Solved);
+    EXPECT_EQ(puzzle.lastResult, Solved);
     EXPECT_EQ(gameRecord.nodeCount, 2);
     MoveSmallPiece(A5, A4);
     EXPECT_EQ(gameRecord.nodeCount, 2);

@@ -264,17 +264,17 @@ TEST(TextTableTest, TheJapaneseIsTheShiftJisBytes) {
         EXPECT_STREQ(TextTable[expected.id][1], expected.bytes);
     }
     EXPECT_STREQ(CaptionTable[1], CAPTION_BYTES);
-    const int saved = language;
-    language = 1;
+    const int saved = settings.language;
+    settings.language = 1;
     for (const ExpectedBytes &expected : MESSAGE_BYTES) {
         SCOPED_TRACE(expected.id);
         EXPECT_STREQ(MessageText(expected.id), expected.bytes);
     }
-    language = saved;
+    settings.language = saved;
 }
 
 TEST(TextTableTest, LookupsFollowTheLanguage) {
-    const int saved = language;
+    const int saved = settings.language;
     struct Case {
         int language;
         int japanese;
@@ -282,7 +282,7 @@ TEST(TextTableTest, LookupsFollowTheLanguage) {
     const Case cases[] = {{0, 0}, {1, 1}, {2, 1}, {-1, 1}};   // anything but 0 is Japanese
     for (const Case &c : cases) {
         SCOPED_TRACE(c.language);
-        language = c.language;
+        settings.language = c.language;
         for (const ExpectedRow &expected : ROWS)
             EXPECT_EQ(ShiftJisToUtf8(RowText(expected.row)), c.japanese ? expected.japanese : expected.english);
         for (const ExpectedMessage &expected : MESSAGES)
@@ -291,7 +291,7 @@ TEST(TextTableTest, LookupsFollowTheLanguage) {
     EXPECT_STREQ(RowText(TEXT_ROWS), "");
     EXPECT_STREQ(RowText(-1), "");
     EXPECT_STREQ(MessageText(99), "");
-    language = saved;
+    settings.language = saved;
 }
 
 class LanguageTest : public AppTest {
@@ -299,7 +299,7 @@ class LanguageTest : public AppTest {
     void ExpectShownIn(int japanese) {
         for (const Shown &shown : PLAY_CAPTIONS) {
             int row = shown.id == ID_PLAY && gameRecord.stepCount != 0 ? ROW_RESTART : shown.row;
-            if (shown.id == ID_HINT && uiMode != Play) continue;
+            if (shown.id == ID_HINT && dialogState.uiMode != Play) continue;
             EXPECT_EQ(Text(shown.id), ShiftJisToUtf8(TextTable[row][japanese])) << shown.id;
         }
         EXPECT_EQ(Caption(), ShiftJisToUtf8(CaptionTable[japanese]));
@@ -315,10 +315,10 @@ class LanguageTest : public AppTest {
 TEST_F(LanguageTest, SwitchingBackAndForthInPlay) {
     ExpectShownIn(0);
     Click(ID_JAPANESE);
-    EXPECT_EQ(language, 1);
+    EXPECT_EQ(settings.language, 1);
     ExpectShownIn(1);
     Click(ID_JAPANESE);
-    EXPECT_EQ(language, 0);
+    EXPECT_EQ(settings.language, 0);
     ExpectShownIn(0);
 }
 
@@ -332,19 +332,19 @@ TEST_F(LanguageTest, SwitchingInPlayAfterAStep) {
     // Nothing but the texts changed.
     EXPECT_EQ(gameRecord.stepCount, 1);
     EXPECT_EQ(Text(ID_PLAY_STEPS), "1");
-    EXPECT_EQ(uiMode, Play);
+    EXPECT_EQ(dialogState.uiMode, Play);
     Click(ID_JAPANESE);
     EXPECT_EQ(Text(ID_PLAY), "ReStart");
 }
 
 TEST_F(LanguageTest, SwitchingInSolutionOnALaterStep) {
     MoveSmallPiece(16, 17);
-    SetUiMode(mainDialog, Solution);
+    SetUiMode(dialogState.mainDialog, Solution);
     gameRecord.stepCount = 2;
     Click(ID_JAPANESE);
     EXPECT_EQ(Text(ID_PLAY), "最初から");
     EXPECT_EQ(Text(ID_HINT), "");
-    EXPECT_EQ(uiMode, Solution);
+    EXPECT_EQ(dialogState.uiMode, Solution);
     Click(ID_JAPANESE);
     EXPECT_EQ(Text(ID_PLAY), "ReStart");
     EXPECT_EQ(Text(ID_HINT), "");
@@ -360,7 +360,7 @@ TEST_F(LanguageTest, TheEditModeCaptionsInJapanese) {
 
 TEST_F(LanguageTest, BoxesUseTheLanguageOnShow) {
     Click(ID_JAPANESE);
-    ShowInformation(mainDialog, MessageText(MESSAGE_CANCELED));
+    ShowInformation(dialogState.mainDialog, MessageText(MESSAGE_CANCELED));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "中止しました。");
     EXPECT_EQ(boxes[0].title, "Trandelソルバー");

@@ -35,17 +35,17 @@ TEST_F(EditorDragTest, LiftingEmptiesBothLayoutsUntilTheDrop) {
     EXPECT_EQ(editDrag.grabOffsetX, 75);
     EXPECT_EQ(editDrag.grabOffsetY, 37);
     EXPECT_EQ(editDrag.pickOrigin, B3);
-    EXPECT_EQ(currentLayout, BIG_ONLY_FOR_DRAG);
-    EXPECT_EQ(startLayout, BIG_ONLY_FOR_DRAG);
+    EXPECT_EQ(puzzle.currentLayout, BIG_ONLY_FOR_DRAG);
+    EXPECT_EQ(puzzle.startLayout, BIG_ONLY_FOR_DRAG);
     ReleaseAt(CellCentreX(C3), CellCentreY(C3));
-    EXPECT_EQ(currentLayout, BIG_AND_HORIZONTAL);
-    EXPECT_EQ(startLayout, BIG_AND_HORIZONTAL);
+    EXPECT_EQ(puzzle.currentLayout, BIG_AND_HORIZONTAL);
+    EXPECT_EQ(puzzle.startLayout, BIG_AND_HORIZONTAL);
 }
 
 TEST_F(EditorDragTest, EveryPaletteTakeIsANewPiece) {
     EnterEdit(LayoutOf({{BigTopLeft, B1}}));
     for (int cell : {A5, B5, C5}) Drag(90, 350, CellCentreX(cell), CellCentreY(cell));
-    EXPECT_EQ(currentLayout, LayoutOf({{BigTopLeft, B1}, {Small, A5}, {Small, B5}, {Small, C5}}));
+    EXPECT_EQ(puzzle.currentLayout, LayoutOf({{BigTopLeft, B1}, {Small, A5}, {Small, B5}, {Small, C5}}));
     EXPECT_EQ(editDrag.pickOrigin, -1);
 }
 
@@ -81,7 +81,7 @@ TEST_F(EditorDragTest, RunningTimerDrawsTheHeldPiece) {
     EXPECT_TRUE(ShowsSkinRegion(BackBuffer(), 300 - 37, 300 - 37, SKIN_SMALL_X, SKIN_SMALL_Y, 75, 75));
     ReleaseAt(300, 300);
     // The drop draws the piece in its cell (B4 here) at once.
-    EXPECT_EQ(currentLayout[B4], Small);
+    EXPECT_EQ(puzzle.currentLayout[B4], Small);
     EXPECT_TRUE(ShowsSkinRegion(BackBuffer(), 255, 255, SKIN_SMALL_X, SKIN_SMALL_Y, 75, 75));
 }
 
@@ -99,7 +99,7 @@ TEST_F(EditorDragTest, PointerIsKeptInTheViewBelowTheLabelStrip) {
     EXPECT_EQ(viewPointer.y, 404);
     // The release out there is delivered at the clamped point: the piece lands at D4.
     ReleaseAt(700, 600);
-    EXPECT_EQ(currentLayout, LayoutOf({{BigTopLeft, B1}, {VerticalTop, D4}}));
+    EXPECT_EQ(puzzle.currentLayout, LayoutOf({{BigTopLeft, B1}, {VerticalTop, D4}}));
     // Afterwards the pointer is free again.
     MoveTo(10, 5);
     EXPECT_EQ(viewPointer.x, 10);
@@ -110,12 +110,12 @@ TEST_F(EditorDragTest, CancelledDragPutsTheBigPieceBack) {
     EnterEdit(CLASSIC_LAYOUT);
     PressAt(CellCentreX(B1), CellCentreY(B1));
     ASSERT_EQ(editDrag.pickedCode, BigTopLeft);
-    EditCancelDrag(mainDialog);
+    EditCancelDrag(dialogState.mainDialog);
     EXPECT_EQ(editDrag.pickedCode, 0);
-    EXPECT_EQ(currentLayout, CLASSIC_LAYOUT);
-    EXPECT_EQ(startLayout, CLASSIC_LAYOUT);
+    EXPECT_EQ(puzzle.currentLayout, CLASSIC_LAYOUT);
+    EXPECT_EQ(puzzle.startLayout, CLASSIC_LAYOUT);
     ReleaseAt(CellCentreX(D5), CellCentreY(D5));
-    EXPECT_EQ(currentLayout, CLASSIC_LAYOUT);
+    EXPECT_EQ(puzzle.currentLayout, CLASSIC_LAYOUT);
 }
 
 }   // namespace

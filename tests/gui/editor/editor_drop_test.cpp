@@ -134,9 +134,9 @@ TEST_P(EditorDropTest, LandsWhereExpected) {
     const DropCase &drop = GetParam();
     EnterEdit(drop.before);
     Drag(drop.pressX, drop.pressY, drop.releaseX, drop.releaseY);
-    EXPECT_EQ(Picture(currentLayout), Picture(drop.after));
-    EXPECT_EQ(currentLayout, drop.after);
-    EXPECT_EQ(startLayout, currentLayout);
+    EXPECT_EQ(Picture(puzzle.currentLayout), Picture(drop.after));
+    EXPECT_EQ(puzzle.currentLayout, drop.after);
+    EXPECT_EQ(puzzle.startLayout, puzzle.currentLayout);
     EXPECT_EQ(editDrag.pickedCode, 0);
 }
 

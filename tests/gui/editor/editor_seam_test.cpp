@@ -15,9 +15,9 @@ using EditorSeamTest = EditorTest;
 TEST_F(EditorSeamTest, ClearKeepsOnlyTheBigPiece) {
     EnterEdit(CLASSIC_LAYOUT);
     Click(ID_CLEAR_UNDO);
-    EXPECT_EQ(Picture(currentLayout), Picture(LayoutOf({{BigTopLeft, B1}})));
-    EXPECT_EQ(currentLayout, LayoutOf({{BigTopLeft, B1}}));
-    EXPECT_EQ(startLayout, currentLayout);
+    EXPECT_EQ(Picture(puzzle.currentLayout), Picture(LayoutOf({{BigTopLeft, B1}})));
+    EXPECT_EQ(puzzle.currentLayout, LayoutOf({{BigTopLeft, B1}}));
+    EXPECT_EQ(puzzle.startLayout, puzzle.currentLayout);
 }
 
 // Clear can be taken back, by the button (it reads Undo then) and by Ctrl+Z, while nothing has
@@ -32,27 +32,27 @@ TEST_F(EditorSeamTest, UndoTakesBackTheLastClear) {
         EnterEdit(CLASSIC_LAYOUT);
         EXPECT_EQ(Text(ID_CLEAR_UNDO), "Clear");
         Click(ID_CLEAR_UNDO);
-        ASSERT_EQ(currentLayout, LayoutOf({{BigTopLeft, B1}}));
+        ASSERT_EQ(puzzle.currentLayout, LayoutOf({{BigTopLeft, B1}}));
         EXPECT_EQ(Text(ID_CLEAR_UNDO), "Undo");
         if (c.byKey) {
-            QTest::keyClick(DialogWidgetForTest(mainDialog), Qt::Key_Z, Qt::ControlModifier);
+            QTest::keyClick(DialogWidgetForTest(dialogState.mainDialog), Qt::Key_Z, Qt::ControlModifier);
             ProcessEvents();
         } else {
             Click(ID_CLEAR_UNDO);
         }
-        EXPECT_EQ(currentLayout, CLASSIC_LAYOUT);
-        EXPECT_EQ(startLayout, CLASSIC_LAYOUT);
+        EXPECT_EQ(puzzle.currentLayout, CLASSIC_LAYOUT);
+        EXPECT_EQ(puzzle.startLayout, CLASSIC_LAYOUT);
         EXPECT_EQ(Text(ID_CLEAR_UNDO), "Clear");
     }
     // An edit after the Clear: the button clears again, Ctrl+Z does nothing.
     Click(ID_CLEAR_UNDO);
     Drag(10, 350, CellCentreX(A5), CellCentreY(A5));   // a small piece from the palette onto A5
-    const LayoutGrid edited = currentLayout;
+    const LayoutGrid edited = puzzle.currentLayout;
     ASSERT_NE(edited, LayoutOf({{BigTopLeft, B1}}));
     EXPECT_EQ(Text(ID_CLEAR_UNDO), "Clear");
-    QTest::keyClick(DialogWidgetForTest(mainDialog), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(DialogWidgetForTest(dialogState.mainDialog), Qt::Key_Z, Qt::ControlModifier);
     ProcessEvents();
-    EXPECT_EQ(currentLayout, edited);
+    EXPECT_EQ(puzzle.currentLayout, edited);
 }
 
 TEST_F(EditorSeamTest, PlayStartsFromTheEditedLayout) {
@@ -63,12 +63,12 @@ TEST_F(EditorSeamTest, PlayStartsFromTheEditedLayout) {
     edited[A5] = Empty;
     edited[B5] = HorizontalLeft;
     edited[C5] = HorizontalRight;
-    ASSERT_EQ(currentLayout, edited);
+    ASSERT_EQ(puzzle.currentLayout, edited);
 
     Click(ID_PLAY);
-    EXPECT_EQ(uiMode, Play);
-    EXPECT_EQ(startLayout, edited);
-    EXPECT_EQ(currentLayout, edited);
+    EXPECT_EQ(dialogState.uiMode, Play);
+    EXPECT_EQ(puzzle.startLayout, edited);
+    EXPECT_EQ(puzzle.currentLayout, edited);
     const PieceRanges &ranges = gameRecord.pieceRanges;
     EXPECT_EQ(ranges.verticalBegin - ranges.smallBegin, 3);   // small pieces
     EXPECT_EQ(ranges.bigBegin - ranges.horizontalBegin, 2);   // horizontal pieces
@@ -83,14 +83,14 @@ TEST_F(EditorSeamTest, SolveSolvesTheEditedLayout) {
     // aside (one step) before the big piece moves down onto the goal (one step).
     Drag(CellCentreX(B1), CellCentreY(B1), 330, 255);
     Drag(90, 350, CellCentreX(B5), CellCentreY(B5));
-    ASSERT_EQ(currentLayout, LayoutOf({{BigTopLeft, B3}, {Small, B5}}));
+    ASSERT_EQ(puzzle.currentLayout, LayoutOf({{BigTopLeft, B3}, {Small, B5}}));
 
     Click(ID_SOLVE);
-    for (int wait = 0; wait < 500 && uiMode != Solution; ++wait) ProcessEvents(20);
-    ASSERT_EQ(uiMode, Solution);
-    EXPECT_EQ(lastResult, Solved);
+    for (int wait = 0; wait < 500 && dialogState.uiMode != Solution; ++wait) ProcessEvents(20);
+    ASSERT_EQ(dialogState.uiMode, Solution);
+    EXPECT_EQ(puzzle.lastResult, Solved);
     EXPECT_EQ(gameRecord.solutionLength, 2);
-    EXPECT_EQ(startLayout, LayoutOf({{BigTopLeft, B3}, {Small, B5}}));
+    EXPECT_EQ(puzzle.startLayout, LayoutOf({{BigTopLeft, B3}, {Small, B5}}));
 }
 
 }   // namespace

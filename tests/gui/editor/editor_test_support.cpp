@@ -29,10 +29,10 @@ std::string Picture(const LayoutGrid &layout) {
 }
 
 void EditorTest::EnterEdit(const LayoutGrid &layout) {
-    startLayout = layout;
+    puzzle.startLayout = layout;
     Click(ID_EDIT);
-    ASSERT_EQ(uiMode, Edit);
-    ASSERT_EQ(currentLayout, layout);
+    ASSERT_EQ(dialogState.uiMode, Edit);
+    ASSERT_EQ(puzzle.currentLayout, layout);
 }
 
 void EditorTest::Drag(int fromX, int fromY, int toX, int toY) {

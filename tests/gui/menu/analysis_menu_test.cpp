@@ -47,7 +47,7 @@ std::string OneDecimal(double value) {
     return text;
 }
 
-void Ask(int id) { SendToDialog(mainDialog, MSG_COMMAND, static_cast<std::uintptr_t>(id), 0); }
+void Ask(int id) { SendToDialog(dialogState.mainDialog, MSG_COMMAND, static_cast<std::uintptr_t>(id), 0); }
 
 class AnalysisMenuTest : public MenuTest {
   protected:
@@ -72,7 +72,7 @@ TEST_F(AnalysisMenuTest, TheRankOfTheClassicLayoutUnderEachRuleCombination) {
                               " % of the " + Thousands(rank.solvable) +
                               " solvable layouts of these pieces; the hardest needs " +
                               std::to_string(expected.Summary(rules).maxSteps) + ".");
-        EXPECT_EQ(uiMode, Play);
+        EXPECT_EQ(dialogState.uiMode, Play);
         EXPECT_EQ(gameRecord.nodeCount, 1) << "the game's record stays";
     }
     // Continuous movement, no pushing, as the figures are known; asked again, answered at once.
@@ -95,7 +95,7 @@ TEST_F(AnalysisMenuTest, AnUnsolvableLayoutGetsTheShareOfUnsolvableOnes) {
     const LayoutGrid layout = expected.LayoutAt(unsolvable);
     ASSERT_EQ(SolverSteps(layout, rules), -1);
     PasteLayoutPicture(layout);
-    ASSERT_EQ(startLayout, layout);
+    ASSERT_EQ(puzzle.startLayout, layout);
     ASSERT_TRUE(Choose(ROW_MENU_HOW_HARD));
     ASSERT_TRUE(WaitForAnalysis());
     const analysis::RuleSummary &summary = expected.Summary(rules);
@@ -116,14 +116,14 @@ TEST_F(AnalysisMenuTest, HardestLoadsEachOfTheHardestInTurnIntoEditMode) {
             const std::size_t which = turn % summary.hardest.size();
             ASSERT_TRUE(Choose(ROW_MENU_HARDEST));
             ASSERT_TRUE(WaitForAnalysis());
-            EXPECT_EQ(uiMode, Edit);
+            EXPECT_EQ(dialogState.uiMode, Edit);
             EXPECT_EQ(Checked(ID_EDIT), 1);
             EXPECT_EQ(Checked(ID_PLAY), 0);
-            EXPECT_EQ(startLayout, expected.LayoutAt(summary.hardest[which]));
-            EXPECT_EQ(currentLayout, startLayout);
+            EXPECT_EQ(puzzle.startLayout, expected.LayoutAt(summary.hardest[which]));
+            EXPECT_EQ(puzzle.currentLayout, puzzle.startLayout);
             EXPECT_EQ(Hint(), "Hardest layout of these pieces: " + std::to_string(summary.maxSteps) + " steps (" +
                                   std::to_string(which + 1) + " of " + std::to_string(summary.hardest.size()) + ").");
-            EXPECT_EQ(SolverSteps(startLayout, rules), summary.maxSteps);
+            EXPECT_EQ(SolverSteps(puzzle.startLayout, rules), summary.maxSteps);
         }
     }
 }
@@ -138,15 +138,15 @@ TEST_F(AnalysisMenuTest, ARandomLayoutIsSolvableInAtLeastHalfTheHardestCount) {
         Click(ID_PLAY);
         ASSERT_TRUE(Choose(ROW_MENU_RANDOM));
         ASSERT_TRUE(WaitForAnalysis());
-        EXPECT_EQ(uiMode, Edit);
-        const int steps = SolverSteps(startLayout, rules);
+        EXPECT_EQ(dialogState.uiMode, Edit);
+        const int steps = SolverSteps(puzzle.startLayout, rules);
         EXPECT_GE(2 * steps, hardest);
-        EXPECT_EQ(steps, expected.Steps(rules, expected.IndexOf(startLayout)));
+        EXPECT_EQ(steps, expected.Steps(rules, expected.IndexOf(puzzle.startLayout)));
         EXPECT_EQ(Hint(), "A random layout of these pieces: " + std::to_string(steps) + " steps.");
     }
     Click(ID_JAPANESE);
     ASSERT_TRUE(Choose(ROW_MENU_RANDOM));
-    EXPECT_EQ(Hint(), "この駒のランダムな配置: " + std::to_string(SolverSteps(startLayout, rules)) + "手。");
+    EXPECT_EQ(Hint(), "この駒のランダムな配置: " + std::to_string(SolverSteps(puzzle.startLayout, rules)) + "手。");
 }
 
 TEST_F(AnalysisMenuTest, TheBigPieceAloneIsASetOfItsOwn) {
@@ -156,15 +156,15 @@ TEST_F(AnalysisMenuTest, TheBigPieceAloneIsASetOfItsOwn) {
         analysis::AnalyseSet(analysis::PieceSet{0, 0, 0}, analysis::ALL_RULES, nullptr);
     ASSERT_NE(expected, nullptr);
     const RuleFlags rules{1, 0};
-    const analysis::LayoutRank rank = expected->RankOf(rules, expected->IndexOf(startLayout));
+    const analysis::LayoutRank rank = expected->RankOf(rules, expected->IndexOf(puzzle.startLayout));
     ASSERT_TRUE(Choose(ROW_MENU_HOW_HARD));
     ASSERT_TRUE(WaitForAnalysis());
-    EXPECT_EQ(rank.steps, SolverSteps(startLayout, rules));
+    EXPECT_EQ(rank.steps, SolverSteps(puzzle.startLayout, rules));
     EXPECT_EQ(Hint(), std::to_string(rank.steps) + (rank.steps == 1 ? " step" : " steps") + ": harder than " +
                           OneDecimal(rank.HarderThanPercent()) + " % of the " + Thousands(rank.solvable) +
                           " solvable layouts of these pieces; the hardest needs " +
                           std::to_string(expected->Summary(rules).maxSteps) + ".");
-    EXPECT_EQ(uiMode, Edit);
+    EXPECT_EQ(dialogState.uiMode, Edit);
 }
 
 // Each way of ending a running analysis: the answer never shows, nothing is kept (a new question
@@ -179,14 +179,14 @@ TEST_F(AnalysisMenuTest, EditPlaySolverAndTheMenuCancelARunningAnalysis) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         PasteLayoutPicture(largest);
-        ASSERT_EQ(uiMode, Play);
+        ASSERT_EQ(dialogState.uiMode, Play);
         Ask(ID_MENU_HOW_HARD);
         ASSERT_TRUE(AnalysisRunning());
         EXPECT_EQ(Hint(), "Analysing every layout of these pieces...");
         if (c.button) {
             Click(c.button);
         } else {
-            QWidget *widget = DialogWidgetForTest(mainDialog);
+            QWidget *widget = DialogWidgetForTest(dialogState.mainDialog);
             const QPoint local(setup.viewRect.left + CellCentreX(5), setup.viewRect.top + CellCentreY(5));
             QContextMenuEvent event(QContextMenuEvent::Mouse, local, widget->mapToGlobal(local));
             QApplication::sendEvent(widget, &event);
@@ -196,7 +196,7 @@ TEST_F(AnalysisMenuTest, EditPlaySolverAndTheMenuCancelARunningAnalysis) {
         ProcessEvents(20);
         EXPECT_EQ(Hint().find("harder than"), std::string::npos);
         EXPECT_EQ(Hint().find("Analysing"), std::string::npos);
-        if (uiMode == Solving) {
+        if (dialogState.uiMode == Solving) {
             Click(ID_SOLVE);   // the Cancel button
             WaitWhileSolving();
         }
@@ -218,7 +218,7 @@ TEST_F(AnalysisMenuTest, ClosingTheWindowCancelsARunningAnalysis) {
     ASSERT_TRUE(AnalysisRunning());
     CloseDialog();   // returns once the analysis has ended
     EXPECT_FALSE(AnalysisRunning());
-    EXPECT_EQ(startLayout, LayoutFromPicture(LARGEST_SET_LAYOUT)) << "a cancelled load loads nothing";
+    EXPECT_EQ(puzzle.startLayout, LayoutFromPicture(LARGEST_SET_LAYOUT)) << "a cancelled load loads nothing";
 }
 
 }   // namespace

@@ -99,10 +99,10 @@ class HintLineFitTest : public MenuTest {
   protected:
     void ExpectFits(const std::string &text) {
         SCOPED_TRACE(text);
-        auto *hint = qobject_cast<QLabel *>(ControlWidgetForTest(mainDialog, ID_HINT));
+        auto *hint = qobject_cast<QLabel *>(ControlWidgetForTest(dialogState.mainDialog, ID_HINT));
         ASSERT_NE(hint, nullptr);
         ASSERT_EQ(Hint(), text);
-        QWidget *window = DialogWidgetForTest(mainDialog);
+        QWidget *window = DialogWidgetForTest(dialogState.mainDialog);
         const QImage image = Shown(window);
         const QRect area = InPixels(hint->geometry(), image.devicePixelRatio()).intersected(image.rect());
         const Ink shown = InkIn(image, area);
@@ -129,7 +129,7 @@ TEST_F(HintLineFitTest, EveryAnswerWithTheWidestFiguresFitsInBothLanguages) {
     for (int japanese : {0, 1}) {
         if (Checked(ID_JAPANESE) != japanese) Click(ID_JAPANESE);
         for (const std::string &answer : WidestAnswers()) {
-            SetControlText(mainDialog, ID_HINT, answer.c_str());
+            SetControlText(dialogState.mainDialog, ID_HINT, answer.c_str());
             ProcessEvents();
             ExpectFits(ShiftJisToUtf8(answer.c_str()));
         }
@@ -154,11 +154,12 @@ std::pair<int, int> InkedRows(const QImage &image, QRect area, bool blue) {
 // line of one text's height.
 TEST_F(HintLineFitTest, OneLineStaysLevelWithTheCounterBesideIt) {
     ASSERT_EQ(Hint(), "Drag the mouse to move piece.");
-    const QImage image = Shown(DialogWidgetForTest(mainDialog));
+    const QImage image = Shown(DialogWidgetForTest(dialogState.mainDialog));
     const qreal ratio = image.devicePixelRatio();
-    const auto hint = InkedRows(image, InPixels(ControlWidgetForTest(mainDialog, ID_HINT)->geometry(), ratio), true);
-    const auto counter =
-        InkedRows(image, InPixels(ControlWidgetForTest(mainDialog, ID_PLAY_STEPS_UNIT)->geometry(), ratio), false);
+    const auto hint =
+        InkedRows(image, InPixels(ControlWidgetForTest(dialogState.mainDialog, ID_HINT)->geometry(), ratio), true);
+    const auto counter = InkedRows(
+        image, InPixels(ControlWidgetForTest(dialogState.mainDialog, ID_PLAY_STEPS_UNIT)->geometry(), ratio), false);
     ASSERT_GE(hint.first, 0);
     ASSERT_GE(counter.first, 0);
     EXPECT_LE(std::abs((hint.first + hint.second) - (counter.first + counter.second)), 4 * ratio)
@@ -168,15 +169,15 @@ TEST_F(HintLineFitTest, OneLineStaysLevelWithTheCounterBesideIt) {
 // The line's room is taken from nowhere else: it lies inside the window, off the board view and
 // off every other control.
 TEST_F(HintLineFitTest, TheHintLineOverlapsNothing) {
-    QWidget *window = DialogWidgetForTest(mainDialog);
-    const QRect hint = ControlWidgetForTest(mainDialog, ID_HINT)->geometry();
+    QWidget *window = DialogWidgetForTest(dialogState.mainDialog);
+    const QRect hint = ControlWidgetForTest(dialogState.mainDialog, ID_HINT)->geometry();
     EXPECT_TRUE(window->rect().contains(hint));
     const QRect view(setup.viewRect.left, setup.viewRect.top, setup.viewRect.right - setup.viewRect.left,
                      setup.viewRect.bottom - setup.viewRect.top);
     EXPECT_FALSE(hint.intersects(view));
     for (int id = FIRST_CONTROL_ID; id <= LAST_CONTROL_ID; ++id) {
         if (id == ID_HINT) continue;
-        EXPECT_FALSE(hint.intersects(ControlWidgetForTest(mainDialog, id)->geometry())) << id;
+        EXPECT_FALSE(hint.intersects(ControlWidgetForTest(dialogState.mainDialog, id)->geometry())) << id;
     }
 }
 

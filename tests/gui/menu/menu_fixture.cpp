@@ -60,7 +60,7 @@ void MenuTest::TearDown() {
 QMenu *MenuTest::RightClick(int viewX, int viewY) {
     if (QMenu *menu = PopupMenuForTest()) menu->close();
     ProcessEvents();
-    QWidget *widget = DialogWidgetForTest(mainDialog);
+    QWidget *widget = DialogWidgetForTest(dialogState.mainDialog);
     const QPoint local(setup.viewRect.left + viewX, setup.viewRect.top + viewY);
     QContextMenuEvent event(QContextMenuEvent::Mouse, local, widget->mapToGlobal(local));
     QApplication::sendEvent(widget, &event);
@@ -90,7 +90,7 @@ bool MenuTest::WaitForAnalysis() {
 }
 
 void MenuTest::PasteLayoutPicture(const LayoutGrid &layout) {
-    PutOnClipboard(PictureOf(layout, continuousMovement, pushOthers));
+    PutOnClipboard(PictureOf(layout, settings.continuousMovement, settings.pushOthers));
     PressPaste();
 }
 

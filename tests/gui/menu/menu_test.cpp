@@ -29,11 +29,11 @@ TEST_F(MenuTest, OpensOnTheBoardInEditAndPlayInTheWindowsLanguage) {
         for (int edit : {0, 1}) {
             SCOPED_TRACE(std::to_string(japanese) + (edit ? " Edit" : " Play"));
             Click(edit ? ID_EDIT : ID_PLAY);
-            ASSERT_EQ(uiMode, edit ? Edit : Play);
+            ASSERT_EQ(dialogState.uiMode, edit ? Edit : Play);
             QMenu *menu = RightClick(CellCentreX(5), CellCentreY(5));
             ASSERT_NE(menu, nullptr);
             EXPECT_EQ(MenuTexts(menu), ExpectedTexts());
-            EXPECT_EQ(menu->font().family(), DialogWidgetForTest(mainDialog)->font().family());
+            EXPECT_EQ(menu->font().family(), DialogWidgetForTest(dialogState.mainDialog)->font().family());
             menu->close();
         }
     }
@@ -42,17 +42,17 @@ TEST_F(MenuTest, OpensOnTheBoardInEditAndPlayInTheWindowsLanguage) {
 
 TEST_F(MenuTest, StaysShutOffTheBoardAndInOtherModes) {
     // Off the view: over the Solver button.
-    const Rect button = GetControlRectangle(mainDialog, ID_SOLVE);
+    const Rect button = GetControlRectangle(dialogState.mainDialog, ID_SOLVE);
     const Point client = ClientToScreen(0, 0);
     EXPECT_EQ(
         RightClick(button.left - client.x - setup.viewRect.left + 5, button.top - client.y - setup.viewRect.top + 5),
         nullptr);
     // While solving, in Solution, and while a piece is held.
     Click(ID_SOLVE);
-    EXPECT_EQ(uiMode, Solving);
+    EXPECT_EQ(dialogState.uiMode, Solving);
     EXPECT_EQ(RightClick(CellCentreX(5), CellCentreY(5)), nullptr);
     WaitWhileSolving();
-    ASSERT_EQ(uiMode, Solution);
+    ASSERT_EQ(dialogState.uiMode, Solution);
     EXPECT_EQ(RightClick(CellCentreX(5), CellCentreY(5)), nullptr);
     Click(ID_PLAY);
     PressAt(CellCentreX(13), CellCentreY(13));
@@ -63,14 +63,14 @@ TEST_F(MenuTest, StaysShutOffTheBoardAndInOtherModes) {
 }
 
 TEST_F(MenuTest, MenuKeyAndShiftF10OpenItWhileTheBoardHasTheFocus) {
-    QWidget *board = DialogWidgetForTest(mainDialog);
+    QWidget *board = DialogWidgetForTest(dialogState.mainDialog);
     struct Case {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
     };
     for (const Case &c : {Case{Qt::Key_Menu, Qt::NoModifier}, Case{Qt::Key_F10, Qt::ShiftModifier}}) {
         SCOPED_TRACE(c.key);
-        ControlWidgetForTest(mainDialog, ID_COPY)->setFocus();
+        ControlWidgetForTest(dialogState.mainDialog, ID_COPY)->setFocus();
         QTest::keyClick(QApplication::focusWidget(), c.key, c.modifiers);
         ProcessEvents();
         EXPECT_EQ(PopupMenuForTest(), nullptr) << "opened without the board's focus";
@@ -105,10 +105,10 @@ TEST_F(MenuTest, CopyLayoutPutsTheOneLineCodeOfTheLayoutOnShow) {
     EXPECT_EQ(boxes.back().text, "クリップボードにコピーしました。");
     EXPECT_EQ(LayoutCode(LayoutFromPicture({".|@@", ".|@@", "**--", "*..*", "*..*"})), ".|@@/.|@@/**--/*..*/*..*");
     // The copied code pastes back: a new game on the position that was on show.
-    const LayoutGrid copied = currentLayout;
+    const LayoutGrid copied = puzzle.currentLayout;
     ASSERT_TRUE(Choose(ROW_MENU_PASTE));
-    EXPECT_EQ(uiMode, Play);
-    EXPECT_EQ(startLayout, copied);
+    EXPECT_EQ(dialogState.uiMode, Play);
+    EXPECT_EQ(puzzle.startLayout, copied);
     EXPECT_EQ(gameRecord.stepCount, 0);
 }
 
@@ -117,23 +117,23 @@ TEST_F(MenuTest, PasteLayoutStartsAGameAsCtrlVDoes) {
     const LayoutGrid nine = LayoutFromPicture({".|@@", ".|@@", "**--", "*..*", "*..*"});
     PutOnClipboard(PictureOf(nine, 1, 0));
     ASSERT_TRUE(Choose(ROW_MENU_PASTE));
-    EXPECT_EQ(uiMode, Play);
-    EXPECT_EQ(startLayout, nine);
+    EXPECT_EQ(dialogState.uiMode, Play);
+    EXPECT_EQ(puzzle.startLayout, nine);
     PutOnClipboard("no layout");
     Click(ID_JAPANESE);
     ASSERT_TRUE(Choose(ROW_MENU_PASTE));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "クリップボード: 1行目 1列目: unknown symbol 'n', expected one of\n. * | - @");
-    EXPECT_EQ(startLayout, nine);
+    EXPECT_EQ(puzzle.startLayout, nine);
 }
 
 TEST_F(MenuTest, CtrlOAndCtrlSAskForAFileInTheWindowsLanguage) {
     for (int japanese : {0, 1}) {
         if (Checked(ID_JAPANESE) != japanese) Click(ID_JAPANESE);
         askedDialogs.clear();
-        QTest::keyClick(DialogWidgetForTest(mainDialog), Qt::Key_O, Qt::ControlModifier);
+        QTest::keyClick(DialogWidgetForTest(dialogState.mainDialog), Qt::Key_O, Qt::ControlModifier);
         ProcessEvents();
-        QTest::keyClick(ControlWidgetForTest(mainDialog, ID_REPORT), Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(ControlWidgetForTest(dialogState.mainDialog, ID_REPORT), Qt::Key_S, Qt::ControlModifier);
         ProcessEvents();
         ASSERT_EQ(askedDialogs.size(), 2u);
         EXPECT_EQ(askedDialogs[0].save, 0);
@@ -145,7 +145,7 @@ TEST_F(MenuTest, CtrlOAndCtrlSAskForAFileInTheWindowsLanguage) {
     // Not while solving.
     askedDialogs.clear();
     Click(ID_SOLVE);
-    QTest::keyClick(DialogWidgetForTest(mainDialog), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(DialogWidgetForTest(dialogState.mainDialog), Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(askedDialogs.empty());
     WaitWhileSolving();
 }
@@ -153,7 +153,7 @@ TEST_F(MenuTest, CtrlOAndCtrlSAskForAFileInTheWindowsLanguage) {
 TEST_F(MenuTest, F1ShowsHowToPlayAndTheKeysInTheWindowsLanguage) {
     for (int japanese : {0, 1}) {
         if (Checked(ID_JAPANESE) != japanese) Click(ID_JAPANESE);
-        ControlWidgetForTest(mainDialog, ID_EDIT)->setFocus();   // from a button too
+        ControlWidgetForTest(dialogState.mainDialog, ID_EDIT)->setFocus();   // from a button too
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
         ProcessEvents();
         ASSERT_EQ(boxes.size(), static_cast<std::size_t>(japanese + 1));

@@ -35,13 +35,13 @@ TEST_F(MenuTest, SaveThenOpenGivesTheSameLayoutAndRules) {
     // Other rules and another layout; then the file opens as `quib FILE` would, with its rules.
     SetRules(1, 0);
     Click(ID_CLEAR_UNDO);
-    ASSERT_NE(startLayout, CLASSIC_LAYOUT);
+    ASSERT_NE(puzzle.startLayout, CLASSIC_LAYOUT);
     ASSERT_TRUE(Choose(ROW_MENU_OPEN));
-    EXPECT_EQ(uiMode, Play);
-    EXPECT_EQ(startLayout, CLASSIC_LAYOUT);
-    EXPECT_EQ(currentLayout, CLASSIC_LAYOUT);
-    EXPECT_EQ(continuousMovement, 0);
-    EXPECT_EQ(pushOthers, 1);
+    EXPECT_EQ(dialogState.uiMode, Play);
+    EXPECT_EQ(puzzle.startLayout, CLASSIC_LAYOUT);
+    EXPECT_EQ(puzzle.currentLayout, CLASSIC_LAYOUT);
+    EXPECT_EQ(settings.continuousMovement, 0);
+    EXPECT_EQ(settings.pushOthers, 1);
     EXPECT_EQ(Checked(ID_RULE1_NO), 1);
     EXPECT_EQ(Checked(ID_RULE2_YES), 1);
     EXPECT_TRUE(boxes.empty());
@@ -133,8 +133,8 @@ TEST_F(MenuTest, ASaveThatFailsLeavesTheOldFileAndSaysSo) {
         EXPECT_EQ(boxes[0].text,
                   (c.japanese ? chosenFile + "を保存できません: " : "Cannot save " + chosenFile + ": ") + c.reason +
                       (c.japanese ? "。そこにあったファイルはそのままです。" : ". The file there is as it was."));
-        EXPECT_EQ(uiMode, Play);
-        EXPECT_EQ(currentLayout, CLASSIC_LAYOUT);
+        EXPECT_EQ(dialogState.uiMode, Play);
+        EXPECT_EQ(puzzle.currentLayout, CLASSIC_LAYOUT);
     }
 }
 
@@ -143,7 +143,7 @@ TEST_F(MenuTest, OpenNamesAFileThatHoldsNoLayout) {
     ASSERT_TRUE(Choose(ROW_MENU_OPEN));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, chosenFile + ": line 1, column 1: unknown symbol 'H', expected one of\n. * | - @");
-    EXPECT_EQ(startLayout, CLASSIC_LAYOUT);
+    EXPECT_EQ(puzzle.startLayout, CLASSIC_LAYOUT);
     chosenFile.clear();   // a cancelled dialog
     boxes.clear();
     ASSERT_TRUE(Choose(ROW_MENU_OPEN));

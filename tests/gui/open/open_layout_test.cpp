@@ -54,7 +54,7 @@ class OpenLayoutTest : public GuiTest {
         GuiTest::SetUp();
     }
     void TearDown() override {
-        if (uiMode == Solving) {   // a run left by a failed check must not outlive the dialog
+        if (dialogState.uiMode == Solving) {   // a run left by a failed check must not outlive the dialog
             Click(ID_SOLVE);
             WaitWhileSolving();
         }
@@ -73,7 +73,7 @@ class OpenLayoutTest : public GuiTest {
     // file manager does; whether the window accepted it on entering, and as which action.
     Qt::DropAction DropFileOffering(const std::string &path, Qt::DropActions actions, Qt::KeyboardModifiers modifiers,
                                     bool &entered) {
-        QWidget *widget = DialogWidgetForTest(mainDialog);
+        QWidget *widget = DialogWidgetForTest(dialogState.mainDialog);
         QMimeData mime;
         mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
         const QPointF at(setup.viewRect.left + 300, setup.viewRect.top + 200);
@@ -89,8 +89,8 @@ class OpenLayoutTest : public GuiTest {
 
     // The rule switches as the radios and the settings' variables show them.
     void ExpectRules(int continuous, int push) {
-        EXPECT_EQ(continuousMovement, continuous);
-        EXPECT_EQ(pushOthers, push);
+        EXPECT_EQ(settings.continuousMovement, continuous);
+        EXPECT_EQ(settings.pushOthers, push);
         EXPECT_EQ(Checked(continuous ? ID_RULE1_YES : ID_RULE1_NO), 1);
         EXPECT_EQ(Checked(continuous ? ID_RULE1_NO : ID_RULE1_YES), 0);
         EXPECT_EQ(Checked(push ? ID_RULE2_YES : ID_RULE2_NO), 1);
@@ -100,11 +100,11 @@ class OpenLayoutTest : public GuiTest {
     // A new game on `layout`: Play mode with the Play radio checked, both layouts, the record
     // restarted, every piece drawn from the skin where the layout has it.
     void ExpectNewGameOn(const LayoutGrid &layout) {
-        EXPECT_EQ(uiMode, Play);
+        EXPECT_EQ(dialogState.uiMode, Play);
         EXPECT_EQ(Checked(ID_PLAY), 1);
         EXPECT_EQ(Text(ID_PLAY), ShiftJisToUtf8(RowText(ROW_PLAY)));
-        EXPECT_EQ(LayoutText(startLayout), LayoutText(layout));
-        EXPECT_EQ(LayoutText(currentLayout), LayoutText(layout));
+        EXPECT_EQ(LayoutText(puzzle.startLayout), LayoutText(layout));
+        EXPECT_EQ(LayoutText(puzzle.currentLayout), LayoutText(layout));
         EXPECT_EQ(gameRecord.stepCount, 0);
         EXPECT_EQ(gameRecord.nodeCount, 1);
         EXPECT_EQ(Text(ID_PLAY_STEPS), "0");
@@ -145,14 +145,14 @@ TEST_F(StartWithFileTest, ASavedReportIsTheStartLayoutAndTheSolverSolvesIt) {
 
     Click(ID_SOLVE);
     ASSERT_TRUE(WaitWhileSolving());
-    EXPECT_EQ(lastResult, Solved);
+    EXPECT_EQ(puzzle.lastResult, Solved);
     EXPECT_EQ(gameRecord.solutionLength, 14);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Solved. Optimal 14 Steps.");
 
     // The solution on show, one step in: a pasted picture starts a new game there too.
     Click(ID_STEP_FORWARD);
-    ASSERT_EQ(uiMode, Solution);
+    ASSERT_EQ(dialogState.uiMode, Solution);
     boxes.clear();
     PutOnClipboard(".|@@\n.|@@\n**--\n*..*\n*..*\n");
     PressPaste();
@@ -230,7 +230,7 @@ TEST_F(PasteTest, AValidPictureStartsANewGameFromEditOrPlay) {
         SCOPED_TRACE(c.name);
         if (c.fromEdit) {
             Click(ID_EDIT);
-            ASSERT_EQ(uiMode, Edit);
+            ASSERT_EQ(dialogState.uiMode, Edit);
         } else {
             Click(ID_PLAY);
             PressAt(BOARD_LEFT + 3 * CELL_SIZE + 30, BOARD_TOP + 4 * CELL_SIZE + 30);   // D5 one cell left
@@ -240,7 +240,7 @@ TEST_F(PasteTest, AValidPictureStartsANewGameFromEditOrPlay) {
         }
         PutOnClipboard(c.text);
         // The key reaches the window wherever the focus is: here the report box holds it.
-        PressPaste(ControlWidgetForTest(mainDialog, ID_REPORT));
+        PressPaste(ControlWidgetForTest(dialogState.mainDialog, ID_REPORT));
         EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0].text);
         ExpectNewGameOn(LayoutFromPicture(c.picture));
         Click(ID_PLAY);
@@ -285,39 +285,39 @@ TEST_F(PasteTest, AnythingElseIsShownAndChangesNothing) {
         EXPECT_EQ(boxes[0].text, c.message);
         EXPECT_EQ(boxes[0].title, c.japanese ? "Trandelソルバー" : "Trandel Solver");
         EXPECT_EQ(boxes[0].icon, BOX_WARNING);
-        EXPECT_EQ(uiMode, Edit);
-        EXPECT_EQ(LayoutText(startLayout), LayoutText(CLASSIC_LAYOUT));
-        EXPECT_EQ(LayoutText(currentLayout), LayoutText(CLASSIC_LAYOUT));
+        EXPECT_EQ(dialogState.uiMode, Edit);
+        EXPECT_EQ(LayoutText(puzzle.startLayout), LayoutText(CLASSIC_LAYOUT));
+        EXPECT_EQ(LayoutText(puzzle.currentLayout), LayoutText(CLASSIC_LAYOUT));
     }
 }
 
 TEST_F(PasteTest, OtherKeysAndModifiersDoNothing) {
     PutOnClipboard(FOURTEEN_STEPS_REPORT);
-    QWidget *widget = DialogWidgetForTest(mainDialog);
+    QWidget *widget = DialogWidgetForTest(dialogState.mainDialog);
     QTest::keyClick(widget, Qt::Key_V);
     QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClick(widget, Qt::Key_C, Qt::ControlModifier);
     ProcessEvents();
     EXPECT_TRUE(boxes.empty());
-    EXPECT_EQ(LayoutText(startLayout), LayoutText(CLASSIC_LAYOUT));
+    EXPECT_EQ(LayoutText(puzzle.startLayout), LayoutText(CLASSIC_LAYOUT));
 }
 
 // While solving the search reads startLayout: neither a paste nor a drop may reach it.
 TEST_F(PasteTest, IgnoredWhileSolving) {
-    startLayout = LayoutFromPicture({".*@@", ".*@@", "--.*", "*.**", "*.--"});   // searches for seconds
-    const LayoutGrid searched = startLayout;
+    puzzle.startLayout = LayoutFromPicture({".*@@", ".*@@", "--.*", "*.**", "*.--"});   // searches for seconds
+    const LayoutGrid searched = puzzle.startLayout;
     const std::string path = WriteFile("nine.txt", ".|@@\n.|@@\n**--\n*..*\n*..*\n");
     Click(ID_SOLVE);
-    ASSERT_EQ(uiMode, Solving);
+    ASSERT_EQ(dialogState.uiMode, Solving);
     PutOnClipboard(FOURTEEN_STEPS_REPORT);
     PressPaste();
     DropFile(path);
-    EXPECT_EQ(uiMode, Solving);
+    EXPECT_EQ(dialogState.uiMode, Solving);
     EXPECT_TRUE(boxes.empty());
-    EXPECT_EQ(LayoutText(startLayout), LayoutText(searched));
+    EXPECT_EQ(LayoutText(puzzle.startLayout), LayoutText(searched));
     Click(ID_SOLVE);   // Cancel
     ASSERT_TRUE(WaitWhileSolving());
-    EXPECT_EQ(LayoutText(startLayout), LayoutText(searched));
+    EXPECT_EQ(LayoutText(puzzle.startLayout), LayoutText(searched));
 }
 
 // ---- Drop --------------------------------------------------------------------------------------
@@ -334,8 +334,8 @@ TEST_F(DropTest, ADroppedFileStartsANewGameOrIsShown) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, (fileFolder / "sixteen.txt").string() + ": " + SIXTEEN_PIECES_MESSAGE);
     EXPECT_EQ(boxes[0].icon, BOX_WARNING);
-    EXPECT_EQ(uiMode, Edit);
-    EXPECT_EQ(LayoutText(startLayout), LayoutText(LayoutFromPicture(NINE_STEPS)));
+    EXPECT_EQ(dialogState.uiMode, Edit);
+    EXPECT_EQ(LayoutText(puzzle.startLayout), LayoutText(LayoutFromPicture(NINE_STEPS)));
 }
 
 TEST_F(DropTest, SomethingOtherThanAFileIsRefusedAtTheDoor) {
@@ -343,7 +343,7 @@ TEST_F(DropTest, SomethingOtherThanAFileIsRefusedAtTheDoor) {
     mime.setText("|@@|");
     QDragEnterEvent enter(QPoint(setup.viewRect.left + 300, setup.viewRect.top + 200), Qt::CopyAction, &mime,
                           Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(DialogWidgetForTest(mainDialog), &enter);
+    QApplication::sendEvent(DialogWidgetForTest(dialogState.mainDialog), &enter);
     EXPECT_FALSE(enter.isAccepted());
 }
 
@@ -387,7 +387,7 @@ TEST_F(OpenLayoutTest, APastedOrDroppedRuleLineSetsTheRulesAndNoneKeepsThem) {
             PressPaste();
         }
         EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0].text);
-        EXPECT_EQ(uiMode, Play);
+        EXPECT_EQ(dialogState.uiMode, Play);
         ExpectRules(c.continuous, c.push);
     }
 }
@@ -409,7 +409,7 @@ TEST_F(DropTest, ADropIsTakenAsACopyOnly) {
         EXPECT_FALSE(entered);
     }
     EXPECT_TRUE(boxes.empty());
-    EXPECT_EQ(uiMode, Edit);
+    EXPECT_EQ(dialogState.uiMode, Edit);
 }
 
 TEST_F(DropTest, AFileNameIsShownWholeOnOneLine) {
@@ -440,7 +440,7 @@ TEST_F(DropTest, HugeOrEndlessFilesAreRefusedAtOnce) {
         DropFile(c.path);
         ASSERT_EQ(boxes.size(), 1u) << c.path;
         EXPECT_EQ(boxes[0].text, c.message);
-        EXPECT_EQ(LayoutText(startLayout), LayoutText(CLASSIC_LAYOUT));
+        EXPECT_EQ(LayoutText(puzzle.startLayout), LayoutText(CLASSIC_LAYOUT));
     }
 }
 

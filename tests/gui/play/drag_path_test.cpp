@@ -135,16 +135,16 @@ TEST_F(DragPathTest, ThePieceEndsWhereTheHandTookItAtEverySpeed) {
                     if (cutCorners && TurnsBack(path.legs)) continue;
                     SCOPED_TRACE(std::string(path.name) + ", " + std::to_string(speed) + " px per event" +
                                  (cutCorners ? ", corners cut" : "") + ", continuous " + std::to_string(continuous));
-                    continuousMovement = continuous;
+                    settings.continuousMovement = continuous;
                     StartGame(*path.layout);
-                    const int code = startLayout[path.start];
+                    const int code = puzzle.startLayout[path.start];
                     PressCell(path.start);
                     ASSERT_EQ(drag.pickedCell, path.start);
                     Walk(path.legs, speed, cutCorners);
                     ReleaseHere();
 
-                    EXPECT_EQ(currentLayout[end], code);
-                    if (end != path.start) { EXPECT_NE(currentLayout[path.start], code); }
+                    EXPECT_EQ(puzzle.currentLayout[end], code);
+                    if (end != path.start) { EXPECT_NE(puzzle.currentLayout[path.start], code); }
                     EXPECT_TRUE(BoardsAgree());
                     EXPECT_EQ(gameRecord.stepCount, StepsOf(path, continuous));
                     EXPECT_EQ(Text(ID_PLAY_STEPS), std::to_string(gameRecord.stepCount));
@@ -173,8 +173,8 @@ TEST_F(DragPathTest, TheOptimalSolutionDraggedStepByStepReachesTheGoal) {
         ASSERT_EQ(static_cast<int>(steps.size()), optimum);
         for (int speed : {5, 30, 75, 150}) {
             SCOPED_TRACE("push " + std::to_string(push) + ", " + std::to_string(speed) + " px per event");
-            continuousMovement = 1;
-            pushOthers = push;
+            settings.continuousMovement = 1;
+            settings.pushOthers = push;
             boxes.clear();
             StartGame({"|@@|", "|@@|", "|--|", "|**|", "*..*"});
             int moves = 0;
@@ -189,7 +189,7 @@ TEST_F(DragPathTest, TheOptimalSolutionDraggedStepByStepReachesTheGoal) {
                 ASSERT_EQ(gameRecord.nodeCount, moves + 1) << "step " << k + 1;
                 ASSERT_EQ(gameRecord.stepCount, static_cast<int>(k) + 1);
             }
-            EXPECT_EQ(uiMode, Solution);
+            EXPECT_EQ(dialogState.uiMode, Solution);
             EXPECT_EQ(gameRecord.solutionLength, optimum);
             ASSERT_EQ(boxes.size(), 1u);
             EXPECT_EQ(boxes[0].text, "Congratulations.");

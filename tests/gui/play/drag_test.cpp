@@ -54,7 +54,7 @@ TEST_F(PlayDragTest, PressOnAnyCellOfAPieceHoldsIt) {
         ReleaseFromCentre(0, 0);
         EXPECT_EQ(drag.pickedCode, 0);
     }
-    EXPECT_EQ(currentLayout, CLASSIC_LAYOUT);
+    EXPECT_EQ(puzzle.currentLayout, CLASSIC_LAYOUT);
     EXPECT_EQ(gameRecord.nodeCount, 1);
 }
 
@@ -74,7 +74,7 @@ TEST_F(PlayDragTest, APressOffTheCentreMovesThePieceOnlyByThePointersMotion) {
         ASSERT_EQ(drag.pickedCode, BigTopLeft);
         if (c.motionY != 0) MoveBy(0, c.motionY);
         ReleaseHere();
-        EXPECT_EQ(currentLayout[5], c.moved ? BigTopLeft : BigBottomLeft);
+        EXPECT_EQ(puzzle.currentLayout[5], c.moved ? BigTopLeft : BigBottomLeft);
         EXPECT_EQ(gameRecord.nodeCount, 1 + c.moved);
         EXPECT_TRUE(BoardsAgree());
     }
@@ -100,7 +100,7 @@ TEST_F(PlayDragTest, OnlyTheBoardsPixelsAcceptAPress) {
         ReleaseAt(c.x, c.y);
         ProcessEvents();
     }
-    EXPECT_EQ(currentLayout, CLASSIC_LAYOUT);
+    EXPECT_EQ(puzzle.currentLayout, CLASSIC_LAYOUT);
     EXPECT_TRUE(BoardsAgree());
 }
 
@@ -127,10 +127,10 @@ TEST_F(PlayDragTest, TheLargerAllowedDisplacementChoosesTheDirection) {
             EXPECT_EQ(drag.markerX, drag.pickCentreX + c.offsetX);
             EXPECT_EQ(drag.markerY, drag.pickCentreY + c.offsetY);
             ExpectPieceFollowsPointer();
-            EXPECT_EQ(currentLayout[0], Empty);   // the piece is drawn from the moving list
+            EXPECT_EQ(puzzle.currentLayout[0], Empty);   // the piece is drawn from the moving list
         }
         ReleaseFromCentre(c.dx, c.dy);
-        EXPECT_EQ(currentLayout, startLayout);
+        EXPECT_EQ(puzzle.currentLayout, puzzle.startLayout);
         EXPECT_TRUE(BoardsAgree());
     }
     EXPECT_EQ(gameRecord.nodeCount, 1);
@@ -142,23 +142,23 @@ TEST_F(PlayDragTest, AJumpCrossesEveryCellItReachesAndTheNextCentreCommits) {
     // 200 px down: past the centres of A2 and A3, and 50 px on towards A4.
     MoveFromCentre(0, 200);
     EXPECT_EQ(gameRecord.nodeCount, 3);
-    EXPECT_EQ(gameRecord.stepCount, continuousMovement ? 1 : 2);
+    EXPECT_EQ(gameRecord.stepCount, settings.continuousMovement ? 1 : 2);
     EXPECT_EQ(drag.pickedCell, 8);
     EXPECT_EQ(drag.pickCentreY, 2 * CELL_SIZE + 37);
     EXPECT_EQ(drag.dragDirection, StepDown);
     EXPECT_EQ(anim.slideOffsetY, 50);
     EXPECT_EQ(drag.markerY, drag.pickCentreY + 50);
     ExpectPieceFollowsPointer();
-    EXPECT_EQ(currentLayout[8], Empty);
-    EXPECT_EQ(currentLayout[12], Empty);
+    EXPECT_EQ(puzzle.currentLayout[8], Empty);
+    EXPECT_EQ(puzzle.currentLayout[12], Empty);
 
     MoveFromCentre(0, 74);   // one pixel short of A4's centre: still sliding
     EXPECT_EQ(gameRecord.nodeCount, 3);
     EXPECT_EQ(anim.slideOffsetY, 74);
     MoveFromCentre(0, 75);   // on A4's centre: crossed
     EXPECT_EQ(gameRecord.nodeCount, 4);
-    EXPECT_EQ(currentLayout[12], Small);
-    EXPECT_EQ(currentLayout[0], Empty);
+    EXPECT_EQ(puzzle.currentLayout[12], Small);
+    EXPECT_EQ(puzzle.currentLayout[0], Empty);
     EXPECT_TRUE(BoardsAgree());
     // Held again at its new cell, with fresh directions (up is now free), the pointer on its centre.
     EXPECT_EQ(drag.pickedCode, Small);
@@ -170,7 +170,7 @@ TEST_F(PlayDragTest, AJumpCrossesEveryCellItReachesAndTheNextCentreCommits) {
     EXPECT_EQ(anim.slideOffsetY, 0);
     EXPECT_EQ(drag.allowedMoves[0], 1);
     ReleaseFromCentre(0, 0);
-    EXPECT_EQ(currentLayout[12], Small);
+    EXPECT_EQ(puzzle.currentLayout[12], Small);
     EXPECT_EQ(gameRecord.nodeCount, 4);
 }
 
@@ -187,24 +187,24 @@ TEST_F(PlayDragTest, AReleasePastTheThresholdCommitsAndShortOfItPutsBack) {
         SCOPED_TRACE(std::to_string(c.cell) + " dir " + std::to_string(c.direction) + " by " +
                      std::to_string(c.distance));
         StartGame(FREE_PIECES);
-        int code = startLayout[c.cell];
+        int code = puzzle.startLayout[c.cell];
         DragCell(c.cell, c.direction, c.distance);
         EXPECT_EQ(drag.pickedCode, 0);
         EXPECT_TRUE(BoardsAgree());
         if (c.moved) {
             EXPECT_EQ(gameRecord.nodeCount, 2);
-            EXPECT_EQ(currentLayout[c.target], code);
+            EXPECT_EQ(puzzle.currentLayout[c.target], code);
             EXPECT_EQ(gameRecord.nodes[0].moveFrom, cellToMailbox[c.cell]);
             EXPECT_EQ(gameRecord.nodes[0].moveTo, cellToMailbox[c.target]);
         } else {
             EXPECT_EQ(gameRecord.nodeCount, 1);
-            EXPECT_EQ(currentLayout, startLayout);
+            EXPECT_EQ(puzzle.currentLayout, puzzle.startLayout);
         }
     }
 }
 
 TEST_F(PlayDragTest, WithPushingOnASmallPieceShovesTheVerticalPiece) {
-    pushOthers = 1;
+    settings.pushOthers = 1;
     StartGame(SMALL_ON_VERTICAL);
     PressCell(0);
     EXPECT_EQ(drag.allowedMoves[1], 1);
@@ -217,13 +217,13 @@ TEST_F(PlayDragTest, WithPushingOnASmallPieceShovesTheVerticalPiece) {
     EXPECT_EQ(anim.movingPieces[1].fromCell, 0);
     EXPECT_EQ(anim.movingPieces[1].toCell, 4);
     EXPECT_EQ(anim.movingPieces[1].code, Small);
-    for (int cell : {0, 4, 8}) EXPECT_EQ(currentLayout[cell], Empty) << cell;
+    for (int cell : {0, 4, 8}) EXPECT_EQ(puzzle.currentLayout[cell], Empty) << cell;
     ReleaseFromCentre(0, 40);
 
-    EXPECT_EQ(currentLayout[4], Small);
-    EXPECT_EQ(currentLayout[8], VerticalTop);
-    EXPECT_EQ(currentLayout[12], VerticalBottom);
-    EXPECT_EQ(currentLayout[0], Empty);
+    EXPECT_EQ(puzzle.currentLayout[4], Small);
+    EXPECT_EQ(puzzle.currentLayout[8], VerticalTop);
+    EXPECT_EQ(puzzle.currentLayout[12], VerticalBottom);
+    EXPECT_EQ(puzzle.currentLayout[0], Empty);
     EXPECT_TRUE(BoardsAgree());
     // Recorded as the small piece's move.
     EXPECT_EQ(gameRecord.nodeCount, 2);
@@ -233,14 +233,14 @@ TEST_F(PlayDragTest, WithPushingOnASmallPieceShovesTheVerticalPiece) {
 }
 
 TEST_F(PlayDragTest, WithPushingOffThePieceInTheWayBlocks) {
-    pushOthers = 0;
+    settings.pushOthers = 0;
     StartGame(SMALL_ON_VERTICAL);
     PressCell(0);
     EXPECT_EQ(drag.allowedMoves[1], 0);
     MoveFromCentre(0, 40);
     EXPECT_EQ(drag.dragDirection, STEP_NONE);
     ReleaseFromCentre(0, 40);
-    EXPECT_EQ(currentLayout, startLayout);
+    EXPECT_EQ(puzzle.currentLayout, puzzle.startLayout);
     EXPECT_TRUE(BoardsAgree());
     EXPECT_EQ(gameRecord.nodeCount, 1);
 }
@@ -261,16 +261,16 @@ TEST_F(PlayDragTest, AChangeOfDirectionPutsTheFirstMoveBack) {
     EXPECT_EQ(anim.slideOffsetX, 0);
     EXPECT_EQ(anim.slideOffsetY, 30);
     for (int cell : {0, 1, 4}) {
-        EXPECT_EQ(currentLayout[cell], Empty) << cell;
+        EXPECT_EQ(puzzle.currentLayout[cell], Empty) << cell;
         EXPECT_EQ(gameRecord.board.workBoard[cellToMailbox[cell]], Empty) << cell;
     }
 
     MoveFromCentre(0, 0);   // back on the centre: the piece is put back
     EXPECT_EQ(drag.dragDirection, STEP_NONE);
-    EXPECT_EQ(currentLayout, startLayout);
+    EXPECT_EQ(puzzle.currentLayout, puzzle.startLayout);
     EXPECT_TRUE(BoardsAgree());
     ReleaseFromCentre(0, 0);
-    EXPECT_EQ(currentLayout, startLayout);
+    EXPECT_EQ(puzzle.currentLayout, puzzle.startLayout);
     EXPECT_EQ(gameRecord.nodeCount, 1);
 }
 
@@ -279,16 +279,16 @@ TEST_F(PlayDragTest, ACrossingOntoTheGoalHoldsThePieceUntilTheRelease) {
     PressCell(9);
     MoveFromCentre(0, 40);
     MoveFromCentre(0, 76);
-    EXPECT_EQ(lastResult, Solved);
-    EXPECT_EQ(currentLayout[GOAL_CELL], BigTopLeft);
+    EXPECT_EQ(puzzle.lastResult, Solved);
+    EXPECT_EQ(puzzle.currentLayout[GOAL_CELL], BigTopLeft);
     EXPECT_EQ(gameRecord.nodeCount, 2);
     EXPECT_TRUE(boxes.empty());
     MoveFromCentre(0, 20);   // ignored
     EXPECT_EQ(drag.dragDirection, STEP_NONE);
-    EXPECT_EQ(currentLayout[GOAL_CELL], BigTopLeft);
+    EXPECT_EQ(puzzle.currentLayout[GOAL_CELL], BigTopLeft);
     ReleaseFromCentre(0, 20);
     EXPECT_EQ(gameRecord.nodeCount, 2);
-    EXPECT_EQ(uiMode, Solution);
+    EXPECT_EQ(dialogState.uiMode, Solution);
     EXPECT_EQ(Text(ID_STEP_OF), "1 / 1");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Congratulations.");
@@ -306,16 +306,16 @@ TEST_F(PlayDragTest, ALayoutOnTheGoalCannotBePlayedAndTheFirstReleaseAnnouncesIt
         boxes.clear();
         if (c.japanese != Checked(ID_JAPANESE)) Click(ID_JAPANESE);
         StartGame(ON_GOAL);
-        EXPECT_EQ(lastResult, Solved);
+        EXPECT_EQ(puzzle.lastResult, Solved);
         PressCell(0);
         EXPECT_EQ(drag.pickedCode, 0);
         ReleaseFromCentre(0, 0);
-        EXPECT_EQ(uiMode, Solution);
+        EXPECT_EQ(dialogState.uiMode, Solution);
         EXPECT_EQ(Text(ID_STEP_OF), "0 / 0");
         EXPECT_EQ(gameRecord.solutionLength, 0);
         EXPECT_EQ(gameRecord.goalNode, gameRecord.firstNode);
         const std::string reportEnd = "Yourself: 0 Steps.\r\nSolution:\r\n";
-        EXPECT_EQ(reportText.substr(reportText.size() - reportEnd.size()), reportEnd);
+        EXPECT_EQ(reportState.reportText.substr(reportState.reportText.size() - reportEnd.size()), reportEnd);
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, c.message);
         EXPECT_EQ(boxes[0].title, c.title ? std::string(c.title) : ShiftJisToUtf8(TextTable[ROW_TITLE][1]));
@@ -323,11 +323,11 @@ TEST_F(PlayDragTest, ALayoutOnTheGoalCannotBePlayedAndTheFirstReleaseAnnouncesIt
         // A path of no steps: Undo, Redo and Auto do nothing.
         for (int id : {ID_STEP_BACK, ID_STEP_FORWARD, ID_AUTO}) {
             Click(id);
-            EXPECT_EQ(uiMode, Solution) << id;
+            EXPECT_EQ(dialogState.uiMode, Solution) << id;
             EXPECT_EQ(anim.stepAnimating, 0) << id;
             EXPECT_EQ(Text(ID_STEP_OF), "0 / 0") << id;
         }
-        EXPECT_EQ(currentLayout, startLayout);
+        EXPECT_EQ(puzzle.currentLayout, puzzle.startLayout);
     }
 }
 

@@ -18,10 +18,10 @@ constexpr int MAX_TICKS = 1000;   // far more than any step of the tests needs
 }   // namespace
 
 void PlayTest::StartGame(const std::vector<std::string> &rows) {
-    startLayout = LayoutFromPicture(rows);
+    puzzle.startLayout = LayoutFromPicture(rows);
     Click(ID_PLAY);
-    ASSERT_EQ(uiMode, Play);
-    ASSERT_EQ(currentLayout, startLayout);
+    ASSERT_EQ(dialogState.uiMode, Play);
+    ASSERT_EQ(puzzle.currentLayout, puzzle.startLayout);
 }
 
 void PlayTest::PressCell(int cell) {
@@ -43,7 +43,7 @@ void PlayTest::ReleaseFromCentre(int dx, int dy) {
 }
 
 void PlayTest::MoveBy(int dx, int dy) {
-    QWidget *widget = DialogWidgetForTest(mainDialog);
+    QWidget *widget = DialogWidgetForTest(dialogState.mainDialog);
     const Point now = PointerPositionForTest();
     const QPoint global(now.x + dx, now.y + dy);
     const QPoint local = widget->mapFromGlobal(global);
@@ -54,7 +54,7 @@ void PlayTest::MoveBy(int dx, int dy) {
 
 void PlayTest::ReleaseHere() {
     const Point now = PointerPositionForTest();
-    const QPoint local = DialogWidgetForTest(mainDialog)->mapFromGlobal(QPoint(now.x, now.y));
+    const QPoint local = DialogWidgetForTest(dialogState.mainDialog)->mapFromGlobal(QPoint(now.x, now.y));
     ReleaseAt(local.x() - setup.viewRect.left, local.y() - setup.viewRect.top);
     ProcessEvents();
 }
@@ -89,6 +89,6 @@ void PlayTest::ExpectPieceFollowsPointer() {
 
 int PlayTest::BoardsAgree() {
     for (int cell = 0; cell < LAYOUT_CELLS; ++cell)
-        if (gameRecord.board.workBoard[cellToMailbox[cell]] != currentLayout[cell]) return 0;
+        if (gameRecord.board.workBoard[cellToMailbox[cell]] != puzzle.currentLayout[cell]) return 0;
     return 1;
 }

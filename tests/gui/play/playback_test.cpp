@@ -30,14 +30,14 @@ class PlaybackTest : public PlayTest {
   protected:
     // Solves the layout on this thread and puts the solution on show.
     void ShowSolverSolution(const LayoutGrid &layout, RuleFlags rules) {
-        startLayout = layout;
+        puzzle.startLayout = layout;
         Click(ID_PLAY);
-        ASSERT_EQ(SolveIntoRecord(startLayout, rules), Solved);
-        lastResult = Solved;
+        ASSERT_EQ(SolveIntoRecord(puzzle.startLayout, rules), Solved);
+        puzzle.lastResult = Solved;
         gameRecord.stepCount = 0;
         gameRecord.currentNode = gameRecord.firstNode;
-        SetUiMode(mainDialog, Solution);
-        SetControlText(mainDialog, ID_STEP_OF, StepOf(0, gameRecord.solutionLength).c_str());
+        SetUiMode(dialogState.mainDialog, Solution);
+        SetControlText(dialogState.mainDialog, ID_STEP_OF, StepOf(0, gameRecord.solutionLength).c_str());
     }
 
     // Top and Undo can act while the path is past its start, Redo and Auto while it is short of its
@@ -58,23 +58,24 @@ class PlaybackTest : public PlayTest {
 
     // Lets automatic playback run on the real timers until it is back in Solution.
     void WaitForAutoPlayToEnd() {
-        for (int waited = 0; uiMode == AutoPlay && waited < AUTO_WAIT_LIMIT_MS; waited += 20) ProcessEvents(20);
-        ASSERT_EQ(uiMode, Solution);
+        for (int waited = 0; dialogState.uiMode == AutoPlay && waited < AUTO_WAIT_LIMIT_MS; waited += 20)
+            ProcessEvents(20);
+        ASSERT_EQ(dialogState.uiMode, Solution);
     }
 
     // Plays THREE_STEPS to the goal by drags; returns the layouts after each step.
     std::vector<LayoutGrid> PlayThreeStepsByHand() {
-        continuousMovement = 1;
-        pushOthers = 0;
-        startLayout = LayoutFromPicture(THREE_STEPS);
+        settings.continuousMovement = 1;
+        settings.pushOthers = 0;
+        puzzle.startLayout = LayoutFromPicture(THREE_STEPS);
         Click(ID_PLAY);
-        std::vector<LayoutGrid> shown = {currentLayout};
+        std::vector<LayoutGrid> shown = {puzzle.currentLayout};
         DragCell(17, StepLeft, 40);
-        shown.push_back(currentLayout);
+        shown.push_back(puzzle.currentLayout);
         DragCell(18, StepRight, 40);
-        shown.push_back(currentLayout);
+        shown.push_back(puzzle.currentLayout);
         DragCell(9, StepDown, 40);
-        shown.push_back(currentLayout);
+        shown.push_back(puzzle.currentLayout);
         return shown;
     }
 };
@@ -115,19 +116,19 @@ TEST_F(PlaybackTest, RedoPlaysEachStepToTheGoalAndThenDoesNothing) {
     EXPECT_GT(multiMoveSteps, 0);
     EXPECT_GT(pushingSteps, 0);
     EXPECT_EQ(gameRecord.currentNode, gameRecord.goalNode);
-    EXPECT_EQ(currentLayout[GOAL_CELL], BigTopLeft);
-    const LayoutGrid atGoal = currentLayout;
+    EXPECT_EQ(puzzle.currentLayout[GOAL_CELL], BigTopLeft);
+    const LayoutGrid atGoal = puzzle.currentLayout;
 
     Click(ID_STEP_FORWARD);
     EXPECT_EQ(anim.stepAnimating, 0);
     EXPECT_EQ(Text(ID_STEP_OF), StepOf(length, length));
-    EXPECT_EQ(currentLayout, atGoal);
+    EXPECT_EQ(puzzle.currentLayout, atGoal);
 }
 
 TEST_F(PlaybackTest, OnlyTheStepTimerMovesASlide) {
     ShowSolverSolution(LayoutFromPicture(THREE_STEPS), RuleFlags{1, 0});
     // The command itself, so that no real timer tick can come in between.
-    SendToDialog(mainDialog, MSG_COMMAND, ID_STEP_FORWARD, 0);
+    SendToDialog(dialogState.mainDialog, MSG_COMMAND, ID_STEP_FORWARD, 0);
     ASSERT_EQ(anim.stepAnimating, 1);
     const int x = anim.slideOffsetX, y = anim.slideOffsetY;
     ASSERT_EQ(std::abs(x) + std::abs(y), 50);   // the first frame drawn at 25, then advanced
@@ -147,11 +148,11 @@ TEST_F(PlaybackTest, TopAndUndoMoveBackThroughThePath) {
     EXPECT_EQ(anim.stepAnimating, 0);
     EXPECT_EQ(Text(ID_STEP_OF), "0 / 3");
 
-    std::vector<LayoutGrid> shown = {currentLayout};
+    std::vector<LayoutGrid> shown = {puzzle.currentLayout};
     for (int step = 0; step < 2; ++step) {
         Click(ID_STEP_FORWARD);
         ASSERT_GT(FinishStep(), 0);
-        shown.push_back(currentLayout);
+        shown.push_back(puzzle.currentLayout);
     }
     EXPECT_EQ(Text(ID_STEP_OF), "2 / 3");
     NodeRef atTwo = gameRecord.currentNode;
@@ -159,7 +160,7 @@ TEST_F(PlaybackTest, TopAndUndoMoveBackThroughThePath) {
     EXPECT_EQ(Text(ID_STEP_OF), "1 / 3");
     EXPECT_EQ(anim.slideForward, 0);
     EXPECT_EQ(FinishStep(), 3 * MovesBetween(gameRecord.stepTarget, atTwo));
-    EXPECT_EQ(currentLayout, shown[1]);
+    EXPECT_EQ(puzzle.currentLayout, shown[1]);
     EXPECT_TRUE(BoardsAgree());
 
     Click(ID_STEP_FORWARD);
@@ -168,7 +169,7 @@ TEST_F(PlaybackTest, TopAndUndoMoveBackThroughThePath) {
     EXPECT_EQ(anim.stepAnimating, 0);
     EXPECT_EQ(Text(ID_STEP_OF), "0 / 3");
     EXPECT_EQ(gameRecord.currentNode, gameRecord.firstNode);
-    EXPECT_EQ(currentLayout, shown[0]);
+    EXPECT_EQ(puzzle.currentLayout, shown[0]);
     EXPECT_TRUE(BoardsAgree());
     ExpectStepControls(0, 1);
 }
@@ -176,7 +177,7 @@ TEST_F(PlaybackTest, TopAndUndoMoveBackThroughThePath) {
 TEST_F(PlaybackTest, AutoPlaysToTheGoalAndHandsTheControlsBack) {
     ShowSolverSolution(LayoutFromPicture(THREE_STEPS), RuleFlags{1, 0});
     Click(ID_AUTO);
-    EXPECT_EQ(uiMode, AutoPlay);
+    EXPECT_EQ(dialogState.uiMode, AutoPlay);
     EXPECT_EQ(Text(ID_AUTO), RowText(ROW_PAUSE));
     EXPECT_EQ(Enabled(ID_AUTO), 1);
     for (int id : {ID_TOP, ID_STEP_BACK, ID_STEP_FORWARD, ID_EDIT, ID_PLAY, ID_SOLVE}) EXPECT_EQ(Enabled(id), 0) << id;
@@ -185,22 +186,22 @@ TEST_F(PlaybackTest, AutoPlaysToTheGoalAndHandsTheControlsBack) {
     EXPECT_EQ(Text(ID_AUTO), RowText(ROW_AUTO));
     ExpectStepControls(1, 0);   // at the goal only the way back is left
     EXPECT_EQ(gameRecord.currentNode, gameRecord.goalNode);
-    EXPECT_EQ(currentLayout[GOAL_CELL], BigTopLeft);
+    EXPECT_EQ(puzzle.currentLayout[GOAL_CELL], BigTopLeft);
     EXPECT_EQ(anim.stepAnimating, 0);
 }
 
 TEST_F(PlaybackTest, PauseDuringAStepLeavesTheStepControlsOnAndIdleUntilItEnds) {
     ShowSolverSolution(LayoutFromPicture(THREE_STEPS), RuleFlags{1, 0});
     // The commands themselves, so that no real timer tick can end the step in between.
-    SendToDialog(mainDialog, MSG_COMMAND, ID_AUTO, 0);
-    SendToDialog(mainDialog, MSG_COMMAND, ID_AUTO, 0);   // Pause
+    SendToDialog(dialogState.mainDialog, MSG_COMMAND, ID_AUTO, 0);
+    SendToDialog(dialogState.mainDialog, MSG_COMMAND, ID_AUTO, 0);   // Pause
     ASSERT_EQ(anim.stepAnimating, 1);
-    EXPECT_EQ(uiMode, Solution);
+    EXPECT_EQ(dialogState.uiMode, Solution);
     ExpectStepControls(1, 1);
     // A press while the step slides does nothing.
-    for (int id : STEP_CONTROLS) SendToDialog(mainDialog, MSG_COMMAND, static_cast<std::uintptr_t>(id), 0);
+    for (int id : STEP_CONTROLS) SendToDialog(dialogState.mainDialog, MSG_COMMAND, static_cast<std::uintptr_t>(id), 0);
     EXPECT_EQ(gameRecord.stepCount, 1);
-    EXPECT_EQ(uiMode, Solution);
+    EXPECT_EQ(dialogState.uiMode, Solution);
     FinishStep();
     ExpectStepControls(1, 1);
     EXPECT_EQ(gameRecord.stepCount, 1);
@@ -211,7 +212,7 @@ TEST_F(PlaybackTest, PauseLetsTheRunningStepFinishAndStopsThere) {
     Click(ID_AUTO);
     ASSERT_EQ(anim.stepAnimating, 1);
     Click(ID_AUTO);   // Pause
-    EXPECT_EQ(uiMode, Solution);
+    EXPECT_EQ(dialogState.uiMode, Solution);
     EXPECT_EQ(Text(ID_AUTO), RowText(ROW_AUTO));
     const int pausedAt = gameRecord.stepCount;
     FinishStep();
@@ -220,13 +221,13 @@ TEST_F(PlaybackTest, PauseLetsTheRunningStepFinishAndStopsThere) {
     ProcessEvents(300);   // longer than the wait between automatic steps
     EXPECT_EQ(gameRecord.stepCount, pausedAt);
     EXPECT_LT(gameRecord.stepCount, 3);
-    EXPECT_EQ(uiMode, Solution);
+    EXPECT_EQ(dialogState.uiMode, Solution);
     EXPECT_TRUE(BoardsAgree());
 }
 
 TEST_F(PlaybackTest, ThePlayersFinishedGameIsReplayedStepByStep) {
     std::vector<LayoutGrid> shown = PlayThreeStepsByHand();
-    ASSERT_EQ(uiMode, Solution);
+    ASSERT_EQ(dialogState.uiMode, Solution);
     EXPECT_EQ(Text(ID_STEP_OF), "3 / 3");
     ExpectStepControls(1, 0);
     for (int step = 2; step >= 0; --step) {
@@ -234,21 +235,21 @@ TEST_F(PlaybackTest, ThePlayersFinishedGameIsReplayedStepByStep) {
         Click(ID_STEP_BACK);
         EXPECT_EQ(Text(ID_STEP_OF), StepOf(step, 3));
         ASSERT_GT(FinishStep(), 0);
-        EXPECT_EQ(currentLayout, shown[step]);
+        EXPECT_EQ(puzzle.currentLayout, shown[step]);
         EXPECT_TRUE(BoardsAgree());
     }
     Click(ID_STEP_BACK);
     EXPECT_EQ(anim.stepAnimating, 0);
     Click(ID_AUTO);
     WaitForAutoPlayToEnd();
-    EXPECT_EQ(currentLayout, shown[3]);
+    EXPECT_EQ(puzzle.currentLayout, shown[3]);
     EXPECT_EQ(Text(ID_STEP_OF), "3 / 3");
 
     // A new game: a release that moved nothing ignores what the replay left in the moving list.
     Click(ID_PLAY);
     PressCell(0);
     ReleaseFromCentre(0, 0);
-    EXPECT_EQ(currentLayout, startLayout);
+    EXPECT_EQ(puzzle.currentLayout, puzzle.startLayout);
     EXPECT_TRUE(BoardsAgree());
 }
 
@@ -263,9 +264,9 @@ TEST_F(PlaybackTest, EditOrPlayDuringAStepStopsItAtOnce) {
         EXPECT_EQ(anim.movingPieceCount, 0);
         EXPECT_EQ(anim.slideOffsetX, 0);
         EXPECT_EQ(anim.slideOffsetY, 0);
-        EXPECT_EQ(currentLayout, startLayout);
+        EXPECT_EQ(puzzle.currentLayout, puzzle.startLayout);
         Tick(TIMER_STEP);   // a late tick writes nothing
-        EXPECT_EQ(currentLayout, startLayout);
+        EXPECT_EQ(puzzle.currentLayout, puzzle.startLayout);
     }
 }
 

@@ -28,7 +28,7 @@ class RecordUndoTest : public PlayTest {
             MoveFromCentre(0, 76);   // ... and the crossing committed
         }
         ReleaseFromCentre(0, 0);
-        ASSERT_EQ(currentLayout[12], Small);
+        ASSERT_EQ(puzzle.currentLayout[12], Small);
     }
 
     void ExpectRulesEnabled(int enabled) {
@@ -42,7 +42,7 @@ TEST_F(RecordUndoTest, ContinuousMovementGroupsARunOfOnePiecesMoves) {
     };
     for (const Case &c : {Case{1, 2}, Case{0, 4}}) {
         SCOPED_TRACE(c.continuous);
-        continuousMovement = c.continuous;
+        settings.continuousMovement = c.continuous;
         StartGame(TWO_SMALLS);
         DragADownThreeCells();
         DragCell(B_CELL, StepRight, 40);
@@ -53,7 +53,7 @@ TEST_F(RecordUndoTest, ContinuousMovementGroupsARunOfOnePiecesMoves) {
 }
 
 TEST_F(RecordUndoTest, APieceMovingAgainAfterAnotherStartsANewStep) {
-    continuousMovement = 1;
+    settings.continuousMovement = 1;
     StartGame(TWO_SMALLS);
     DragCell(A_CELL, StepDown, 40);
     DragCell(B_CELL, StepRight, 40);
@@ -63,13 +63,13 @@ TEST_F(RecordUndoTest, APieceMovingAgainAfterAnotherStartsANewStep) {
 }
 
 TEST_F(RecordUndoTest, UndoTakesBackAWholeStepMoveByMove) {
-    continuousMovement = 1;
+    settings.continuousMovement = 1;
     StartGame(TWO_SMALLS);
     ExpectRulesEnabled(1);
     DragCell(B_CELL, StepRight, 40);
     EXPECT_EQ(Text(ID_PLAY), RowText(ROW_RESTART));
     ExpectRulesEnabled(0);
-    const LayoutGrid afterFirstStep = currentLayout;
+    const LayoutGrid afterFirstStep = puzzle.currentLayout;
     DragADownThreeCells();
     ASSERT_EQ(gameRecord.nodeCount, 5);
     ASSERT_EQ(gameRecord.stepCount, 2);
@@ -85,7 +85,7 @@ TEST_F(RecordUndoTest, UndoTakesBackAWholeStepMoveByMove) {
     EXPECT_EQ(anim.movingPieces[0].toCell, 12);   // the last move goes back first
     // Three backward moves of three frames each.
     EXPECT_EQ(FinishUndo(), 9);
-    EXPECT_EQ(currentLayout, afterFirstStep);
+    EXPECT_EQ(puzzle.currentLayout, afterFirstStep);
     EXPECT_TRUE(BoardsAgree());
     EXPECT_EQ(gameRecord.currentNode, NodeRef{1});
     EXPECT_EQ(Enabled(ID_CLEAR_UNDO), 1);
@@ -98,18 +98,18 @@ TEST_F(RecordUndoTest, UndoTakesBackAWholeStepMoveByMove) {
     ExpectRulesEnabled(1);
     EXPECT_EQ(Enabled(ID_CLEAR_UNDO), 0);   // no step left to take back
     EXPECT_EQ(FinishUndo(), 3);
-    EXPECT_EQ(currentLayout, startLayout);
+    EXPECT_EQ(puzzle.currentLayout, puzzle.startLayout);
     EXPECT_EQ(gameRecord.nodeCount, 1);
 
     Click(ID_CLEAR_UNDO);   // at the start: nothing
     EXPECT_EQ(anim.undoAnimating, 0);
     EXPECT_EQ(gameRecord.nodeCount, 1);
     EXPECT_EQ(gameRecord.stepCount, 0);
-    EXPECT_EQ(currentLayout, startLayout);
+    EXPECT_EQ(puzzle.currentLayout, puzzle.startLayout);
 }
 
 TEST_F(RecordUndoTest, AMoveAfterAnUndoContinuesTheStepOfTheSamePiece) {
-    continuousMovement = 1;
+    settings.continuousMovement = 1;
     StartGame(TWO_SMALLS);
     DragCell(A_CELL, StepDown, 40);
     DragCell(B_CELL, StepRight, 40);
@@ -126,20 +126,20 @@ TEST_F(RecordUndoTest, AMoveAfterAnUndoContinuesTheStepOfTheSamePiece) {
 }
 
 TEST_F(RecordUndoTest, PushedPiecesSlideBackWithThePusher) {
-    pushOthers = 1;
+    settings.pushOthers = 1;
     StartGame(SMALL_ON_VERTICAL);
     DragCell(0, StepDown, 40);
-    ASSERT_EQ(currentLayout[8], VerticalTop);
+    ASSERT_EQ(puzzle.currentLayout[8], VerticalTop);
     Click(ID_CLEAR_UNDO);
     ASSERT_EQ(anim.movingPieceCount, 2);
     EXPECT_EQ(anim.movingPieces[0].code, VerticalTop);
     EXPECT_EQ(anim.movingPieces[1].code, Small);
     EXPECT_EQ(anim.markedCell, 4);   // the marker sits on the pusher
-    for (int cell : {4, 8, 12}) EXPECT_EQ(currentLayout[cell], Empty) << cell;
+    for (int cell : {4, 8, 12}) EXPECT_EQ(puzzle.currentLayout[cell], Empty) << cell;
     Tick(TIMER_UNDO);
     EXPECT_EQ(anim.slideOffsetY, -50);   // both drawn 25 px back, then advanced
     EXPECT_EQ(FinishUndo(), 2);
-    EXPECT_EQ(currentLayout, startLayout);
+    EXPECT_EQ(puzzle.currentLayout, puzzle.startLayout);
     EXPECT_TRUE(BoardsAgree());
 }
 
@@ -155,7 +155,7 @@ TEST_F(RecordUndoTest, APressDuringTheUndoIsIgnored) {
     EXPECT_EQ(anim.undoAnimating, 1);
     // The real timer may have ticked meanwhile too; the undo still ends as it would have.
     EXPECT_GT(FinishUndo(), 0);
-    EXPECT_EQ(currentLayout, startLayout);
+    EXPECT_EQ(puzzle.currentLayout, puzzle.startLayout);
     EXPECT_TRUE(BoardsAgree());
     EXPECT_EQ(gameRecord.nodeCount, 1);
 }
@@ -172,9 +172,9 @@ TEST_F(RecordUndoTest, EditOrPlayDuringTheUndoStopsItAtOnce) {
         EXPECT_EQ(anim.movingPieceCount, 0);
         EXPECT_EQ(anim.slideOffsetX, 0);
         EXPECT_EQ(anim.slideOffsetY, 0);
-        EXPECT_EQ(currentLayout, startLayout);
+        EXPECT_EQ(puzzle.currentLayout, puzzle.startLayout);
         Tick(TIMER_UNDO);   // a late tick writes nothing
-        EXPECT_EQ(currentLayout, startLayout);
+        EXPECT_EQ(puzzle.currentLayout, puzzle.startLayout);
         // Clear in Edit; in a new game Undo has nothing to take back.
         EXPECT_EQ(Enabled(ID_CLEAR_UNDO), command == ID_EDIT);
     }

@@ -39,24 +39,25 @@ TEST_F(SolutionReplayTest, DraggingTheOptimalMovesReachesTheGoalWithTheSolversSt
             for (NodeRef node = gameRecord.firstNode; node != gameRecord.goalNode; node = gameRecord.nodes[node].next)
                 moves.emplace_back(gameRecord.nodes[node].moveFrom, gameRecord.nodes[node].moveTo);
 
-            continuousMovement = continuous;
-            pushOthers = push;
+            settings.continuousMovement = continuous;
+            settings.pushOthers = push;
             boxes.clear();
-            startLayout = CLASSIC_LAYOUT;
+            puzzle.startLayout = CLASSIC_LAYOUT;
             Click(ID_PLAY);
-            ASSERT_EQ(uiMode, Play);
+            ASSERT_EQ(dialogState.uiMode, Play);
             for (std::size_t k = 0; k < moves.size(); ++k) {
                 int cell = mailboxToCell[moves[k].first];
                 DragCell(cell, DirectionOfStep(moves[k].second - moves[k].first), DRAG_DISTANCE);
                 ASSERT_EQ(gameRecord.nodeCount, static_cast<int>(k) + 2) << "move " << k;
             }
-            EXPECT_EQ(uiMode, Solution);
+            EXPECT_EQ(dialogState.uiMode, Solution);
             EXPECT_EQ(gameRecord.stepCount, optimum);
             EXPECT_EQ(gameRecord.solutionLength, optimum);
             ASSERT_EQ(boxes.size(), 1u);
             EXPECT_EQ(boxes[0].text, "Congratulations.");
-            EXPECT_NE(reportText.find("Yourself: " + std::to_string(optimum) + " Steps."), std::string::npos);
-            EXPECT_EQ(WithoutHeader(reportText), WithoutHeader(solverReport));
+            EXPECT_NE(reportState.reportText.find("Yourself: " + std::to_string(optimum) + " Steps."),
+                      std::string::npos);
+            EXPECT_EQ(WithoutHeader(reportState.reportText), WithoutHeader(solverReport));
         }
     }
 }

@@ -25,10 +25,10 @@ TEST_F(CopyReportTest, RightAfterStartUpCopiesNothingAndSaysSo) {
 TEST_F(CopyReportTest, CopiesTheReportWithNewlineEndsEveryTime) {
     SolveAndWait();
     boxes.clear();
-    ASSERT_FALSE(reportText.empty());
+    ASSERT_FALSE(reportState.reportText.empty());
     Click(ID_COPY);
     std::string copied = ClipboardTextForTest();
-    EXPECT_EQ(copied, WithoutCarriageReturns(reportText));
+    EXPECT_EQ(copied, WithoutCarriageReturns(reportState.reportText));
     EXPECT_EQ(copied.find('\r'), std::string::npos);
 
     Click(ID_COPY);
@@ -41,7 +41,7 @@ TEST_F(CopyReportTest, JapaneseConfirmationForTheSameText) {
     boxes.clear();
     Click(ID_JAPANESE);   // the language changes only the confirmation, not the report
     Click(ID_COPY);
-    EXPECT_EQ(ClipboardTextForTest(), WithoutCarriageReturns(reportText));
+    EXPECT_EQ(ClipboardTextForTest(), WithoutCarriageReturns(reportState.reportText));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "クリップボードにコピーしました。");
     EXPECT_EQ(boxes[0].title, "Trandelソルバー");

@@ -22,19 +22,19 @@ std::string WithoutCarriageReturns(const std::string &text) {
 
 bool SolveTest::WaitWhileSolving() {
     auto deadline = std::chrono::steady_clock::now() + WAIT_BOUND;
-    while (uiMode == Solving && std::chrono::steady_clock::now() < deadline) {
+    while (dialogState.uiMode == Solving && std::chrono::steady_clock::now() < deadline) {
         ProcessEvents(WAIT_SLICE_MS);
         std::string shown = Text(ID_TIME);
         if (timeTexts.empty() || timeTexts.back() != shown) timeTexts.push_back(shown);
     }
-    return uiMode != Solving;
+    return dialogState.uiMode != Solving;
 }
 
 bool SolveTest::WaitForTimeText(const std::string &text) {
     auto deadline = std::chrono::steady_clock::now() + WAIT_BOUND;
-    while (uiMode == Solving && Text(ID_TIME) != text && std::chrono::steady_clock::now() < deadline)
+    while (dialogState.uiMode == Solving && Text(ID_TIME) != text && std::chrono::steady_clock::now() < deadline)
         ProcessEvents(WAIT_SLICE_MS);
-    return uiMode == Solving && Text(ID_TIME) == text;
+    return dialogState.uiMode == Solving && Text(ID_TIME) == text;
 }
 
 void SolveTest::SolveAndWait() {

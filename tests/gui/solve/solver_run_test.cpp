@@ -73,15 +73,15 @@ class SolverRunTest : public SolveTest {
     }
 
     void ExpectBackInPlay(const char *message, const std::string &reportEnd) {
-        EXPECT_EQ(uiMode, Play);
+        EXPECT_EQ(dialogState.uiMode, Play);
         EXPECT_EQ(Checked(ID_PLAY), 1);
         EXPECT_EQ(Checked(ID_EDIT), 0);
         EXPECT_EQ(Text(ID_STEP_OF), "0 / 999");
-        EXPECT_EQ(currentLayout, startLayout);
+        EXPECT_EQ(puzzle.currentLayout, puzzle.startLayout);
         EXPECT_EQ(gameRecord.stepCount, 0);
         for (int id : RULE_CONTROLS) EXPECT_TRUE(Enabled(id)) << id;
-        EXPECT_TRUE(EndsWith(reportText, reportEnd)) << reportText;
-        EXPECT_EQ(WithoutCarriageReturns(Text(ID_REPORT)), WithoutCarriageReturns(reportText));
+        EXPECT_TRUE(EndsWith(reportState.reportText, reportEnd)) << reportState.reportText;
+        EXPECT_EQ(WithoutCarriageReturns(Text(ID_REPORT)), WithoutCarriageReturns(reportState.reportText));
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, message);
         EXPECT_EQ(boxes[0].title, "Trandel Solver");
@@ -90,11 +90,11 @@ class SolverRunTest : public SolveTest {
 };
 
 TEST_F(SolverRunTest, ClassicLayoutEndsInSolutionWithTheOptimum) {
-    ASSERT_EQ(continuousMovement, 1);   // the settings' defaults
-    ASSERT_EQ(pushOthers, 0);
+    ASSERT_EQ(settings.continuousMovement, 1);   // the settings' defaults
+    ASSERT_EQ(settings.pushOthers, 0);
     SolveAndWait();
 
-    EXPECT_EQ(uiMode, Solution);
+    EXPECT_EQ(dialogState.uiMode, Solution);
     EXPECT_EQ(Text(ID_STEP_OF), "0 / 81");
     EXPECT_EQ(gameRecord.stepCount, 0);
     EXPECT_EQ(gameRecord.currentNode, gameRecord.firstNode);
@@ -106,8 +106,8 @@ TEST_F(SolverRunTest, ClassicLayoutEndsInSolutionWithTheOptimum) {
     EXPECT_EQ(Checked(ID_PLAY), 0);
 
     std::string head = std::string(CLASSIC_PICTURE) + "Rule: Yes,No\r\nOptimal: 81 Steps.\r\nSolution:";
-    EXPECT_EQ(reportText.compare(0, head.size(), head), 0) << reportText;
-    EXPECT_EQ(WithoutCarriageReturns(Text(ID_REPORT)), WithoutCarriageReturns(reportText));
+    EXPECT_EQ(reportState.reportText.compare(0, head.size(), head), 0) << reportState.reportText;
+    EXPECT_EQ(WithoutCarriageReturns(Text(ID_REPORT)), WithoutCarriageReturns(reportState.reportText));
 
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Solved. Optimal 81 Steps.");
@@ -118,16 +118,16 @@ TEST_F(SolverRunTest, ClassicLayoutEndsInSolutionWithTheOptimum) {
 
 TEST_F(SolverRunTest, JapaneseMessageUnderJapaneseTitle) {
     Click(ID_JAPANESE);
-    ASSERT_NE(language, 0);
+    ASSERT_NE(settings.language, 0);
     SolveAndWait();
 
-    EXPECT_EQ(uiMode, Solution);
+    EXPECT_EQ(dialogState.uiMode, Solution);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "解けました。最短 81 手");
     EXPECT_EQ(boxes[0].title, "Trandelソルバー");
     EXPECT_EQ(boxes[0].icon, BOX_INFORMATION);
     // The report is English in both languages.
-    EXPECT_NE(reportText.find("Optimal: 81 Steps."), std::string::npos);
+    EXPECT_NE(reportState.reportText.find("Optimal: 81 Steps."), std::string::npos);
 }
 
 TEST_F(SolverRunTest, SolveInPlayAfterAMoveSolvesTheStartLayout) {
@@ -137,18 +137,19 @@ TEST_F(SolverRunTest, SolveInPlayAfterAMoveSolvesTheStartLayout) {
     ReleaseAt(292, 367);
     ProcessEvents();
     ASSERT_EQ(gameRecord.stepCount, 1) << "the drag did not make a move";
-    ASSERT_NE(currentLayout, startLayout);
+    ASSERT_NE(puzzle.currentLayout, puzzle.startLayout);
 
     Click(ID_SOLVE);
-    EXPECT_EQ(currentLayout, startLayout);   // the board is back on the start before the search
+    EXPECT_EQ(puzzle.currentLayout, puzzle.startLayout);   // the board is back on the start before the search
     ASSERT_TRUE(WaitWhileSolving());
 
-    EXPECT_EQ(uiMode, Solution);
+    EXPECT_EQ(dialogState.uiMode, Solution);
     EXPECT_EQ(Text(ID_STEP_OF), "0 / 81");
-    EXPECT_EQ(reportText.compare(0, sizeof CLASSIC_PICTURE - 1, CLASSIC_PICTURE), 0) << reportText;
+    EXPECT_EQ(reportState.reportText.compare(0, sizeof CLASSIC_PICTURE - 1, CLASSIC_PICTURE), 0)
+        << reportState.reportText;
     // The solution's first node is the start layout's position.
     MailboxBoard board = EmptyMailboxBoard();
-    LayoutToMailbox(startLayout, board);
+    LayoutToMailbox(puzzle.startLayout, board);
     std::int8_t expected[MAX_PIECES] = {};
     EncodePosition(board, gameRecord.pieceRanges, expected);
     EXPECT_TRUE(
@@ -157,9 +158,9 @@ TEST_F(SolverRunTest, SolveInPlayAfterAMoveSolvesTheStartLayout) {
 
 TEST_F(SolverRunTest, SolveInSolutionStartsANewRun) {
     SolveAndWait();
-    ASSERT_EQ(uiMode, Solution);
+    ASSERT_EQ(dialogState.uiMode, Solution);
     SolveAndWait();
-    EXPECT_EQ(uiMode, Solution);
+    EXPECT_EQ(dialogState.uiMode, Solution);
     EXPECT_EQ(Text(ID_STEP_OF), "0 / 81");
     EXPECT_EQ(boxes.size(), 2u);
 }
@@ -176,13 +177,13 @@ void PrintTo(const FailureCase &failure, std::ostream *out) { *out << failure.na
 class SolverFailureTest : public SolverRunTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(SolverFailureTest, ReturnsToPlayWithMessageAndReport) {
-    startLayout = LayoutFromPicture(GetParam().layout);   // as the editor would leave it
+    puzzle.startLayout = LayoutFromPicture(GetParam().layout);   // as the editor would leave it
     SolveAndWait();
     ExpectBackInPlay(GetParam().message, GetParam().reportEnd);
     // The report starts with the layout that was solved.
     std::string picture;
     for (const std::string &row : GetParam().layout) picture += row + "\r\n";
-    EXPECT_EQ(reportText.compare(0, picture.size(), picture), 0) << reportText;
+    EXPECT_EQ(reportState.reportText.compare(0, picture.size(), picture), 0) << reportState.reportText;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -209,9 +210,9 @@ TEST_F(SolverRunTest, OverflowIsAnsweredByTheLayoutAnalysis) {
         boxes.clear();
         Click(c.rules.continuousMovement ? ID_RULE1_YES : ID_RULE1_NO);
         Click(c.rules.pushOthers ? ID_RULE2_YES : ID_RULE2_NO);
-        startLayout = LayoutFromPicture(c.layout);
+        puzzle.startLayout = LayoutFromPicture(c.layout);
         SolveAndWait();
-        ASSERT_EQ(uiMode, Solution);
+        ASSERT_EQ(dialogState.uiMode, Solution);
         if (c.steps > 0) { EXPECT_EQ(gameRecord.solutionLength, c.steps); }
         const std::string steps = std::to_string(gameRecord.solutionLength);
         EXPECT_EQ(Text(ID_STEP_OF), "0 / " + steps);
@@ -219,9 +220,10 @@ TEST_F(SolverRunTest, OverflowIsAnsweredByTheLayoutAnalysis) {
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, "Solved. Optimal " + steps + " Steps.");
         const std::string rule = c.rules.pushOthers ? "Rule: Yes,Yes" : "Rule: Yes,No";
-        EXPECT_NE(reportText.find(rule + "\r\nOptimal: " + steps + " Steps.\r\nSolution:\r\n"), std::string::npos)
-            << reportText;
-        EXPECT_EQ(WithoutCarriageReturns(Text(ID_REPORT)), WithoutCarriageReturns(reportText));
+        EXPECT_NE(reportState.reportText.find(rule + "\r\nOptimal: " + steps + " Steps.\r\nSolution:\r\n"),
+                  std::string::npos)
+            << reportState.reportText;
+        EXPECT_EQ(WithoutCarriageReturns(Text(ID_REPORT)), WithoutCarriageReturns(reportState.reportText));
 
         for (int step = 1; step <= gameRecord.solutionLength; ++step) {
             Click(ID_STEP_FORWARD);
@@ -229,17 +231,17 @@ TEST_F(SolverRunTest, OverflowIsAnsweredByTheLayoutAnalysis) {
         }
         EXPECT_EQ(Text(ID_STEP_OF), steps + " / " + steps);
         EXPECT_EQ(gameRecord.currentNode, gameRecord.goalNode);
-        EXPECT_EQ(currentLayout[GOAL_CELL], BigTopLeft);
+        EXPECT_EQ(puzzle.currentLayout[GOAL_CELL], BigTopLeft);
         Click(ID_PLAY);
     }
 }
 
 TEST_F(SolverRunTest, CancelEndsTheRunInPlay) {
-    startLayout = LayoutFromPicture(LONG_LAYOUT);
+    puzzle.startLayout = LayoutFromPicture(LONG_LAYOUT);
     timeTexts.clear();
     HoldSearchUntilCanceled();
     Click(ID_SOLVE);
-    ASSERT_EQ(uiMode, Solving);
+    ASSERT_EQ(dialogState.uiMode, Solving);
     EXPECT_EQ(Text(ID_SOLVE), "Cancel");
     EXPECT_TRUE(Enabled(ID_SOLVE));
     EXPECT_EQ(Checked(ID_EDIT), 0);
@@ -269,30 +271,30 @@ TEST_F(SolverRunTest, AThreadThatCannotStartEndsTheRunAsCanceled) {
 }
 
 TEST_F(SolverRunTest, TickCountsWholeSecondsWhileSolving) {
-    startLayout = LayoutFromPicture(LONG_LAYOUT);
+    puzzle.startLayout = LayoutFromPicture(LONG_LAYOUT);
     Click(ID_SOLVE);
-    ASSERT_EQ(uiMode, Solving);
-    int before = elapsedSeconds;
+    ASSERT_EQ(dialogState.uiMode, Solving);
+    int before = RunElapsedSeconds();
     Tick(TIMER_ELAPSED);
     Tick(TIMER_ELAPSED);
     // The ticks are handled on this thread with no events in between, so the run's own final
     // time cannot have been shown yet: both ticks counted and the second one's text is on show.
-    EXPECT_EQ(elapsedSeconds, before + 2);
+    EXPECT_EQ(RunElapsedSeconds(), before + 2);
     EXPECT_EQ(Text(ID_TIME), std::to_string(before + 2) + ".00");
     Click(ID_SOLVE);
     ASSERT_TRUE(WaitWhileSolving());
 }
 
 TEST_F(SolverRunTest, CloseDuringARunEndsWithoutMessageAndSavesSettings) {
-    startLayout = LayoutFromPicture(LONG_LAYOUT);
+    puzzle.startLayout = LayoutFromPicture(LONG_LAYOUT);
     HoldSearchUntilCanceled();
     Click(ID_SOLVE);
-    ASSERT_EQ(uiMode, Solving);
+    ASSERT_EQ(dialogState.uiMode, Solving);
     ProcessEvents(200);
     CloseDialog();
 
     EXPECT_TRUE(boxes.empty()) << boxes.front().text;
-    EXPECT_EQ(lastResult, Canceled);   // the thread finished its search before the close went on
+    EXPECT_EQ(puzzle.lastResult, Canceled);   // the thread finished its search before the close went on
     EXPECT_NE(ReadSettingsFile().find("[QUIB]"), std::string::npos) << ReadSettingsFile();
 }
 

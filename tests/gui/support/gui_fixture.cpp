@@ -140,12 +140,13 @@ void GuiTest::ProcessEvents(int milliseconds) { ProcessEventsForTest(millisecond
 
 bool GuiTest::WaitWhileSolving() {
     const auto deadline = std::chrono::steady_clock::now() + SOLVE_WAIT_BOUND;
-    while (uiMode == Solving && std::chrono::steady_clock::now() < deadline) ProcessEvents(SOLVE_WAIT_SLICE_MS);
-    return uiMode != Solving;
+    while (dialogState.uiMode == Solving && std::chrono::steady_clock::now() < deadline)
+        ProcessEvents(SOLVE_WAIT_SLICE_MS);
+    return dialogState.uiMode != Solving;
 }
 
 void GuiTest::DropFile(const std::string &path) {
-    QWidget *widget = DialogWidgetForTest(mainDialog);
+    QWidget *widget = DialogWidgetForTest(dialogState.mainDialog);
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
     const QPointF at(setup.viewRect.left + 300, setup.viewRect.top + 200);
@@ -159,7 +160,7 @@ void GuiTest::DropFile(const std::string &path) {
 
 void GuiTest::PressPaste(QWidget *target) {
     if (target) target->setFocus();   // the board view gives up the focus (and its frame)
-    QTest::keyClick(target ? target : DialogWidgetForTest(mainDialog), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(target ? target : DialogWidgetForTest(dialogState.mainDialog), Qt::Key_V, Qt::ControlModifier);
     ProcessEvents();
 }
 

@@ -41,7 +41,7 @@ class CaptionFitTest : public GuiTest {
   protected:
     // The dialog in `face`, its captions set anew in the language.
     void UseFace(const char *face, int japanese) {
-        QWidget *dialog = DialogWidgetForTest(mainDialog);
+        QWidget *dialog = DialogWidgetForTest(dialogState.mainDialog);
         QFont font = dialog->font();
         font.setFamily(QString::fromLatin1(face));
         dialog->setFont(font);
@@ -57,7 +57,7 @@ TEST_F(CaptionFitTest, EveryCaptionFitsInEachJapaneseFaceAndBothLanguages) {
         for (int japanese : {0, 1}) {
             UseFace(face, japanese);
             for (int id = FIRST_CONTROL_ID; id <= LAST_CONTROL_ID; ++id) {
-                QWidget *control = ControlWidgetForTest(mainDialog, id);
+                QWidget *control = ControlWidgetForTest(dialogState.mainDialog, id);
                 if (!control || id == ID_REPORT) continue;
                 EXPECT_EQ(Overflow(control), 0) << face << (japanese ? " Japanese" : " English") << ", control " << id
                                                 << " (" << QFontInfo(control->font()).family().toStdString() << " "

@@ -55,8 +55,8 @@ class CustomSkin2xTest : public SkinFilesTest {
   protected:
     void OpenOnClassicLayout() {
         OpenDialog();
-        ASSERT_EQ(GetPixelRatio(mainDialog), 2.0);
-        currentLayout = CLASSIC_LAYOUT;
+        ASSERT_EQ(GetPixelRatio(dialogState.mainDialog), 2.0);
+        puzzle.currentLayout = CLASSIC_LAYOUT;
         RenderBoard();
     }
 };

@@ -86,10 +86,10 @@ TEST_F(CustomSkinTest, SolidSkinReplacesExactlyItsRegions) {
     OpenDialog();
     keyFocus.boardFocused = 0;   // the focus frame would lie over the skin's colours
     ASSERT_EQ(BitmapWidth(setup.skinBitmap), SKIN_WIDTH);
-    ASSERT_EQ(uiMode, Play);
+    ASSERT_EQ(dialogState.uiMode, Play);
     for (const LayoutGrid &layout :
          {CLASSIC_LAYOUT, LayoutGrid{0, 0, 0, 0, 0, 40, 41, 0, 0, 42, 43, 0, 0, 0, 0, 0, 0, 0, 30, 31}}) {
-        currentLayout = layout;
+        puzzle.currentLayout = layout;
         RenderBoard();
         const QImage &buffer = BackBufferImage();
         for (int y = BOARD_TOP; y < VIEW_HEIGHT; ++y)
@@ -99,7 +99,7 @@ TEST_F(CustomSkinTest, SolidSkinReplacesExactlyItsRegions) {
         EXPECT_TRUE(AreaHasColor({0, 30, 158, 375}, ToQRgb(ButtonFaceColor())));
     }
     Click(1002);   // Edit: the palette images come from the skin too
-    ASSERT_EQ(uiMode, Edit);
+    ASSERT_EQ(dialogState.uiMode, Edit);
     EXPECT_TRUE(AreaHasColor({38, 43, 75, 150}, ColourOf(PIECE_REGIONS[VerticalPiece])));
     EXPECT_TRUE(AreaHasColor({0, 218, 150, 75}, ColourOf(PIECE_REGIONS[HorizontalPiece])));
     EXPECT_TRUE(AreaHasColor({38, 318, 75, 75}, ColourOf(PIECE_REGIONS[SmallPiece])));

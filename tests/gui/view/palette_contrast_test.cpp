@@ -58,8 +58,8 @@ double FrameContrast(const QImage &image, const QRect &control) {
 
 class PaletteContrastTest : public GuiTest {
   protected:
-    QImage Window() const { return DialogWidgetForTest(mainDialog)->grab().toImage(); }
-    QRect ControlRect(int id) const { return ControlWidgetForTest(mainDialog, id)->geometry(); }
+    QImage Window() const { return DialogWidgetForTest(dialogState.mainDialog)->grab().toImage(); }
+    QRect ControlRect(int id) const { return ControlWidgetForTest(dialogState.mainDialog, id)->geometry(); }
 };
 
 TEST_F(PaletteContrastTest, TheWindowsTextsStandOutFromWhatIsBehindThem) {
@@ -87,7 +87,7 @@ TEST_F(PaletteContrastTest, EveryFrameStandsOutFromTheWindow) {
 }
 
 TEST_F(PaletteContrastTest, TheReportIsInAFontThatIsReallyFixedPitch) {
-    EXPECT_TRUE(QFontInfo(ControlWidgetForTest(mainDialog, ID_REPORT)->font()).fixedPitch());
+    EXPECT_TRUE(QFontInfo(ControlWidgetForTest(dialogState.mainDialog, ID_REPORT)->font()).fixedPitch());
 }
 
 }   // namespace

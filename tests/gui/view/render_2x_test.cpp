@@ -16,10 +16,6 @@
 namespace {
 
 constexpr int RATIO = 2;
-const QRgb MARKER = qRgb(150, 150, 255);
-
-int CellX(int cell) { return BOARD_LEFT + CELL_SIZE * (cell % BOARD_COLUMNS); }
-int CellY(int cell) { return BOARD_TOP + CELL_SIZE * (cell / BOARD_COLUMNS); }
 
 bool InBox(const Box &box, int x, int y) {
     return x >= box.x && y >= box.y && x < box.x + box.width && y < box.y + box.height;
@@ -112,7 +108,7 @@ QImage RenderWithSolidSkin(double ratio, UiMode mode) {
 }
 
 // The 2x picture is the 1x picture with each pixel doubled, outside the labels.
-::testing::AssertionResult TwiceThePicture(UiMode mode = uiMode) {
+::testing::AssertionResult TwiceThePicture(UiMode mode = dialogState.uiMode) {
     const QImage once = RenderWithSolidSkin(1.0, mode), twice = RenderWithSolidSkin(RATIO, mode);
     if (twice.size() != once.size() * RATIO) return ::testing::AssertionFailure() << "sizes";
     for (int y = 0; y < twice.height(); ++y)
@@ -128,7 +124,7 @@ QImage RenderWithSolidSkin(double ratio, UiMode mode) {
 }   // namespace
 
 TEST_F(ViewTest, BackBufferAndBuiltInSkinHoldTwiceThePixels) {
-    EXPECT_EQ(GetPixelRatio(mainDialog), 2.0);
+    EXPECT_EQ(GetPixelRatio(dialogState.mainDialog), 2.0);
     EXPECT_EQ(BackBufferImage().width(), 960);
     EXPECT_EQ(BackBufferImage().height(), 810);
     // The view and the pointer keep their logical coordinates.
@@ -160,18 +156,18 @@ TEST_F(ViewTest, BuiltInSkinAt2xHasDetailOfItsOwn) {
 }
 
 TEST_F(ViewTest, BoardGoalAndPiecesLandAtTwiceTheirPlaces) {
-    currentLayout = CLASSIC_LAYOUT;
+    puzzle.currentLayout = CLASSIC_LAYOUT;
     RenderBoard();
     for (int cell = 0; cell < LAYOUT_CELLS; ++cell) {
-        const int code = currentLayout[cell];
+        const int code = puzzle.currentLayout[cell];
         if (IsAnchorCode(code)) {
             EXPECT_TRUE(ShowsRegionAt2x(CellX(cell), CellY(cell), PIECE_REGIONS[code / 10])) << "cell " << cell;
         }
     }
     EXPECT_TRUE(ShowsRegionAt2x(CellX(17), CellY(17), {GOAL_REGION.x, GOAL_REGION.y + 75, 75, 75}));
     EXPECT_TRUE(ShowsRegionAt2x(CellX(18), CellY(18), {GOAL_REGION.x + 75, GOAL_REGION.y + 75, 75, 75}));
-    EXPECT_TRUE(HasColorAt2x({0, 30, 158, 375}, ToQRgb(ButtonFaceColor())));
-    currentLayout.fill(Empty);
+    EXPECT_TRUE(HasColorAt2x(PALETTE_STRIP, ToQRgb(ButtonFaceColor())));
+    puzzle.currentLayout.fill(Empty);
     RenderBoard();
     EXPECT_TRUE(ShowsRegionAt2x(255, 255, GOAL_REGION));
     for (int cell : {0, 3, 5, 11, 16}) EXPECT_TRUE(ShowsRegionAt2x(CellX(cell), CellY(cell), EMPTY_CELL_REGION));
@@ -180,10 +176,9 @@ TEST_F(ViewTest, BoardGoalAndPiecesLandAtTwiceTheirPlaces) {
 
 TEST_F(ViewTest, PaletteAndHeldPieceInEditLandAtTwiceTheirPlaces) {
     Click(1002);
-    ASSERT_EQ(uiMode, Edit);
-    EXPECT_TRUE(ShowsRegionAt2x(38, 43, PIECE_REGIONS[VerticalPiece]));
-    EXPECT_TRUE(ShowsRegionAt2x(0, 218, PIECE_REGIONS[HorizontalPiece]));
-    EXPECT_TRUE(ShowsRegionAt2x(38, 318, PIECE_REGIONS[SmallPiece]));
+    ASSERT_EQ(dialogState.uiMode, Edit);
+    for (const PaletteImage &image : PALETTE_IMAGES)
+        EXPECT_TRUE(ShowsRegionAt2x(image.x, image.y, PIECE_REGIONS[image.kind])) << "kind " << image.kind;
     EXPECT_TRUE(TwiceThePicture());
     editDrag.pickedCode = HorizontalLeft;
     viewPointer.x = 301;   // odd positions: a half-way rounding would show here
@@ -196,38 +191,35 @@ TEST_F(ViewTest, PaletteAndHeldPieceInEditLandAtTwiceTheirPlaces) {
 }
 
 TEST_F(ViewTest, DraggedPiecesMarkerAndAnimationFramesLandAtTwiceTheirPlaces) {
-    currentLayout = CLASSIC_LAYOUT;
+    puzzle.currentLayout = CLASSIC_LAYOUT;
     // A drag in Play: the small piece on B4 pushed 41 px right, the marker on the pointer.
-    drag.pickedCode = Small;
-    drag.pickedCell = 13;
-    anim.movingPieces[0] = {13, 14, Small};
-    anim.movingPieceCount = 1;
-    anim.slideOffsetX = 41;
-    anim.slideOffsetY = 0;
-    drag.markerX = 75 + 37 + 41;
-    drag.markerY = 225 + 37;
+    const Box marker = SetSmallPiecePushedRight(41);   // odd: a half-way rounding would show
     RenderBoard();
-    const Box marker = {drag.markerX + 165, drag.markerY + 15, 30, 30};
-    EXPECT_TRUE(HasColorAt2x(marker, MARKER));
+    EXPECT_TRUE(HasColorAt2x(marker, MARKER_COLOR));
     EXPECT_TRUE(ShowsRegionAt2x(CellX(13) + 41, CellY(13), PIECE_REGIONS[SmallPiece], marker));
     EXPECT_TRUE(TwiceThePicture());
 
-    // Solution frames: the vertical piece moving down, at 25, 50 and 75 pixels.
+    // Solution frames: the vertical piece moving down at 25, 50 and 75 pixels, and the 1x view's
+    // frames in every mode that animates.
     drag.pickedCode = 0;
-    currentLayout.fill(Empty);
-    anim.movingPieces[0] = {5, 9, VerticalTop};
-    anim.markedCell = 5;
-    anim.slideForward = 1;
-    anim.slideOffsetX = 0;
+    puzzle.currentLayout.fill(Empty);
     for (int frame = 1; frame <= 3; ++frame) {
-        anim.slideOffsetY = 25 * frame;
+        const FramePlace place = SetAnimationFrame({{5, 9, VerticalTop}, 1, 0, 25 * frame, 22, 60}, 0);
         EXPECT_TRUE(TwiceThePicture(Solution)) << "frame " << frame;
-        const int drawnY = anim.slideOffsetY;
         RenderIn(Solution);
-        const Box frameMarker = {CellX(5) + 22, CellY(5) + drawnY + 60, 30, 30};
-        EXPECT_TRUE(HasColorAt2x(frameMarker, MARKER)) << "frame " << frame;
-        EXPECT_TRUE(ShowsRegionAt2x(CellX(5), CellY(5) + drawnY, PIECE_REGIONS[VerticalPiece], frameMarker))
-            << "frame " << frame;
+        EXPECT_TRUE(HasColorAt2x(place.marker, MARKER_COLOR)) << "frame " << frame;
+        EXPECT_TRUE(ShowsRegionAt2x(place.x, place.y, PIECE_REGIONS[VerticalPiece], place.marker)) << "frame " << frame;
         EXPECT_EQ(anim.slideOffsetY, 25 * frame);   // drawing only reads the offsets
     }
+    for (UiMode mode : {Solution, AutoPlay, Play}) {
+        for (const AnimationFrame &frame : ANIMATION_FRAMES) {
+            const FramePlace place = SetAnimationFrame(frame, mode == Play);
+            EXPECT_TRUE(TwiceThePicture(mode)) << "code " << frame.piece.code << ", mode " << mode;
+            RenderIn(mode);
+            EXPECT_TRUE(HasColorAt2x(place.marker, MARKER_COLOR)) << "code " << frame.piece.code << ", mode " << mode;
+            EXPECT_TRUE(ShowsRegionAt2x(place.x, place.y, PIECE_REGIONS[frame.piece.code / 10], place.marker))
+                << "code " << frame.piece.code << ", mode " << mode;
+        }
+    }
+    anim.undoAnimating = 0;
 }

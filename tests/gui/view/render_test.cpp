@@ -13,8 +13,6 @@ constexpr SkinRegion PART_OF(const SkinRegion &region, int dx, int dy, int width
     return {region.x + dx, region.y + dy, width, height};
 }
 
-int CellX(int cell) { return BOARD_LEFT + CELL_SIZE * (cell % BOARD_COLUMNS); }
-int CellY(int cell) { return BOARD_TOP + CELL_SIZE * (cell / BOARD_COLUMNS); }
 bool InGoal(int cell) { return cell == 13 || cell == 14 || cell == 17 || cell == 18; }
 // The quarter of the goal panel that lies under a goal cell.
 SkinRegion GoalPart(int cell) {
@@ -37,9 +35,6 @@ int CountDarkPixels(Box box) {
         }
     return dark;
 }
-
-// The palette area left of the board and below the letters, without the digit column.
-constexpr Box PALETTE_STRIP = {0, 30, 158, 375};
 
 }   // namespace
 
@@ -85,11 +80,11 @@ TEST_F(ViewTest, BuiltInSkinHasGreenCellsAndDistinctPieces) {
 }
 
 TEST_F(ViewTest, ClassicLayoutInPlayShowsEveryPieceAndCellFromTheSkin) {
-    ASSERT_EQ(uiMode, Play);
-    currentLayout = CLASSIC_LAYOUT;
+    ASSERT_EQ(dialogState.uiMode, Play);
+    puzzle.currentLayout = CLASSIC_LAYOUT;
     RenderBoard();
     for (int cell = 0; cell < LAYOUT_CELLS; ++cell) {
-        const int code = currentLayout[cell];
+        const int code = puzzle.currentLayout[cell];
         if (IsAnchorCode(code)) {
             EXPECT_TRUE(AreaShowsRegion(CellX(cell), CellY(cell), PIECE_REGIONS[code / 10])) << "cell " << cell;
         } else if (code == Empty) {
@@ -101,15 +96,15 @@ TEST_F(ViewTest, ClassicLayoutInPlayShowsEveryPieceAndCellFromTheSkin) {
 
 TEST_F(ViewTest, GoalPanelShowsWhereFreeAndLiesUnderAPieceOnIt) {
     // Big piece away from the goal: the whole panel shows.
-    currentLayout = LayoutGrid{40, 41, 0, 0, 42, 43, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    puzzle.currentLayout = LayoutGrid{40, 41, 0, 0, 42, 43, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     RenderIn(Solving);
     EXPECT_TRUE(AreaShowsRegion(255, 255, GOAL_REGION));
     EXPECT_TRUE(CellShowsBoard(2));
     // On the goal: the piece covers the panel entirely; a small piece covers only its quarter.
-    currentLayout = LayoutGrid{10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 40, 41, 0, 0, 42, 43, 0};
+    puzzle.currentLayout = LayoutGrid{10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 40, 41, 0, 0, 42, 43, 0};
     RenderIn(Play);
     EXPECT_TRUE(AreaShowsRegion(255, 255, PIECE_REGIONS[BigPiece]));
-    currentLayout = LayoutGrid{40, 41, 0, 0, 42, 43, 0, 0, 0, 0, 0, 0, 0, 0, 10, 0, 0, 0, 0, 0};
+    puzzle.currentLayout = LayoutGrid{40, 41, 0, 0, 42, 43, 0, 0, 0, 0, 0, 0, 0, 0, 10, 0, 0, 0, 0, 0};
     RenderIn(Solution);
     EXPECT_TRUE(AreaShowsRegion(CellX(14), CellY(14), PIECE_REGIONS[SmallPiece]));
     for (int cell : {13, 17, 18}) EXPECT_TRUE(CellShowsBoard(cell)) << "cell " << cell;
@@ -117,8 +112,8 @@ TEST_F(ViewTest, GoalPanelShowsWhereFreeAndLiesUnderAPieceOnIt) {
 
 TEST_F(ViewTest, NonAnchorAndUnknownCodesAloneDrawNothing) {
     for (int code : {21, 31, 41, 42, 43, 99, 7, -10, 1000}) {
-        currentLayout.fill(Empty);
-        for (int cell = 0; cell < LAYOUT_CELLS; ++cell) currentLayout[cell] = code;
+        puzzle.currentLayout.fill(Empty);
+        for (int cell = 0; cell < LAYOUT_CELLS; ++cell) puzzle.currentLayout[cell] = code;
         RenderIn(Play);
         for (int cell = 0; cell < LAYOUT_CELLS; ++cell)
             ASSERT_TRUE(CellShowsBoard(cell)) << "code " << code << ", cell " << cell;
@@ -131,10 +126,9 @@ TEST_F(ViewTest, PaletteAppearsOnlyInEdit) {
         EXPECT_TRUE(AreaHasColor(PALETTE_STRIP, ToQRgb(ButtonFaceColor()))) << "mode " << mode;
     }
     Click(1002);
-    ASSERT_EQ(uiMode, Edit);
-    EXPECT_TRUE(AreaShowsRegion(38, 43, PIECE_REGIONS[VerticalPiece]));
-    EXPECT_TRUE(AreaShowsRegion(0, 218, PIECE_REGIONS[HorizontalPiece]));
-    EXPECT_TRUE(AreaShowsRegion(38, 318, PIECE_REGIONS[SmallPiece]));
+    ASSERT_EQ(dialogState.uiMode, Edit);
+    for (const PaletteImage &image : PALETTE_IMAGES)
+        EXPECT_TRUE(AreaShowsRegion(image.x, image.y, PIECE_REGIONS[image.kind])) << "kind " << image.kind;
     // Nothing else in the strip: the bands between the images are plain.
     const QRgb face = ToQRgb(ButtonFaceColor());
     EXPECT_TRUE(AreaHasColor({0, 30, 158, 13}, face));
@@ -160,7 +154,7 @@ TEST_F(ViewTest, LabelsAreDrawnInBlackInEveryMode) {
 
 TEST_F(ViewTest, HeldPieceInEditFollowsThePointerOverLabelsAndPalette) {
     Click(1002);
-    ASSERT_EQ(uiMode, Edit);
+    ASSERT_EQ(dialogState.uiMode, Edit);
     struct Case {
         int code, pointerX, pointerY, grabX, grabY;
     };
@@ -179,9 +173,8 @@ TEST_F(ViewTest, HeldPieceInEditFollowsThePointerOverLabelsAndPalette) {
 }
 
 TEST_F(ViewTest, DragInPlayDrawsMovingPiecesAndTheMarkerAtThePiecesCentre) {
-    ASSERT_EQ(uiMode, Play);
-    currentLayout = CLASSIC_LAYOUT;
-    const QRgb marker = qRgb(150, 150, 255);
+    ASSERT_EQ(dialogState.uiMode, Play);
+    puzzle.currentLayout = CLASSIC_LAYOUT;
     // A held piece with no moving entries still shows the marker.
     drag.pickedCode = Small;
     drag.pickedCell = 13;
@@ -189,19 +182,13 @@ TEST_F(ViewTest, DragInPlayDrawsMovingPiecesAndTheMarkerAtThePiecesCentre) {
     drag.markerX = 112;
     drag.markerY = 300;
     RenderBoard();
-    EXPECT_TRUE(AreaHasColor({112 + 165, 300 + 15, 30, 30}, marker));
+    EXPECT_TRUE(AreaHasColor({112 + 165, 300 + 15, 30, 30}, MARKER_COLOR));
     EXPECT_TRUE(AreaShowsRegion(CellX(13), CellY(13), PIECE_REGIONS[SmallPiece], {277, 315, 30, 30}));
 
     // The small piece on B4 pushed 40 px right over C4; the pointer sits on its centre.
-    anim.movingPieces[0] = {13, 14, Small};
-    anim.movingPieceCount = 1;
-    anim.slideOffsetX = 40;
-    anim.slideOffsetY = 0;
-    drag.markerX = 75 + 37 + 40;
-    drag.markerY = 225 + 37;
+    const Box markerBox = SetSmallPiecePushedRight(40);
     RenderBoard();
-    const Box markerBox = {drag.markerX + 165, drag.markerY + 15, 30, 30};
-    EXPECT_TRUE(AreaHasColor(markerBox, marker));
+    EXPECT_TRUE(AreaHasColor(markerBox, MARKER_COLOR));
     EXPECT_TRUE(AreaShowsRegion(CellX(13) + 40, CellY(13), PIECE_REGIONS[SmallPiece], markerBox));
     EXPECT_EQ(anim.slideOffsetX, 40);   // a drag never advances the offsets
     EXPECT_EQ(anim.slideOffsetY, 0);
@@ -213,34 +200,14 @@ TEST_F(ViewTest, DragInPlayDrawsMovingPiecesAndTheMarkerAtThePiecesCentre) {
 }
 
 TEST_F(ViewTest, AnimationFrameDrawsPiecesWithTheMarkerAtTheirCentre) {
-    currentLayout.fill(Empty);
-    const QRgb marker = qRgb(150, 150, 255);
-    struct Case {
-        MovingPiece piece;
-        int forward, offsetX, offsetY, markerX, markerY;
-    };
-    const Case cases[] = {
-        {{5, 6, Small}, 1, 25, 0, 22, 22},
-        {{4, 8, VerticalTop}, 1, 0, 25, 22, 60},
-        {{1, 0, HorizontalLeft}, 0, 0, 25, 60, 22},   // backwards: drawn from toCell
-        {{9, 8, BigTopLeft}, 1, -25, 0, 60, 60},
-    };
+    puzzle.currentLayout.fill(Empty);
     for (UiMode mode : {Solution, AutoPlay, Play}) {
-        for (const Case &c : cases) {
-            anim.movingPieces[0] = c.piece;
-            anim.movingPieceCount = 1;
-            anim.slideForward = c.forward;
-            anim.markedCell = c.forward ? c.piece.fromCell : c.piece.toCell;
-            drag.pickedCode = 0;
-            anim.undoAnimating = mode == Play;
-            anim.slideOffsetX = c.offsetX;
-            anim.slideOffsetY = c.offsetY;
+        for (const AnimationFrame &frame : ANIMATION_FRAMES) {
+            const FramePlace place = SetAnimationFrame(frame, mode == Play);
             RenderIn(mode);
-            const int x = CellX(anim.markedCell) + c.offsetX, y = CellY(anim.markedCell) + c.offsetY;
-            const Box markerBox = {x + c.markerX, y + c.markerY, 30, 30};
-            EXPECT_TRUE(AreaHasColor(markerBox, marker)) << "code " << c.piece.code << ", mode " << mode;
-            EXPECT_TRUE(AreaShowsRegion(x, y, PIECE_REGIONS[c.piece.code / 10], markerBox))
-                << "code " << c.piece.code << ", mode " << mode;
+            EXPECT_TRUE(AreaHasColor(place.marker, MARKER_COLOR)) << "code " << frame.piece.code << ", mode " << mode;
+            EXPECT_TRUE(AreaShowsRegion(place.x, place.y, PIECE_REGIONS[frame.piece.code / 10], place.marker))
+                << "code " << frame.piece.code << ", mode " << mode;
         }
     }
     // A piece other than the marked one carries no marker.
@@ -281,7 +248,7 @@ TEST_F(ViewTest, AnAnimationRenderDrawsAtTheOffsetsAndLeavesThem) {
 }
 
 TEST_F(ViewTest, NoAnimationWithBothOffsetsZeroOrWhileSolving) {
-    currentLayout.fill(Empty);
+    puzzle.currentLayout.fill(Empty);
     anim.movingPieces[0] = {5, 6, Small};
     anim.movingPieceCount = 1;
     anim.markedCell = 5;

@@ -27,6 +27,31 @@ std::string Describe(QRgb pixel) {
 
 }   // namespace
 
+FramePlace SetAnimationFrame(const AnimationFrame &frame, int undo) {
+    anim.movingPieces[0] = frame.piece;
+    anim.movingPieceCount = 1;
+    anim.slideForward = frame.forward;
+    anim.markedCell = frame.forward ? frame.piece.fromCell : frame.piece.toCell;
+    drag.pickedCode = 0;
+    anim.undoAnimating = undo;
+    anim.slideOffsetX = frame.offsetX;
+    anim.slideOffsetY = frame.offsetY;
+    const int x = CellX(anim.markedCell) + frame.offsetX, y = CellY(anim.markedCell) + frame.offsetY;
+    return {x, y, {x + frame.markerX, y + frame.markerY, 30, 30}};
+}
+
+Box SetSmallPiecePushedRight(int offset) {
+    drag.pickedCode = Small;
+    drag.pickedCell = 13;
+    anim.movingPieces[0] = {13, 14, Small};
+    anim.movingPieceCount = 1;
+    anim.slideOffsetX = offset;
+    anim.slideOffsetY = 0;
+    drag.markerX = CELL_SIZE + CELL_SIZE / 2 + offset;
+    drag.markerY = 3 * CELL_SIZE + CELL_SIZE / 2;
+    return {drag.markerX + 165, drag.markerY + 15, 30, 30};
+}
+
 const QImage &BackBufferImage() { return *SurfaceImageForTest(setup.backBuffer); }
 const QImage &SkinImage() { return *BitmapImageForTest(setup.skinBitmap); }
 
@@ -95,10 +120,10 @@ void ViewTest::TearDown() {
 }
 
 void RenderIn(UiMode mode) {
-    const UiMode previous = uiMode;
-    uiMode = mode;
+    const UiMode previous = dialogState.uiMode;
+    dialogState.uiMode = mode;
     RenderBoard();
-    uiMode = previous;
+    dialogState.uiMode = previous;
 }
 
 void SkinFilesTest::SetUp() {

@@ -79,8 +79,8 @@ class HintRaceTest : public AidsTest {
         holdTimedOut = false;
         searchNodeHookForTest = HoldWhileAsked;
         AidsTest::SetUp();
-        continuousMovement = 1;
-        pushOthers = 0;
+        settings.continuousMovement = 1;
+        settings.pushOthers = 0;
     }
     void TearDown() override {
         LetGoAndSettle();   // a failed check may leave a search held
@@ -114,12 +114,13 @@ class HintRaceTest : public AidsTest {
     // Lets every held search go and handles events until they have reported back.
     void LetGoAndSettle() {
         holdSearch = false;
-        for (int waited = 0; (HintSearchRunning() || uiMode == Solving) && waited < WAIT_LIMIT_MS; waited += 5)
+        for (int waited = 0; (HintSearchRunning() || dialogState.uiMode == Solving) && waited < WAIT_LIMIT_MS;
+             waited += 5)
             ProcessEvents(5);
     }
 
     void StartClassic() {
-        startLayout = CLASSIC_LAYOUT;
+        puzzle.startLayout = CLASSIC_LAYOUT;
         Click(ID_PLAY);
     }
     // The classic game after its first move (B4 down), then a held hint.
@@ -140,8 +141,8 @@ class HintRaceTest : public AidsTest {
         EXPECT_EQ(Text(ID_HINT), PLAY_HINT_LINE);
         EXPECT_EQ(hintMarks.hintCell, -1);
         EXPECT_EQ(keyFocus.keyHeldCell, -1);
-        ASSERT_EQ(uiMode, Play);
-        EXPECT_EQ(currentLayout, layout);
+        ASSERT_EQ(dialogState.uiMode, Play);
+        EXPECT_EQ(puzzle.currentLayout, layout);
         EXPECT_TRUE(BoardsAgree());
         EXPECT_EQ(gameRecord.nodeCount, nodes);
         EXPECT_EQ(gameRecord.stepCount, steps);
@@ -156,7 +157,7 @@ class HintRaceTest : public AidsTest {
         ASSERT_GT(FinishUndo(), 0);
         EXPECT_EQ(gameRecord.nodeCount, nodes);
         EXPECT_EQ(gameRecord.stepCount, steps);
-        EXPECT_EQ(currentLayout, layout);
+        EXPECT_EQ(puzzle.currentLayout, layout);
         EXPECT_TRUE(BoardsAgree());
     }
 };
@@ -181,7 +182,7 @@ TEST_F(HintRaceTest, ANewGameFromPasteOrDropEndsTheHintAndPutsDownAHeldPiece) {
         command();
         ExpectReturnedAtOnce();
         EXPECT_TRUE(boxes.empty());
-        EXPECT_EQ(startLayout, LayoutFromPicture(NEW_LAYOUT));
+        EXPECT_EQ(puzzle.startLayout, LayoutFromPicture(NEW_LAYOUT));
         ExpectGameOn(LayoutFromPicture(NEW_LAYOUT), 1, 0, A2, StepDown);
     }
     std::filesystem::remove(file);
@@ -199,16 +200,16 @@ TEST_F(HintRaceTest, AFaultyPasteChangesNothingAndTheHintGoesOn) {
     EXPECT_GE(hintMarks.hintCell, 0);
     EXPECT_NE(Text(ID_HINT), PLAY_HINT_LINE);
     EXPECT_EQ(gameRecord.nodeCount, 1);
-    EXPECT_EQ(currentLayout, LayoutFromPicture(NINE_STEPS));
+    EXPECT_EQ(puzzle.currentLayout, LayoutFromPicture(NINE_STEPS));
 }
 
 TEST_F(HintRaceTest, EditPlaySolverAndCloseEndTheHint) {
     OneMoveThenHoldHint();
     Click(ID_EDIT);
     ExpectReturnedAtOnce();
-    EXPECT_EQ(uiMode, Edit);
+    EXPECT_EQ(dialogState.uiMode, Edit);
     EXPECT_EQ(Text(ID_HINT), "Drag the mouse to place the pieces.");
-    EXPECT_EQ(currentLayout, CLASSIC_LAYOUT);
+    EXPECT_EQ(puzzle.currentLayout, CLASSIC_LAYOUT);
     Click(ID_PLAY);
     ExpectGameOn(CLASSIC_LAYOUT, 1, 0, B4, StepDown);
 
@@ -225,11 +226,11 @@ TEST_F(HintRaceTest, EditPlaySolverAndCloseEndTheHint) {
     HoldHint();
     Click(ID_SOLVE);
     ExpectReturnedAtOnce();
-    EXPECT_EQ(uiMode, Solving);
+    EXPECT_EQ(dialogState.uiMode, Solving);
     for (int waited = 0; heldSearches.load() < 2 && waited < WAIT_LIMIT_MS; waited += 5) ProcessEvents(5);
     EXPECT_EQ(heldSearches.load(), 2) << "the solver's search and the hint's run at once";
     LetGoAndSettle();
-    ASSERT_EQ(uiMode, Solution);
+    ASSERT_EQ(dialogState.uiMode, Solution);
     EXPECT_EQ(gameRecord.solutionLength, 9);
     EXPECT_EQ(Text(ID_STEP_OF), "0 / 9");
     EXPECT_EQ(Text(ID_HINT), "");

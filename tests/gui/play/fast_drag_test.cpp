@@ -18,22 +18,22 @@ using FastDragTest = AidsTest;
 
 TEST_F(FastDragTest, TwoCellsInOneDragAtEverySpeed) {
     for (int continuous : {0, 1}) {
-        continuousMovement = continuous;
+        settings.continuousMovement = continuous;
         std::vector<std::pair<int, int>> slowMoves;
         int slowSteps = -1;
         for (int speed : {1, 3, 5, 8, 12}) {   // pixels per pointer event; 1 is the slow reference
             SCOPED_TRACE("continuous " + std::to_string(continuous) + ", " + std::to_string(speed) + " px per event");
-            startLayout = CLASSIC_LAYOUT;
+            puzzle.startLayout = CLASSIC_LAYOUT;
             Click(ID_PLAY);
-            ASSERT_EQ(uiMode, Play);
+            ASSERT_EQ(dialogState.uiMode, Play);
             PressCell(B4);
             for (int moved = 0; moved < HAND_TRAVEL; moved += speed) MoveBy(0, speed);
             for (int moved = 0; moved < HAND_TRAVEL; moved += speed) MoveBy(speed, 0);
             ReleaseHere();
 
-            EXPECT_EQ(currentLayout[C5], Small);
-            EXPECT_EQ(currentLayout[B4], Empty);
-            EXPECT_EQ(currentLayout[B5], Empty);
+            EXPECT_EQ(puzzle.currentLayout[C5], Small);
+            EXPECT_EQ(puzzle.currentLayout[B4], Empty);
+            EXPECT_EQ(puzzle.currentLayout[B5], Empty);
             std::vector<std::pair<int, int>> moves;
             for (int node = 0; node + 1 < gameRecord.nodeCount; ++node)
                 moves.emplace_back(gameRecord.nodes[node].moveFrom, gameRecord.nodes[node].moveTo);

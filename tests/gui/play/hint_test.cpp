@@ -72,33 +72,33 @@ TEST_F(HintTest, AfterAKnownFirstMoveTheHintGivesTheOptimumFromThere) {
         for (int push : {0, 1}) {
             SCOPED_TRACE("continuous " + std::to_string(continuous) + " push " + std::to_string(push));
             const RuleFlags rules{continuous, push};
-            continuousMovement = continuous;
-            pushOthers = push;
-            startLayout = CLASSIC_LAYOUT;
+            settings.continuousMovement = continuous;
+            settings.pushOthers = push;
+            puzzle.startLayout = CLASSIC_LAYOUT;
             Click(ID_PLAY);
             DragCell(B4, StepDown, DRAG_DISTANCE);
-            ASSERT_EQ(currentLayout, LayoutFromPicture(AFTER_B4_B5));
+            ASSERT_EQ(puzzle.currentLayout, LayoutFromPicture(AFTER_B4_B5));
             const int nodes = gameRecord.nodeCount;
             std::vector<SearchNode> record(gameRecord.nodes, gameRecord.nodes + nodes);
-            const std::string report = reportText;
+            const std::string report = reportState.reportText;
 
             HintAndWait();
             const ShownHint hint = ParseHint(Text(ID_HINT));
             ASSERT_GE(hint.steps, 0) << Text(ID_HINT);
             // No step, no record, no mode change: the game goes on as it was.
-            EXPECT_EQ(uiMode, Play);
+            EXPECT_EQ(dialogState.uiMode, Play);
             EXPECT_EQ(gameRecord.stepCount, 1);
             EXPECT_EQ(Text(ID_PLAY_STEPS), "1");
             ASSERT_EQ(gameRecord.nodeCount, nodes);
             EXPECT_EQ(std::memcmp(record.data(), gameRecord.nodes, sizeof(SearchNode) * nodes), 0);
             EXPECT_TRUE(BoardsAgree());
-            EXPECT_EQ(reportText, report);
+            EXPECT_EQ(reportState.reportText, report);
             EXPECT_EQ(Enabled(ID_CLEAR_UNDO), 1);
             EXPECT_TRUE(boxes.empty());
             // The piece to move is marked: the hint's path starts at its centre.
             const int from = CellNamed(hint.from), to = CellNamed(hint.to);
             EXPECT_EQ(hintMarks.hintCell, from);
-            const int kind = AnchorKind(currentLayout[from]);
+            const int kind = AnchorKind(puzzle.currentLayout[from]);
             ASSERT_NE(kind, 0) << hint.from << " holds no piece's anchor";
             EXPECT_EQ(SurfaceImageForTest(setup.backBuffer)
                               ->pixel(CellLeft(from) + MARKER_OFFSETS[kind].x + 15,
@@ -138,17 +138,17 @@ TEST_F(HintTest, ThePieceThatMovedLastMovesOnWithoutAStep) {
     // The small piece just moved from A5 into B5, in the big piece's way. Moving it back on costs
     // no step under continuous movement; a search from the position alone charges one for it.
     const std::vector<std::string> start = {"....", "....", ".@@.", ".@@.", "*.*."};
-    continuousMovement = 1;
-    pushOthers = 0;
+    settings.continuousMovement = 1;
+    settings.pushOthers = 0;
     StartGame(start);
     DragCell(16, StepRight, DRAG_DISTANCE);
-    ASSERT_EQ(currentLayout[17], Small);
+    ASSERT_EQ(puzzle.currentLayout[17], Small);
     HintAndWait();
     const ShownHint hint = ParseHint(Text(ID_HINT));
     EXPECT_EQ(hint.from, "B5");
     EXPECT_EQ(hint.to, "A5");
     const RuleFlags rules{1, 0};
-    const LayoutGrid position = currentLayout;
+    const LayoutGrid position = puzzle.currentLayout;
     const int fromBack = SearchSteps(LayoutFromPicture(start), rules);   // moved back: the start
     EXPECT_EQ(hint.steps, fromBack);
     EXPECT_LT(fromBack, SearchSteps(position, rules));
@@ -159,7 +159,7 @@ TEST_F(HintTest, AnUnsolvablePositionSaysSoInBothLanguages) {
     HintAndWait();
     EXPECT_EQ(Text(ID_HINT), "No solution from here.");
     EXPECT_EQ(hintMarks.hintCell, -1);
-    EXPECT_EQ(uiMode, Play);
+    EXPECT_EQ(dialogState.uiMode, Play);
     EXPECT_TRUE(boxes.empty());
     Click(ID_JAPANESE);
     EXPECT_EQ(Text(ID_HINT), ShiftJisToUtf8(MessageText(MESSAGE_HINT_UNSOLVABLE)));
@@ -171,10 +171,10 @@ TEST_F(HintTest, AnUnsolvablePositionSaysSoInBothLanguages) {
 }
 
 TEST_F(HintTest, EveryHintTextFitsTheHintLine) {
-    QWidget *line = ControlWidgetForTest(mainDialog, ID_HINT);
+    QWidget *line = ControlWidgetForTest(dialogState.mainDialog, ID_HINT);
     ASSERT_NE(line, nullptr);
     for (int japanese : {0, 1}) {
-        language = japanese;
+        settings.language = japanese;
         char widest[128];
         std::snprintf(widest, sizeof widest, MessageText(MESSAGE_HINT), "D5", "D5", NO_SOLUTION - 1);
         for (const char *text : {static_cast<const char *>(widest), MessageText(MESSAGE_HINT_UNSOLVABLE),
@@ -184,7 +184,7 @@ TEST_F(HintTest, EveryHintTextFitsTheHintLine) {
                 << shown.toStdString();
         }
     }
-    language = 0;
+    settings.language = 0;
 }
 
 }   // namespace

@@ -43,14 +43,6 @@ int FrameShownOn(int cell) { return ViewPixel(CellLeft(cell) + FOCUS_LINE_WIDTH,
 
 class KeyboardPlayTest : public AidsTest {
   protected:
-    void StartClassic(int continuous, int push) {
-        continuousMovement = continuous;
-        pushOthers = push;
-        startLayout = CLASSIC_LAYOUT;
-        Click(ID_PLAY);
-        ASSERT_EQ(uiMode, Play);
-    }
-
     // Each move as a held piece's arrow key; a piece moving on from where it stopped stays held.
     void PlayFromKeyboard(const Moves &moves) {
         FocusBoard();
@@ -105,7 +97,7 @@ TEST_F(KeyboardPlayTest, TheViewTakesTheFocusByClickAndByTabAndShowsTheFrameToTh
     EXPECT_EQ(keyFocus.focusCell, D5 - 5);
     EXPECT_TRUE(FrameShownOn(D5 - 5));
     EXPECT_FALSE(FrameShownOn(D5));
-    EXPECT_EQ(currentLayout, CLASSIC_LAYOUT);
+    EXPECT_EQ(puzzle.currentLayout, CLASSIC_LAYOUT);
     EXPECT_EQ(gameRecord.nodeCount, 1);
 }
 
@@ -126,8 +118,8 @@ TEST_F(KeyboardPlayTest, SpacePicksUpArrowsMoveAndCtrlZUndoes) {
     EXPECT_EQ(keyFocus.keyHeldCell, B4);
     Key(Qt::Key_Down);
     Key(Qt::Key_Right);   // the same piece on: one step with continuous movement
-    EXPECT_EQ(currentLayout[C5], Small);
-    EXPECT_EQ(currentLayout[B4], Empty);
+    EXPECT_EQ(puzzle.currentLayout[C5], Small);
+    EXPECT_EQ(puzzle.currentLayout[B4], Empty);
     EXPECT_EQ(gameRecord.nodeCount, 3);
     EXPECT_EQ(gameRecord.stepCount, 1);
     EXPECT_EQ(Text(ID_PLAY_STEPS), "1");
@@ -138,12 +130,12 @@ TEST_F(KeyboardPlayTest, SpacePicksUpArrowsMoveAndCtrlZUndoes) {
     EXPECT_EQ(keyFocus.keyHeldCell, -1);
     Key(Qt::Key_Left);   // the frame moves again, the piece stays
     EXPECT_EQ(keyFocus.focusCell, B5);
-    EXPECT_EQ(currentLayout[C5], Small);
+    EXPECT_EQ(puzzle.currentLayout[C5], Small);
 
     // Enter and Esc still do nothing.
     Key(Qt::Key_Return);
     Key(Qt::Key_Escape);
-    EXPECT_EQ(uiMode, Play);
+    EXPECT_EQ(dialogState.uiMode, Play);
     EXPECT_EQ(gameRecord.nodeCount, 3);
 
     Key(Qt::Key_Z, Qt::ControlModifier);
@@ -151,23 +143,23 @@ TEST_F(KeyboardPlayTest, SpacePicksUpArrowsMoveAndCtrlZUndoes) {
     EXPECT_EQ(Enabled(ID_CLEAR_UNDO), 0);
     Key(Qt::Key_Z, Qt::ControlModifier);   // the one step is taken back: nothing more
     ASSERT_GT(FinishUndo(), 0);
-    EXPECT_EQ(currentLayout, CLASSIC_LAYOUT);
+    EXPECT_EQ(puzzle.currentLayout, CLASSIC_LAYOUT);
     EXPECT_EQ(gameRecord.nodeCount, 1);
     EXPECT_EQ(gameRecord.stepCount, 0);
     EXPECT_TRUE(BoardsAgree());
 }
 
 TEST_F(KeyboardPlayTest, PushingMovesThePushedPieceToo) {
-    continuousMovement = 1;
-    pushOthers = 1;
+    settings.continuousMovement = 1;
+    settings.pushOthers = 1;
     StartGame({"*...", "|...", "|.@@", "..@@", "...."});
     FocusBoard();
     FrameTo(A1);
     Key(Qt::Key_Space);
     Key(Qt::Key_Down);
-    EXPECT_EQ(currentLayout[4], Small);
-    EXPECT_EQ(currentLayout[8], VerticalTop);
-    EXPECT_EQ(currentLayout[12], VerticalBottom);
+    EXPECT_EQ(puzzle.currentLayout[4], Small);
+    EXPECT_EQ(puzzle.currentLayout[8], VerticalTop);
+    EXPECT_EQ(puzzle.currentLayout[12], VerticalBottom);
     EXPECT_EQ(gameRecord.nodeCount, 2);
     EXPECT_EQ(gameRecord.nodes[0].moveFrom, cellToMailbox[A1]);   // recorded as the small piece's move
     EXPECT_TRUE(BoardsAgree());
@@ -175,13 +167,13 @@ TEST_F(KeyboardPlayTest, PushingMovesThePushedPieceToo) {
 
 TEST_F(KeyboardPlayTest, TheEditorTakesNoKeys) {
     Click(ID_EDIT);
-    ASSERT_EQ(uiMode, Edit);
+    ASSERT_EQ(dialogState.uiMode, Edit);
     FocusBoard();
-    const LayoutGrid before = startLayout;
+    const LayoutGrid before = puzzle.startLayout;
     for (int key : {Qt::Key_Space, Qt::Key_Down, Qt::Key_Right, Qt::Key_H}) Key(key);
-    EXPECT_EQ(startLayout, before);
-    EXPECT_EQ(currentLayout, before);
-    EXPECT_EQ(uiMode, Edit);
+    EXPECT_EQ(puzzle.startLayout, before);
+    EXPECT_EQ(puzzle.currentLayout, before);
+    EXPECT_EQ(dialogState.uiMode, Edit);
 }
 
 TEST_F(KeyboardPlayTest, TheOptimalSolutionFromTheKeyboardGivesTheDragReplaysStepsAndReport) {
@@ -197,19 +189,19 @@ TEST_F(KeyboardPlayTest, TheOptimalSolutionFromTheKeyboardGivesTheDragReplaysSte
             StartClassic(continuous, push);
             for (const auto &move : moves)
                 DragCell(mailboxToCell[move.first], DirectionOfStep(move.second - move.first), DRAG_DISTANCE);
-            ASSERT_EQ(uiMode, Solution);
-            const std::string dragReport = reportText;
+            ASSERT_EQ(dialogState.uiMode, Solution);
+            const std::string dragReport = reportState.reportText;
             const int dragSteps = gameRecord.stepCount;
 
             boxes.clear();
             StartClassic(continuous, push);
             PlayFromKeyboard(moves);
-            EXPECT_EQ(uiMode, Solution);
+            EXPECT_EQ(dialogState.uiMode, Solution);
             EXPECT_EQ(keyFocus.keyHeldCell, -1);
             EXPECT_EQ(gameRecord.stepCount, optimum);
             EXPECT_EQ(gameRecord.stepCount, dragSteps);
             EXPECT_EQ(Text(ID_STEP_OF), std::to_string(optimum) + " / " + std::to_string(optimum));
-            EXPECT_EQ(reportText, dragReport);
+            EXPECT_EQ(reportState.reportText, dragReport);
             ASSERT_EQ(boxes.size(), 1u);
             EXPECT_EQ(boxes[0].text, "Congratulations.");
         }
@@ -217,14 +209,14 @@ TEST_F(KeyboardPlayTest, TheOptimalSolutionFromTheKeyboardGivesTheDragReplaysSte
 }
 
 TEST_F(KeyboardPlayTest, SolutionKeysAreTheStepButtons) {
-    continuousMovement = 1;
-    pushOthers = 0;
+    settings.continuousMovement = 1;
+    settings.pushOthers = 0;
     StartGame({"....", "....", ".@@.", ".@@.", ".**."});
     for (auto [cell, direction] : {std::pair{B5, StepLeft}, std::pair{C5, StepRight}, std::pair{9, StepDown}})
         DragCell(cell, direction, DRAG_DISTANCE);
-    ASSERT_EQ(uiMode, Solution);
+    ASSERT_EQ(dialogState.uiMode, Solution);
     ASSERT_EQ(gameRecord.stepCount, 3);
-    const LayoutGrid atGoal = currentLayout;
+    const LayoutGrid atGoal = puzzle.currentLayout;
     FocusBoard();
     Key(Qt::Key_Home);
     EXPECT_TRUE(FrameShownOn(keyFocus.focusCell));
@@ -239,9 +231,9 @@ TEST_F(KeyboardPlayTest, SolutionKeysAreTheStepButtons) {
     ASSERT_GT(FinishStep(), 0);
     EXPECT_EQ(gameRecord.stepCount, 0);
     Key(Qt::Key_Space);
-    EXPECT_EQ(uiMode, AutoPlay);
+    EXPECT_EQ(dialogState.uiMode, AutoPlay);
     Key(Qt::Key_Space);   // Pause
-    EXPECT_EQ(uiMode, Solution);
+    EXPECT_EQ(dialogState.uiMode, Solution);
     ASSERT_GT(FinishStep(), 0);
     EXPECT_EQ(gameRecord.stepCount, 1);
     EXPECT_EQ(Enabled(ID_TOP), 1);
@@ -255,7 +247,7 @@ TEST_F(KeyboardPlayTest, SolutionKeysAreTheStepButtons) {
     EXPECT_FALSE(anim.stepAnimating);
     EXPECT_EQ(gameRecord.stepCount, 3);
     EXPECT_EQ(Text(ID_STEP_OF), "3 / 3");
-    EXPECT_EQ(currentLayout, atGoal);
+    EXPECT_EQ(puzzle.currentLayout, atGoal);
     EXPECT_TRUE(BoardsAgree());
     Key(Qt::Key_Left);   // the path is walked back from there
     ASSERT_GT(FinishStep(), 0);

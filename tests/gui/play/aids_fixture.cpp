@@ -18,8 +18,16 @@ constexpr int HINT_WAIT_LIMIT_MS = 300000;   // far beyond any search of the tes
 
 }   // namespace
 
+void AidsTest::StartClassic(int continuous, int push) {
+    settings.continuousMovement = continuous;
+    settings.pushOthers = push;
+    puzzle.startLayout = CLASSIC_LAYOUT;
+    Click(ID_PLAY);
+    ASSERT_EQ(dialogState.uiMode, Play);
+}
+
 void AidsTest::Key(int qtKey, int qtModifiers) {
-    QTest::keyClick(DialogWidgetForTest(mainDialog), static_cast<Qt::Key>(qtKey),
+    QTest::keyClick(DialogWidgetForTest(dialogState.mainDialog), static_cast<Qt::Key>(qtKey),
                     static_cast<Qt::KeyboardModifiers>(qtModifiers));
     ProcessEvents();
 }
@@ -49,7 +57,7 @@ void AidsTest::WaitForHint() {
 }
 
 std::string AidsTest::SelectedReportLine() const {
-    auto *edit = qobject_cast<QPlainTextEdit *>(ControlWidgetForTest(mainDialog, ID_REPORT));
+    auto *edit = qobject_cast<QPlainTextEdit *>(ControlWidgetForTest(dialogState.mainDialog, ID_REPORT));
     if (!edit) return "<no report box>";
     return edit->textCursor().selectedText().toStdString();
 }

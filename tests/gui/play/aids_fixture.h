@@ -1,5 +1,6 @@
-// Fixture of the tests of keyboard play, the hint, fast drags and the report that follows the
-// playback: real key events, relative pointer motion and the keyboard focus of the board view.
+// Fixture of the tests of keyboard play, the hint and fast drags (here) and of the window's aids
+// (tests/gui/aids: the focus, the board's marks, the report that follows the playback): real key
+// events, relative pointer motion and the keyboard focus of the board view.
 #pragma once
 
 #include <string>
@@ -8,6 +9,8 @@
 
 class AidsTest : public PlayTest {
   protected:
+    // A game of the classic layout in Play under the rules (0/1 each).
+    void StartClassic(int continuous, int push);
     // A real key press and release on the dialog, with modifiers (Qt::KeyboardModifiers).
     void Key(int qtKey, int qtModifiers = 0);
     // A click on the label strip above the board: the view takes the focus, no piece is picked.

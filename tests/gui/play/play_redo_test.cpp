@@ -65,8 +65,8 @@ class PlayRedoTest : public AidsTest {
 TEST_F(PlayRedoTest, RedoReplaysTheUndoneStepsAsIfPlayedByHand) {
     for (int continuous : {0, 1}) {
         SCOPED_TRACE("continuous " + std::to_string(continuous));
-        continuousMovement = continuous;
-        pushOthers = 0;
+        settings.continuousMovement = continuous;
+        settings.pushOthers = 0;
         // The game by hand: what is shown after each move, then its record and report.
         StartGame(BIG_ABOVE);
         std::vector<Shown> byHand = {Now()};
@@ -75,9 +75,9 @@ TEST_F(PlayRedoTest, RedoReplaysTheUndoneStepsAsIfPlayedByHand) {
             byHand.push_back(Now());
         }
         MakeMoves(LAST, LAST + 1);
-        ASSERT_EQ(uiMode, Solution);
+        ASSERT_EQ(dialogState.uiMode, Solution);
         const Record handRecord = RecordNow();
-        const std::string handReport = reportText;
+        const std::string handReport = reportState.reportText;
         const int handSteps = gameRecord.stepCount;
 
         // Again, with every step taken back and redone before the last move.
@@ -98,17 +98,17 @@ TEST_F(PlayRedoTest, RedoReplaysTheUndoneStepsAsIfPlayedByHand) {
         EXPECT_EQ(Now(), byHand[LAST]);
         EXPECT_EQ(Enabled(ID_RULE1_YES), 0);
         MakeMoves(LAST, LAST + 1);
-        ASSERT_EQ(uiMode, Solution);
+        ASSERT_EQ(dialogState.uiMode, Solution);
         EXPECT_EQ(gameRecord.stepCount, handSteps);
         EXPECT_EQ(RecordNow(), handRecord);
-        EXPECT_EQ(reportText, handReport);
+        EXPECT_EQ(reportState.reportText, handReport);
         EXPECT_EQ(boxes.size(), 1u);
     }
 }
 
 TEST_F(PlayRedoTest, AnotherMoveDropsTheUndoneStepsAndTheSameMoveKeepsThem) {
-    continuousMovement = 1;
-    pushOthers = 0;
+    settings.continuousMovement = 1;
+    settings.pushOthers = 0;
     StartGame(BIG_ABOVE);
     MakeMoves(0, LAST);
     const Record played = RecordNow();
@@ -129,17 +129,17 @@ TEST_F(PlayRedoTest, AnotherMoveDropsTheUndoneStepsAndTheSameMoveKeepsThem) {
     // Another move (the small piece down instead of up) drops what Undo took back.
     Undo();
     DragCell(A4, StepDown, DRAG_DISTANCE);
-    EXPECT_EQ(currentLayout[A5], Small);
+    EXPECT_EQ(puzzle.currentLayout[A5], Small);
     const Shown afterOtherMove = Now();
     EXPECT_FALSE(Redo(false));
     EXPECT_FALSE(Redo(true));
     EXPECT_EQ(Now(), afterOtherMove);
-    EXPECT_EQ(currentLayout[A5], Small);
+    EXPECT_EQ(puzzle.currentLayout[A5], Small);
 }
 
 TEST_F(PlayRedoTest, AHintBetweenUndoAndRedoLeavesTheUndoneSteps) {
-    continuousMovement = 1;
-    pushOthers = 0;
+    settings.continuousMovement = 1;
+    settings.pushOthers = 0;
     StartGame(BIG_ABOVE);
     MakeMoves(0, LAST);
     const Record played = RecordNow();
@@ -149,8 +149,8 @@ TEST_F(PlayRedoTest, AHintBetweenUndoAndRedoLeavesTheUndoneSteps) {
     ASSERT_TRUE(Redo(false));
     ASSERT_TRUE(Redo(false));
     EXPECT_EQ(RecordNow(), played);
-    EXPECT_EQ(currentLayout[A3], Small);
-    EXPECT_EQ(currentLayout[B3], BigTopLeft);
+    EXPECT_EQ(puzzle.currentLayout[A3], Small);
+    EXPECT_EQ(puzzle.currentLayout[B3], BigTopLeft);
 }
 
 }   // namespace
