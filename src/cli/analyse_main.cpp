@@ -312,7 +312,5 @@ int main(int argc, char **argv) {
     Options options;
     const int finished = FinishParse(PROGRAM, ParseArguments(argc, argv, options), USAGE, HELP_TEXT, QUIB_VERSION);
     if (finished >= 0) return finished;
-    try {
-        return EndRun(Analyse(options));
-    } catch (const std::bad_alloc &) { return EndRun(ReportOutOfMemory(PROGRAM)); }
+    return RunWithinMemory(PROGRAM, [&] { return Analyse(options); });
 }

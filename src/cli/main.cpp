@@ -192,10 +192,9 @@ int main(int argc, char **argv) {
     Options options;
     const int finished = FinishParse(PROGRAM, ParseArguments(argc, argv, options), USAGE, HELP_TEXT, QUIB_VERSION);
     if (finished >= 0) return finished;
-    try {
+    return RunWithinMemory(PROGRAM, [&] {
         LayoutGrid layout;
         const int loaded = LoadOptionLayout(options, layout);
-        if (loaded != EXIT_SOLVED) return loaded;
-        return EndRun(Solve(options, layout));
-    } catch (const std::bad_alloc &) { return EndRun(ReportOutOfMemory(PROGRAM)); }
+        return loaded != EXIT_SOLVED ? loaded : Solve(options, layout);
+    });
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <new>
 
 // Sizes glibc's malloc arenas to the address-space limit, if one is set (each arena reserves
 // 64 MB of address space), and installs the last resort for a failure that escapes a thread of
@@ -25,3 +26,13 @@ int ReportOutOfMemory(const char *program);
 // it (oneTBB's teardown, static destructors) can change the outcome. The sanitizer builds return
 // the status instead, for their checks at exit.
 int EndRun(int status);
+
+// A program's whole run after its options: `run()` gives the exit status; an allocation that
+// fails anywhere in it ends the program with one line and EXIT_OUT_OF_MEMORY. Either way the run
+// ends through EndRun.
+template <typename Run>
+int RunWithinMemory(const char *program, Run run) {
+    try {
+        return EndRun(run());
+    } catch (const std::bad_alloc &) { return EndRun(ReportOutOfMemory(program)); }
+}
