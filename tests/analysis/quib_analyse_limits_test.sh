@@ -10,14 +10,7 @@ set -u
 analyse=$1
 solve=$2
 shim=$3
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/../support/shell_checks.sh"
 
 # limited KB EXPECT COMMAND...: runs COMMAND under `ulimit -v KB`; EXPECT is 0 (must complete),
 # 5 (must run out) or any (either, each done right).
@@ -60,5 +53,4 @@ limited 50000 any "$analyse" --all-sets --all-rules --hardest
 for kb in 800000 30000 5000; do limited "$kb" any "$solve"; done
 limited 5000 5 "$solve"
 
-[ "$failures" -eq 0 ] && echo "all limits held"
-exit $((failures > 0))
+end_checks "quib-analyse and quib-solve at their limits"

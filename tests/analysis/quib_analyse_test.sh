@@ -6,14 +6,7 @@
 set -u
 analyse=$1
 solve=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/../support/shell_checks.sh"
 
 # expect_status WANT COMMAND...: runs COMMAND with stdout in $work/out, stderr in $work/err.
 expect_status() {
@@ -215,5 +208,4 @@ status=$?
 [ -s "$work/err" ] && fail "stderr in a pipe: $(head -c 300 "$work/err")"
 [ -s "$work/out" ] && fail "output of an interrupted run"
 
-[ "$failures" -eq 0 ] && echo "quib-analyse: all checks passed"
-exit $((failures != 0))
+end_checks "quib-analyse"

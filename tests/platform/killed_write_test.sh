@@ -5,13 +5,7 @@
 #   killed_write_test.sh INI_WRITE_PROBE
 set -u
 probe=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/../support/shell_checks.sh"
 if ! strace -qq -o /dev/null true 2>/dev/null; then
   echo "SKIP: strace cannot trace here"
   exit 0
@@ -31,5 +25,4 @@ ls "$work" | grep -q '^vorelin_quib\.ini\.[0-9]*\.0\.new$' || fail "no temporary
   fail "files beside the settings after a clean write: $(ls -A "$work" | tr '\n' ' ')"
 grep -qx 'Lang=1' "$file" || fail "the clean write did not write: $(cat "$file")"
 
-[ "$failures" -eq 0 ] && echo "killed write: all checks passed"
-exit $((failures > 0))
+end_checks "killed write"
