@@ -1,7 +1,7 @@
 // The optimal path read off the counts. From a layout of count d, every position one step away is
 // tried, piece by piece in cell order; the first of count d - 1 is the next step. Under continuous
-// movement the positions one step away are those one piece reaches alone by any run of moves, so
-// they are found breadth first over that piece's moves; otherwise by one move.
+// movement the positions one step away are those one piece reaches alone by any run of moves (the
+// hint's breadth-first walk over that piece's moves); otherwise by one move.
 #include "analysis/optimal_path.h"
 
 #include <cstdint>
@@ -9,36 +9,24 @@
 
 #include "model/search_node.h"
 #include "model/steps.h"
+#include "solver/hint_search.h"
 #include "solver/search_context.h"
 
 namespace analysis {
 
 namespace {
 
-// A position one piece's moves reach, with the move that reached it from entry `parent`.
-struct Reached {
-    LayoutGrid layout;
-    int anchor;   // the piece's anchor there
-    int parent;   // the entry it was reached from; -1 for the step's start
-};
-
 int StepsOf(const SetAnalysis &analysis, const RuleFlags &rules, const LayoutGrid &layout) {
     const std::uint32_t index = analysis.IndexOf(layout);
     return index == NOT_IN_SET ? -1 : analysis.Steps(rules, index);
 }
 
-bool Known(const std::vector<Reached> &reached, const LayoutGrid &layout) {
-    for (const Reached &r : reached)
-        if (r.layout == layout) return true;
-    return false;
-}
-
 // Appends to path the moves from reached[0] to reached[last], the last's layout excluded.
-void AppendMoves(std::vector<PathPosition> &path, const std::vector<Reached> &reached, int last) {
+void AppendMoves(std::vector<PathPosition> &path, const Continuation *reached, int last) {
     std::vector<int> chain;
     for (int i = last; i > 0; i = reached[i].parent) chain.push_back(i);
     for (auto i = chain.rbegin(); i != chain.rend(); ++i) {
-        const Reached &from = reached[reached[*i].parent];
+        const Continuation &from = reached[reached[*i].parent];
         path.push_back({from.layout, from.anchor, reached[*i].anchor});
     }
 }
@@ -47,26 +35,15 @@ void AppendMoves(std::vector<PathPosition> &path, const std::vector<Reached> &re
 // appends the moves there to path and makes it the position; false when there is none.
 bool StepTo(MoveBoard &board, std::vector<PathPosition> &path, LayoutGrid &position, int anchor, int wanted,
             const RuleFlags &rules, const SetAnalysis &analysis) {
-    const int code = position[mailboxToCell[anchor]];
-    std::vector<Reached> reached = {{position, anchor, -1}};
-    // Without continuous movement only the start's own moves are one step.
-    const std::size_t expanded = rules.continuousMovement ? SIZE_MAX : 1;
-    for (std::size_t read = 0; read < reached.size() && read < expanded; ++read) {
-        for (int step : DIRECTION_STEPS) {
-            const Reached from = reached[read];
-            LayoutToMailbox(from.layout, board.workBoard);
-            board.movedCount = 0;
-            if (!MovePiece(board, code, from.anchor, step, 1)) continue;
-            LayoutGrid layout{};
-            MailboxToLayout(board.workBoard, layout);
-            if (Known(reached, layout)) continue;
-            reached.push_back({layout, from.anchor + step, static_cast<int>(read)});
-            if (StepsOf(analysis, rules, layout) == wanted) {
-                AppendMoves(path, reached, static_cast<int>(reached.size()) - 1);
-                position = layout;
-                return true;
-            }
-        }
+    std::vector<Continuation> reached(MAX_CONTINUATIONS);
+    const int count = CollectContinuations(board, reached.data(), position, rules, anchor);
+    for (int i = 1; i < count; ++i) {
+        // Without continuous movement only the start's own moves are one step.
+        if (!rules.continuousMovement && reached[i].parent != 0) continue;
+        if (StepsOf(analysis, rules, reached[i].layout) != wanted) continue;
+        AppendMoves(path, reached.data(), i);
+        position = reached[i].layout;
+        return true;
     }
     return false;
 }

@@ -10,47 +10,10 @@
 
 namespace {
 
-constexpr int MAX_CONTINUATIONS = 256;   // positions one piece reaches alone; far fewer in practice
-
-// A position the last-moved piece reaches alone, with the first move of the way there.
-struct Continuation {
-    LayoutGrid layout;
-    int anchor;               // the piece's anchor there
-    int firstFrom, firstTo;   // the piece's first single-cell move from the start position
-    int parent;               // the entry it was reached from; entry 0 has none
-};
-
 int Known(const Continuation *continuations, const LayoutGrid &layout, int count) {
     for (int i = 0; i < count; ++i)
         if (continuations[i].layout == layout) return 1;
     return 0;
-}
-
-// Breadth first over the moves of the piece at `anchor` alone (pushing others when the rules
-// allow). Entry 0 is the start position itself. Returns the number of entries.
-int CollectContinuations(MoveBoard &board, Continuation *continuations, const LayoutGrid &start, const RuleFlags &rules,
-                         int anchor) {
-    board.activeRules = rules;
-    continuations[0] = {start, anchor, 0, 0, -1};
-    int count = 1;
-    for (int read = 0; read < count; ++read) {
-        const Continuation from = continuations[read];
-        const int code = from.layout[mailboxToCell[from.anchor]];
-        for (int step : DIRECTION_STEPS) {
-            LayoutToMailbox(from.layout, board.workBoard);
-            board.movedCount = 0;
-            if (!MovePiece(board, code, from.anchor, step, 1)) continue;
-            LayoutGrid reached{};
-            MailboxToLayout(board.workBoard, reached);
-            if (Known(continuations, reached, count)) continue;
-            if (count == MAX_CONTINUATIONS) return count;
-            const int first = read == 0;
-            continuations[count++] = {reached, from.anchor + step, first ? from.anchor : from.firstFrom,
-                                      first ? from.anchor + step : from.firstTo, read};
-        }
-    }
-    board.movedCount = 0;
-    return count;
 }
 
 HintOutcome SolvedFrom(int from, int to, int steps) { return HintOutcome{Solved, from, to, steps}; }
@@ -78,6 +41,32 @@ void PathOfContinuation(const Continuation *continuations, HintOutcome &outcome,
 }
 
 }   // namespace
+
+int CollectContinuations(MoveBoard &board, Continuation *continuations, const LayoutGrid &start, const RuleFlags &rules,
+                         int anchor) {
+    board.activeRules = rules;
+    continuations[0] = {start, anchor, 0, 0, -1};
+    int count = 1;
+    for (int read = 0; read < count; ++read) {
+        const Continuation from = continuations[read];
+        const int code = from.layout[mailboxToCell[from.anchor]];
+        for (int step : DIRECTION_STEPS) {
+            LayoutToMailbox(from.layout, board.workBoard);
+            board.movedCount = 0;
+            if (!MovePiece(board, code, from.anchor, step, 1)) continue;
+            LayoutGrid reached{};
+            MailboxToLayout(board.workBoard, reached);
+            if (Known(continuations, reached, count)) continue;
+            if (count == MAX_CONTINUATIONS) return count;
+            const int first = read == 0;
+            continuations[count++] = {reached, from.anchor + step, first ? from.anchor : from.firstFrom,
+                                      first ? from.anchor + step : from.firstTo, read};
+        }
+    }
+    board.movedCount = 0;
+    return count;
+}
+
 
 HintOutcome SearchHint(SearchContext &s, const LayoutGrid &layout, const RuleFlags &rules, int lastMovedAnchor) {
     const SolveResult result = RunSearch(s, layout, rules);

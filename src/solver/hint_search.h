@@ -5,7 +5,25 @@
 #include "model/board.h"
 #include "model/rules.h"
 
+struct MoveBoard;
 struct SearchContext;
+
+constexpr int MAX_CONTINUATIONS = 256;   // positions one piece reaches alone; far fewer in practice
+
+// A position one piece reaches alone, with the first move of the way there.
+struct Continuation {
+    LayoutGrid layout;
+    int anchor;               // the piece's anchor there
+    int firstFrom, firstTo;   // the piece's first single-cell move from the start position
+    int parent;               // the entry it was reached from; entry 0 has none
+};
+
+// Breadth first over the moves of the piece at `anchor` alone (pushing others when the rules
+// allow), on board under rules, into continuations (MAX_CONTINUATIONS entries). Entry 0 is the
+// start position itself; each entry after it is a single-cell move from its parent, in the order
+// they are first reached. Returns the number of entries.
+int CollectContinuations(MoveBoard &board, Continuation *continuations, const LayoutGrid &start, const RuleFlags &rules,
+                         int anchor);
 
 constexpr int HINT_PATH_MAX = 64;   // anchors of one step's path; a longer path keeps its end
 
