@@ -1,7 +1,5 @@
-// The programs' whole-file write, the twin of the platform layer's (which the core cannot link):
-// the same temporary name beside the file, `<name>.<pid>.<n>.new`, synced and renamed over it, so
-// that a failed or killed write leaves the old file whole; the temporary files that writers killed
-// before their rename left beside it are removed.
+// The programs' whole-file write (the plot): the replacement the platform layer uses too
+// (files/whole_file.h), so a failed or killed write leaves the old file whole.
 #pragma once
 
 #include <string_view>
