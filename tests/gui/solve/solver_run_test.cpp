@@ -294,7 +294,7 @@ TEST_F(SolverRunTest, CloseDuringARunEndsWithoutMessageAndSavesSettings) {
     CloseDialog();
 
     EXPECT_TRUE(boxes.empty()) << boxes.front().text;
-    EXPECT_EQ(puzzle.lastResult, Canceled);   // the thread finished its search before the close went on
+    EXPECT_EQ(LastRunResult(), Canceled);   // the thread finished its search before the close went on
     EXPECT_NE(ReadSettingsFile().find("[QUIB]"), std::string::npos) << ReadSettingsFile();
 }
 
