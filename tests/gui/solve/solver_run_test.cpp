@@ -18,6 +18,7 @@
 #include "solve_fixture.h"
 #include "solver/solver.h"
 #include "solver/test_access.h"
+#include "editor/editor.h"
 
 namespace {
 
@@ -177,7 +178,7 @@ void PrintTo(const FailureCase &failure, std::ostream *out) { *out << failure.na
 class SolverFailureTest : public SolverRunTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(SolverFailureTest, ReturnsToPlayWithMessageAndReport) {
-    puzzle.startLayout = LayoutFromPicture(GetParam().layout);   // as the editor would leave it
+    DefineLayout(LayoutFromPicture(GetParam().layout));   // as the editor would leave it
     SolveAndWait();
     ExpectBackInPlay(GetParam().message, GetParam().reportEnd);
     // The report starts with the layout that was solved.
@@ -210,7 +211,7 @@ TEST_F(SolverRunTest, OverflowIsAnsweredByTheLayoutAnalysis) {
         boxes.clear();
         Click(c.rules.continuousMovement ? ID_RULE1_YES : ID_RULE1_NO);
         Click(c.rules.pushOthers ? ID_RULE2_YES : ID_RULE2_NO);
-        puzzle.startLayout = LayoutFromPicture(c.layout);
+        DefineLayout(LayoutFromPicture(c.layout));
         SolveAndWait();
         ASSERT_EQ(dialogState.uiMode, Solution);
         if (c.steps > 0) { EXPECT_EQ(gameRecord.solutionLength, c.steps); }
@@ -237,7 +238,7 @@ TEST_F(SolverRunTest, OverflowIsAnsweredByTheLayoutAnalysis) {
 }
 
 TEST_F(SolverRunTest, CancelEndsTheRunInPlay) {
-    puzzle.startLayout = LayoutFromPicture(LONG_LAYOUT);
+    DefineLayout(LayoutFromPicture(LONG_LAYOUT));
     timeTexts.clear();
     HoldSearchUntilCanceled();
     Click(ID_SOLVE);
@@ -271,7 +272,7 @@ TEST_F(SolverRunTest, AThreadThatCannotStartEndsTheRunAsCanceled) {
 }
 
 TEST_F(SolverRunTest, TickCountsWholeSecondsWhileSolving) {
-    puzzle.startLayout = LayoutFromPicture(LONG_LAYOUT);
+    DefineLayout(LayoutFromPicture(LONG_LAYOUT));
     Click(ID_SOLVE);
     ASSERT_EQ(dialogState.uiMode, Solving);
     int before = RunElapsedSeconds();
@@ -286,7 +287,7 @@ TEST_F(SolverRunTest, TickCountsWholeSecondsWhileSolving) {
 }
 
 TEST_F(SolverRunTest, CloseDuringARunEndsWithoutMessageAndSavesSettings) {
-    puzzle.startLayout = LayoutFromPicture(LONG_LAYOUT);
+    DefineLayout(LayoutFromPicture(LONG_LAYOUT));
     HoldSearchUntilCanceled();
     Click(ID_SOLVE);
     ASSERT_EQ(dialogState.uiMode, Solving);
