@@ -74,9 +74,9 @@ struct PuzzleState {
                                                  // Undo, and DefineLayout, which Open, Paste, a drop,
                                                  // the command line and the analysis's loads call)
     LayoutGrid currentLayout = CLASSIC_LAYOUT;   // the layout on show; written by
-                                                 // window/layout_on_show.cpp alone (ShowLayout and the
-                                                 // pieces lifted and placed by the editor, play's moves
-                                                 // and slides, playback and the new starts)
+                                                 // window/layout_on_show.cpp alone: ShowLayout (the new
+                                                 // starts, the editor, playback), LiftPieceOnShow and
+                                                 // PlacePieceOnShow (play's moves and slides)
     int lastResult = 0;   // the game's SolveResult: Solved once a game is won or a run's solution is
                           // on show, else 0; written by play alone (StartPlay, RecordMove, the goal's
                           // announcement in play/drag.cpp, ShowRunSolution in play/playback.cpp)
@@ -100,7 +100,7 @@ extern SettingsState settings;
 
 // --- The game record and the path on show: gameRecord (window/game_record.h); the window's
 // thread, and the solver thread while it copies its solution in during a run.
-// A solver run's layout, rules, seconds, search and thread hand-off are app/solver_run.cpp's own.
+// A solver run's layout, rules, search, result and thread hand-off are app/solver_run.cpp's own.
 // A hint search (play/hint.cpp): its search, its thread's hand-off and the generation of the game
 // it answers are hint.cpp's own; the hint on show: hintMarks (window/hint_marks.h).
 

@@ -237,6 +237,27 @@ TEST_F(SolverRunTest, OverflowIsAnsweredByTheLayoutAnalysis) {
     }
 }
 
+// An overflowed run waits in Solving for the analysis once its done message has handed over its
+// measured time: a tick of the seconds' timer left in the queue then counts no more, so the time
+// stands until the analysis answers.
+TEST_F(SolverRunTest, TheMeasuredTimeStandsWhileTheAnalysisAnswersAnOverflow) {
+    DefineLayout(LayoutFromPicture(OVERFLOW_LAYOUT));
+    Click(ID_SOLVE);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+    while (dialogState.uiMode == Solving && Text(ID_HINT) != "Overflow. Analysing all layouts..." &&
+           std::chrono::steady_clock::now() < deadline)
+        ProcessEvents(1);
+    ASSERT_EQ(dialogState.uiMode, Solving) << "the analysis answered before it could be looked at";
+    ASSERT_EQ(Text(ID_HINT), "Overflow. Analysing all layouts...");
+    const std::string measured = Text(ID_TIME);
+    Tick(TIMER_ELAPSED);   // handled at once, before the analysis can report
+    Tick(TIMER_ELAPSED);
+    EXPECT_EQ(Text(ID_TIME), measured);
+    ASSERT_TRUE(WaitWhileSolving());
+    EXPECT_EQ(dialogState.uiMode, Solution);
+    EXPECT_EQ(Text(ID_TIME), measured);
+}
+
 TEST_F(SolverRunTest, CancelEndsTheRunInPlay) {
     DefineLayout(LayoutFromPicture(LONG_LAYOUT));
     timeTexts.clear();
