@@ -10,8 +10,10 @@ class SetAnalysis;
 
 void SolveCommand(DialogHandle dialog);   // ID_SOLVE
 void SolverThread();
-void ElapsedTick(DialogHandle dialog);   // TIMER_ELAPSED
-int RunElapsedSeconds();                 // whole seconds of the run on show, as ElapsedTick counts them
+// TIMER_ELAPSED: one more second in puzzle.runMilliseconds while the run searches (the counter is
+// drawn from it after the message).
+void ElapsedTick(DialogHandle dialog);
+int RunElapsedSeconds();   // whole seconds of the run on show, as ElapsedTick counts them
 // The last run's counters go (Edit, Play): ID_TIME "0.00", ID_STEP_OF "0 / 0" outside Solution.
 void ClearRunCounters();
 // WM_SOLVER_DONE: the run's result, time and length taken into the window's state, its report
