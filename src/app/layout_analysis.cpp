@@ -24,6 +24,7 @@
 #include "analysis/set_analysis.h"
 #include "app/main_dialog.h"
 #include "app/solver_run.h"
+#include "editor/editor.h"
 #include "play/hint.h"
 #include "report/report.h"
 #include "resources/dialog_template.h"
@@ -121,7 +122,7 @@ void ShowRank(DialogHandle dialog, const analysis::SetAnalysis &result, const Ru
 
 // Into Edit mode as an edit by hand would leave it: the new start layout, the Edit radio checked.
 void LoadIntoEdit(DialogHandle dialog, const LayoutGrid &layout) {
-    puzzle.startLayout = layout;
+    DefineLayout(layout);
     SetCheck(dialog, ID_EDIT, 1);
     EditCommand(dialog);
 }

@@ -3,7 +3,6 @@
 // features live with those features.
 #include "app/main_dialog.h"
 
-#include "window/counters.h"
 #include "window/window_view.h"
 #include "app/open_layout.h"
 #include "app/board_keys.h"
@@ -14,6 +13,7 @@
 #include "app/solver_run.h"
 #include "app/startup.h"
 #include "window/texts.h"
+#include "window/layout_on_show.h"
 #include "window/ui_mode.h"
 #include "editor/editor.h"
 #include "play/start_play.h"
@@ -54,12 +54,6 @@ int InBoardArea() {
 void LetGoOfHeldPiece(DialogHandle dialog) {
     if (dialogState.uiMode == Edit) EditCancelDrag(dialog);
     else if (drag.pickedCode != 0) CancelDrag();
-}
-
-// The counters a new game or edit starts from.
-void ResetCounters(DialogHandle dialog) {
-    ShowTimeCounter(dialog, 0);
-    ShowStepOfCounter(dialog, 0, 0);
 }
 
 // Both commands are disabled in Solving and AutoPlay; a stray one there must not touch what
@@ -239,12 +233,10 @@ void EditCommand(DialogHandle dialog) {
     BeforeGameChange(GAME_NEW);
     StopAnimation();
     LetGoOfHeldPiece(dialog);
-    puzzle.currentLayout = puzzle.startLayout;
-    ResetCounters(dialog);
+    ShowLayout(puzzle.startLayout);
+    ClearRunCounters();
     ClearReport();
-    ShowPlayStepsCounter(dialog, 0);
     gameRecord.stepCount = 0;
-    ShowPlayCaption(dialog);
     SetUiMode(dialog, Edit);
     RenderBoard();
 }
@@ -255,12 +247,10 @@ void PlayCommand(DialogHandle dialog) {
     BeforeGameChange(GAME_NEW);
     StopAnimation();
     LetGoOfHeldPiece(dialog);
-    puzzle.currentLayout = puzzle.startLayout;
+    ShowLayout(puzzle.startLayout);
     StartPlay();
-    ResetCounters(dialog);
+    ClearRunCounters();
     ClearReport();
-    gameRecord.stepCount = 0;
-    ShowPlayCaption(dialog);
     SetUiMode(dialog, Play);
     RenderBoard();
 }

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/main_dialog.h"
+#include "editor/editor.h"
 #include "window/rule_controls.h"
 #include "window/texts.h"
 #include "report/layout_reader.h"
@@ -166,7 +167,7 @@ void TakeRules(DialogHandle dialog, const PictureRules &rules) {
 
 // The new start layout, then what the Play button does after an edit.
 void StartGameOn(DialogHandle dialog, const LayoutGrid &layout) {
-    puzzle.startLayout = layout;
+    DefineLayout(layout);
     SetCheck(dialog, ID_PLAY, 1);
     PlayCommand(dialog);
 }
@@ -180,7 +181,7 @@ void OpenLayoutArgument(DialogHandle dialog) {
     LayoutGrid layout{};
     PictureRules rules{};
     if (!ReadLayoutFile(dialog, layoutFileArgument, layout, rules)) return;
-    puzzle.startLayout = layout;
+    DefineLayout(layout);
     TakeRules(dialog, rules);
 }
 

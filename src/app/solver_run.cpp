@@ -1,10 +1,12 @@
 // Solver runs from the window. The Solve command prepares the window and starts SolverThread,
-// which runs the search in the runs' own context, copies a solution into the game record, shows
-// the time and the length, builds the report and reports back with a synchronous WM_SOLVER_DONE;
-// the handler then switches the mode and shows the result's message. While the thread runs the
-// window is in Solving, so the window's thread writes nothing the search reads and leaves the
-// record alone; the one value written across threads during a run is cancelRequested. What the run
-// solves (runLayout, runRules) is copied on the window's thread by the Solve command, so the solver
+// which runs the search in the runs' own context, copies a solution into the game record, measures
+// the time and reports back with a synchronous WM_SOLVER_DONE; the handler, on the window's thread,
+// takes the run's result and counters into the window's state, builds the report, switches the
+// mode and shows the result's message. The solver thread writes only the run's own values and the
+// game record, never the window's state, and draws nothing. While the thread runs the window is in
+// Solving, so the window's thread writes nothing the search reads and leaves the record alone; the
+// one value written across threads during a run is cancelRequested. What the run solves
+// (runLayout, runRules) is copied on the window's thread by the Solve command, so the solver
 // thread never reads a value the window can write. A run that overflows waits in Solving for the
 // layout analysis (app/layout_analysis.cpp), and EndRunFromAnalysis then ends it on the window's
 // thread: the solution read off the counts into the runs' context, and from there into the record
@@ -18,17 +20,19 @@
 #include "analysis/optimal_path.h"
 #include "app/layout_analysis.h"
 #include "window/ui_mode.h"
-#include "window/counters.h"
 #include "window/texts.h"
 #include "play/game_change.h"
 #include "play/start_play.h"
 #include "play/animation.h"
+#include "play/playback.h"
 #include "report/report.h"
 #include "window/report_box.h"
 #include "resources/dialog_template.h"
 #include "solver/search_context.h"
 #include "solver/solver.h"
 #include "view/render.h"
+#include "window/layout_on_show.h"
+#include "window/window_view.h"
 
 namespace {
 
@@ -42,7 +46,10 @@ SearchContext runSearch;
 // analysis and the run's report.
 LayoutGrid runLayout{};
 RuleFlags runRules{};
-int elapsedSeconds = 0;   // whole seconds since the run started; ElapsedTick, window thread only
+// What the run hands back, written by the solver thread before runFinished and read by the done
+// handler after it.
+int runResult = 0;                        // the search's SolveResult
+std::uint64_t measuredMilliseconds = 0;   // the time the run took
 
 int runActive = 0;    // from the Solve command until the done message is handled; window
 int runClosing = 0;   // the window closes, so the run ends without a reaction; window
@@ -60,8 +67,8 @@ int FailureMessage(int result) {
     }
 }
 
-// The end of a run with that SolveResult: the mode, the playback's start and the message box.
-// StartPlay clears lastResult: result is a copy.
+// The end of a run with that SolveResult: the mode, the playback's start and the message box, over
+// the controls drawn from the state.
 void ShowRunResult(DialogHandle dialog, int result) {
     switch (result) {
     case Overflow:
@@ -71,12 +78,13 @@ void ShowRunResult(DialogHandle dialog, int result) {
         SetUiMode(dialog, Play);
         RenderBoard();
         StartPlay();
+        ShowControlsFromState(dialog);
         ShowInformation(dialog, MessageText(FailureMessage(result)));
         break;
     case Solved: {
         SetUiMode(dialog, Solution);
-        gameRecord.stepCount = 0;
-        gameRecord.currentNode = gameRecord.firstNode;
+        ShowRunSolution();
+        ShowControlsFromState(dialog);
         char text[NUMBER_TEXT + TEXT_FIELD];
         std::snprintf(text, sizeof text, MessageText(MESSAGE_SOLVED), gameRecord.solutionLength);
         ShowInformation(dialog, text);
@@ -101,12 +109,13 @@ void SolveCommand(DialogHandle dialog) {
     // The previous run's thread may still be leaving after its done message; let it end first.
     WaitForThreadServing();
 
-    puzzle.currentLayout = puzzle.startLayout;   // always the layout defined in Edit, never the position reached
+    ShowLayout(puzzle.startLayout);   // always the layout defined in Edit, never the position reached
     gameRecord.stepCount = 0;
     runSearch.cancelRequested = 0;
     runLayout = puzzle.startLayout;
     runRules = RulesInForce();
-    elapsedSeconds = 0;
+    ClearRunCounters();
+    ClearReport();   // the box stays blank while the run searches
     runActive = 1;
     runClosing = 0;
     runFinished.store(0, std::memory_order_relaxed);
@@ -115,17 +124,13 @@ void SolveCommand(DialogHandle dialog) {
     RenderBoard();
     SetCheck(dialog, ID_EDIT, 0);
     SetCheck(dialog, ID_PLAY, 0);
-    ShowTimeCounter(dialog, 0);
-    ShowStepOfCounter(dialog, 0, 0);
-    ShowPlayStepsCounter(dialog, 0);
-    ShowPlayCaption(dialog);
 
     if (!StartThread(SolverThread)) {
         // No thread: the run ends at once as a cancelled one, back in Play.
-        puzzle.lastResult = Canceled;
+        runResult = Canceled;
+        measuredMilliseconds = 0;
+        runSearch.solutionLength = NO_SOLUTION;
         gameRecord.solutionLength = NO_SOLUTION;
-        ShowStepOfCounter(dialog, 0, gameRecord.solutionLength);
-        BuildReport(REPORT_SOLVER, runLayout, runRules);
         runFinished.store(1, std::memory_order_release);
         SolverDone(dialog);
     }
@@ -133,29 +138,29 @@ void SolveCommand(DialogHandle dialog) {
 
 void SolverThread() {
     StartTimer(dialogState.mainDialog, TIMER_ELAPSED, ELAPSED_PERIOD_MS);
-    BlankReportBoxForRun();
     std::uint64_t started = ClockMilliseconds();
-    puzzle.lastResult = RunSearch(runSearch, runLayout, runRules);
+    runResult = RunSearch(runSearch, runLayout, runRules);
     // Playback and the report read the solution from the game record.
-    if (puzzle.lastResult == Solved && !TakeSolutionPath(gameRecord, runSearch)) puzzle.lastResult = Overflow;
-    std::uint64_t milliseconds = ClockMilliseconds() - started;
-    // Stopped before the final time is shown, so that no later tick overwrites it.
+    if (runResult == Solved && !TakeSolutionPath(gameRecord, runSearch)) runResult = Overflow;
+    measuredMilliseconds = ClockMilliseconds() - started;
+    // Stopped before the final time is handed over, so that no later tick counts past it.
     StopTimer(dialogState.mainDialog, TIMER_ELAPSED);
-
-    ShowTimeCounter(dialogState.mainDialog, milliseconds);
-    ShowStepOfCounter(dialogState.mainDialog, 0, runSearch.solutionLength);
-    BuildReport(REPORT_SOLVER, runLayout, runRules);
     runFinished.store(1, std::memory_order_release);
     SendToDialog(dialogState.mainDialog, WM_SOLVER_DONE, 0, 0);
     AnalysisAfterRun();   // an overflow answered by the layout analysis goes on on this thread
 }
 
-int RunElapsedSeconds() { return elapsedSeconds; }
+int RunElapsedSeconds() { return static_cast<int>(puzzle.runMilliseconds / 1000); }
 
-void ElapsedTick(DialogHandle dialog) {
-    if (dialogState.uiMode != Solving) return;   // counts only while a run is on
-    ++elapsedSeconds;
-    ShowTimeCounter(dialog, static_cast<std::uint64_t>(elapsedSeconds) * 1000);
+void ElapsedTick(DialogHandle) {
+    // Counts only while a run searches: once its done message is handled the measured time stands.
+    if (dialogState.uiMode != Solving || !runActive) return;
+    puzzle.runMilliseconds += ELAPSED_PERIOD_MS;
+}
+
+void ClearRunCounters() {
+    puzzle.runMilliseconds = 0;
+    puzzle.runLength = 0;
 }
 
 void SolverDone(DialogHandle dialog) {
@@ -163,23 +168,25 @@ void SolverDone(DialogHandle dialog) {
     runActive = 0;
     if (runClosing) return;   // the window is closing: no mode change, no message
 
-    int result = puzzle.lastResult;
-    if (result == Overflow && AnswerOverflow(dialog, runLayout, runRules))
+    puzzle.runMilliseconds = measuredMilliseconds;
+    puzzle.runLength = runSearch.solutionLength;
+    BuildReport(REPORT_SOLVER, runLayout, runRules, runResult);
+    if (runResult == Overflow && AnswerOverflow(dialog, runLayout, runRules))
         return;   // the layout analysis answers instead
-    ShowRunResult(dialog, result);
+    ShowRunResult(dialog, runResult);
 }
 
 int EndRunFromAnalysis(DialogHandle dialog, const analysis::SetAnalysis *analysed, int otherwise) {
-    puzzle.lastResult =
-        analysed ? analysis::SolutionFromAnalysis(runSearch, runLayout, runRules, *analysed) : otherwise;
-    if (puzzle.lastResult == Solved && !TakeSolutionPath(gameRecord, runSearch)) puzzle.lastResult = Overflow;
-    if (puzzle.lastResult != Solved) gameRecord.solutionLength = NO_SOLUTION;
-    BuildReport(REPORT_SOLVER, runLayout, runRules);
-    ShowStepOfCounter(dialog, 0, gameRecord.solutionLength);
-    const int result = puzzle.lastResult;   // StartPlay clears lastResult
+    int result = analysed ? analysis::SolutionFromAnalysis(runSearch, runLayout, runRules, *analysed) : otherwise;
+    if (result == Solved && !TakeSolutionPath(gameRecord, runSearch)) result = Overflow;
+    if (result != Solved) gameRecord.solutionLength = NO_SOLUTION;
+    BuildReport(REPORT_SOLVER, runLayout, runRules, result);
+    puzzle.runLength = gameRecord.solutionLength;
     ShowRunResult(dialog, result);
     return result;
 }
+
+int LastRunResult() { return runResult; }
 
 void StopSolverRun() {
     if (runActive) {

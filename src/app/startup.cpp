@@ -5,7 +5,6 @@
 
 #include <cstdio>
 
-#include "window/counters.h"
 #include "app/main_dialog.h"
 #include "app/open_layout.h"
 #include "window/report_box.h"
@@ -13,6 +12,7 @@
 #include "app/settings.h"
 #include "app/solver_run.h"
 #include "window/texts.h"
+#include "window/layout_on_show.h"
 #include "window/ui_mode.h"
 #include "play/animation.h"
 #include "play/hint.h"
@@ -120,15 +120,12 @@ void ReleaseDrawingObjects() {
 void ShowInitialState(DialogHandle dialog) {
     reportState = ReportState{};   // a new dialog: no report, an empty box
     ShowRuleRadios(dialog);
-    ShowTimeCounter(dialog, 0);
-    ShowStepOfCounter(dialog, 0, 0);
-    ShowPlayStepsCounter(dialog, 0);
     SetCheck(dialog, ID_PLAY, 1);
     SetCheck(dialog, ID_JAPANESE, settings.language != 0);
     SetStaticColor(dialog, ID_HINT, HINT_COLOR);
     ApplyLanguage(dialog);
     OpenLayoutArgument(dialog);   // the command line's layout file, if any, in place of the classic one
-    puzzle.currentLayout = puzzle.startLayout;
+    ShowLayout(puzzle.startLayout);
     StartPlay();
     SetUiMode(dialog, Play);
     RenderBoard();

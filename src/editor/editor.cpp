@@ -6,6 +6,7 @@
 #include "model/search_node.h"
 #include "view/render.h"
 #include "view/view_geometry.h"
+#include "window/layout_on_show.h"
 
 namespace {
 
@@ -23,10 +24,11 @@ void ReleasePointer(DialogHandle dialog) {
     StopTimer(dialog, TIMER_EDITDRAG);
 }
 
-// Both layouts hold the same position throughout Edit mode.
-void PlaceInBoth(int anchor) {
-    WritePiece(puzzle.currentLayout, editDrag.pickedCode, anchor);
+// Both layouts hold the same position throughout Edit mode: the board shows each change of the
+// layout defined at once.
+void PlaceHeldPiece(int anchor) {
     WritePiece(puzzle.startLayout, editDrag.pickedCode, anchor);
+    ShowLayout(puzzle.startLayout);
 }
 
 int PieceCount(const LayoutGrid &layout) {
@@ -78,8 +80,8 @@ void EditPress(DialogHandle dialog) {
         editDrag.pickOrigin = anchor >= 0 ? anchor : cell;
         if (IsAnchorCode(code)) {
             HoldPiece(code);
-            ErasePiece(puzzle.currentLayout, code, anchor);
             ErasePiece(puzzle.startLayout, code, anchor);
+            ShowLayout(puzzle.startLayout);
         } else {
             editDrag.pickedCode = 0;   // an empty cell: nothing held, but the drag runs as for any press
         }
@@ -113,7 +115,7 @@ void EditDrop(DialogHandle dialog) {
         } else {
             target = DropTarget();
         }
-        if (target != NO_ORIGIN) PlaceInBoth(target);
+        if (target != NO_ORIGIN) PlaceHeldPiece(target);
     }
     editDrag.pickedCode = 0;
     RenderBoard();
@@ -121,23 +123,22 @@ void EditDrop(DialogHandle dialog) {
     UpdateNow(dialog);
 }
 
+void DefineLayout(const LayoutGrid &layout) { puzzle.startLayout = layout; }
+
 void ClearBoard(DialogHandle) {
-    editDrag.beforeClear = puzzle.currentLayout;
-    for (int cell = 0; cell < LAYOUT_CELLS; ++cell) {
-        if (puzzle.currentLayout[cell] < BigTopLeft) {
-            puzzle.currentLayout[cell] = Empty;
-            puzzle.startLayout[cell] = Empty;
-        }
-    }
+    editDrag.beforeClear = puzzle.startLayout;
+    for (int cell = 0; cell < LAYOUT_CELLS; ++cell)
+        if (puzzle.startLayout[cell] < BigTopLeft) puzzle.startLayout[cell] = Empty;
+    ShowLayout(puzzle.startLayout);
     editDrag.cleared = 1;
-    editDrag.afterClear = puzzle.currentLayout;
+    editDrag.afterClear = puzzle.startLayout;
     RenderBoard();
 }
 
 void UndoClear(DialogHandle) {
     if (dialogState.uiMode != Edit || editDrag.pickedCode != 0 || !ClearCanBeUndone(puzzle.currentLayout)) return;
-    puzzle.currentLayout = editDrag.beforeClear;
-    puzzle.startLayout = editDrag.beforeClear;
+    DefineLayout(editDrag.beforeClear);
+    ShowLayout(puzzle.startLayout);
     editDrag.cleared = 0;
     RenderBoard();
 }
@@ -150,6 +151,6 @@ void ClearOrUndoClear(DialogHandle dialog) {
 void EditCancelDrag(DialogHandle dialog) {
     if (editDrag.pickedCode == 0) return;
     ReleasePointer(dialog);
-    if (editDrag.pickOrigin != NO_ORIGIN) PlaceInBoth(editDrag.pickOrigin);
+    if (editDrag.pickOrigin != NO_ORIGIN) PlaceHeldPiece(editDrag.pickOrigin);
     editDrag.pickedCode = 0;
 }

@@ -3,6 +3,10 @@
 
 #include "window/window_state.h"
 
+// The layout defined in Edit, puzzle.startLayout, becomes `layout` (an opened, pasted, dropped or
+// loaded layout); the caller then starts Edit or Play on it, which shows it. The editor's own
+// drags, Clear and its Undo are the only other writers of startLayout.
+void DefineLayout(const LayoutGrid &layout);
 void EditPress(DialogHandle dialog);   // pointer already stored in view coordinates
 void EditDrop(DialogHandle dialog);
 // The pointer moved during an Edit-mode drag: the next tick draws it.

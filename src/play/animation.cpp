@@ -8,7 +8,6 @@
 #include <cstdlib>
 
 #include "window/window_state.h"
-#include "window/counters.h"
 #include "window/ui_mode.h"
 #include "model/steps.h"
 #include "model/piece_shapes.h"
@@ -21,6 +20,7 @@
 #include "solver/solver.h"
 #include "view/render.h"
 #include "view/view_geometry.h"
+#include "window/layout_on_show.h"
 
 namespace {
 
@@ -160,7 +160,7 @@ void SetUpMoveForward() {
     BuildMoveOf(node);
     anim.markedCell = mailboxToCell[node.moveFrom];
     for (int i = 0; i < anim.movingPieceCount; ++i)
-        ErasePiece(puzzle.currentLayout, anim.movingPieces[i].code, anim.movingPieces[i].fromCell);
+        LiftPieceOnShow(anim.movingPieces[i].code, anim.movingPieces[i].fromCell);
     StartOffsets(node.moveTo - node.moveFrom, 1);
     DrawFrameAndAdvance();   // the first frame is drawn at once
 }
@@ -170,7 +170,7 @@ void SetUpMoveBack() {
     BuildMoveOf(parent);
     anim.markedCell = mailboxToCell[parent.moveTo];
     for (int i = 0; i < anim.movingPieceCount; ++i)
-        ErasePiece(puzzle.currentLayout, anim.movingPieces[i].code, anim.movingPieces[i].toCell);
+        LiftPieceOnShow(anim.movingPieces[i].code, anim.movingPieces[i].toCell);
     StartOffsets(parent.moveTo - parent.moveFrom, -1);
 }
 

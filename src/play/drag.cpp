@@ -8,7 +8,6 @@
 #include "play/drag.h"
 
 #include "window/window_state.h"
-#include "window/counters.h"
 #include "window/texts.h"
 #include "window/ui_mode.h"
 #include "window/window_view.h"
@@ -20,6 +19,7 @@
 #include "solver/solver.h"
 #include "view/render.h"
 #include "view/view_geometry.h"
+#include "window/layout_on_show.h"
 
 namespace {
 
@@ -76,11 +76,11 @@ void ShowPieceAt(int bx, int by) {
     drag.pieceOffsetY = by - pointerY;
 }
 
-// Pieces of the list come off currentLayout (and gameRecord.board.workBoard) at their fromCell.
+// Pieces of the list come off the layout on show (and gameRecord.board.workBoard) at their fromCell.
 void LiftMovingPieces() {
     for (int i = 0; i < anim.movingPieceCount; ++i) {
         const MovingPiece &piece = anim.movingPieces[i];
-        ErasePiece(puzzle.currentLayout, piece.code, piece.fromCell);
+        LiftPieceOnShow(piece.code, piece.fromCell);
         WriteMailboxPiece(piece.code, cellToMailbox[piece.fromCell], 1);
     }
 }
@@ -90,8 +90,7 @@ void AnnounceGoal() {
     gameRecord.solutionLength = gameRecord.stepCount;
     gameRecord.goalNode = gameRecord.currentNode;
     puzzle.lastResult = Solved;
-    BuildReport(REPORT_PLAYER, puzzle.startLayout, RulesInForce());
-    ShowStepOfCounter(dialogState.mainDialog, gameRecord.stepCount, gameRecord.solutionLength);
+    BuildReport(REPORT_PLAYER, puzzle.startLayout, RulesInForce(), puzzle.lastResult);
     SetUiMode(dialogState.mainDialog, Solution);
     ShowControlsFromState(dialogState.mainDialog);   // the counters stand before the box does
     ShowInformation(dialogState.mainDialog, MessageText(MESSAGE_CONGRATULATIONS));
@@ -341,7 +340,7 @@ void PlaceMovingPieces(MoveEnd end, BoardsToWrite boards) {
     for (int i = 0; i < anim.movingPieceCount; ++i) {
         const MovingPiece &piece = anim.movingPieces[i];
         int cell = end == AT_TO_CELL ? piece.toCell : piece.fromCell;
-        WritePiece(puzzle.currentLayout, piece.code, cell);
+        PlacePieceOnShow(piece.code, cell);
         if (boards == LAYOUT_AND_WORK_BOARD) WriteMailboxPiece(piece.code, cellToMailbox[cell], 0);
     }
     if (boards == LAYOUT_AND_WORK_BOARD) anim.movingPieceCount = 0;

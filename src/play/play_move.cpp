@@ -7,6 +7,7 @@
 #include "play/hint.h"
 #include "play/move_record.h"
 #include "solver/moves.h"
+#include "window/layout_on_show.h"
 
 void ApplyMove(const PlayMove &move) {
     const int code = puzzle.currentLayout[move.fromCell];
@@ -14,7 +15,7 @@ void ApplyMove(const PlayMove &move) {
     BuildMovingPieces(cellToMailbox[move.fromCell], cellToMailbox[target],
                       code);   // gameRecord.board.workBoard holds the move
     for (int i = 0; i < anim.movingPieceCount; ++i)
-        ErasePiece(puzzle.currentLayout, anim.movingPieces[i].code, anim.movingPieces[i].fromCell);
+        LiftPieceOnShow(anim.movingPieces[i].code, anim.movingPieces[i].fromCell);
     PlaceMovingPieces(AT_TO_CELL, LAYOUT_AND_WORK_BOARD);
     gameRecord.board.movedCount = 0;
     ForgetHint();   // a hint is about the position before the move

@@ -6,7 +6,6 @@
 
 
 #include "window/window_state.h"
-#include "window/counters.h"
 #include "window/ui_mode.h"
 #include "model/steps.h"
 #include "window/report_follow.h"
@@ -16,15 +15,13 @@
 #include "solver/moves.h"
 #include "solver/solver.h"
 #include "view/render.h"
+#include "window/layout_on_show.h"
 
 namespace {
 
-// The counter and the report line of the step change together, so that they are painted together
-// with the step's first frame (automatic playback paints nothing while it waits between steps).
-void ShowStepOf() {
-    ShowStepOfCounter(dialogState.mainDialog, gameRecord.stepCount, gameRecord.solutionLength);
-    FollowReport(gameRecord.stepCount);
-}
+// The report line of the step changes with the counter, which ShowControlsFromState draws from
+// stepCount after the message, with the step's first frame.
+void ShowStepOf() { FollowReport(gameRecord.stepCount); }
 
 void StartStepTimer() {
     anim.stepAnimating = 1;
@@ -66,7 +63,9 @@ int PlaybackIdle() { return gameRecord.currentNode != NO_NODE && !anim.stepAnima
 // Shows the path's node `node`, `steps` steps from its start, at once.
 void ShowPathAt(NodeRef node, int steps) {
     DecodeNode(gameRecord.board.workBoard, gameRecord.nodes[node], gameRecord.pieceRanges);
-    MailboxToLayout(gameRecord.board.workBoard, puzzle.currentLayout);
+    LayoutGrid shown{};
+    MailboxToLayout(gameRecord.board.workBoard, shown);
+    ShowLayout(shown);
     gameRecord.stepCount = steps;
     gameRecord.currentNode = node;
     ShowStepOf();
@@ -74,6 +73,12 @@ void ShowPathAt(NodeRef node, int steps) {
 }
 
 }   // namespace
+
+void ShowRunSolution() {
+    puzzle.lastResult = Solved;
+    gameRecord.stepCount = 0;
+    gameRecord.currentNode = gameRecord.firstNode;
+}
 
 void TopCommand() {
     if (PlaybackIdle()) ShowPathAt(gameRecord.firstNode, 0);

@@ -3,7 +3,6 @@
 #include "play/start_play.h"
 
 #include "window/window_state.h"
-#include "window/counters.h"
 #include "model/search_node.h"
 #include "play/move_record.h"
 #include "resources/dialog_template.h"
@@ -19,7 +18,6 @@ void StartPlay() {
     ++gameRecord.generation;   // a new game
     puzzle.lastResult = 0;
     gameRecord.goalNode = NO_NODE;
-    ShowPlayStepsCounter(dialogState.mainDialog, 0);
     // A layout of more pieces than a node holds gets no record (the editor never makes one).
     if (!LayoutFitsNode(puzzle.startLayout)) return;
     RecordStart();

@@ -1,5 +1,5 @@
 // The report in the window: BuildReport fills reportText, the box is drawn from it after each
-// handled message (a run's report while Solving), and Copy puts the same text on the clipboard.
+// handled message, and Copy puts the same text on the clipboard. Window thread only.
 #include "window/report_box.h"
 
 #include "window/texts.h"
@@ -8,32 +8,20 @@
 #include "resources/dialog_template.h"
 #include "solver/solver.h"
 
-namespace {
-
-void ShowInReportBox(const std::string &text) {
-    reportState.boxText = text;
-    SetControlText(dialogState.mainDialog, ID_REPORT, text.c_str());
-}
-
-}   // namespace
-
-void BuildReport(int kind, const LayoutGrid &layout, RuleFlags rules) {
-    // A solver report is built on the solver thread from the run's own copies of the layout and
-    // the rules (equal to the window's, which cannot change while solving).
+void BuildReport(int kind, const LayoutGrid &layout, RuleFlags rules, int result) {
+    // A solver report is built from the run's own copies of the layout and the rules (equal to the
+    // window's, which cannot change while solving).
     int solverKind = kind == REPORT_SOLVER;
     int steps = solverKind ? gameRecord.solutionLength : gameRecord.stepCount;
-    reportState.reportText = ComposeReport(solverKind ? REPORT_SOLVER : REPORT_PLAYER, layout, rules, puzzle.lastResult,
-                                           steps, RecordPath(gameRecord));
-    // A run's report is built in Solving, when the window leaves the box alone: shown here.
-    if (solverKind) ShowInReportBox(reportState.reportText);
+    reportState.reportText =
+        ComposeReport(solverKind ? REPORT_SOLVER : REPORT_PLAYER, layout, rules, result, steps, RecordPath(gameRecord));
 }
 
-void BlankReportBoxForRun() { ShowInReportBox(std::string()); }
-
 void ShowReportFromState(DialogHandle dialog) {
-    if (!dialog || dialogState.uiMode == Solving) return;
+    if (!dialog) return;
     if (reportState.boxText == reportState.reportText) return;   // a new text would drop the selection
-    ShowInReportBox(reportState.reportText);
+    reportState.boxText = reportState.reportText;
+    SetControlText(dialog, ID_REPORT, reportState.boxText.c_str());
 }
 
 void CopyReport(DialogHandle dialog) {

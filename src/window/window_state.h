@@ -8,6 +8,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <string>
 
 #include "model/board.h"
@@ -63,18 +64,27 @@ struct DialogState {
 };
 extern DialogState dialogState;
 
-// --- The puzzle on show: the layouts and the last result, reset by start-up (app/startup.cpp).
-// Window thread, unless a line says otherwise.
+// --- The puzzle: the layout defined in Edit, the layout on show, the game's result and the last
+// solver run's counters. Each field has one writer, named on its line; start-up resets the whole to
+// its defaults (app/startup.cpp). Window thread only: a solver run hands its result and counters
+// over in its done message, and the solver thread reads only the run's own copy of the layout.
 struct PuzzleState {
-    LayoutGrid startLayout = CLASSIC_LAYOUT;     // the layout defined in Edit; written by the editor,
-                                                 // Open and paste (app/open_layout.cpp) and the
-                                                 // analysis menu's layout (app/layout_analysis.cpp)
-    LayoutGrid currentLayout = CLASSIC_LAYOUT;   // the layout on show; written by the editor, play's
-                                                 // moves and playback (src/play), the commands of
-                                                 // app/main_dialog.cpp and the Solve command
-    int lastResult = 0;   // SolveResult of the last run, Solved also after a won game; written by
-                          // the move record and StartPlay (src/play), and by the solver thread
-                          // during a run (app/solver_run.cpp)
+    LayoutGrid startLayout = CLASSIC_LAYOUT;     // the layout defined in Edit; written by the editor
+                                                 // alone (editor/editor.cpp: its drags, Clear and its
+                                                 // Undo, and DefineLayout, which Open, Paste, a drop,
+                                                 // the command line and the analysis's loads call)
+    LayoutGrid currentLayout = CLASSIC_LAYOUT;   // the layout on show; written by
+                                                 // window/layout_on_show.cpp alone: ShowLayout (the new
+                                                 // starts, the editor, playback), LiftPieceOnShow and
+                                                 // PlacePieceOnShow (play's moves and slides)
+    int lastResult = 0;   // the game's SolveResult: Solved once a game is won or a run's solution is
+                          // on show, else 0; written by play alone (StartPlay, RecordMove, the goal's
+                          // announcement in play/drag.cpp, ShowRunSolution in play/playback.cpp)
+    // The last solver run's counters, from which ShowControlsFromState draws ID_TIME and, outside
+    // Solution and AutoPlay, the length of ID_STEP_OF; written by app/solver_run.cpp alone (the
+    // Solve command and ClearRunCounters reset them, ElapsedTick counts, the run's end sets them).
+    std::uint64_t runMilliseconds = 0;   // the seconds while a run searches, then its measured time
+    int runLength = 0;                   // the length the run found (NO_SOLUTION for none), 0 before
 };
 extern PuzzleState puzzle;
 
@@ -90,7 +100,7 @@ extern SettingsState settings;
 
 // --- The game record and the path on show: gameRecord (window/game_record.h); the window's
 // thread, and the solver thread while it copies its solution in during a run.
-// A solver run's layout, rules, seconds, search and thread hand-off are app/solver_run.cpp's own.
+// A solver run's layout, rules, search, result and thread hand-off are app/solver_run.cpp's own.
 // A hint search (play/hint.cpp): its search, its thread's hand-off and the generation of the game
 // it answers are hint.cpp's own; the hint on show: hintMarks (window/hint_marks.h).
 
@@ -98,10 +108,10 @@ extern SettingsState settings;
 struct ReportState {
     std::string reportText;   // the last report, the only source of the box and of the
                               // clipboard; written by BuildReport and ClearReport
-                              // (window/report_box.cpp), on the solver thread during a run
+                              // (window/report_box.cpp); window thread (a run's report is built
+                              // by its done message)
     std::string boxText;      // what the report box shows now; written only by
-                              // window/report_box.cpp: on the window's thread outside Solving
-                              // (ShowReportFromState), on the solver thread in Solving
+                              // ShowReportFromState (window/report_box.cpp); window thread
 };
 extern ReportState reportState;
 

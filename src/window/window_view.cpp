@@ -23,7 +23,7 @@ void Enable(DialogHandle dialog, int id, int enable) {
 // Whether control `id` can act now: the mode's table, and in Solution the place on the path (Top
 // and Undo past its start, Redo and Auto short of its end, the counter's "step / length"; a press
 // while a step slides is ignored by the command, and the button keeps the focus).
-// The game record is read in Solution only: while Solving the solver thread writes it.
+// The path's place is read in Solution only: while Solving the solver thread writes the path.
 int CanAct(int id) {
     if (dialogState.uiMode == Solution && (id == ID_TOP || id == ID_STEP_BACK))
         return gameRecord.currentNode != NO_NODE && gameRecord.stepCount != 0;
@@ -37,6 +37,23 @@ void ShowEdit(DialogHandle dialog) {
     SetControlText(dialog, ID_CLEAR_UNDO, RowText(ClearCanBeUndone(puzzle.currentLayout) ? ROW_UNDO : ROW_CLEAR));
 }
 
+// The counters: the last run's time; in Solution and AutoPlay the step on show of the path's
+// length, elsewhere 0 of the last run's length; the steps made and the Play caption while a game
+// is set up, played or solved (stepCount is 0 in Edit and Solving, set by the window's thread and
+// never by the solver's). In Solution and AutoPlay, where stepCount is the step on show, the steps
+// made and the caption stay as the game left them.
+void ShowCounters(DialogHandle dialog) {
+    const UiMode mode = dialogState.uiMode;
+    ShowTimeCounter(dialog, puzzle.runMilliseconds);
+    if (mode == Solution || mode == AutoPlay)
+        ShowStepOfCounter(dialog, gameRecord.stepCount, gameRecord.solutionLength);
+    else ShowStepOfCounter(dialog, 0, puzzle.runLength);
+    if (mode == Edit || mode == Play || mode == Solving) {
+        ShowPlayStepsCounter(dialog, gameRecord.stepCount);
+        ShowPlayCaption(dialog);
+    }
+}
+
 }   // namespace
 
 void ShowControlsFromState(DialogHandle dialog) {
@@ -46,9 +63,6 @@ void ShowControlsFromState(DialogHandle dialog) {
         if (enable >= 0) Enable(dialog, id, enable);
     }
     if (dialogState.uiMode == Edit) ShowEdit(dialog);
-    if (dialogState.uiMode == Play) {
-        ShowPlayStepsCounter(dialog, gameRecord.stepCount);
-        ShowPlayCaption(dialog);
-    }
+    ShowCounters(dialog);
     ShowReportFromState(dialog);
 }

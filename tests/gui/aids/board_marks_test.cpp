@@ -15,6 +15,7 @@
 #include "resources/dialog_template.h"
 #include "view/render.h"
 #include "view/view_layout.h"
+#include "editor/editor.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ TEST_F(BoardMarksTest, TheFocusFrameStandsOutOnEveryCellOfEverySurface) {
         for (int cell = 0; cell < LAYOUT_CELLS; ++cell)
             EXPECT_TRUE(FrameStandsOutOn(cell)) << "cell " << cell << " of " << picture[0];
     }
-    puzzle.startLayout = CLASSIC_LAYOUT;   // the goal under two small pieces
+    DefineLayout(CLASSIC_LAYOUT);   // the goal under two small pieces
     Click(ID_PLAY);
     for (int cell : {B4, B4 + 1, B5, B5 + 1}) EXPECT_TRUE(FrameStandsOutOn(cell)) << "cell " << cell;
 }
@@ -197,7 +198,7 @@ TEST_F(HintMarksTest, TheMarksStandOutOverPiecesFeltAndGoalUnderEveryRule) {
 TEST_F(HintMarksTest, TheMarksGoWithTheNextMoveAnUndoOrAModeChange) {
     settings.continuousMovement = 1;
     settings.pushOthers = 0;
-    puzzle.startLayout = CLASSIC_LAYOUT;
+    DefineLayout(CLASSIC_LAYOUT);
     Click(ID_PLAY);
     const QRgb core = ToQRgb(HINT_CORE_COLOR);
     HintAndWait();

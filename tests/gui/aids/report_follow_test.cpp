@@ -13,6 +13,7 @@
 #include "window/report_box.h"
 #include "resources/dialog_template.h"
 #include "solver/solver.h"
+#include "editor/editor.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ TEST_F(ReportFollowTest, TheLineOfTheStepOnShowIsSelected) {
 TEST_F(ReportFollowTest, AutoKeepsTheLineInStepWithTheCounter) {
     settings.continuousMovement = 1;
     settings.pushOthers = 0;
-    puzzle.startLayout = LayoutFromPicture({"*@@*", "*@@*", "|--|", "|..|", "*..*"});
+    DefineLayout(LayoutFromPicture({"*@@*", "*@@*", "|--|", "|..|", "*..*"}));
     Click(ID_SOLVE);
     WaitWhileSolving();
     ASSERT_EQ(dialogState.uiMode, Solution);

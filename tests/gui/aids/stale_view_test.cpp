@@ -16,6 +16,7 @@
 #include "resources/dialog_template.h"
 #include "view/view_layout.h"
 #include "window/window_state.h"
+#include "editor/editor.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ TEST_F(StaleViewTest, NoCommandLeavesTheHintsMarksOnTheBoard) {
     for (const Command &command : Commands()) {
         SCOPED_TRACE(command.name);
         PutOnClipboard(PictureText(NEW_LAYOUT));
-        puzzle.startLayout = CLASSIC_LAYOUT;
+        DefineLayout(CLASSIC_LAYOUT);
         Click(ID_PLAY);
         HintAndWait();
         ASSERT_GT(HintPixels(), 0);

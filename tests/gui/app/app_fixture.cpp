@@ -7,12 +7,14 @@
 #include "resources/dialog_template.h"
 #include "solver/moves.h"
 #include "window/window_view.h"
+#include "editor/editor.h"
+#include "window/layout_on_show.h"
 
 void AppTest::MoveSmallPiece(int from, int to) {
     ASSERT_EQ(puzzle.currentLayout[from], Small);
     ASSERT_EQ(puzzle.currentLayout[to], Empty);
-    puzzle.currentLayout[from] = Empty;
-    puzzle.currentLayout[to] = Small;
+    LiftPieceOnShow(Small, from);
+    PlacePieceOnShow(Small, to);
     gameRecord.board.workBoard[cellToMailbox[from]] = Empty;
     gameRecord.board.workBoard[cellToMailbox[to]] = Small;
     gameRecord.board.activeRules = RulesInForce();
@@ -21,7 +23,7 @@ void AppTest::MoveSmallPiece(int from, int to) {
 }
 
 void AppTest::StartGameOn(const LayoutGrid &layout) {
-    puzzle.startLayout = layout;
+    DefineLayout(layout);
     Click(ID_PLAY);
 }
 

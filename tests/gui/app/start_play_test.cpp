@@ -8,6 +8,8 @@
 #include "window/window_state.h"
 #include "resources/dialog_template.h"
 #include "solver/solver.h"
+#include "editor/editor.h"
+#include "window/layout_on_show.h"
 
 namespace {
 
@@ -69,7 +71,7 @@ TEST_F(StartPlayTest, CountsThePiecesAndRecordsTheStart) {
         EXPECT_EQ(gameRecord.nodes[0].moveFrom, 0);
         EXPECT_EQ(gameRecord.nodes[0].moveTo, 0);
         EXPECT_EQ(gameRecord.nodes[0].piecePos[gameRecord.pieceRanges.bigBegin], cellToMailbox[1]);
-        puzzle.startLayout = CLASSIC_LAYOUT;
+        DefineLayout(CLASSIC_LAYOUT);
         Click(ID_PLAY);
     }
 }
@@ -171,11 +173,8 @@ TEST_F(MoveRecordTest, ReachingTheGoalFreezesTheRecord) {
     layout[A5] = Small;
     StartGameOn(layout);
     // The big piece steps down onto the goal.
-    for (int cell : {9, 10, 13, 14}) puzzle.currentLayout[cell] = Empty;
-    puzzle.currentLayout[13] = BigTopLeft;
-    puzzle.currentLayout[14] = BigTopRight;
-    puzzle.currentLayout[17] = BigBottomLeft;
-    puzzle.currentLayout[18] = BigBottomRight;
+    LiftPieceOnShow(BigTopLeft, 9);
+    PlacePieceOnShow(BigTopLeft, 13);
     LayoutToMailbox(puzzle.currentLayout, gameRecord.board.workBoard);
     RecordMove(9, 13);
     EXPECT_EQ(puzzle.lastResult, Solved);

@@ -3,6 +3,7 @@
 
 #include "model/piece_shapes.h"
 #include "resources/dialog_template.h"
+#include "editor/editor.h"
 
 LayoutGrid LayoutOf(std::initializer_list<PlacedPiece> pieces) {
     LayoutGrid layout{};
@@ -29,7 +30,7 @@ std::string Picture(const LayoutGrid &layout) {
 }
 
 void EditorTest::EnterEdit(const LayoutGrid &layout) {
-    puzzle.startLayout = layout;
+    DefineLayout(layout);
     Click(ID_EDIT);
     ASSERT_EQ(dialogState.uiMode, Edit);
     ASSERT_EQ(puzzle.currentLayout, layout);

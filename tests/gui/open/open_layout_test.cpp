@@ -24,6 +24,7 @@
 #include "resources/skin_layout.h"
 #include "solver/solver.h"
 #include "view_test_support.h"
+#include "editor/editor.h"
 
 namespace {
 
@@ -304,7 +305,7 @@ TEST_F(PasteTest, OtherKeysAndModifiersDoNothing) {
 
 // While solving the search reads startLayout: neither a paste nor a drop may reach it.
 TEST_F(PasteTest, IgnoredWhileSolving) {
-    puzzle.startLayout = LayoutFromPicture({".*@@", ".*@@", "--.*", "*.**", "*.--"});   // searches for seconds
+    DefineLayout(LayoutFromPicture({".*@@", ".*@@", "--.*", "*.**", "*.--"}));   // searches for seconds
     const LayoutGrid searched = puzzle.startLayout;
     const std::string path = WriteFile("nine.txt", ".|@@\n.|@@\n**--\n*..*\n*..*\n");
     Click(ID_SOLVE);

@@ -11,6 +11,7 @@
 #include "platform/platform_test.h"
 #include "platform/qt/qt_test_access.h"
 #include "resources/dialog_template.h"
+#include "editor/editor.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr int HINT_WAIT_LIMIT_MS = 300000;   // far beyond any search of the tes
 void AidsTest::StartClassic(int continuous, int push) {
     settings.continuousMovement = continuous;
     settings.pushOthers = push;
-    puzzle.startLayout = CLASSIC_LAYOUT;
+    DefineLayout(CLASSIC_LAYOUT);
     Click(ID_PLAY);
     ASSERT_EQ(dialogState.uiMode, Play);
 }

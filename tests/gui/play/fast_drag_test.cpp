@@ -8,6 +8,7 @@
 #include "window/window_state.h"
 #include "resources/dialog_template.h"
 #include "solver/solver.h"
+#include "editor/editor.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ TEST_F(FastDragTest, TwoCellsInOneDragAtEverySpeed) {
         int slowSteps = -1;
         for (int speed : {1, 3, 5, 8, 12}) {   // pixels per pointer event; 1 is the slow reference
             SCOPED_TRACE("continuous " + std::to_string(continuous) + ", " + std::to_string(speed) + " px per event");
-            puzzle.startLayout = CLASSIC_LAYOUT;
+            DefineLayout(CLASSIC_LAYOUT);
             Click(ID_PLAY);
             ASSERT_EQ(dialogState.uiMode, Play);
             PressCell(B4);

@@ -22,6 +22,7 @@
 #include "solver/solver.h"
 #include "solver/test_access.h"
 #include "window/window_state.h"
+#include "editor/editor.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ class HintRaceTest : public AidsTest {
     }
 
     void StartClassic() {
-        puzzle.startLayout = CLASSIC_LAYOUT;
+        DefineLayout(CLASSIC_LAYOUT);
         Click(ID_PLAY);
     }
     // The classic game after its first move (B4 down), then a held hint.

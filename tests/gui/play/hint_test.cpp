@@ -24,6 +24,7 @@
 #include "solver/moves.h"
 #include "solver/solver.h"
 #include "view/view_layout.h"
+#include "editor/editor.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ TEST_F(HintTest, AfterAKnownFirstMoveTheHintGivesTheOptimumFromThere) {
             const RuleFlags rules{continuous, push};
             settings.continuousMovement = continuous;
             settings.pushOthers = push;
-            puzzle.startLayout = CLASSIC_LAYOUT;
+            DefineLayout(CLASSIC_LAYOUT);
             Click(ID_PLAY);
             DragCell(B4, StepDown, DRAG_DISTANCE);
             ASSERT_EQ(puzzle.currentLayout, LayoutFromPicture(AFTER_B4_B5));

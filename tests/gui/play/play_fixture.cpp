@@ -10,6 +10,7 @@
 #include "platform/qt/qt_test_access.h"
 #include "window/window_state.h"
 #include "resources/dialog_template.h"
+#include "editor/editor.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ constexpr int MAX_TICKS = 1000;   // far more than any step of the tests needs
 }   // namespace
 
 void PlayTest::StartGame(const std::vector<std::string> &rows) {
-    puzzle.startLayout = LayoutFromPicture(rows);
+    DefineLayout(LayoutFromPicture(rows));
     Click(ID_PLAY);
     ASSERT_EQ(dialogState.uiMode, Play);
     ASSERT_EQ(puzzle.currentLayout, puzzle.startLayout);

@@ -14,6 +14,9 @@
 #include "resources/dialog_template.h"
 #include "solver/solver.h"
 #include "view/render.h"
+#include "editor/editor.h"
+#include "play/playback.h"
+#include "window/window_view.h"
 
 namespace {
 
@@ -30,14 +33,12 @@ class PlaybackTest : public PlayTest {
   protected:
     // Solves the layout on this thread and puts the solution on show.
     void ShowSolverSolution(const LayoutGrid &layout, RuleFlags rules) {
-        puzzle.startLayout = layout;
+        DefineLayout(layout);
         Click(ID_PLAY);
         ASSERT_EQ(SolveIntoRecord(puzzle.startLayout, rules), Solved);
-        puzzle.lastResult = Solved;
-        gameRecord.stepCount = 0;
-        gameRecord.currentNode = gameRecord.firstNode;
         SetUiMode(dialogState.mainDialog, Solution);
-        SetControlText(dialogState.mainDialog, ID_STEP_OF, StepOf(0, gameRecord.solutionLength).c_str());
+        ShowRunSolution();
+        ShowControlsFromState(dialogState.mainDialog);   // as a run's done message leaves the window
     }
 
     // Top and Undo can act while the path is past its start, Redo and Auto while it is short of its
@@ -67,7 +68,7 @@ class PlaybackTest : public PlayTest {
     std::vector<LayoutGrid> PlayThreeStepsByHand() {
         settings.continuousMovement = 1;
         settings.pushOthers = 0;
-        puzzle.startLayout = LayoutFromPicture(THREE_STEPS);
+        DefineLayout(LayoutFromPicture(THREE_STEPS));
         Click(ID_PLAY);
         std::vector<LayoutGrid> shown = {puzzle.currentLayout};
         DragCell(17, StepLeft, 40);

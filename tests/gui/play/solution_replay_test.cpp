@@ -11,6 +11,7 @@
 #include "window/report_box.h"
 #include "resources/dialog_template.h"
 #include "solver/solver.h"
+#include "editor/editor.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST_F(SolutionReplayTest, DraggingTheOptimalMovesReachesTheGoalWithTheSolversSt
             settings.continuousMovement = continuous;
             settings.pushOthers = push;
             boxes.clear();
-            puzzle.startLayout = CLASSIC_LAYOUT;
+            DefineLayout(CLASSIC_LAYOUT);
             Click(ID_PLAY);
             ASSERT_EQ(dialogState.uiMode, Play);
             for (std::size_t k = 0; k < moves.size(); ++k) {

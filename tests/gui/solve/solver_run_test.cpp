@@ -18,6 +18,7 @@
 #include "solve_fixture.h"
 #include "solver/solver.h"
 #include "solver/test_access.h"
+#include "editor/editor.h"
 
 namespace {
 
@@ -177,7 +178,7 @@ void PrintTo(const FailureCase &failure, std::ostream *out) { *out << failure.na
 class SolverFailureTest : public SolverRunTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(SolverFailureTest, ReturnsToPlayWithMessageAndReport) {
-    puzzle.startLayout = LayoutFromPicture(GetParam().layout);   // as the editor would leave it
+    DefineLayout(LayoutFromPicture(GetParam().layout));   // as the editor would leave it
     SolveAndWait();
     ExpectBackInPlay(GetParam().message, GetParam().reportEnd);
     // The report starts with the layout that was solved.
@@ -210,7 +211,7 @@ TEST_F(SolverRunTest, OverflowIsAnsweredByTheLayoutAnalysis) {
         boxes.clear();
         Click(c.rules.continuousMovement ? ID_RULE1_YES : ID_RULE1_NO);
         Click(c.rules.pushOthers ? ID_RULE2_YES : ID_RULE2_NO);
-        puzzle.startLayout = LayoutFromPicture(c.layout);
+        DefineLayout(LayoutFromPicture(c.layout));
         SolveAndWait();
         ASSERT_EQ(dialogState.uiMode, Solution);
         if (c.steps > 0) { EXPECT_EQ(gameRecord.solutionLength, c.steps); }
@@ -236,8 +237,29 @@ TEST_F(SolverRunTest, OverflowIsAnsweredByTheLayoutAnalysis) {
     }
 }
 
+// An overflowed run waits in Solving for the analysis once its done message has handed over its
+// measured time: a tick of the seconds' timer left in the queue then counts no more, so the time
+// stands until the analysis answers.
+TEST_F(SolverRunTest, TheMeasuredTimeStandsWhileTheAnalysisAnswersAnOverflow) {
+    DefineLayout(LayoutFromPicture(OVERFLOW_LAYOUT));
+    Click(ID_SOLVE);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+    while (dialogState.uiMode == Solving && Text(ID_HINT) != "Overflow. Analysing all layouts..." &&
+           std::chrono::steady_clock::now() < deadline)
+        ProcessEvents(1);
+    ASSERT_EQ(dialogState.uiMode, Solving) << "the analysis answered before it could be looked at";
+    ASSERT_EQ(Text(ID_HINT), "Overflow. Analysing all layouts...");
+    const std::string measured = Text(ID_TIME);
+    Tick(TIMER_ELAPSED);   // handled at once, before the analysis can report
+    Tick(TIMER_ELAPSED);
+    EXPECT_EQ(Text(ID_TIME), measured);
+    ASSERT_TRUE(WaitWhileSolving());
+    EXPECT_EQ(dialogState.uiMode, Solution);
+    EXPECT_EQ(Text(ID_TIME), measured);
+}
+
 TEST_F(SolverRunTest, CancelEndsTheRunInPlay) {
-    puzzle.startLayout = LayoutFromPicture(LONG_LAYOUT);
+    DefineLayout(LayoutFromPicture(LONG_LAYOUT));
     timeTexts.clear();
     HoldSearchUntilCanceled();
     Click(ID_SOLVE);
@@ -271,7 +293,7 @@ TEST_F(SolverRunTest, AThreadThatCannotStartEndsTheRunAsCanceled) {
 }
 
 TEST_F(SolverRunTest, TickCountsWholeSecondsWhileSolving) {
-    puzzle.startLayout = LayoutFromPicture(LONG_LAYOUT);
+    DefineLayout(LayoutFromPicture(LONG_LAYOUT));
     Click(ID_SOLVE);
     ASSERT_EQ(dialogState.uiMode, Solving);
     int before = RunElapsedSeconds();
@@ -286,7 +308,7 @@ TEST_F(SolverRunTest, TickCountsWholeSecondsWhileSolving) {
 }
 
 TEST_F(SolverRunTest, CloseDuringARunEndsWithoutMessageAndSavesSettings) {
-    puzzle.startLayout = LayoutFromPicture(LONG_LAYOUT);
+    DefineLayout(LayoutFromPicture(LONG_LAYOUT));
     HoldSearchUntilCanceled();
     Click(ID_SOLVE);
     ASSERT_EQ(dialogState.uiMode, Solving);
@@ -294,7 +316,7 @@ TEST_F(SolverRunTest, CloseDuringARunEndsWithoutMessageAndSavesSettings) {
     CloseDialog();
 
     EXPECT_TRUE(boxes.empty()) << boxes.front().text;
-    EXPECT_EQ(puzzle.lastResult, Canceled);   // the thread finished its search before the close went on
+    EXPECT_EQ(LastRunResult(), Canceled);   // the thread finished its search before the close went on
     EXPECT_NE(ReadSettingsFile().find("[QUIB]"), std::string::npos) << ReadSettingsFile();
 }
 

@@ -13,6 +13,7 @@
 #include "window/window_state.h"
 #include "platform/qt/qt_test_access.h"
 #include "view/render.h"
+#include "window/layout_on_show.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ class CustomSkin2xTest : public SkinFilesTest {
     void OpenOnClassicLayout() {
         OpenDialog();
         ASSERT_EQ(GetPixelRatio(dialogState.mainDialog), 2.0);
-        puzzle.currentLayout = CLASSIC_LAYOUT;
+        ShowLayout(CLASSIC_LAYOUT);
         RenderBoard();
     }
 };

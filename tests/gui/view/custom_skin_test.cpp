@@ -15,6 +15,7 @@
 #include "window/window_state.h"
 #include "platform/qt/qt_test_access.h"
 #include "view/render.h"
+#include "window/layout_on_show.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ TEST_F(CustomSkinTest, SolidSkinReplacesExactlyItsRegions) {
     ASSERT_EQ(dialogState.uiMode, Play);
     for (const LayoutGrid &layout :
          {CLASSIC_LAYOUT, LayoutGrid{0, 0, 0, 0, 0, 40, 41, 0, 0, 42, 43, 0, 0, 0, 0, 0, 0, 0, 30, 31}}) {
-        puzzle.currentLayout = layout;
+        ShowLayout(layout);
         RenderBoard();
         const QImage &buffer = BackBufferImage();
         for (int y = BOARD_TOP; y < VIEW_HEIGHT; ++y)

@@ -12,6 +12,7 @@
 #include "platform/qt/qt_test_access.h"
 #include "view/render.h"
 #include "view/skin_scale.h"
+#include "window/layout_on_show.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ TEST_F(ViewTest, BuiltInSkinAt2xHasDetailOfItsOwn) {
 }
 
 TEST_F(ViewTest, BoardGoalAndPiecesLandAtTwiceTheirPlaces) {
-    puzzle.currentLayout = CLASSIC_LAYOUT;
+    ShowLayout(CLASSIC_LAYOUT);
     RenderBoard();
     for (int cell = 0; cell < LAYOUT_CELLS; ++cell) {
         const int code = puzzle.currentLayout[cell];
@@ -167,7 +168,7 @@ TEST_F(ViewTest, BoardGoalAndPiecesLandAtTwiceTheirPlaces) {
     EXPECT_TRUE(ShowsRegionAt2x(CellX(17), CellY(17), {GOAL_REGION.x, GOAL_REGION.y + 75, 75, 75}));
     EXPECT_TRUE(ShowsRegionAt2x(CellX(18), CellY(18), {GOAL_REGION.x + 75, GOAL_REGION.y + 75, 75, 75}));
     EXPECT_TRUE(HasColorAt2x(PALETTE_STRIP, ToQRgb(ButtonFaceColor())));
-    puzzle.currentLayout.fill(Empty);
+    ShowLayout(LayoutGrid{});
     RenderBoard();
     EXPECT_TRUE(ShowsRegionAt2x(255, 255, GOAL_REGION));
     for (int cell : {0, 3, 5, 11, 16}) EXPECT_TRUE(ShowsRegionAt2x(CellX(cell), CellY(cell), EMPTY_CELL_REGION));
@@ -191,7 +192,7 @@ TEST_F(ViewTest, PaletteAndHeldPieceInEditLandAtTwiceTheirPlaces) {
 }
 
 TEST_F(ViewTest, DraggedPiecesMarkerAndAnimationFramesLandAtTwiceTheirPlaces) {
-    puzzle.currentLayout = CLASSIC_LAYOUT;
+    ShowLayout(CLASSIC_LAYOUT);
     // A drag in Play: the small piece on B4 pushed 41 px right, the marker on the pointer.
     const Box marker = SetSmallPiecePushedRight(41);   // odd: a half-way rounding would show
     RenderBoard();
@@ -202,7 +203,7 @@ TEST_F(ViewTest, DraggedPiecesMarkerAndAnimationFramesLandAtTwiceTheirPlaces) {
     // Solution frames: the vertical piece moving down at 25, 50 and 75 pixels, and the 1x view's
     // frames in every mode that animates.
     drag.pickedCode = 0;
-    puzzle.currentLayout.fill(Empty);
+    ShowLayout(LayoutGrid{});
     for (int frame = 1; frame <= 3; ++frame) {
         const FramePlace place = SetAnimationFrame({{5, 9, VerticalTop}, 1, 0, 25 * frame, 22, 60}, 0);
         EXPECT_TRUE(TwiceThePicture(Solution)) << "frame " << frame;

@@ -6,6 +6,7 @@
 #include "platform/qt/qt_test_access.h"
 #include "resources/embedded_resources.h"
 #include "view/render.h"
+#include "window/layout_on_show.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ TEST_F(ViewTest, BuiltInSkinHasGreenCellsAndDistinctPieces) {
 
 TEST_F(ViewTest, ClassicLayoutInPlayShowsEveryPieceAndCellFromTheSkin) {
     ASSERT_EQ(dialogState.uiMode, Play);
-    puzzle.currentLayout = CLASSIC_LAYOUT;
+    ShowLayout(CLASSIC_LAYOUT);
     RenderBoard();
     for (int cell = 0; cell < LAYOUT_CELLS; ++cell) {
         const int code = puzzle.currentLayout[cell];
@@ -96,15 +97,15 @@ TEST_F(ViewTest, ClassicLayoutInPlayShowsEveryPieceAndCellFromTheSkin) {
 
 TEST_F(ViewTest, GoalPanelShowsWhereFreeAndLiesUnderAPieceOnIt) {
     // Big piece away from the goal: the whole panel shows.
-    puzzle.currentLayout = LayoutGrid{40, 41, 0, 0, 42, 43, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    ShowLayout(LayoutGrid{40, 41, 0, 0, 42, 43, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     RenderIn(Solving);
     EXPECT_TRUE(AreaShowsRegion(255, 255, GOAL_REGION));
     EXPECT_TRUE(CellShowsBoard(2));
     // On the goal: the piece covers the panel entirely; a small piece covers only its quarter.
-    puzzle.currentLayout = LayoutGrid{10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 40, 41, 0, 0, 42, 43, 0};
+    ShowLayout(LayoutGrid{10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 40, 41, 0, 0, 42, 43, 0});
     RenderIn(Play);
     EXPECT_TRUE(AreaShowsRegion(255, 255, PIECE_REGIONS[BigPiece]));
-    puzzle.currentLayout = LayoutGrid{40, 41, 0, 0, 42, 43, 0, 0, 0, 0, 0, 0, 0, 0, 10, 0, 0, 0, 0, 0};
+    ShowLayout(LayoutGrid{40, 41, 0, 0, 42, 43, 0, 0, 0, 0, 0, 0, 0, 0, 10, 0, 0, 0, 0, 0});
     RenderIn(Solution);
     EXPECT_TRUE(AreaShowsRegion(CellX(14), CellY(14), PIECE_REGIONS[SmallPiece]));
     for (int cell : {13, 17, 18}) EXPECT_TRUE(CellShowsBoard(cell)) << "cell " << cell;
@@ -112,8 +113,9 @@ TEST_F(ViewTest, GoalPanelShowsWhereFreeAndLiesUnderAPieceOnIt) {
 
 TEST_F(ViewTest, NonAnchorAndUnknownCodesAloneDrawNothing) {
     for (int code : {21, 31, 41, 42, 43, 99, 7, -10, 1000}) {
-        puzzle.currentLayout.fill(Empty);
-        for (int cell = 0; cell < LAYOUT_CELLS; ++cell) puzzle.currentLayout[cell] = code;
+        LayoutGrid codes{};
+        codes.fill(code);
+        ShowLayout(codes);
         RenderIn(Play);
         for (int cell = 0; cell < LAYOUT_CELLS; ++cell)
             ASSERT_TRUE(CellShowsBoard(cell)) << "code " << code << ", cell " << cell;
@@ -174,7 +176,7 @@ TEST_F(ViewTest, HeldPieceInEditFollowsThePointerOverLabelsAndPalette) {
 
 TEST_F(ViewTest, DragInPlayDrawsMovingPiecesAndTheMarkerAtThePiecesCentre) {
     ASSERT_EQ(dialogState.uiMode, Play);
-    puzzle.currentLayout = CLASSIC_LAYOUT;
+    ShowLayout(CLASSIC_LAYOUT);
     // A held piece with no moving entries still shows the marker.
     drag.pickedCode = Small;
     drag.pickedCell = 13;
@@ -200,7 +202,7 @@ TEST_F(ViewTest, DragInPlayDrawsMovingPiecesAndTheMarkerAtThePiecesCentre) {
 }
 
 TEST_F(ViewTest, AnimationFrameDrawsPiecesWithTheMarkerAtTheirCentre) {
-    puzzle.currentLayout.fill(Empty);
+    ShowLayout(LayoutGrid{});
     for (UiMode mode : {Solution, AutoPlay, Play}) {
         for (const AnimationFrame &frame : ANIMATION_FRAMES) {
             const FramePlace place = SetAnimationFrame(frame, mode == Play);
@@ -248,7 +250,7 @@ TEST_F(ViewTest, AnAnimationRenderDrawsAtTheOffsetsAndLeavesThem) {
 }
 
 TEST_F(ViewTest, NoAnimationWithBothOffsetsZeroOrWhileSolving) {
-    puzzle.currentLayout.fill(Empty);
+    ShowLayout(LayoutGrid{});
     anim.movingPieces[0] = {5, 6, Small};
     anim.movingPieceCount = 1;
     anim.markedCell = 5;
