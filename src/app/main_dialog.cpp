@@ -236,7 +236,7 @@ void EditCommand(DialogHandle dialog) {
     ShowLayout(puzzle.startLayout);
     ClearRunCounters();
     ClearReport();
-    gameRecord.stepCount = 0;
+    ClearSteps(gameRecord);
     SetUiMode(dialog, Edit);
     RenderBoard();
 }

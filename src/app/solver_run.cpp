@@ -110,7 +110,7 @@ void SolveCommand(DialogHandle dialog) {
     WaitForThreadServing();
 
     ShowLayout(puzzle.startLayout);   // always the layout defined in Edit, never the position reached
-    gameRecord.stepCount = 0;
+    ClearSteps(gameRecord);
     runSearch.cancelRequested = 0;
     runLayout = puzzle.startLayout;
     runRules = RulesInForce();
@@ -130,7 +130,7 @@ void SolveCommand(DialogHandle dialog) {
         runResult = Canceled;
         measuredMilliseconds = 0;
         runSearch.solutionLength = NO_SOLUTION;
-        gameRecord.solutionLength = NO_SOLUTION;
+        DropSolutionPath(gameRecord);
         runFinished.store(1, std::memory_order_release);
         SolverDone(dialog);
     }
@@ -179,7 +179,7 @@ void SolverDone(DialogHandle dialog) {
 int EndRunFromAnalysis(DialogHandle dialog, const analysis::SetAnalysis *analysed, int otherwise) {
     int result = analysed ? analysis::SolutionFromAnalysis(runSearch, runLayout, runRules, *analysed) : otherwise;
     if (result == Solved && !TakeSolutionPath(gameRecord, runSearch)) result = Overflow;
-    if (result != Solved) gameRecord.solutionLength = NO_SOLUTION;
+    if (result != Solved) DropSolutionPath(gameRecord);
     BuildReport(REPORT_SOLVER, runLayout, runRules, result);
     puzzle.runLength = gameRecord.solutionLength;
     ShowRunResult(dialog, result);

@@ -46,3 +46,7 @@ int TakeSolutionPath(GameRecord &record, const SearchContext &s) {
     record.board.activeRules = s.board.activeRules;   // playback moves the pieces as the search did
     return 1;
 }
+
+void ClearSteps(GameRecord &record) { record.stepCount = 0; }
+
+void DropSolutionPath(GameRecord &record) { record.solutionLength = NO_SOLUTION; }

@@ -1,9 +1,10 @@
 // The played game, a record of its own: its positions for Undo and Redo, the path on show in
 // Solution mode (a solver's solution copied out of the run's search, or the player's won game),
 // the steps and the counters' sources, and the board play moves pieces on. Play writes it (the
-// move record, Undo and Redo, playback, the start of a game), view reads it; the window's thread
-// only, except the solver thread copying its solution in while the window is in Solving
-// (app/solver_run.cpp). No search works in it: a hint searches a copy of the position in a
+// move record, Undo and Redo, playback, the start of a game); the commands above play change it
+// only through the operations below (a solver run: the path it found or none; Edit and Solve: no
+// steps). View reads it. The window's thread only, except the solver thread copying its solution
+// in while the window is in Solving (app/solver_run.cpp). No search works in it: a hint searches a copy of the position in a
 // context of its own.
 #pragma once
 
@@ -53,3 +54,9 @@ NodePath RecordPath(const GameRecord &record);
 // a solver run calls it (its thread, or the window ending a run from the layout analysis), and
 // the Solve command counted the change.
 int TakeSolutionPath(GameRecord &record, const SearchContext &s);
+
+// No step made or on show: the Edit and Solve commands, whose board shows the start layout.
+void ClearSteps(GameRecord &record);
+
+// No solution path to step through: a run that ended without one (app/solver_run.cpp).
+void DropSolutionPath(GameRecord &record);
