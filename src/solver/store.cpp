@@ -91,9 +91,18 @@ SearchNode StoredNode(const SearchContext &s, NodeRef node) {
 
 void WriteNodeToPool(SearchContext &s, NodeRef node) { s.nodePool[node] = StoredNode(s, node); }
 
-// A parent is always stored before its child, so the walk ends at the start.
+// A parent is always stored before its child, so each walk ends at the start.
 void WritePathToPool(SearchContext &s, NodeRef node) {
-    for (NodeRef n = node; n != NO_NODE; n = UnpackParent(s.nodeRecords[n].masks)) WriteNodeToPool(s, n);
+    NodeRef last = 0;   // the slot of node: the moves from the start to it
+    for (NodeRef n = UnpackParent(s.nodeRecords[node].masks); n != NO_NODE; n = UnpackParent(s.nodeRecords[n].masks))
+        ++last;
+    NodeRef n = node;
+    for (NodeRef slot = last + 1; slot-- > 0; n = UnpackParent(s.nodeRecords[n].masks)) {
+        s.nodePool[slot] = StoredNode(s, n);
+        s.nodePool[slot].parent = slot > 0 ? slot - 1 : NO_NODE;
+    }
+    s.firstNode = 0;
+    s.goalNode = last;
 }
 
 PositionExpansion ExpandPosition(SearchContext &s, std::uint64_t positionKey, int cost) {

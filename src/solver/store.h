@@ -3,8 +3,8 @@
 // goals kept as compact records, and a separate open-addressing index: of search states, or with
 // continuous movement of positions, each with the costs of its states. An index entry holds all it
 // stands for, so a look-up never reads a node. A search writes a node into the pool only where
-// something reads it there: the start node, and the nodes of a solution path once it is found
-// (WritePathToPool).
+// something reads it there: the start node, and a solution path once it is found, in the slots
+// from 0 on (WritePathToPool).
 #pragma once
 
 #include <cstdint>
@@ -72,7 +72,9 @@ inline std::uint64_t StateWord(std::uint64_t positionKey, int lastMoved, int cos
 // and parent; next is NO_NODE. A whole-node expansion (not the one-piece ones of the tests) keeps
 // no record of a node stored as StateNewExpanded.
 void WriteNodeToPool(SearchContext &s, NodeRef node);
-// Writes node and its ancestors, back to the start, into their pool slots.
+// Writes the path from the start to node into pool slots 0 .. its length in path order, each
+// slot's parent the slot before it, and makes the two ends firstNode and goalNode. The path's own
+// node slots would lie about one to a page across the pool, each page a fault and its clearing.
 void WritePathToPool(SearchContext &s, NodeRef node);
 
 enum StateLookup : int {
