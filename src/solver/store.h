@@ -28,8 +28,8 @@ constexpr std::uint64_t STORE_RECORDS_AT = 2 * STORE_INDEX_ENTRIES;             
 constexpr std::uint64_t STORE_RECORD_WORDS = 3;                                           // packed masks, state word
 constexpr std::uint64_t STORE_MEMORY_WORDS = STORE_RECORDS_AT + STORE_RECORD_WORDS * std::uint64_t{POOL_SLOTS};
 
-// The large page that OfferLargePagesToSearch (solver.h) offers at the start of the index and of
-// the node records; the index's smallest sizes fall inside it.
+// The large pages that OfferLargePagesToSearch (solver.h) offers for the index and the node
+// records, each of which starts on one; the index's smallest sizes share the first.
 constexpr std::uint64_t LARGE_PAGE_BYTES = std::uint64_t{2} << 20;
 
 // A context's storeIndex holds STORE_MEMORY_WORDS words, obtained with its node pool.
