@@ -12,8 +12,8 @@
 
 namespace {
 
-// The index and the node records begin on a large-page boundary, so that
-// OfferLargePagesToSearch can offer them in large pages.
+// The index memory begins on a large-page boundary, so that OfferLargePagesToSearch can offer the
+// first large pages of the index and of the node records.
 constexpr std::uintptr_t LARGE_PAGE = LARGE_PAGE_BYTES;
 
 void *LargePageStartIn(void *block) {
@@ -51,17 +51,20 @@ int AllocateSolverMemory(SearchContext &s, void *(*allocate)(std::size_t), void 
     return 1;
 }
 
-// A search clears each index size it reaches whole and appends its node records densely, so a
-// large page here is hardly ever touched in part: the classic searches take one for the index and
-// one for the records, where 512 small pages each would be a fault, and a search of a million
-// positions one per 2 MB instead of 512, its probes into a table of tens of MB missing the TLB far
-// less (a third less time as a whole process, a fifth in process). Sizes a search never reaches
-// are never touched, large pages or not. The pool and the level lists stay in small pages: a
-// search writes only its solution path into the pool's first slots and reaches little of the
-// lists.
+// Every search fills the index's first large page and the records' first from their starts, and
+// the two serve every search of up to some 87,000 nodes: one page fault then maps what 512 small
+// ones would, where page faults were a third of a short whole-process run. They are neighbours,
+// offered in one piece: as one mapping, the classic search as a whole process ran 1.7 % faster
+// than with the two apart. Further on, small pages are taken as needed: a large page there could
+// be mostly unused yet cost its zeroing and its residence, and on a host that hands freed memory
+// back to its hypervisor a fresh large page can take far longer to fault than small ones (the
+// large search as a whole process ran up to twice as long with all of its memory in large pages).
+// The pool and the level lists stay in small pages: a search writes only its solution path into
+// the pool's first slots and reaches little of the lists.
 void OfferLargePagesToSearch(SearchContext &s) {
     if (s.storeIndex == nullptr) return;
-    OfferLargePages(s.storeIndex, sizeof(std::uint64_t) * STORE_MEMORY_WORDS);
+    static_assert(STORE_RECORDS_AT == LARGE_PAGE_WORDS, "the records' first large page follows the index's");
+    OfferLargePages(s.storeIndex, 2 * LARGE_PAGE);
 }
 
 void FreeSolverMemory(SearchContext &s) {

@@ -26,11 +26,19 @@ int EntryLimit(int bits) {
     return bits < STORE_INDEX_MAX_BITS ? static_cast<int>((std::uint64_t{1} << bits) / 2) : MAX_STORED * 2;
 }
 
+// Where the table of 2^bits entries lies in the index memory (store.h).
+template <typename Entry>
+Entry *SizeStart(Entry *memory, int bits) {
+    const std::uint64_t entries = std::uint64_t{1} << bits;
+    if (2 * sizeof(Entry) * entries <= LARGE_PAGE_BYTES) return memory + entries;
+    return memory + STORE_LARGER_SIZES_AT * sizeof(std::uint64_t) / sizeof(Entry) + entries;
+}
+
 template <typename Entry>
 void UseTable(Table<Entry> &t, int bits) {
     t.bits = bits;
     t.mask = (std::uint64_t{1} << bits) - 1;
-    t.entries = t.memory + (std::uint64_t{1} << bits);
+    t.entries = SizeStart(t.memory, bits);
     std::memset(static_cast<void *>(t.entries), 0, sizeof(Entry) << bits);
 }
 

@@ -17,20 +17,24 @@
 // Index size: a table starts at 2^STORE_INDEX_MIN_BITS entries and grows whenever it is half
 // full (sixteenfold the first time, then fourfold: store.cpp), up to
 // 2^STORE_INDEX_MAX_BITS, which holds MAX_STORED entries at under 40 % load. Every size has its own
-// place in the index memory (the table of 2^k entries starts at entry 2^k), so growing copies from
-// the old table into the new one and a search touches only the sizes it reached. A search uses one
-// of two tables, by its continuous-movement rule: one word per state, or two words per position
-// (store_tables.h). Both start at the index memory, which the node records follow.
+// place in the index memory, so growing copies from the old table into the new one and a search
+// touches only the sizes it reached. A search uses one of two tables, by its continuous-movement
+// rule: one word per state, or two words per position (store_tables.h). The index memory begins
+// with the first large page, which holds every size that ends within it (the table of 2^k entries
+// at entry 2^k); the node records follow from the second large page on, then the larger sizes (the
+// table of 2^k entries at entry 2^k after STORE_LARGER_SIZES_AT). So the memory of the classic
+// searches, their tables and records, is two neighbouring large pages.
+constexpr std::uint64_t LARGE_PAGE_BYTES = std::uint64_t{2} << 20;
+constexpr std::uint64_t LARGE_PAGE_WORDS = LARGE_PAGE_BYTES / sizeof(std::uint64_t);
 constexpr int STORE_INDEX_MIN_BITS = 12;
 constexpr int STORE_INDEX_MAX_BITS = 22;
 constexpr std::uint64_t STORE_INDEX_ENTRIES = std::uint64_t{2} << STORE_INDEX_MAX_BITS;   // in words
-constexpr std::uint64_t STORE_RECORDS_AT = 2 * STORE_INDEX_ENTRIES;                       // in words from the start
+constexpr std::uint64_t STORE_RECORDS_AT = LARGE_PAGE_WORDS;                              // in words from the start
 constexpr std::uint64_t STORE_RECORD_WORDS = 3;                                           // packed masks, state word
-constexpr std::uint64_t STORE_MEMORY_WORDS = STORE_RECORDS_AT + STORE_RECORD_WORDS * std::uint64_t{POOL_SLOTS};
-
-// The large pages that OfferLargePagesToSearch (solver.h) offers for the index and the node
-// records, each of which starts on one; the index's smallest sizes share the first.
-constexpr std::uint64_t LARGE_PAGE_BYTES = std::uint64_t{2} << 20;
+constexpr std::uint64_t STORE_LARGER_SIZES_AT =   // in words from the start, on a large page
+    (STORE_RECORDS_AT + STORE_RECORD_WORDS * std::uint64_t{POOL_SLOTS} + LARGE_PAGE_WORDS - 1) / LARGE_PAGE_WORDS *
+    LARGE_PAGE_WORDS;
+constexpr std::uint64_t STORE_MEMORY_WORDS = STORE_LARGER_SIZES_AT + 2 * STORE_INDEX_ENTRIES;
 
 // A context's storeIndex holds STORE_MEMORY_WORDS words, obtained with its node pool.
 
