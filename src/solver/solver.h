@@ -26,9 +26,8 @@ constexpr int NO_SOLUTION = 999;      // solutionLength when none was found; als
 // reach is never touched. 1 on success; on failure everything obtained is released again and 0 is
 // returned.
 int AllocateSolverMemory(SearchContext &s, void *(*allocate)(std::size_t), void (*release)(void *));
-// Offers the system large pages for the memory that searches fill (the store's index and node
-// records), so that a process running one search takes far fewer page faults and a large search's
-// look-ups fewer TLB misses. Only
+// Offers the system large pages for the start of the memory that every search fills (the store's
+// index and node records), so that a process running one search takes far fewer page faults. Only
 // advice: nothing is touched and nothing can fail. The window does not offer them: a window lives
 // through many searches, and a large page, once touched, stays resident whole.
 void OfferLargePagesToSearch(SearchContext &s);

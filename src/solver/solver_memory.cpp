@@ -54,11 +54,12 @@ int AllocateSolverMemory(SearchContext &s, void *(*allocate)(std::size_t), void 
 // Every search fills the index's first large page and the records' first from their starts, and
 // the two serve every search of up to some 87,000 nodes: one page fault then maps what 512 small
 // ones would, where page faults were a third of a short whole-process run. They are neighbours,
-// offered in one piece: as one mapping, the classic search as a whole process ran 1.7 % faster
-// than with the two apart. Further on, small pages are taken as needed: a large page there could
-// be mostly unused yet cost its zeroing and its residence, and on a host that hands freed memory
-// back to its hypervisor a fresh large page can take far longer to fault than small ones (the
-// large search as a whole process ran up to twice as long with all of its memory in large pages).
+// offered in one piece: as one mapping, the classic search as a whole process ran 1.4 % faster
+// than with the two apart. Further on, small pages are taken as needed: on a host that hands freed
+// memory back to its hypervisor a fresh large page can take far longer to fault than 512 small
+// ones (the large search as a whole process ran nearly twice as long with all of its memory in
+// large pages), and the records' last large page would be resident whole however little of it a
+// search used.
 // The pool and the level lists stay in small pages: a search writes only its solution path into
 // the pool's first slots and reaches little of the lists.
 void OfferLargePagesToSearch(SearchContext &s) {
