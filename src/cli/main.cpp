@@ -180,7 +180,7 @@ int Solve(const Options &options, const LayoutGrid &layout) {
     if (options.stats)
         std::fprintf(stderr, "nodes: %d time: %lld ms\n", searched,
                      static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
-    FreeSolverMemory(search);
+    // The solver's memory goes with the process, whose end releases it faster than unmapping it here.
     return written != EXIT_SOLVED ? written : ExitStatusOf(result);
 }
 

@@ -35,6 +35,10 @@ SolveResult RunSearch(SearchContext &s, const LayoutGrid &layout, const RuleFlag
         if (end == LevelCanceled) return Canceled;
         s.currentLevel = 1 - s.currentLevel;
         s.nextLevel = 1 - s.nextLevel;
+        // The list just read through receives the next cost from its start again, so the lists
+        // touch only as much memory as the widest level needs.
+        s.levelFill[s.nextLevel] = 0;
+        s.levelRead[s.nextLevel] = 0;
         if (s.levelRead[s.currentLevel] >= s.levelFill[s.currentLevel]) break;
     }
 

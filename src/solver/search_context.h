@@ -33,8 +33,9 @@ struct SearchContext {
     int nodeCount = 0;                           // nodes stored by the current search
     NodeRef firstNode = NO_NODE;                 // start node of the path
     NodeRef goalNode = NO_NODE;                  // cheapest goal during a search; last node of the path after
-    int levelFill[2] = {0, 0};                   // references appended to each list in this search
-    int levelRead[2] = {0, 0};                   // references taken out of each list in this search
+    int levelFill[2] = {0, 0};                   // references appended to each list since it was last emptied
+    int levelRead[2] = {0, 0};                   // references taken out of it since; a list read through is
+                                                 // emptied when it becomes the next one (search.cpp)
     int currentLevel = 0;                        // list being expanded
     int nextLevel = 1;                           // 1 - currentLevel: receives positions one step further
     Table<std::uint64_t> states;                 // state index in storeIndex, without continuous movement;

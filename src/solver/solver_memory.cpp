@@ -12,8 +12,8 @@
 
 namespace {
 
-// The index and the node records begin on a large-page boundary, so that
-// OfferLargePagesToSearch can offer the first large page of each.
+// The index memory begins on a large-page boundary, so that OfferLargePagesToSearch can offer the
+// first large pages of the index and of the node records.
 constexpr std::uintptr_t LARGE_PAGE = LARGE_PAGE_BYTES;
 
 void *LargePageStartIn(void *block) {
@@ -51,16 +51,21 @@ int AllocateSolverMemory(SearchContext &s, void *(*allocate)(std::size_t), void 
     return 1;
 }
 
-// Every search fills these two from their starts, and their first large page serves every search
-// of up to some 87,000 nodes: one page fault then maps what 512 small ones would, where page faults
-// were a third of a short whole-process run. Further on, small pages are taken as needed: a large
-// page there could be mostly unused yet cost its zeroing and its residence. The pool and the level
-// lists stay in small pages: a search writes only its solution path into the pool and reaches
-// little of the lists.
+// Every search fills the index's first large page and the records' first from their starts, and
+// the two serve every search of up to some 87,000 nodes: one page fault then maps what 512 small
+// ones would, where page faults were a third of a short whole-process run. They are neighbours,
+// offered in one piece: as one mapping, the classic search as a whole process ran 1.4 % faster
+// than with the two apart. Further on, small pages are taken as needed: on a host that hands freed
+// memory back to its hypervisor a fresh large page can take far longer to fault than 512 small
+// ones (the large search as a whole process ran nearly twice as long with all of its memory in
+// large pages), and the records' last large page would be resident whole however little of it a
+// search used.
+// The pool and the level lists stay in small pages: a search writes only its solution path into
+// the pool's first slots and reaches little of the lists.
 void OfferLargePagesToSearch(SearchContext &s) {
     if (s.storeIndex == nullptr) return;
-    OfferLargePages(s.storeIndex, LARGE_PAGE);
-    OfferLargePages(s.storeIndex + STORE_RECORDS_AT, LARGE_PAGE);
+    static_assert(STORE_RECORDS_AT == LARGE_PAGE_WORDS, "the records' first large page follows the index's");
+    OfferLargePages(s.storeIndex, 2 * LARGE_PAGE);
 }
 
 void FreeSolverMemory(SearchContext &s) {

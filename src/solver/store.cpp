@@ -26,11 +26,19 @@ int EntryLimit(int bits) {
     return bits < STORE_INDEX_MAX_BITS ? static_cast<int>((std::uint64_t{1} << bits) / 2) : MAX_STORED * 2;
 }
 
+// Where the table of 2^bits entries lies in the index memory (store.h).
+template <typename Entry>
+Entry *SizeStart(Entry *memory, int bits) {
+    const std::uint64_t entries = std::uint64_t{1} << bits;
+    if (2 * sizeof(Entry) * entries <= LARGE_PAGE_BYTES) return memory + entries;
+    return memory + STORE_LARGER_SIZES_AT * sizeof(std::uint64_t) / sizeof(Entry) + entries;
+}
+
 template <typename Entry>
 void UseTable(Table<Entry> &t, int bits) {
     t.bits = bits;
     t.mask = (std::uint64_t{1} << bits) - 1;
-    t.entries = t.memory + (std::uint64_t{1} << bits);
+    t.entries = SizeStart(t.memory, bits);
     std::memset(static_cast<void *>(t.entries), 0, sizeof(Entry) << bits);
 }
 
@@ -91,9 +99,18 @@ SearchNode StoredNode(const SearchContext &s, NodeRef node) {
 
 void WriteNodeToPool(SearchContext &s, NodeRef node) { s.nodePool[node] = StoredNode(s, node); }
 
-// A parent is always stored before its child, so the walk ends at the start.
+// A parent is always stored before its child, so each walk ends at the start.
 void WritePathToPool(SearchContext &s, NodeRef node) {
-    for (NodeRef n = node; n != NO_NODE; n = UnpackParent(s.nodeRecords[n].masks)) WriteNodeToPool(s, n);
+    NodeRef last = 0;   // the slot of node: the moves from the start to it
+    for (NodeRef n = UnpackParent(s.nodeRecords[node].masks); n != NO_NODE; n = UnpackParent(s.nodeRecords[n].masks))
+        ++last;
+    NodeRef n = node;
+    for (NodeRef slot = last + 1; slot-- > 0; n = UnpackParent(s.nodeRecords[n].masks)) {
+        s.nodePool[slot] = StoredNode(s, n);
+        s.nodePool[slot].parent = slot > 0 ? slot - 1 : NO_NODE;
+    }
+    s.firstNode = 0;
+    s.goalNode = last;
 }
 
 PositionExpansion ExpandPosition(SearchContext &s, std::uint64_t positionKey, int cost) {

@@ -3,8 +3,8 @@
 // goals kept as compact records, and a separate open-addressing index: of search states, or with
 // continuous movement of positions, each with the costs of its states. An index entry holds all it
 // stands for, so a look-up never reads a node. A search writes a node into the pool only where
-// something reads it there: the start node, and the nodes of a solution path once it is found
-// (WritePathToPool).
+// something reads it there: the start node, and a solution path once it is found, in the slots
+// from 0 on (WritePathToPool).
 #pragma once
 
 #include <cstdint>
@@ -17,20 +17,24 @@
 // Index size: a table starts at 2^STORE_INDEX_MIN_BITS entries and grows whenever it is half
 // full (sixteenfold the first time, then fourfold: store.cpp), up to
 // 2^STORE_INDEX_MAX_BITS, which holds MAX_STORED entries at under 40 % load. Every size has its own
-// place in the index memory (the table of 2^k entries starts at entry 2^k), so growing copies from
-// the old table into the new one and a search touches only the sizes it reached. A search uses one
-// of two tables, by its continuous-movement rule: one word per state, or two words per position
-// (store_tables.h). Both start at the index memory, which the node records follow.
+// place in the index memory, so growing copies from the old table into the new one and a search
+// touches only the sizes it reached. A search uses one of two tables, by its continuous-movement
+// rule: one word per state, or two words per position (store_tables.h). The index memory begins
+// with the first large page, which holds every size that ends within it (the table of 2^k entries
+// at entry 2^k); the node records follow from the second large page on, then the larger sizes (the
+// table of 2^k entries at entry 2^k after STORE_LARGER_SIZES_AT). So the memory of the classic
+// searches, their tables and records, is two neighbouring large pages.
+constexpr std::uint64_t LARGE_PAGE_BYTES = std::uint64_t{2} << 20;
+constexpr std::uint64_t LARGE_PAGE_WORDS = LARGE_PAGE_BYTES / sizeof(std::uint64_t);
 constexpr int STORE_INDEX_MIN_BITS = 12;
 constexpr int STORE_INDEX_MAX_BITS = 22;
 constexpr std::uint64_t STORE_INDEX_ENTRIES = std::uint64_t{2} << STORE_INDEX_MAX_BITS;   // in words
-constexpr std::uint64_t STORE_RECORDS_AT = 2 * STORE_INDEX_ENTRIES;                       // in words from the start
+constexpr std::uint64_t STORE_RECORDS_AT = LARGE_PAGE_WORDS;                              // in words from the start
 constexpr std::uint64_t STORE_RECORD_WORDS = 3;                                           // packed masks, state word
-constexpr std::uint64_t STORE_MEMORY_WORDS = STORE_RECORDS_AT + STORE_RECORD_WORDS * std::uint64_t{POOL_SLOTS};
-
-// The large page that OfferLargePagesToSearch (solver.h) offers at the start of the index and of
-// the node records; the index's smallest sizes fall inside it.
-constexpr std::uint64_t LARGE_PAGE_BYTES = std::uint64_t{2} << 20;
+constexpr std::uint64_t STORE_LARGER_SIZES_AT =   // in words from the start, on a large page
+    (STORE_RECORDS_AT + STORE_RECORD_WORDS * std::uint64_t{POOL_SLOTS} + LARGE_PAGE_WORDS - 1) / LARGE_PAGE_WORDS *
+    LARGE_PAGE_WORDS;
+constexpr std::uint64_t STORE_MEMORY_WORDS = STORE_LARGER_SIZES_AT + 2 * STORE_INDEX_ENTRIES;
 
 // A context's storeIndex holds STORE_MEMORY_WORDS words, obtained with its node pool.
 
@@ -72,7 +76,9 @@ inline std::uint64_t StateWord(std::uint64_t positionKey, int lastMoved, int cos
 // and parent; next is NO_NODE. A whole-node expansion (not the one-piece ones of the tests) keeps
 // no record of a node stored as StateNewExpanded.
 void WriteNodeToPool(SearchContext &s, NodeRef node);
-// Writes node and its ancestors, back to the start, into their pool slots.
+// Writes the path from the start to node into pool slots 0 .. its length in path order, each
+// slot's parent the slot before it, and makes the two ends firstNode and goalNode. The path's own
+// node slots would lie about one to a page across the pool, each page a fault and its clearing.
 void WritePathToPool(SearchContext &s, NodeRef node);
 
 enum StateLookup : int {

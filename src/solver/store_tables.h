@@ -84,7 +84,7 @@ inline std::uint64_t HeadOf(const PositionEntry &entry) { return entry.head; }
 // One open-addressing table inside its own part of the index memory.
 template <typename Entry>
 struct Table {
-    Entry *memory = nullptr;        // where the table of 2^k entries starts at entry 2^k
+    Entry *memory = nullptr;        // the index memory, which holds every size (store.h)
     Entry *entries = nullptr;       // the current table
     int bits = 0;                   // log2 of its size
     std::uint64_t multiplier = 0;   // storeHashMultiplier (test_access.h) when the table was emptied

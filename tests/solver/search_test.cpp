@@ -1,10 +1,12 @@
 // The search driver end to end: optimal step counts, the linked paths, the failure results, and
 // the exact stored-position counts of fixed searches (a change of any is a behaviour change).
+#include <algorithm>
 #include <cstring>
 
 #include "solver/moves.h"
 #include "solver/search_context.h"
 #include "solver/store.h"
+#include "solver/test_access.h"
 #include "solver_fixture.h"
 
 namespace {
@@ -188,4 +190,40 @@ TEST_F(Search, CancelSetBeforeTheSearchCancelsIt) {
     EXPECT_EQ(RunSearch(search, CLASSIC_LAYOUT, {1, 0}), Canceled);
     EXPECT_EQ(search.nodeCount, 1) << "only the start position was stored";
     search.cancelRequested = 0;
+}
+
+// What a search writes besides its store: each level list holds the nodes of one cost from its
+// start (a list read through is emptied before it takes the next cost), and the solution path
+// fills the pool's first slots in order, the slots after it left as they were.
+TEST_F(Search, ItsListsHoldOneCostEachAndItsPathTheFirstSlotsOfThePool) {
+    static int passes, mixedPasses, lastLevel;
+    searchNodeHookForTest = [](const SearchContext &s) {
+        if (s.currentLevel == lastLevel) return;   // a pass starts at each change of list
+        lastLevel = s.currentLevel;
+        ++passes;
+        const NodeRef *list = s.levelList[s.currentLevel];
+        for (int k = 0; k < s.levelFill[s.currentLevel]; ++k)
+            if (StoredNode(s, list[k]).cost != StoredNode(s, list[0]).cost || s.levelRead[s.currentLevel] != 0) {
+                ++mixedPasses;
+                break;
+            }
+    };
+    constexpr int MARKED = 200000;
+    for (const RuleFlags rules : {RuleFlags{0, 0}, RuleFlags{1, 0}, RuleFlags{0, 1}, RuleFlags{1, 1}}) {
+        SCOPED_TRACE(testing::Message() << "continuous " << rules.continuousMovement << ", push " << rules.pushOthers);
+        std::memset(static_cast<void *>(search.nodePool), 0x5a, sizeof(SearchNode) * MARKED);
+        passes = mixedPasses = 0;
+        lastLevel = -1;
+        ASSERT_EQ(RunSearch(search, CLASSIC_LAYOUT, rules), Solved);
+        EXPECT_GT(passes, search.solutionLength);
+        EXPECT_EQ(mixedPasses, 0);
+        EXPECT_EQ(search.firstNode, 0u);
+        for (NodeRef n = search.firstNode; n != search.goalNode; n = search.nodePool[n].next)
+            ASSERT_EQ(search.nodePool[n].next, n + 1);
+        EXPECT_EQ(search.goalNode, PathMoves().size());
+        const auto *after = reinterpret_cast<const unsigned char *>(&search.nodePool[search.goalNode + 1]);
+        const auto *end = reinterpret_cast<const unsigned char *>(&search.nodePool[MARKED]);
+        EXPECT_EQ(std::count(after, end, 0x5a), end - after) << "a slot after the path was written";
+    }
+    searchNodeHookForTest = nullptr;
 }

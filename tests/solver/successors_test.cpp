@@ -187,11 +187,18 @@ TEST_F(Successors, SearchStoresWhatExpandingEveryNodeInFullStores) {
             }
             std::vector<std::string> expected;
             for (NodeRef n : compared) expected.push_back(NodeText(n));
+            std::vector<std::string> goalChain;   // the goal's stored ancestry, from the start
+            for (NodeRef n = goal; n != NO_NODE; n = StoredNode(search, n).parent)
+                goalChain.insert(goalChain.begin(), StoredDrawing(n));
 
             EXPECT_EQ(RunSearch(search, layout, rules), Solved);
             EXPECT_EQ(search.nodeCount, stored);
             EXPECT_EQ(search.solutionLength, steps);
-            EXPECT_EQ(search.goalNode, goal);
+            std::vector<std::string> path;   // the solution path the search wrote into the pool
+            for (NodeRef n = search.firstNode; n != NO_NODE;
+                 n = n == search.goalNode ? NO_NODE : search.nodePool[n].next)
+                path.push_back(Drawing(n));
+            EXPECT_EQ(path, goalChain);
             for (size_t i = 0; i < compared.size(); ++i)
                 ASSERT_EQ(NodeText(compared[i]), expected[i]) << "node " << compared[i];
         }
