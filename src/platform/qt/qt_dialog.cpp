@@ -445,7 +445,7 @@ PlatformDialog *OpenDialog(const DialogTemplate &dialogTemplate, DialogProc proc
         // when it is shown and activated.
         if (QWidget *first = dialog->tabOrder.empty() ? nullptr : StopWidget(dialog, dialog->tabOrder.front()))
             first->setFocus(Qt::OtherFocusReason);
-        KeepFixedSizeOnWayland(dialog->widget);
+        RefuseMaximiseOnWayland(dialog->widget);
         dialog->widget->show();
         DeclareFixedSize(dialog->widget);   // after show, which writes Qt's own hints
     }

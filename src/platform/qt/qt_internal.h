@@ -157,9 +157,9 @@ QStyle *DialogControlStyle();
 
 // Tells the window manager that the shown window cannot be resized or maximised (X11 only).
 void DeclareFixedSize(QWidget *window);
-// On Wayland, before the window is first shown: its one size declared as its minimum only, and
-// kept by the window itself (qt_window_hints.cpp says why).
-void KeepFixedSizeOnWayland(QWidget *window);
+// On Wayland, before the window is first shown: every maximise asked of the compositor (by the
+// title bar Qt draws there) withdrawn at once, so that the one size stays (qt_window_hints.cpp).
+void RefuseMaximiseOnWayland(QWidget *window);
 
 // The control widget with that id, or null.
 QWidget *FindControl(DialogHandle dialog, int id);

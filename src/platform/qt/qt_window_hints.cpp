@@ -1,14 +1,15 @@
 // The window manager's hints of the fixed-size window. Qt declares its size fixed (equal minimum
 // and maximum) but its Motif hints still offer resizing, which some window managers honour with
 // a maximise button that does nothing; on X11 they are rewritten to offer moving, minimising and
-// closing only. On Wayland the window keeps its size itself (see WaylandSizeKeeper).
+// closing only. On Wayland a maximise request is withdrawn as soon as it is made (see
+// WithdrawMaximise).
 #include <QGuiApplication>
 #include <QWidget>
-#include <QEvent>
-#include <QTimer>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
+#include <QtGui/qpa/qplatformnativeinterface.h>
 
+#include <wayland-client-core.h>
 #include <xcb/xcb.h>
 
 #include <cstdint>
@@ -31,66 +32,47 @@ constexpr std::uint32_t MWM_DECOR_MINIMIZE = 1u << 5;
 constexpr int MWM_HINTS_FIELDS = 5;
 constexpr const char *MOTIF_HINTS_ATOM = "_MOTIF_WM_HINTS";
 
-}   // namespace
+// Request numbers of xdg_toplevel in the stable xdg-shell protocol (fixed by its order).
+constexpr std::uint32_t XDG_TOPLEVEL_UNSET_MAXIMIZED = 10;
+constexpr std::uint32_t XDG_TOPLEVEL_UNSET_FULLSCREEN = 12;
 
-namespace {
-
-// On Wayland Qt draws the title bar itself, with a maximise button that asks the compositor to
-// maximise whatever size is declared; the compositor then demands a surface of the screen's size,
-// and with a maximum equal to the minimum Qt keeps the fixed size: a protocol error that ends the
-// program (weston: "xdg_surface geometry does not match the configured maximized state"). So there
-// only the minimum is declared, and the window keeps its size itself: a maximise is taken and
-// undone at once, any other new size is put back.
-class WaylandSizeKeeper : public QObject {
-  public:
-    explicit WaylandSizeKeeper(QWidget *window) : QObject(window), window_(window), size_(window->size()) {
-        window->setMinimumSize(size_);
-        window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        window->installEventFilter(this);
-        connect(window->windowHandle(), &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
-            if (state != Qt::WindowMaximized && state != Qt::WindowFullScreen) return;
-            // The compositor takes a restore only once the maximised frame is shown.
-            restoring_ = true;
-            restoreAfterPaint_ = true;
-            window_->update();
-        });
+// On Wayland Qt 6.4 draws the title bar itself, with a maximise button whatever the window's flags
+// and sizes; a click on it asks the compositor straight away (QWindow::setWindowStates, then
+// xdg_toplevel.set_maximized), past any event filter. A compositor that obeys it to the letter
+// (weston) then configures the screen's size, which the window, its minimum equal to its maximum,
+// cannot take, and ends the program at its next frame ("xdg_surface geometry does not match the
+// configured maximized state"). The state change is reported at once, while set_maximized still
+// waits in the connection's outgoing buffer: the unset sent right behind it reaches the compositor
+// in the same batch, which then has nothing to configure. Qt would send no unset itself, as no
+// configure has told it of the state, so the window's xdg_toplevel is written to directly.
+void WithdrawMaximise(QWindow *window) {
+    const Qt::WindowStates taken = Qt::WindowMaximized | Qt::WindowFullScreen;
+    const Qt::WindowStates states = window->windowStates();
+    if (!(states & taken)) return;
+    QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
+    auto *toplevel =
+        native ? static_cast<wl_proxy *>(native->nativeResourceForWindow(QByteArrayLiteral("xdg_toplevel"), window))
+               : nullptr;
+    if (toplevel) {
+        const std::uint32_t version = wl_proxy_get_version(toplevel);
+        if (states & Qt::WindowMaximized)
+            wl_proxy_marshal_flags(toplevel, XDG_TOPLEVEL_UNSET_MAXIMIZED, nullptr, version, 0);
+        if (states & Qt::WindowFullScreen)
+            wl_proxy_marshal_flags(toplevel, XDG_TOPLEVEL_UNSET_FULLSCREEN, nullptr, version, 0);
     }
-
-  protected:
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        if (watched != window_) return false;
-        if (event->type() == QEvent::Paint && restoreAfterPaint_) {
-            restoreAfterPaint_ = false;   // after this paint's frame has gone to the compositor
-            QTimer::singleShot(0, this, [this] { window_->windowHandle()->setWindowStates(Qt::WindowNoState); });
-        }
-        if (event->type() != QEvent::Resize) return false;
-        if (window_->size() == size_) {
-            restoring_ = false;
-            return false;
-        }
-        // Put back later, once the state that comes with the size is known: a maximise arrives as
-        // a new size first and a new state after it, and its size stays until it is undone.
-        QTimer::singleShot(0, this, [this] {
-            const Qt::WindowStates taken = Qt::WindowMaximized | Qt::WindowFullScreen;
-            if (!restoring_ && !(window_->windowHandle()->windowStates() & taken) && window_->size() != size_)
-                window_->resize(size_);
-        });
-        return false;
-    }
-
-  private:
-    QWidget *window_;
-    QSize size_;                       // the window's one size
-    bool restoring_ = false;           // a maximise is being undone: its size stays until then
-    bool restoreAfterPaint_ = false;   // the restore is asked for after the next paint
-};
+    window->setWindowStates(states & ~taken);   // the title bar draws its button as not maximised
+}
 
 }   // namespace
 
-void KeepFixedSizeOnWayland(QWidget *window) {
+void RefuseMaximiseOnWayland(QWidget *window) {
     if (!window || !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) return;
-    window->winId();                 // its QWindow, before the compositor first hears of the sizes
-    new WaylandSizeKeeper(window);   // owned by the window
+    QWindow *handle = window->windowHandle();
+    if (!handle) {
+        window->winId();   // its QWindow, whose state changes are watched from the start
+        handle = window->windowHandle();
+    }
+    QObject::connect(handle, &QWindow::windowStateChanged, window, [handle] { WithdrawMaximise(handle); });
 }
 
 void DeclareFixedSize(QWidget *window) {
