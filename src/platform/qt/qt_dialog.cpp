@@ -445,9 +445,11 @@ PlatformDialog *OpenDialog(const DialogTemplate &dialogTemplate, DialogProc proc
         // when it is shown and activated.
         if (QWidget *first = dialog->tabOrder.empty() ? nullptr : StopWidget(dialog, dialog->tabOrder.front()))
             first->setFocus(Qt::OtherFocusReason);
-        RefuseMaximiseOnWayland(dialog->widget);
+        KeepFixedSizeOnWayland(dialog->widget);
         dialog->widget->show();
-        DeclareFixedSize(dialog->widget);   // after show, which writes Qt's own hints
+        // After show, which writes Qt's own hints.
+        DeclareFixedSize(dialog->widget);
+        DeclareFixedSizeOnWayland(dialog->widget);
     }
     return dialog;
 }

@@ -1,15 +1,11 @@
-// The window manager's hints of the fixed-size window. Qt declares its size fixed (equal minimum
-// and maximum) but its Motif hints still offer resizing, which some window managers honour with
-// a maximise button that does nothing; on X11 they are rewritten to offer moving, minimising and
-// closing only. On Wayland a maximise request is withdrawn as soon as it is made (see
-// WithdrawMaximise).
+// The window manager's hints of the fixed-size window on X11. Qt declares its size fixed (equal
+// minimum and maximum) but its Motif hints still offer resizing, which some window managers honour
+// with a maximise button that does nothing; they are rewritten to offer moving, minimising and
+// closing only. Wayland has its own (qt_wayland_size.cpp).
 #include <QGuiApplication>
 #include <QWidget>
-#include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
-#include <QtGui/qpa/qplatformnativeinterface.h>
 
-#include <wayland-client-core.h>
 #include <xcb/xcb.h>
 
 #include <cstdint>
@@ -32,48 +28,7 @@ constexpr std::uint32_t MWM_DECOR_MINIMIZE = 1u << 5;
 constexpr int MWM_HINTS_FIELDS = 5;
 constexpr const char *MOTIF_HINTS_ATOM = "_MOTIF_WM_HINTS";
 
-// Request numbers of xdg_toplevel in the stable xdg-shell protocol (fixed by its order).
-constexpr std::uint32_t XDG_TOPLEVEL_UNSET_MAXIMIZED = 10;
-constexpr std::uint32_t XDG_TOPLEVEL_UNSET_FULLSCREEN = 12;
-
-// On Wayland Qt 6.4 draws the title bar itself, with a maximise button whatever the window's flags
-// and sizes; a click on it asks the compositor straight away (QWindow::setWindowStates, then
-// xdg_toplevel.set_maximized), past any event filter. A compositor that obeys it to the letter
-// (weston) then configures the screen's size, which the window, its minimum equal to its maximum,
-// cannot take, and ends the program at its next frame ("xdg_surface geometry does not match the
-// configured maximized state"). The state change is reported at once, while set_maximized still
-// waits in the connection's outgoing buffer: the unset sent right behind it reaches the compositor
-// in the same batch, which then has nothing to configure. Qt would send no unset itself, as no
-// configure has told it of the state, so the window's xdg_toplevel is written to directly.
-void WithdrawMaximise(QWindow *window) {
-    const Qt::WindowStates taken = Qt::WindowMaximized | Qt::WindowFullScreen;
-    const Qt::WindowStates states = window->windowStates();
-    if (!(states & taken)) return;
-    QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
-    auto *toplevel =
-        native ? static_cast<wl_proxy *>(native->nativeResourceForWindow(QByteArrayLiteral("xdg_toplevel"), window))
-               : nullptr;
-    if (toplevel) {
-        const std::uint32_t version = wl_proxy_get_version(toplevel);
-        if (states & Qt::WindowMaximized)
-            wl_proxy_marshal_flags(toplevel, XDG_TOPLEVEL_UNSET_MAXIMIZED, nullptr, version, 0);
-        if (states & Qt::WindowFullScreen)
-            wl_proxy_marshal_flags(toplevel, XDG_TOPLEVEL_UNSET_FULLSCREEN, nullptr, version, 0);
-    }
-    window->setWindowStates(states & ~taken);   // the title bar draws its button as not maximised
-}
-
 }   // namespace
-
-void RefuseMaximiseOnWayland(QWidget *window) {
-    if (!window || !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) return;
-    QWindow *handle = window->windowHandle();
-    if (!handle) {
-        window->winId();   // its QWindow, whose state changes are watched from the start
-        handle = window->windowHandle();
-    }
-    QObject::connect(handle, &QWindow::windowStateChanged, window, [handle] { WithdrawMaximise(handle); });
-}
 
 void DeclareFixedSize(QWidget *window) {
 #if QT_CONFIG(xcb)
