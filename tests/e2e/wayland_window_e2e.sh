@@ -3,8 +3,8 @@
 # in Xvfb, its input given with xdotool on the X side, which weston hands to the window. Checks:
 # 4 s without a protocol error; one size declared as both minimum and maximum; a maximise request
 # from the title bar Qt draws is withdrawn at once and leaves the window at its size and working
-# for 4 s (a drag moves a piece after it); a maximise weston imposes (its Super+Shift+M) is undone,
-# the window back at its size and working 4 s on; Ctrl+V pastes a layout put on the
+# for 4 s (a drag moves a piece after it); a maximise and a full screen that weston imposes (its
+# Super+Shift+M and F) are undone, the window back at its size and working 4 s on; Ctrl+V pastes a layout put on the
 # Wayland clipboard; the title bar's close button ends the program with status 0; and, started on
 # a layout file, a press off a piece's centre with 1 px of motion moves nothing.
 # Usage: wayland_window_e2e.sh QUIB ARTIFACTS [window|offset-press]: the first run, or the press.
@@ -81,22 +81,26 @@ if [ "$MODE" = window ]; then
   [ "$(pixel "$(cell_x 1)" "$(cell_y 4)")" != "$before" ] || fail "the drag after the maximise request moved nothing"
   echo "maximise request: withdrawn ($requests), no size configured, 4 s alive at 737x548, a drag moves the piece"
 
-  # A maximise imposed by weston (the window has the keyboard since the drag): the screen's size
-  # configured, taken for a frame, the restore asked for; the window back at its size.
-  xdotool key super+shift+m
-  sleep 4
-  kill -0 "$QUIB_PID" 2>/dev/null || fail "quib ended after the imposed maximise: $(trace_errors | head -1)"
-  trace_errors && fail "a protocol error after the imposed maximise"
-  imposed=$(grep -oE 'xdg_toplevel@[0-9]+\.configure\([0-9]+, [0-9]+' "$ARTIFACTS/quib.trace" | grep -vE '\(0, 0$' | head -1)
-  [ -n "$imposed" ] || fail "weston imposed no maximise"
-  grep -A40 -F "$imposed" "$ARTIFACTS/quib.trace" | grep -qE '\-> xdg_toplevel@[0-9]+\.unset_maximized\(\)' ||
-    fail "no restore asked for after $imposed"
-  last_geometry=$(grep -oE 'set_window_geometry\([0-9, ]+\)' "$ARTIFACTS/quib.trace" | tail -1)
-  [ "$last_geometry" = "set_window_geometry(0, 0, 743, 581)" ] || fail "the surface stays at $last_geometry"
-  shot imposed
-  locate
-  [ "$BOX_W $BOX_H" = "743 581" ] || fail "the imposed maximise left the window at ${BOX_W}x${BOX_H}"
-  echo "imposed maximise (${imposed#*.})): undone, 4 s alive at 737x548"
+  # A maximise and a full screen imposed by weston (its Super+Shift+M and F; the window has the
+  # keyboard since the drag): the screen's size configured, taken for a frame, the restore asked
+  # for; the window back at its size, working.
+  count() { grep -cE -e "$1" "$ARTIFACTS/quib.trace"; }
+  for imposed in m:maximized f:fullscreen; do
+    key=${imposed%%:*} state=${imposed#*:}
+    sized=$(count 'xdg_toplevel@[0-9]+\.configure\([1-9]') restores=$(count "-> xdg_toplevel@[0-9]+\.unset_$state\(\)")
+    xdotool key "super+shift+$key"
+    sleep 4
+    kill -0 "$QUIB_PID" 2>/dev/null || fail "quib ended after the imposed $state: $(trace_errors | head -1)"
+    trace_errors && fail "a protocol error after the imposed $state"
+    [ "$(count 'xdg_toplevel@[0-9]+\.configure\([1-9]')" -gt "$sized" ] || fail "weston imposed no $state"
+    [ "$(count "-> xdg_toplevel@[0-9]+\.unset_$state\(\)")" -gt "$restores" ] || fail "no restore asked for after the imposed $state"
+    last_geometry=$(grep -oE 'set_window_geometry\([0-9, ]+\)' "$ARTIFACTS/quib.trace" | tail -1)
+    [ "$last_geometry" = "set_window_geometry(0, 0, 743, 581)" ] || fail "the surface stays at $last_geometry"
+    shot "imposed-$state"
+    locate
+    [ "$BOX_W $BOX_H" = "743 581" ] || fail "the imposed $state left the window at ${BOX_W}x${BOX_H}"
+    echo "imposed $state: taken for a frame and undone, 4 s alive at 737x548"
+  done
 
   # A paste: a layout with an empty A1 put on the Wayland clipboard.
   printf '.@@|\n.@@|\n|--*\n|**.\n*..*\n' | wl-copy --type text/plain 2>"$ARTIFACTS/wl-copy.log" &
