@@ -20,6 +20,10 @@ if [ "$(id -u)" -eq 0 ]; then
   AS=(setpriv --reuid="$(id -u nobody)" --regid="$(id -g nobody)" --clear-groups)
   chmod 711 "$WORK"
   chown "$(id -u nobody):$(id -g nobody)" "$XDG_RUNTIME_DIR" "$HOME"
+  # The build folder may be out of nobody's reach: the programs run from copies of their own.
+  mkdir -m 755 "$WORK/bin"
+  cp "$QUIB" "$PROBE" "$WORK/bin/"
+  QUIB=$WORK/bin/$(basename "$QUIB") PROBE=$WORK/bin/$(basename "$PROBE")
 fi
 # Every window floats where it opens, without borders: quib's client area is its #efefef box.
 cat >"$WORK/sway.config" <<'CONFIG'
