@@ -30,25 +30,11 @@ read -r sw sh sx sy <<<"$(colour_box '#0000ff')"
 # The client area: 3 px in and 30 px down in the title bar Qt draws.
 cx=$((qx + 3)) cy=$((qy + 30))
 a1_x=$((cx + 27 + 180 + 37)) a1_y=$((cy + 94 + 30 + 37))
-# The drop on the first of the board's cells that the source does not cover.
-target_x= target_y=
-for cell in $(seq 19 -1 0); do
-  x=$((cx + 27 + 180 + 75 * (cell % 4) + 37)) y=$((cy + 94 + 30 + 75 * (cell / 4) + 37))
-  if [ $x -lt $((sx - 20)) ] || [ $x -gt $((sx + sw + 20)) ] || [ $y -lt $((sy - 40)) ] || [ $y -gt $((sy + sh + 20)) ]; then
-    target_x=$x target_y=$y
-    break
-  fi
-done
+# The drop on the last of the board's cells that the source does not cover.
+read -r target_x target_y <<<"$(uncovered_cell "$cx" "$cy" "$sx" "$sy" "$sw" "$sh")"
 [ -n "$target_x" ] || fail "the source covers the whole board"
 enter_weston
-xdotool mousemove $((sx + sw / 2)) $((sy + sh / 2)) mousedown 1
-sleep 0.3
-for step in $(seq 1 20); do
-  xdotool mousemove $((sx + sw / 2 + (target_x - sx - sw / 2) * step / 20)) $((sy + sh / 2 + (target_y - sy - sh / 2) * step / 20))
-  sleep 0.05
-done
-sleep 0.5
-xdotool mouseup 1
+drag_to $((sx + sw / 2)) $((sy + sh / 2)) "$target_x" "$target_y"
 sleep 1.5
 kill "$SOURCE_PID" 2>/dev/null
 sleep 0.5

@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # The real quib binary natively on Wayland, under a headless weston of its own: it starts there
-# (not through X), runs 4 s with no protocol error, declares its one size as its minimum and keeps
-# its surface at that size, with no maximum that a maximise could clash with (Qt's own title bar
-# asks for one whatever is declared: see qt_window_hints.cpp); and with a stale WAYLAND_DISPLAY
-# and no X display it ends with one line and status 1.
+# (not through X), runs 4 s with no protocol error, declares its one size (its geometry, the frame
+# Qt draws included) as both its minimum and its maximum and keeps its surface at that size; and with a stale WAYLAND_DISPLAY and no X display
+# it ends with one line and status 1.
 # Usage: wayland_e2e.sh QUIB ARTIFACTS
 set -u
 QUIB=$1
@@ -42,14 +41,15 @@ grep -q 'xdg_toplevel@[0-9]*\.set_title' "$ARTIFACTS/quib.trace" || fail "no xdg
 if grep -qiE 'protocol error|fatal error|wl_display@1\.error' "$ARTIFACTS/quib.trace"; then
   fail "a protocol error: $(grep -iE 'protocol error|fatal error|wl_display@1\.error' "$ARTIFACTS/quib.trace" | head -1)"
 fi
-mins=$(grep -o 'set_min_size([0-9]*, [0-9]*)' "$ARTIFACTS/quib.trace" | sed 's/set_min_size//' | sort -u)
-maxs=$(grep -o 'set_max_size([0-9]*, [0-9]*)' "$ARTIFACTS/quib.trace" | sed 's/set_max_size//' | sort -u)
+# The last size hints: Qt's own come first, without the frame and with no maximum.
+mins=$(grep -o 'set_min_size([0-9]*, [0-9]*)' "$ARTIFACTS/quib.trace" | sed 's/set_min_size//' | tail -1)
+maxs=$(grep -o 'set_max_size([0-9]*, [0-9]*)' "$ARTIFACTS/quib.trace" | sed 's/set_max_size//' | tail -1)
 geometries=$(grep -o 'set_window_geometry([0-9]*, [0-9]*, [0-9]*, [0-9]*)' "$ARTIFACTS/quib.trace" | sort -u)
-[ "$mins" = "(737, 548)" ] || fail "not the one size as the minimum: $mins"
-[ -z "$maxs" ] || [ "$maxs" = "(0, 0)" ] || fail "a maximum declared: $maxs"
+[ "$mins" = "(743, 581)" ] || fail "not the one size as the minimum: $mins"
+[ "$maxs" = "(743, 581)" ] || fail "not the one size as the maximum: $maxs"
 # The surface: the client area and the 3 px sides and 30 px title bar Qt draws around it.
 [ "$geometries" = "set_window_geometry(0, 0, 743, 581)" ] || fail "the surface changed size: $geometries"
-echo "one size declared as the minimum: $mins; the surface stays $geometries"
+echo "one size declared as minimum and maximum: $mins $maxs; the surface stays $geometries"
 kill "$QUIB_PID"
 wait "$QUIB_PID" 2>/dev/null
 QUIB_PID=

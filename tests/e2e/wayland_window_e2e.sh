@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The real quib binary natively on Wayland, driven as a person would: a weston of its own nested
 # in Xvfb, its input given with xdotool on the X side, which weston hands to the window. Checks:
-# 4 s without a protocol error; a maximise request from the title bar Qt draws leaves the window
-# at its size and working (a drag moves a piece after it); Ctrl+V pastes a layout put on the
+# 4 s without a protocol error; one size declared as both minimum and maximum; a maximise request
+# from the title bar Qt draws is withdrawn at once and leaves the window at its size and working
+# for 4 s (a drag moves a piece after it); a maximise and a full screen that weston imposes (its
+# Super+Shift+M and F) are undone, the window back at its size and working 4 s on; Ctrl+V pastes a layout put on the
 # Wayland clipboard; the title bar's close button ends the program with status 0; and, started on
 # a layout file, a press off a piece's centre with 1 px of motion moves nothing.
 # Usage: wayland_window_e2e.sh QUIB ARTIFACTS [window|offset-press]: the first run, or the press.
@@ -42,16 +44,31 @@ if [ "$MODE" = window ]; then
   locate
   [ "$BOX_W" = 743 ] && [ "$BOX_H" = 581 ] || fail "the window is ${BOX_W}x${BOX_H}, not 737x548 in Qt's title bar"
   echo "window at $CLIENT_X,$CLIENT_Y"
+  # The last size hints (Qt's own first, then the window's): the window's geometry, frame included.
+  declared="$(grep -oE 'set_min_size\([0-9, ]+\)' "$ARTIFACTS/quib.trace" | tail -1) $(grep -oE 'set_max_size\([0-9, ]+\)' "$ARTIFACTS/quib.trace" | tail -1)"
+  [ "$declared" = "set_min_size(743, 581) set_max_size(743, 581)" ] || fail "not one size declared: $declared"
+  echo "declared: $declared"
 
   enter_weston
   xdotool mousemove "$MAXIMISE_X" "$BUTTON_Y"
   sleep 0.3
   xdotool click 1
-  sleep 1.5
-  kill -0 "$QUIB_PID" 2>/dev/null || fail "quib ended after the maximise request"
+  sleep 4
+  kill -0 "$QUIB_PID" 2>/dev/null || fail "quib ended after the maximise request: $(trace_errors | head -1)"
+  trace_errors && fail "a protocol error after the maximise request"
   shot maximise
   read -r w h _ _ <<<"$(window_box)"
   [ "$w $h" = "743 581" ] || fail "the maximise request resized the window to ${w}x${h}"
+  # The request went out (the click reached the button) and its withdrawal right behind it, in
+  # the same batch; the compositor asked for no size at any time.
+  requests=$(grep -E '^\[[0-9. ]+\]  -> ' "$ARTIFACTS/quib.trace" | grep -A1 -E 'xdg_toplevel@[0-9]+\.set_maximized\(\)' |
+    grep -oE 'xdg_toplevel@[0-9]+\.[a-z_]+' | sed 's/@[0-9]*//' | tr '\n' ' ')
+  [ "$requests" = "xdg_toplevel.set_maximized xdg_toplevel.unset_maximized " ] ||
+    fail "not a maximise request withdrawn at once: $requests"
+  sized=$(grep -oE 'xdg_toplevel@[0-9]+\.configure\([0-9]+, [0-9]+' "$ARTIFACTS/quib.trace" | grep -vE '\(0, 0$')
+  [ -z "$sized" ] || fail "the compositor configured a size: $sized"
+  geometries=$(grep -oE 'set_window_geometry\([0-9, ]+\)' "$ARTIFACTS/quib.trace" | sort -u)
+  [ "$geometries" = "set_window_geometry(0, 0, 743, 581)" ] || fail "the surface changed size: $geometries"
   # A drag after it: the small piece on B4 down onto B5.
   before=$(pixel "$(cell_x 1)" "$(cell_y 4)")
   xdotool mousemove "$(cell_x 1)" "$(cell_y 3)" mousedown 1
@@ -62,7 +79,28 @@ if [ "$MODE" = window ]; then
   trace_errors && fail "a protocol error after the maximise request"
   shot drag
   [ "$(pixel "$(cell_x 1)" "$(cell_y 4)")" != "$before" ] || fail "the drag after the maximise request moved nothing"
-  echo "maximise request: the window stays 737x548, a drag moves the piece"
+  echo "maximise request: withdrawn ($requests), no size configured, 4 s alive at 737x548, a drag moves the piece"
+
+  # A maximise and a full screen imposed by weston (its Super+Shift+M and F; the window has the
+  # keyboard since the drag): the screen's size configured, taken for a frame, the restore asked
+  # for; the window back at its size, working.
+  count() { grep -cE -e "$1" "$ARTIFACTS/quib.trace"; }
+  for imposed in m:maximized f:fullscreen; do
+    key=${imposed%%:*} state=${imposed#*:}
+    sized=$(count 'xdg_toplevel@[0-9]+\.configure\([1-9]') restores=$(count "-> xdg_toplevel@[0-9]+\.unset_$state\(\)")
+    xdotool key "super+shift+$key"
+    sleep 4
+    kill -0 "$QUIB_PID" 2>/dev/null || fail "quib ended after the imposed $state: $(trace_errors | head -1)"
+    trace_errors && fail "a protocol error after the imposed $state"
+    [ "$(count 'xdg_toplevel@[0-9]+\.configure\([1-9]')" -gt "$sized" ] || fail "weston imposed no $state"
+    [ "$(count "-> xdg_toplevel@[0-9]+\.unset_$state\(\)")" -gt "$restores" ] || fail "no restore asked for after the imposed $state"
+    last_geometry=$(grep -oE 'set_window_geometry\([0-9, ]+\)' "$ARTIFACTS/quib.trace" | tail -1)
+    [ "$last_geometry" = "set_window_geometry(0, 0, 743, 581)" ] || fail "the surface stays at $last_geometry"
+    shot "imposed-$state"
+    locate
+    [ "$BOX_W $BOX_H" = "743 581" ] || fail "the imposed $state left the window at ${BOX_W}x${BOX_H}"
+    echo "imposed $state: taken for a frame and undone, 4 s alive at 737x548"
+  done
 
   # A paste: a layout with an empty A1 put on the Wayland clipboard.
   printf '.@@|\n.@@|\n|--*\n|**.\n*..*\n' | wl-copy --type text/plain 2>"$ARTIFACTS/wl-copy.log" &

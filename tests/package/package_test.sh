@@ -27,7 +27,7 @@ changelog_version=$(sed -n '1s/^quib (\([^)]*\)).*/\1/p' "$source_dir/packaging/
 [ "$(field Version)" = "$changelog_version" ] ||
     fail "version $(field Version), the changelog's newest entry is $changelog_version"
 depends=$(field Depends)
-for library in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-ipafont-gothic libc6; do
+for library in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-ipafont-gothic libc6 libwayland-client0 qt6-base-abi; do
     [[ ", $depends," == *", $library "* || ", $depends," == *", $library,"* ]] ||
         fail "Depends does not name $library: $depends"
 done

@@ -447,7 +447,9 @@ PlatformDialog *OpenDialog(const DialogTemplate &dialogTemplate, DialogProc proc
             first->setFocus(Qt::OtherFocusReason);
         KeepFixedSizeOnWayland(dialog->widget);
         dialog->widget->show();
-        DeclareFixedSize(dialog->widget);   // after show, which writes Qt's own hints
+        // After show, which writes Qt's own hints.
+        DeclareFixedSize(dialog->widget);
+        DeclareFixedSizeOnWayland(dialog->widget);
     }
     return dialog;
 }

@@ -157,9 +157,11 @@ QStyle *DialogControlStyle();
 
 // Tells the window manager that the shown window cannot be resized or maximised (X11 only).
 void DeclareFixedSize(QWidget *window);
-// On Wayland, before the window is first shown: its one size declared as its minimum only, and
-// kept by the window itself (qt_window_hints.cpp says why).
+// On Wayland, before the window is first shown: a maximise it asks for is withdrawn at once, one
+// that the compositor imposes is undone, so that the one size stays (qt_wayland_size.cpp).
 void KeepFixedSizeOnWayland(QWidget *window);
+// On Wayland, after the window is shown: its one size declared as both minimum and maximum.
+void DeclareFixedSizeOnWayland(QWidget *window);
 
 // The control widget with that id, or null.
 QWidget *FindControl(DialogHandle dialog, int id);
