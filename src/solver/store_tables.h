@@ -191,8 +191,8 @@ inline StateLookup EnterPositionState(Table<PositionEntry> &t, std::uint64_t pos
 
 // The same from `slot`, which holds SlotOf already. Where the probe's first slot holds the
 // position's entry or is free (four look-ups in five in the classic searches), a known and a new
-// position take one path, their values selected without a branch: which of the two the look-up
-// finds is as likely either way, so a branch on it was mispredicted about half the time.
+// position take one path, their values selected without a branch: the look-up finds either about
+// as often as the other, in no order a branch could learn.
 inline StateLookup EnterHashedPositionState(Table<PositionEntry> &t, std::uint64_t positionKey, int lastMoved, int cost,
                                             int stored, std::uint64_t &slot) {
     const std::uint64_t identity = OCCUPIED | positionKey;
@@ -202,10 +202,13 @@ inline StateLookup EnterHashedPositionState(Table<PositionEntry> &t, std::uint64
     // difference less 1 not negative (one test, not one for each). A move's position holds a
     // piece, so its key is not 0.
     std::uint64_t head = t.entries[slot].head;
+    // (clang-format 14 indents a block after the attribute one level too deep.)
+    // clang-format off
     while (static_cast<std::int64_t>(((head ^ identity) & (OCCUPIED | STATE_KEY_BITS)) - 1) >= 0) [[unlikely]] {
-            slot = (slot + 1) & t.mask;
-            head = t.entries[slot].head;
-        }
+        slot = (slot + 1) & t.mask;
+        head = t.entries[slot].head;
+    }
+    // clang-format on
     // A free slot is read as the entry it is to hold, selected by a mask (written as a choice, it
     // was compiled to a branch): the position at this cost as its base, nothing expanded, no state
     // stored (a free slot's costs are 0). The start is never entered here.
