@@ -189,6 +189,52 @@ inline StateLookup EnterPositionState(Table<PositionEntry> &t, std::uint64_t pos
     return StateNew;
 }
 
+// The same from `slot`, which holds SlotOf already. Where the probe's first slot holds the
+// position's entry or is free (four look-ups in five in the classic searches), a known and a new
+// position take one path, their values selected without a branch: the look-up finds either about
+// as often as the other, in no order a branch could learn.
+inline StateLookup EnterHashedPositionState(Table<PositionEntry> &t, std::uint64_t positionKey, int lastMoved, int cost,
+                                            int stored, std::uint64_t &slot) {
+    const std::uint64_t identity = OCCUPIED | positionKey;
+    // The probe goes on while its slot holds another position's entry. Of the compared bits'
+    // difference from the identity, the position's entry leaves 0, a free slot the identity (bit
+    // 63 set), another position's entry a key difference (bit 63 clear, not 0): only then is the
+    // difference less 1 not negative (one test, not one for each). A move's position holds a
+    // piece, so its key is not 0.
+    std::uint64_t head = t.entries[slot].head;
+    // (clang-format 14 indents a block after the attribute one level too deep.)
+    // clang-format off
+    while (static_cast<std::int64_t>(((head ^ identity) & (OCCUPIED | STATE_KEY_BITS)) - 1) >= 0) [[unlikely]] {
+        slot = (slot + 1) & t.mask;
+        head = t.entries[slot].head;
+    }
+    // clang-format on
+    // A free slot is read as the entry it is to hold, selected by a mask (written as a choice, it
+    // was compiled to a branch): the position at this cost as its base, nothing expanded, no state
+    // stored (a free slot's costs are 0). The start is never entered here.
+    const std::uint64_t found = static_cast<std::uint64_t>(static_cast<std::int64_t>(head) >> 63);   // all ones or 0
+    const int entering = 1 + static_cast<int>(found);
+    head |= (identity | static_cast<std::uint64_t>(cost) << BASE_SHIFT) & ~found;
+    const std::uint64_t costs = t.entries[slot].costs;
+    const int code = CodeOf(cost, EntryBase(head));
+    const int shift = CODE_SHIFT[lastMoved];
+    const int known = static_cast<int>(costs >> shift & CODE_MAX);
+    // At most as dear: visited (known from 1 to code: neither difference negative, one test).
+    if (((known - 1) | (code - known)) >= 0) return StateKnown;
+    // New, or cheaper now (as in EnterPositionState).
+    if (stored >= MAX_STORED || !Codable(code)) return StateFull;
+    // A new entry in a table without room: it grows (room is never negative, so one comparison).
+    if (t.room < entering) [[unlikely]] {
+        slot = FreeSlotFor(t, positionKey, slot);
+        t.recordedSlotsFrom = t.bits <= PACKED_SLOT_BITS ? static_cast<NodeRef>(stored) : NO_RECORDED_SLOTS;
+    }
+    t.entries[slot] = {head, costs + (static_cast<std::uint64_t>(code - known) << shift)};
+    t.room -= entering;
+    // Expanded from 1 to code - 1 (code is Codable here).
+    return static_cast<unsigned>(ExpandedCode(head) - 1) < static_cast<unsigned>(code - 1) ? StateNewExpanded
+                                                                                           : StateNew;
+}
+
 // What expanding a node of the position of entry at cost can reach anew (PositionExpansion,
 // store.h); a first expansion is recorded.
 inline PositionExpansion ExpandEntry(PositionEntry *entry, int cost) {
@@ -261,7 +307,7 @@ struct StoreCursor {
     StateLookup EnterHashed(std::uint64_t hashed, std::uint64_t positionKey, int lastMoved, int cost) {
         if constexpr (C) {
             slot = hashed;
-            return EnterPositionState<false, true>(table, positionKey, lastMoved, cost, count, slot);
+            return EnterHashedPositionState(table, positionKey, lastMoved, cost, count, slot);
         } else return Enter(positionKey, lastMoved, cost);
     }
 

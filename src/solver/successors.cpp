@@ -173,7 +173,8 @@ struct Move {
     PackedMasks flip;         // anchors that the move takes away or adds, packed
     std::int8_t moved;        // anchor of the generator's own piece after the move
     std::int8_t increment;    // cost of the move: 0 continues the last-moved piece
-    std::int8_t wayBack;      // the code of the new node's way back (node_masks.h)
+    std::int8_t wayBack;      // the code of the way back of a plain move (node_masks.h), 0 when pushed;
+                              // the new node keeps it when it is a way back there (StoreMoves)
     std::uint32_t slot;       // with continuous movement and without pushing, its index slot as
                               // hashed in the table the node's expansion began with
 };
@@ -278,11 +279,9 @@ inline int AddMove(const Expansion &e, int a, int plain, Move *moves, int count)
     // do not count as moved: the key is always the generator's own piece.
     m.moved = static_cast<std::int8_t>(a + step);
     m.increment = static_cast<std::int8_t>(C && a == e.lastMoved ? 0 : 1);
-    // Moving the piece back undoes a plain move. Under continuous movement that returns to the
-    // parent's own state only when the move continued its step (or left the start, which stands
-    // for every state of its position).
+    // Moving the piece back undoes a plain move.
     constexpr int back = WayBackCode(Opposite(static_cast<StepDirection>(D)));
-    m.wayBack = static_cast<std::int8_t>(plain && (!C || m.increment == 0 || e.lastMoved == 0) ? back : 0);
+    m.wayBack = static_cast<std::int8_t>(plain ? back : 0);
     const std::uint64_t slot = PrefetchSlot<C>(e, m.position);
     if constexpr (SLOT) m.slot = static_cast<std::uint32_t>(slot);
     return count + 1;
@@ -372,7 +371,6 @@ inline int PairMoves(const Expansion &e, const CellMask (*tried)[STEP_DIRECTION_
             static_cast<unsigned>((up >> b & 1) | (down1 >> b & 2) | (left2 >> b & 4) | (right3 >> b & 8));
         const int a = PAIR_STEP[0][b].anchor;
         const int increment = C && a == e.lastMoved ? 0 : 1;
-        const int backMask = !C || increment == 0 || e.lastMoved == 0 ? -1 : 0;
         do {   // b is in some direction's set
             const int d = __builtin_ctz(directions);
             const PairStep &step = PAIR_STEP[d][b];
@@ -381,7 +379,7 @@ inline int PairMoves(const Expansion &e, const CellMask (*tried)[STEP_DIRECTION_
             m.flip = step.flip;
             m.moved = step.moved;
             m.increment = static_cast<std::int8_t>(increment);
-            m.wayBack = static_cast<std::int8_t>(BACK_CODE[d] & backMask);
+            m.wayBack = BACK_CODE[d];
             const std::uint64_t slot = PrefetchSlot<C>(e, m.position);
             if constexpr (C) m.slot = static_cast<std::uint32_t>(slot);
             directions &= directions - 1;
@@ -508,8 +506,12 @@ inline int StoreMoves(StoreCursor<C> &k, const Expansion &e, const ParentPositio
             ++k.count;
             continue;
         }
+        // Under continuous movement, moving the piece back returns to the parent's own state only
+        // when the move continued its step (or left the start, which stands for every state of its
+        // position); worked out here, for the nodes recorded only.
+        const int wayBack = !C || m.increment == 0 || e.lastMoved == 0 ? m.wayBack : 0;
         const PackedMasks masks =
-            WithWayBack({{e.packed.words[0] ^ m.flip.words[0], e.packed.words[1] ^ m.flip.words[1]}}, m.wayBack);
+            WithWayBack({{e.packed.words[0] ^ m.flip.words[0], e.packed.words[1] ^ m.flip.words[1]}}, wayBack);
         k.Append(m.position, masks, m.moved, cost, m.increment, lookup == StateNew);
     }
     return 1;
