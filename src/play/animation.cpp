@@ -59,8 +59,9 @@ void BuildMoveOf(const SearchNode &node) {
     BuildMovingPieces(node.moveFrom, node.moveTo, gameRecord.board.workBoard[node.moveFrom]);
 }
 
-// 1 when the move that leaves gameRecord.currentNode may be made on the board as the rules now stand (a move
-// made under pushing may not be made without it). gameRecord.board.workBoard is left in gameRecord.currentNode's position.
+// 1 when the move that leaves gameRecord.currentNode may be made on the board as the rules now
+// stand (a move made under pushing may not be made without it). gameRecord.board.workBoard is left
+// in gameRecord.currentNode's position.
 int NextMoveAllowed() {
     const SearchNode &node = gameRecord.nodes[gameRecord.currentNode];
     if (node.moveFrom == node.moveTo) return 0;

@@ -4,8 +4,8 @@
 // move record, Undo and Redo, playback, the start of a game); the commands above play change it
 // only through the operations below (a solver run: the path it found or none; Edit and Solve: no
 // steps). View reads it. The window's thread only, except the solver thread copying its solution
-// in while the window is in Solving (app/solver_run.cpp). No search works in it: a hint searches a copy of the position in a
-// context of its own.
+// in while the window is in Solving (app/solver_run.cpp). No search works in it: a hint searches a
+// copy of the position in a context of its own.
 #pragma once
 
 #include "model/search_node.h"
