@@ -272,3 +272,5 @@ void CancelAnalysis() {
     // Serves the thread's done message meanwhile, which then shows nothing.
     WaitForThreadServing();
 }
+
+void ForgetKeptAnalyses() { keptAnalyses.clear(); }

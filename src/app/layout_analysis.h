@@ -35,3 +35,5 @@ int AnalysisCancelRequested();
 void CancelAnalysis();
 // Asks a running analysis to stop, without waiting: Cancel while an overflow is answered.
 void RequestAnalysisCancel();
+// A new window's session keeps no analysis of an earlier one (start-up; no analysis runs then).
+void ForgetKeptAnalyses();

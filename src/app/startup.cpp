@@ -10,6 +10,7 @@
 #include "window/report_box.h"
 #include "window/rule_controls.h"
 #include "app/settings.h"
+#include "app/layout_analysis.h"
 #include "app/solver_run.h"
 #include "window/texts.h"
 #include "window/layout_on_show.h"
@@ -50,6 +51,7 @@ void ResetWindowState() {
     viewPointer = ViewPointer{};
     editDrag = EditDragState{};
     drag = DragState{};
+    ForgetKeptAnalyses();
     skinPath[0] = '\0';
     skin2xPath[0] = '\0';
 }
